@@ -1,0 +1,50 @@
+// Put before every shader. Positions are in world axes, relative to the camera. Colours are lit as they are shown,
+// with no linear conversion: it is cheaper, and the palette was chosen that way.
+
+layout(std140) uniform View {
+  mat4 uViewProjection;
+  mat4 uShadowMatrix;  // to the shadow map's (u, v, depth)
+  vec4 uCamera;        // xyz: position in the scene; w: seconds
+  vec4 uSunDirection;  // xyz: towards the sun; w: 0 by day, 1 at night
+  vec4 uSunColor;
+  vec4 uAmbientAbove;
+  vec4 uAmbientBelow;
+  vec4 uHorizon;
+  vec4 uZenith;
+  vec4 uSunHalo;
+  vec4 uHaze;    // x: 1 / its depth; y: -start / its depth
+  vec4 uShadow;  // x: distance at which shadows end; y: size of a texel, metres
+  vec4 uSea;     // rgb: deep water, lit; w: height of the surface
+  vec4 uLens;    // x: near plane; y: far plane
+};
+
+float Saturate(float x) { return clamp(x, 0.0, 1.0); }
+
+vec3 SkyColor(vec3 direction) {
+  float low = 1.0 - max(direction.y, 0.0);
+  low *= low;
+  float halo = max(dot(direction, uSunDirection.xyz), 0.0);
+  halo *= halo;
+  return mix(uZenith.rgb, uHorizon.rgb, low * low) + uSunHalo.rgb * (halo * halo);
+}
+
+// Thin for most of the way, and complete at the far plane.
+float HazeAmount(float range) {
+  float t = Saturate(range * uHaze.x + uHaze.y);
+  float t2 = t * t;
+  return t * 0.3 + t2 * t2 * t * (2.8 - 2.1 * t);
+}
+
+vec3 Hazed(vec3 color, vec3 position) {
+  float square = dot(position, position);
+  float inverse = inversesqrt(square);
+  return mix(color, SkyColor(position * inverse), HazeAmount(square * inverse));
+}
+
+vec3 Ambient(vec3 normal) {
+  // Walls in shade still differ by their heading, so that corners read.
+  float side = 1.0 + 0.07 * normal.x - 0.03 * normal.z;
+  return mix(uAmbientBelow.rgb, uAmbientAbove.rgb, normal.y * 0.5 + 0.5) * side;
+}
+
+float Sunlit(vec3 normal) { return Saturate(dot(normal, uSunDirection.xyz) * 1.15 + 0.05); }

@@ -1,0 +1,51 @@
+// Put before the fragment shaders of lit surfaces.
+
+#ifdef SHADOWS
+uniform highp sampler2DShadow uShadowMap;
+
+// 1 in the sun, 0 in shadow.
+float SunVisibility(vec3 position, vec3 normal) {
+  vec3 lookup = (uShadowMatrix * vec4(position + normal * (uShadow.y * 1.6), 1.0)).xyz;
+  float fade = Saturate(length(position) / uShadow.x * 4.0 - 3.0);
+  return max(textureLod(uShadowMap, lookup, 0.0), fade);
+}
+#else
+float SunVisibility(vec3 position, vec3 normal) { return 1.0; }
+#endif
+
+#ifdef LAMPS
+uniform int uLampCount;
+uniform vec4 uLamps[MAX_LAMPS * 3];  // position and 1 / range^2; direction and cone offset; colour
+
+vec3 LampLight(vec3 position, vec3 normal) {
+  vec3 sum = vec3(0.0);
+  for (int i = 0; i < uLampCount; ++i) {
+    vec3 toLamp = uLamps[i * 3].xyz - position;
+    float square = dot(toLamp, toLamp);
+    toLamp *= inversesqrt(square);
+    float reach = Saturate(1.0 - square * uLamps[i * 3].w);
+    float cone = Saturate(uLamps[i * 3 + 1].w - dot(toLamp, uLamps[i * 3 + 1].xyz));
+    // Wrapped, so that a beam that skims the road still lights it.
+    float facing = Saturate(dot(toLamp, normal) * 0.8 + 0.5);
+    sum += uLamps[i * 3 + 2].rgb * (reach * reach * cone * cone * facing);
+  }
+  return sum;
+}
+#else
+vec3 LampLight(vec3 position, vec3 normal) { return vec3(0.0); }
+#endif
+
+#ifdef SUBMERGED
+// Whatever lies under the sea turns turquoise and then the deep colour, which gives every preset its shallows.
+vec3 Submerged(vec3 color, vec3 position) {
+  float depth = uSea.w - position.y;
+  vec3 shallow = color * mix(vec3(1.0), vec3(0.42, 0.88, 0.92), Saturate(depth * 1.4));
+  float murk = Saturate(depth * 0.22);
+  vec3 sunk = mix(shallow, uSea.rgb, murk * (2.0 - murk));
+  float lap = 0.07 + 0.04 * sin(uCamera.w * 1.1 + (position.x + uCamera.x + position.z + uCamera.z) * 0.21);
+  float foam = Saturate(depth * 60.0) * Saturate((lap - depth) * 25.0);
+  return mix(sunk, uAmbientAbove.rgb + uSunColor.rgb * 0.7, foam * 0.75);
+}
+#else
+vec3 Submerged(vec3 color, vec3 position) { return color; }
+#endif
