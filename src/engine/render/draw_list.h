@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -12,29 +11,28 @@ namespace Velmora {
 
 class Texture;
 
-/// A corner of a flat, textured and coloured triangle.
+// A corner of a flat, textured and coloured triangle.
 struct DrawVertex {
-  Vec2 position;  ///< Overlay: screen pixels from the bottom left. In the world: the x and y of the list's own frame.
-  Vec2 uv;        ///< (0, 0) is the top left of the texture.
-  Color32 color;  ///< Premultiplied by its alpha.
+  Vec2 position;  // Overlay: screen pixels from the bottom left. In the world: the x and y of the list's own frame.
+  Vec2 uv;        // (0, 0) is the top left of the texture.
+  Color32 color;  // Premultiplied by its alpha.
 };
 
-/// How a batch reads its texture.
+// How a batch reads its texture.
 enum class DrawMode : uint8_t {
-  Picture,        ///< Multiplies the vertex colour. A one-channel texture is coverage.
-  DistanceField,  ///< One channel, with the edge at 0.5: crisp at any scale.
+  Picture,        // Multiplies the vertex colour. A one-channel texture is coverage.
+  DistanceField,  // One channel, with the edge at 0.5: crisp at any scale.
 };
 
-/// A run of triangles that share a texture and a clip rectangle.
+// A run of triangles that share a texture.
 struct DrawBatch {
-  std::shared_ptr<Texture> texture;  ///< None draws the vertex colours alone, which is the cheapest.
+  std::shared_ptr<Texture> texture;  // None draws the vertex colours alone, which is the cheapest.
   DrawMode mode = DrawMode::Picture;
-  std::optional<Vec4> clip;  ///< (left, bottom, right, top) in screen pixels; overlays only.
   uint32_t firstIndex = 0;
   uint32_t indexCount = 0;
 };
 
-/// Flat triangles drawn in order, both faces, blended. Its owner keeps it and rebuilds it when something changes.
+// Flat triangles drawn in order, both faces, blended. Its owner keeps it and rebuilds it when something changes.
 struct DrawList {
   std::vector<DrawVertex> vertices;
   std::vector<uint32_t> indices;

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/assets/model_data.h"
+#include "engine/core/event.h"
+
+namespace Velmora {
+
+struct DrawList;
+struct Environment;
+
+// What is traded for speed.
+struct RenderQuality {
+  float renderScale = 1;  // the scene's resolution over the screen's; the interface keeps the screen's
+  bool smoothEdges = false;
+  int shadowResolution = 1024;
+  float shadowDistance = 0;           // metres; 0 for no shadow map
+  float terrainPixelError = 80;       // in fiftieths of a pixel
+  float terrainBaseMapDistance = 75;  // metres within which the ground is mottled
+  float detailBias = 1;               // multiplies the distances at which levels of detail change
+};
+
+// What the last frame drew, over all its cameras and passes.
+struct RenderStats {
+  int drawCalls = 0;
+  int triangles = 0;
+};
+
+// Drawing, as game code sees it. The settings go back to their defaults with each RenderSystem.
+namespace Render {
+
+RenderQuality& Quality();
+Environment& GetEnvironment();
+const RenderStats& Stats();
+
+// Raised before a frame is really drawn: never when headless, and once more for a capture.
+Event<>& OnCollect();
+// For OnCollect's listeners; the list is borrowed until that frame is drawn. Overlays are drawn in the order given.
+void DrawOverlay(const DrawList& list);
+void DrawInWorld(const DrawList& list, const Mat4& localToWorld, int layer, bool depthTest = true);
+
+// Draws the frame again at a multiple of the screen's size, or the largest that the driver allows. Black when headless.
+ImageData Capture(int factor = 1);
+
+// The floating origin: everything in the scene has moved by -shift, and particles in the air follow.
+void ShiftOrigin(Vec3 shift);
+Event<Vec3>& OnOriginShifted();
+
+}  // namespace Render
+
+}  // namespace Velmora
