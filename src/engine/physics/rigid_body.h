@@ -35,11 +35,11 @@ class RigidBody final : public Component {
  public:
   explicit RigidBody(float mass = 1) : _mass(mass) {}
 
-  float drag = 0;                 // share of the velocity lost per second
-  float angularDrag = 0.05f;      // the same for turning
-  float maxAngularVelocity = 7;   // rad/s
+  float drag = 0;                // share of the velocity lost per second
+  float angularDrag = 0.05f;     // the same for turning
+  float maxAngularVelocity = 7;  // rad/s
   bool useGravity = true;
-  bool freezeRotation = false;    // only code turns it
+  bool freezeRotation = false;  // only code turns it
   // Between steps the object shows a pose up to one step old, so it moves evenly at any frame rate. Fixed steps
   // always see the simulated pose.
   bool interpolate = false;

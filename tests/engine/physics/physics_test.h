@@ -24,7 +24,7 @@ class PhysicsTest : public SceneTest {
     MeshData mesh;
     for (int z = 0; z < cells; ++z) {
       for (int x = 0; x < cells; ++x) {
-        for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+        for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
           const Vec2 point = ((Vec2(x, z) + corner) / static_cast<float>(cells) - 0.5f) * size;
           mesh.indices.push_back(mesh.positions.size());
           mesh.positions.emplace_back(point.x, 0, point.y);

@@ -34,7 +34,9 @@ TEST_F(Queries, RaysHeedLayersSwitchesAndMoves) {
   Object& upper = At({0, 5, 0});
   Collider& box = upper.Add<BoxCollider>();
   Collider& floor = AddSheet(At({}), 10, 1);
-  const auto top = [](LayerMask layers = kAllLayers) { return Physics::Raycast({0, 9, 0}, kDown, 20, layers)->collider; };
+  const auto top = [](LayerMask layers = kAllLayers) {
+    return Physics::Raycast({0, 9, 0}, kDown, 20, layers)->collider;
+  };
 
   EXPECT_EQ(top(), &box);
   upper.SetLayer(3);
@@ -59,7 +61,7 @@ TEST_F(Queries, AHeightFieldHasItsSlopeAndPaintedMaterials) {
   }
   At({-50, 0, 0}).Add<MeshCollider>(CollisionShape::FromHeights(field));
 
-  for (const Vec2 point : {Vec2(0, 0), Vec2(8, 16), Vec2(101.3f, 7.7f), Vec2(200, 255), Vec2(256, 256)}) {
+  for (const Vec2& point : {Vec2(0, 0), Vec2(8, 16), Vec2(101.3f, 7.7f), Vec2(200, 255), Vec2(256, 256)}) {
     const auto hit = Physics::Raycast({point.x - 50, 1000, point.y}, kDown, 1500);
     ASSERT_TRUE(hit) << point.x;
     EXPECT_NEAR(hit->point.y, 100 + point.x / 4 + point.y / 8, 1e-2);

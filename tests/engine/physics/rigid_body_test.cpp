@@ -22,8 +22,8 @@ TEST_F(Bodies, FallLandAndReportTheImpactOnce) {
 }
 
 TEST_F(Bodies, EachKindOfPushHasItsUnit) {
-  for (const auto& [kind, speed] : {std::pair(Push::Force, 0.2f), {Push::Acceleration, 2}, {Push::Impulse, 10},
-                                    {Push::VelocityChange, 100}}) {
+  for (const auto& [kind, speed] :
+       {std::pair(Push::Force, 0.2f), {Push::Acceleration, 2}, {Push::Impulse, 10}, {Push::VelocityChange, 100}}) {
     RigidBody& crate = Crate({});
     crate.useGravity = false;
     crate.AddForce({100, 0, 0}, kind);

@@ -12,7 +12,8 @@ class Wheels : public PhysicsTest {
     AddSheet(ground, 4000, 50);
     car.Add<BoxCollider>(Vec3(1.8f, 1, 4.2f), Vec3(0, 0.8f, 0));
     body.SetCenterOfMass({0, 0.4f, 0});
-    for (const Vec3 hub : {Vec3(-0.8f, 0.33f, 1.3f), {0.8f, 0.33f, 1.3f}, {-0.8f, 0.33f, -1.3f}, {0.8f, 0.33f, -1.3f}}) {
+    for (const Vec3& hub :
+         {Vec3(-0.8f, 0.33f, 1.3f), {0.8f, 0.33f, 1.3f}, {-0.8f, 0.33f, -1.3f}, {0.8f, 0.33f, -1.3f}}) {
       wheels.push_back(&car.CreateChild("Wheel", hub).Add<WheelCollider>());
     }
   }

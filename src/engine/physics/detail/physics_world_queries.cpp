@@ -52,7 +52,8 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 center, float radius, La
   const btSphereShape sphere(radius);
   std::vector<Collider*> found;
   SearchBox(_queryTree, btDbvtVolume::FromCR(ToNative(center), radius), [&](const ColliderProxy& collider) {
-    if (IsSolidIn(collider, layers) && Overlap(sphere, ToNative(Pose{center}), *collider.Shape(), collider.Transform())) {
+    if (IsSolidIn(collider, layers) &&
+        Overlap(sphere, ToNative(Pose{center}), *collider.Shape(), collider.Transform())) {
       found.push_back(collider.GetCollider());
     }
   });

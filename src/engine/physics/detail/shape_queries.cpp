@@ -138,18 +138,14 @@ std::optional<ShapeHit> RaySurface(const LocalRay& ray, const btConcaveShape& su
 
 std::optional<ShapeHit> RayLocal(const btCollisionShape& shape, const LocalRay& ray) {
   switch (shape.getShapeType()) {
-    case BOX_SHAPE_PROXYTYPE:
-      return RayBox(ray, static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin());
-    case SPHERE_SHAPE_PROXYTYPE:
-      return RayCapsule(ray, static_cast<const btSphereShape&>(shape).getRadius(), 0);
+    case BOX_SHAPE_PROXYTYPE: return RayBox(ray, static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin());
+    case SPHERE_SHAPE_PROXYTYPE: return RayCapsule(ray, static_cast<const btSphereShape&>(shape).getRadius(), 0);
     case CAPSULE_SHAPE_PROXYTYPE: {
       const auto& capsule = static_cast<const btCapsuleShape&>(shape);
       return RayCapsule(ray, capsule.getRadius(), capsule.getHalfHeight());
     }
-    case TRIANGLE_MESH_SHAPE_PROXYTYPE:
-      return RayTree(ray, static_cast<const btBvhTriangleMeshShape&>(shape));
-    default:
-      return RaySurface(ray, static_cast<const btConcaveShape&>(shape));
+    case TRIANGLE_MESH_SHAPE_PROXYTYPE: return RayTree(ray, static_cast<const btBvhTriangleMeshShape&>(shape));
+    default: return RaySurface(ray, static_cast<const btConcaveShape&>(shape));
   }
 }
 

@@ -18,7 +18,8 @@ void SearchTree(const btDbvtNode* node, const Test& test, const Visit& visit) {
 
 template <class Visit>
 void SearchBox(const btDbvt& tree, const btDbvtVolume& box, const Visit& visit) {
-  SearchTree(tree.m_root, [&box](const btDbvtVolume& volume) { return Intersect(volume, box); }, visit);
+  SearchTree(
+      tree.m_root, [&box](const btDbvtVolume& volume) { return Intersect(volume, box); }, visit);
 }
 
 }  // namespace Velmora

@@ -26,8 +26,7 @@ struct Axis {
 // A tyre with the values that hold for the whole sub-step.
 class TyreRow {
  public:
-  TyreRow(Tyre& tyre, float step)
-      : _tyre(tyre), _step(step), _arm(tyre.point - tyre.body->getCenterOfMassPosition()) {}
+  TyreRow(Tyre& tyre, float step) : _tyre(tyre), _step(step), _arm(tyre.point - tyre.body->getCenterOfMassPosition()) {}
 
   void Prepare() {
     if (_tyre.grounded) {
@@ -129,8 +128,8 @@ class TyreRow {
     const float softness = _forward.compliance * _tyre.forwardImpulse;
     const float groundSpeed = Speed(_tyre.forward);
     float held = _tyre.forwardImpulse;
-    const float ifHeld = Accumulate(held, -(groundSpeed + softness) / (_forward.inverseMass + _forward.compliance),
-                                    _forward.limit);
+    const float ifHeld =
+        Accumulate(held, -(groundSpeed + softness) / (_forward.inverseMass + _forward.compliance), _forward.limit);
     Brake(ifHeld * _tyre.radius - _tyre.spin * _tyre.inertia);
 
     const float error = groundSpeed - _tyre.spin * _tyre.radius + softness;
