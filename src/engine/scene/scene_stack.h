@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/scenes.h"
+
+namespace Velmora {
+
+// Internal to engine/scene: the live scenes and the loads under way. One exists for as long as the Loop does.
+class SceneStack {
+ public:
+  SceneStack();
+  ~SceneStack();
+  static SceneStack& Get();
+
+  Scene& Main() const { return *_live.front(); }
+  std::vector<Object*> AllRoots() const;
+  Object& ParentOfNewRoots() const;
+  Object& ParentOfNewTemplates() const;
+  void Keep(Object& object) const;
+
+  SceneLoad Load(std::string name, SceneSteps steps, SceneMode mode);
+  bool IsLoading() const { return !_loads.empty(); }
+  void AdvanceLoads();
+  void Unload(Scene& scene) { _leaving.emplace_back(scene); }
+  void EndFrame();
+  // Back to how it began: an empty main scene, and nothing kept.
+  void Clear();
+
+ private:
+  void Advance(SceneLoad::State& load);
+  void Build(SceneLoad::State& load);
+  void Activate(SceneLoad::State& load);
+  void CancelLoads(const SceneLoad::State* spared);
+
+  std::unique_ptr<Scene> _kept;
+  std::vector<std::unique_ptr<Scene>> _live;  // the main scene first
+  std::vector<std::shared_ptr<SceneLoad::State>> _loads;
+  std::vector<Ref<Scene>> _leaving;
+  const SceneLoad::State* _building = nullptr;  // while one of its steps runs
+};
+
+}  // namespace Velmora
