@@ -1,0 +1,27 @@
+#include "player/player.h"
+
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+
+namespace Velmora {
+
+Player::Player() = default;
+Player::~Player() = default;
+
+Ref<Player> Player::instance() {
+  static Ref<Player> _instance;
+  if (_instance && _instance->GetObject().IsShown()) return _instance;
+
+  const Object* tagged = Object::FindWithTag(kTag);
+  _instance = tagged ? tagged->Get<Player>() : nullptr;
+  if (tagged && !_instance) Log::Error("_instance == null");
+  return _instance;
+}
+
+Ref<Object> Player::GetTransformPlayer() const { return transform_PlayerController; }
+
+Ref<Camera> Player::cameraActive_Camera() const { return ThirdPerson_Camera; }
+
+Object& Player::cameraActive() const { return cameraActive_Camera()->GetObject(); }
+
+}  // namespace Velmora

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/scene/object.h"
+#include "player/arrival_wait.h"
+#include "player/frame_rate_watch.h"
+
+namespace Velmora {
+
+class Camera;
+class CharacterCamera;
+class CharacterInput;
+class LoadingScreen;
+class Network;
+class PlayerUI;
+class World;
+
+// The local player, and the hub through which the game scene's features find each other. It runs the loading steps,
+// reports the player's position and keeps the floating origin.
+//
+// Every feature touches this class, so it stays thin: a feature's state is a struct or controller in the feature's own
+// folder, and the methods lie in files named for their duty (player_reports.cpp).
+class Player : public Component {
+ public:
+  // It binds the scene to Network on waking, and the other components count on that.
+  static constexpr CallOrder kOrder = CallOrder::Early;
+  static constexpr const char* kTag = "PlayerScript";
+
+  Player();
+  Player(const Player&) = delete;
+  ~Player() override;
+
+  // Empty outside the game scene.
+  static Ref<Player> instance();
+
+  // What stands for the player's position: the car being driven, or the character. Empty before LoadPlayer.
+  Ref<Object> GetTransformPlayer() const;
+  // The camera through which the player sees.
+  Ref<Camera> cameraActive_Camera() const;
+  Object& cameraActive() const;
+
+  // Loading (player_loading.cpp). World calls the second step once the surroundings are there.
+  void LoadPlayer();
+  void LoadPlayer2();
+  void LoadPlayer3();
+  // Switches to the character of this skin, which must exist.
+  void UseAvatar(int skin);
+
+  // The floating origin (player_floating_origin.cpp). World positions are the server's; local ones the scene's.
+  void UpdateWorldPositionDifference();
+  Vec3 ToWorld(Vec3 local) const { return local + positionWorldDifference; }
+  Vec3 ToLocal(Vec3 world) const { return world - positionWorldDifference; }
+
+  // The view is locked to the game: the camera, walking and most shortcuts answer only while it is.
+  static inline bool isCursorLock = true;
+
+  // Set by the scene.
+  Ref<PlayerUI> playerUI;
+  Ref<World> world;
+  Ref<LoadingScreen> _loadingScreen;
+  Ref<Object> ThirdPerson_GO;  // the on-foot rig: characters, camera and controls
+  Ref<Camera> ThirdPerson_Camera;
+  Ref<CharacterCamera> characterCamera;
+  std::vector<Ref<Object>> playerAvatars;                          // a character for each skin id
+  Ref<Object> water;                                               // its height is sea level
+  std::vector<Ref<Object>> islandDesertSOS;                        // rescue zones: spheres as wide as their x scale
+  std::vector<Ref<Object>> _updateWorldPositionDifferenceTargets;  // root objects that follow the floating origin
+
+  Ref<Network> network;
+  Ref<Object> transform_PlayerController;  // the character in use
+  Ref<CharacterInput> characterInput;
+
+  bool isLoaded = false;             // the player stands in the world and reports its position
+  bool isLoadPlayerProcess = false;  // loading has ended: requests go out and messages are heeded
+  bool IsTeleporting = false;        // code moved the player in this frame
+  float speed = 0;                   // km/h
+  Vec3 positionWorldDifference;      // where the scene's origin lies in the world
+  ArrivalWait arrival;
+
+  // With what every position in the scene has just lost.
+  Event<Vec3> OnDifferencePosition;
+  // At the end of the player's frame.
+  Event<> OnUpdate;
+
+ private:
+  void OnWake() override;
+  void OnFixedStep() override;
+  void OnFrame() override;
+
+  bool BindNetwork();
+  void ShowLoadingProgress();
+  void FollowWithOrigin();
+  // player_reports.cpp
+  void SendReports();
+  void CheckForFalls();
+  // player_placement.cpp
+  void SettleAfterWait();
+
+  FrameRateWatch _frameRate;
+  // Frame clock, seconds.
+  double lastTimeSendData = 0;
+  double lastTimeSendData2 = 0;
+};
+
+}  // namespace Velmora

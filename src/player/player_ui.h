@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+namespace Velmora {
+
+class Player;
+
+// The game scene's screen controller: it runs the HUD and the phone, and hands every screen to the code that needs it.
+//
+// Like Player it stays thin: a feature keeps its widgets in a struct or view of its own folder.
+class PlayerUI : public Component {
+ public:
+  PlayerUI() = default;
+  PlayerUI(const PlayerUI&) = delete;
+
+  // Set by the scene.
+  Ref<Player> player;
+
+  bool isMobile = false;  // the phone is open
+};
+
+}  // namespace Velmora

@@ -1,0 +1,38 @@
+#include "scenes/game_scene.h"
+
+#include "player/layers.h"
+#include "player/player.h"
+#include "player/player_ui.h"
+
+namespace Velmora {
+
+#define VELMORA_FEATURE(build) void build(Player& player);
+#include "scenes/game_features.inc"
+#undef VELMORA_FEATURE
+
+namespace {
+
+Player& BuildHubs() {
+  Layers::ApplyCollisionMatrix();
+
+  Object& root = Object::Create("Player");
+  root.SetTag(Player::kTag);
+  Player& player = root.Add<Player>();
+  player.playerUI = Object::Create("PlayerUI").Add<PlayerUI>();
+  player.playerUI->player = player;
+  return player;
+}
+
+}  // namespace
+
+SceneSteps PlanGameScene() {
+  const auto player = std::make_shared<Ref<Player>>();
+  return {
+      [player] { *player = BuildHubs(); },
+#define VELMORA_FEATURE(build) [player] { build(**player); },
+#include "scenes/game_features.inc"
+#undef VELMORA_FEATURE
+  };
+}
+
+}  // namespace Velmora

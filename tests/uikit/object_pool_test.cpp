@@ -1,0 +1,47 @@
+#include "uikit/object_pool.h"
+
+#include "support/scene_test.h"
+#include "uikit/popup.h"
+
+namespace Velmora {
+namespace {
+
+using ObjectPoolTest = SceneTest;
+using PopupTest = SceneTest;
+
+TEST_F(ObjectPoolTest, GrowsOnlyWhenEmptyAndHandsOutTheOldestReturnedOnce) {
+  Object& parent = Object::Create("Parent");
+  ObjectPool pool(Object::CreateTemplate("Row").Add<PooledObject>(), 1, &parent);
+  PooledObject& first = pool.GetObject();
+  PooledObject& second = pool.GetDisabledObject();
+  EXPECT_EQ(parent.Children().size(), 2u);
+  EXPECT_TRUE(first.IsRunning());
+  EXPECT_FALSE(second.IsAwake());
+
+  first.SetEnabled(false);
+  first.GetObject().SetParent(&Object::Create("Elsewhere"));
+  first.GetObject().SetPosition({1, 2, 3});
+  second.Release();
+  second.Release();
+  first.Release();
+  EXPECT_EQ(first.GetObject().Parent(), &parent);
+  EXPECT_EQ(first.GetObject().Position(), Vec3(1, 2, 3));
+  EXPECT_EQ(&pool.GetObject(), &second);
+  EXPECT_EQ(&pool.GetObject(), &first);
+  EXPECT_TRUE(first.IsRunning());
+}
+
+TEST_F(PopupTest, BackReturnsToTheScreenThatOpenedItOnce) {
+  Popup& menu = Object::Create("Menu").Add<Popup>();
+  Popup& page = Object::Create("Page").Add<Popup>();
+  page.Show(menu);
+  EXPECT_TRUE(page.IsActive() && !menu.IsActive());
+  page.Back();
+  EXPECT_TRUE(menu.IsActive() && !page.IsActive());
+  menu.Hide();
+  page.Back();
+  EXPECT_FALSE(menu.IsActive());
+}
+
+}  // namespace
+}  // namespace Velmora
