@@ -1,5 +1,7 @@
 #include "engine/input/input_state.h"
 
+#include <utility>
+
 #include "engine/core/time.h"
 
 namespace Velmora {
@@ -113,7 +115,8 @@ bool InputState::Apply(const ReleaseAllEvent&) {
 bool InputState::MovePointer(int id, FingerEvent::Kind kind, Vec2 position) {
   const auto pointer = std::ranges::find(pointers, id, &Pointer::id);
   if (pointer == pointers.end()) {
-    if (kind == FingerEvent::Kind::Down) pointers.push_back({.id = id, .position = position, .tapCount = CountTap(position)});
+    if (kind == FingerEvent::Kind::Down)
+      pointers.push_back({.id = id, .position = position, .tapCount = CountTap(position)});
     return true;
   }
   if (HasEdge(*pointer)) return false;
@@ -124,8 +127,8 @@ bool InputState::MovePointer(int id, FingerEvent::Kind kind, Vec2 position) {
 }
 
 int InputState::CountTap(Vec2 position) {
-  const bool continues = Time::Real() - _lastTap.time < kMultiTapSeconds &&
-                         glm::distance(position, _lastTap.position) < kMultiTapPixels;
+  const bool continues =
+      Time::Real() - _lastTap.time < kMultiTapSeconds && glm::distance(position, _lastTap.position) < kMultiTapPixels;
   _lastTap = {position, Time::Real(), continues ? _lastTap.count + 1 : 1};
   return _lastTap.count;
 }

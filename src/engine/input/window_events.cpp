@@ -145,7 +145,8 @@ void WindowEvents::Handle(const SDL_Event& event) {
     case SDL_FINGERUP: return HandleFinger(event);
     case SDL_SENSORUPDATE: return PostTilt(event.sensor);
     case SDL_CONTROLLERDEVICEADDED: SDL_GameControllerOpen(event.cdevice.which); return;
-    case SDL_CONTROLLERDEVICEREMOVED: return SDL_GameControllerClose(SDL_GameControllerFromInstanceID(event.cdevice.which));
+    case SDL_CONTROLLERDEVICEREMOVED:
+      return SDL_GameControllerClose(SDL_GameControllerFromInstanceID(event.cdevice.which));
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP: return PostGamepadButton(event.cbutton);
     case SDL_CONTROLLERAXISMOTION: return PostGamepadAxis(event.caxis);

@@ -21,7 +21,7 @@ class WindowEvents {
 
   Event<> OnClose;
   Event<bool> OnFocus;
-  Event<bool> OnPause;        // minimised, or sent to the background
+  Event<bool> OnPause;       // minimised, or sent to the background
   Event<int, int> OnResize;  // width and height in pixels
 
  private:

@@ -75,7 +75,8 @@ void AltServer::ReportConnect(std::unique_ptr<ByteStream> stream, std::string er
       isConnected = true;
     }
   }
-  eventsList.Push({isReConnect ? AltEvents::RECONNECTION : AltEvents::CONNECTION, {{success, std::move(errorMessage)}}});
+  eventsList.Push(
+      {isReConnect ? AltEvents::RECONNECTION : AltEvents::CONNECTION, {{success, std::move(errorMessage)}}});
 }
 
 void AltServer::Repeat(void (AltServer::*pass)(), Milliseconds interval) {

@@ -28,7 +28,8 @@ std::string PacketReadRequest::getString() {
   int32_t length = getShort();
   if (length == kLongFormMark) length = getInt();
   if (length < 0 || static_cast<size_t>(length) > Remaining()) {
-    Log::Error("Error! getString(), sizeStr<=0. sizeStr={}. offset={}. bytes.Length={}", length, _offset, _bytes.size());
+    Log::Error("Error! getString(), sizeStr<=0. sizeStr={}. offset={}. bytes.Length={}", length, _offset,
+               _bytes.size());
     if (length < 0) return {};
   }
   const auto text = Take(length);
