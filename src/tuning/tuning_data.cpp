@@ -93,7 +93,8 @@ TuningData TuningData::Parse(std::string_view text) {
 
 void TuningData::ParseCollectibles(PacketReadRequest& packet, TuningData& record) {
   for (int left = packet.getCount(kSmallestCollectible); left > 0; --left) {
-    record.PurchasedCollectibles.push_back({static_cast<TuningType>(packet.getInt()), packet.getInt(), packet.getString()});
+    record.PurchasedCollectibles.push_back(
+        {static_cast<TuningType>(packet.getInt()), packet.getInt(), packet.getString()});
   }
 }
 

@@ -71,7 +71,7 @@ struct TuningData {
   int Body = -1;
   int Spoiler = -1;
   std::vector<CollectibleTuning> PurchasedCollectibles;
-  int Suspension = -1;  // 0..255
+  int Suspension = -1;       // 0..255
   int TrackWidthFront = -1;  // no message sets these two
   int TrackWidthRear = -1;
 };

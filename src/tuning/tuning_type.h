@@ -36,7 +36,9 @@ struct TuningUtility {
   using enum TuningType;
 
   // The value is a colour string.
-  static constexpr bool IsColor(TuningType type) { return type == CarPaint || type == WindowsColor || type == RimsColor; }
+  static constexpr bool IsColor(TuningType type) {
+    return type == CarPaint || type == WindowsColor || type == RimsColor;
+  }
   // A level chosen from a list of lots.
   static constexpr bool IsUpgrade(TuningType type) {
     return (type >= Power && type <= Drive) || (type >= Weight && type <= TankCapacity);

@@ -13,11 +13,11 @@ namespace Velmora {
 // What must hold before a message reaches its handler. "Named" guards first log the handler's name while the debug
 // log is on.
 enum class Guard {
-  None,         // nothing; the handler must cope without a player
-  Bound,        // dropped silently until there is a player, loaded or not
+  None,   // nothing; the handler must cope without a player
+  Bound,  // dropped silently until there is a player, loaded or not
   NamedBound,
-  Silent,       // dropped silently until the player has loaded
-  Loaded,       // dropped with an error line until the player has loaded
+  Silent,  // dropped silently until the player has loaded
+  Loaded,  // dropped with an error line until the player has loaded
   NamedLoaded,
 };
 

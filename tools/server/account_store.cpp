@@ -1,0 +1,40 @@
+#include "server/account_store.h"
+
+#include "engine/core/log.h"
+#include "engine/services/files.h"
+
+namespace Velmora::Server {
+namespace {
+
+// Keeps the ids of bots clear of those that are stored.
+constexpr int kFirstTransientId = 1'000'000;
+
+}  // namespace
+
+AccountStore::AccountStore(std::filesystem::path file) : _file(std::move(file)) {
+  if (_file.empty() || !std::filesystem::exists(_file)) return;
+  try {
+    _savedText = ReadFile(_file).value();
+    _kept = nlohmann::json::parse(_savedText).at("accounts").get<nlohmann::json::object_t>();
+    for (const auto& account : _kept) _nextId = std::max(_nextId, account.at("id").get<int>() + 1);
+  } catch (const std::exception& error) {
+    throw std::runtime_error(fmt::format("{} is not a state file: {}", _file.string(), error.what()));
+  }
+}
+
+nlohmann::json& AccountStore::Open(const std::string& deviceId, bool isKept) {
+  nlohmann::json& account = (isKept ? _kept : _transient)[deviceId];
+  if (account.is_null()) account["id"] = isKept ? _nextId++ : kFirstTransientId + static_cast<int>(_transient.size());
+  return account;
+}
+
+void AccountStore::Save() {
+  if (_file.empty()) return;
+  std::string text = nlohmann::json{{"accounts", _kept}}.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+  if (text == _savedText) return;
+  if (_file.has_parent_path()) std::filesystem::create_directories(_file.parent_path());
+  ReplaceFile(_file, text);
+  _savedText = std::move(text);
+}
+
+}  // namespace Velmora::Server

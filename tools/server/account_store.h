@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace Velmora::Server {
+
+// The accounts by device id, each a JSON object of which every module owns some keys.
+class AccountStore {
+ public:
+  // With an empty path nothing is kept. Throws when the file is there but is not a state file, rather than replace it.
+  explicit AccountStore(std::filesystem::path file);
+
+  // Makes the account, with nothing but its "id", if there is none. The reference stays valid.
+  nlohmann::json& Open(const std::string& deviceId, bool isKept);
+  // Replaces the file atomically, if anything has changed.
+  void Save();
+
+  // By device id; without those of bots.
+  nlohmann::json& All() { return _kept; }
+
+ private:
+  std::filesystem::path _file;
+  nlohmann::json _kept = nlohmann::json::object();
+  nlohmann::json _transient = nlohmann::json::object();
+  std::string _savedText;
+  int _nextId = 1;
+};
+
+}  // namespace Velmora::Server

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <typeindex>
+#include <vector>
+
+#include "protocol/wire/packet_read_request.h"
+#include "protocol/wire/server_action.h"
+#include "server/session.h"
+
+namespace Velmora::Server {
+
+class AccountStore;
+class Module;
+struct LoginAnswer;
+
+// The stand-in game server without its sockets: sessions, login, clocks, and the modules that answer everything else.
+// It runs on one thread.
+class GameServer {
+ public:
+  struct Options {
+    std::filesystem::path stateFile;  // empty: accounts last as long as the server
+    int bots = 0;
+    bool admin = false;
+  };
+  using Handler = std::function<void(Session&, PacketReadRequest&)>;
+
+  // Metres. A little short of the distance at which a client hides others, so that none flickers at the border.
+  static constexpr float kSightRange = 145;
+
+  explicit GameServer(Options options);
+  GameServer(const GameServer&) = delete;
+  ~GameServer();
+
+  // For whoever carries the packets. A session stays until the first tick after it is dropped; hold it by its id.
+  Session& Accept(std::unique_ptr<Link> link);
+  void ReceiveBytes(int sessionId, std::span<const uint8_t> bytes);
+  void ReceivePacket(int sessionId, Bytes packet);
+  void Drop(int sessionId);
+  void Tick();
+
+  // Null when it has gone.
+  Session* Find(int sessionId) const;
+  // Every loaded player that listens, which a bot does not.
+  void ForEachListener(const std::function<void(Session&)>& visit) const;
+  // To the listeners within `range` of the point, other than the session `exceptId`.
+  void SendNear(Vec3 point, ServerEvent event, const PacketWriteRequest& packet, int exceptId = kNone,
+                float range = kSightRange) const;
+  // To those who can see the player, not counting the player.
+  void SendToOnlookers(const Session& player, ServerEvent event, const PacketWriteRequest& packet) const {
+    SendNear(player.avatar.position, event, packet, player.id);
+  }
+
+  // The clock that stamps movement samples, in seconds.
+  static double Now();
+  static int64_t UtcMilliseconds();
+
+  template <class M>
+  void Add() {
+    AddModule(typeid(M), std::make_unique<M>(*this));
+  }
+  template <class M>
+  M& Get() const {
+    return static_cast<M&>(*_modulesByType.at(typeid(M)));
+  }
+  void Route(ServerAction action, Handler handler);
+  // The stored accounts, by device id.
+  Json& Accounts() const;
+
+  const Options options;
+  // For tests: the first has the last word on an account before the modules read it, the second on the answer.
+  std::function<void(Session&)> beforeLogin;
+  std::function<void(Session&, LoginAnswer&)> beforeLoginAnswer;
+
+ private:
+  void AddModule(std::type_index type, std::unique_ptr<Module> module);
+  void Answer(Session& session, PacketReadRequest& packet);
+  void Login(Session& session, PacketReadRequest& packet);
+  void MarkLoaded(Session& session);
+  void RemoveDropped();
+
+  std::unique_ptr<AccountStore> _accounts;
+  std::map<int, std::unique_ptr<Session>> _sessions;
+  std::vector<Session*> _listeners;
+  std::vector<std::unique_ptr<Module>> _modules;
+  std::map<std::type_index, Module*> _modulesByType;
+  std::multimap<ServerAction, Handler> _routes;
+  int _nextSessionId = 1;
+  double _nextSave = 0;  // real seconds
+};
+
+// Adds every module, in the order in which they are asked.
+void AddModules(GameServer& server);
+
+}  // namespace Velmora::Server

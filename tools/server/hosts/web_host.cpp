@@ -1,0 +1,59 @@
+#include "server/hosts/web_host.h"
+
+#include <fmt/format.h>
+
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http.hpp>
+#include <thread>
+
+#include "server/hosts/listener.h"
+
+namespace Velmora::Server {
+namespace {
+
+namespace http = boost::beast::http;
+
+asio::awaitable<void> Serve(const WebHost::Answer& answer, Socket socket) {
+  boost::beast::flat_buffer buffer;
+  for (bool keepAlive = true; keepAlive;) {
+    http::request<http::string_body> request;
+    co_await http::async_read(socket, buffer, request, asio::use_awaitable);
+    keepAlive = request.keep_alive();
+
+    WebResponse answered = answer({std::string(request.method_string()), std::string(request.target())});
+    http::response<http::string_body> response(http::int_to_status(answered.status), request.version());
+    response.set(http::field::content_type, answered.contentType);
+    response.keep_alive(keepAlive);
+    response.body() = std::move(answered.body);
+    response.prepare_payload();
+    co_await http::async_write(socket, response, asio::use_awaitable);
+  }
+}
+
+}  // namespace
+
+class WebHost::Worker {
+ public:
+  Worker(int port, Answer answer)
+      : _answer(std::move(answer)),
+        _listener(_context, port, std::bind_front(Serve, std::cref(_answer))),
+        _port(_listener.Port()),
+        _thread([this] { _context.run(); }) {}
+  ~Worker() { _context.stop(); }
+
+  int Port() const { return _port; }
+
+ private:
+  Answer _answer;
+  asio::io_context _context{1};
+  Listener _listener;
+  int _port;
+  std::jthread _thread;
+};
+
+WebHost::WebHost(int port, Answer answer) : _worker(std::make_unique<Worker>(port, std::move(answer))) {}
+WebHost::~WebHost() = default;
+
+std::string WebHost::Address() const { return fmt::format("http://127.0.0.1:{}", _worker->Port()); }
+
+}  // namespace Velmora::Server

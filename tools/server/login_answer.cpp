@@ -1,0 +1,102 @@
+#include "server/login_answer.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Velmora::Server {
+namespace {
+
+constexpr int kHatAccessory = 0;
+constexpr int kNoClan = -1;
+constexpr int kIntroductionDone = 1;
+
+void WriteCount(PacketWriteRequest& packet, size_t count) { packet.addInt(static_cast<int>(count)); }
+
+void WriteGarage(PacketWriteRequest& packet, const std::vector<LoginAnswer::GarageSlot>& garage) {
+  WriteCount(packet, garage.size());
+  for (const auto& slot : garage) {
+    packet.addInt(slot.status).addInt(slot.carId);
+    if (slot.carId != kNone) WriteTuning(packet.addInt(slot.buyPrice).addInt(slot.sellPrice), slot.tuning);
+  }
+}
+
+}  // namespace
+
+Tuning TuningFromJson(const Json& json) {
+  Tuning tuning;
+  for (const auto& [type, value] : json.items()) {
+    auto& entry = tuning[std::stoi(type)];
+    if (value.is_string()) {
+      entry = value.get<std::string>();
+    } else {
+      entry = value.get<int>();
+    }
+  }
+  return tuning;
+}
+
+Json ToJson(const Tuning& tuning) {
+  Json json = Json::object();
+  for (const auto& [type, value] : tuning) {
+    json[std::to_string(type)] = std::visit([](const auto& held) { return Json(held); }, value);
+  }
+  return json;
+}
+
+void WriteTuning(PacketWriteRequest& packet, const Tuning& tuning) {
+  WriteCount(packet, tuning.size());
+  for (const auto& [type, value] : tuning) {
+    packet.addInt(type);
+    if (const auto* color = std::get_if<std::string>(&value)) {
+      packet.addString(*color);
+    } else {
+      packet.addInt(std::get<int>(value));
+    }
+  }
+}
+
+void WriteAccessories(PacketWriteRequest& packet, const std::vector<int>& hats, int wornHat) {
+  WriteCount(packet, hats.size());
+  for (const int hat : hats) packet.addInt(kHatAccessory).addInt(hat);
+  WritePairs(packet, {{kHatAccessory, wornHat}});
+}
+
+void WritePairs(PacketWriteRequest& packet, const std::map<int, int>& pairs) {
+  WriteCount(packet, pairs.size());
+  for (const auto& [key, value] : pairs) packet.addInt(key).addInt(value);
+}
+
+PacketWriteRequest LoginAnswer::Write() const {
+  PacketWriteRequest packet;
+  packet.addInt(static_cast<int>(result));
+  if (result == LoginResult::Banned) packet.addBool(!bannedUntil).addLong(bannedUntil.value_or(0));
+  if (result != LoginResult::Success) return packet;
+
+  packet.addVec3(position).addVec3(rotation).addInt(money).addInt(diamonds).addInt(level).addInt(exp);
+  packet.addInt(kNoClan).addInt(0);  // and no role in one
+  for (const int count : resources) packet.addInt(count);
+  packet.addInt(kIntroductionDone).addString("-");  // no one-time works done
+  packet.addString(name);
+  WriteGarage(packet, garage);
+  packet.addInt(static_cast<int>(nextSlotPriceType)).addInt(nextSlotPrice);
+  packet.addBool(isAdmin).addInt(hasNoAds ? 1 : 0).addInt(0);  // no daily bonus
+  WriteCount(packet, skins.size());
+  for (const int skin : skins) packet.addInt(skin);
+  packet.addInt(0);  // buildings
+  packet.addInt(oldVersionMilliseconds).addInt(chatBan).addInt(accountId).addInt(sessionId);
+  packet.addInt(0).addInt(0).addInt(0);                 // festive switches
+  packet.addBool(false).addBool(false).addBool(false);  // lottery
+  packet.addInt(0);                                     // races
+  packet.addBool(announcement.has_value());
+  if (announcement) {
+    for (const std::string& text : *announcement) packet.addString(text);
+    packet.addBool(false);
+  }
+  packet.addBool(isModerator).addInt(interiorId);
+  WriteAccessories(packet, hats, hat);
+  WritePairs(packet, inventory);
+  packet.addBool(false);  // not in a flat
+  WritePairs(packet, boats);
+  return packet.addString(serverName);
+}
+
+}  // namespace Velmora::Server

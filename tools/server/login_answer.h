@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "protocol/wire/currencies.h"
+#include "protocol/wire/login_result.h"
+#include "server/session.h"
+
+namespace Velmora::Server {
+
+// A car's tuning by the number of each TuningType: a colour string for the colour types, else a level or an id.
+using Tuning = std::map<int, std::variant<int, std::string>>;
+
+// From and to its form in an account, {"0": "1:1:255:0:0", "2": 3}.
+Tuning TuningFromJson(const Json& json);
+Json ToJson(const Tuning& tuning);
+void WriteTuning(PacketWriteRequest& packet, const Tuning& tuning);
+
+// The answer to a login, filled in by the modules. What no module fills goes out as it is here.
+struct LoginAnswer {
+  struct GarageSlot {
+    int status = 0;
+    int carId = kNone;
+    int buyPrice = 0;
+    int sellPrice = 0;
+    Tuning tuning;
+  };
+
+  PacketWriteRequest Write() const;
+
+  LoginResult result = LoginResult::Success;
+  std::optional<int64_t> bannedUntil;  // UTC milliseconds; none for good
+  // Shown on the start screen, which waits for the player to go on.
+  std::optional<std::array<std::string, 5>> announcement;
+
+  int accountId = 0;
+  int sessionId = 0;
+  std::string serverName = "Local";
+  bool isAdmin = false;
+  bool isModerator = false;
+  bool hasNoAds = false;
+  int oldVersionMilliseconds = 0;  // until this client version is turned away; 0 for never
+
+  Vec3 position;
+  Vec3 rotation;
+  int interiorId = 0;
+
+  int money = 0;
+  int diamonds = 0;
+  int level = 1;
+  int exp = 0;
+  std::array<int, kResourceTypeCount> resources{};
+  std::map<int, int> inventory;  // count by item type
+
+  std::string name;
+  std::vector<int> skins;  // the one worn first
+  std::vector<int> hats;
+  int hat = kNone;
+  int chatBan = 0;
+
+  std::vector<GarageSlot> garage;
+  PriceType nextSlotPriceType = PriceType::None;
+  int nextSlotPrice = 0;
+  std::map<int, int> boats;  // sell price by id
+};
+
+// These two blocks are also messages of their own.
+void WriteAccessories(PacketWriteRequest& packet, const std::vector<int>& hats, int wornHat);
+void WritePairs(PacketWriteRequest& packet, const std::map<int, int>& pairs);
+
+}  // namespace Velmora::Server

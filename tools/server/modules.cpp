@@ -1,0 +1,16 @@
+#include "server/game_server.h"
+#include "server/modules/balances.h"
+#include "server/modules/cars.h"
+#include "server/modules/presence.h"
+#include "server/modules/profile.h"
+
+namespace Velmora::Server {
+
+void AddModules(GameServer& server) {
+  server.Add<Balances>();
+  server.Add<Profile>();
+  server.Add<Presence>();
+  server.Add<Cars>();
+}
+
+}  // namespace Velmora::Server

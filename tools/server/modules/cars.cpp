@@ -1,0 +1,198 @@
+// Spawning vehicles, and relaying them to those who see them.
+
+#include "server/modules/cars.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/services/built_in.h"
+#include "server/modules/presence.h"
+
+namespace Velmora::Server {
+namespace {
+
+constexpr int kStarterModel = 1;
+constexpr int kMusicTuning = 14;
+constexpr uint8_t kTrailerLoad = 0;
+
+// How far a car's music carries: by its tuning, and not beyond the car itself without any.
+int MusicMode(const Car& car) {
+  if (car.musicTrack == kNone) return kNone;
+  const auto level = car.tuning.find(kMusicTuning);
+  return level == car.tuning.end() ? 0 : std::max(std::get<int>(level->second), 0);
+}
+
+// The trailer or the load, and the toggles.
+void CopyCarData(PacketReadRequest& from, PacketWriteRequest& to) {
+  const bool hasLoad = from.getBool();
+  to.addBool(hasLoad);
+  if (hasLoad) {
+    const uint8_t kind = from.getByte();
+    to.addByte(kind);
+    if (kind == kTrailerLoad) {
+      to.addVec3(from.getVec3());
+      to.addVec3(from.getVec3());
+    } else {
+      to.addByte(from.getByte());
+    }
+  }
+  to.addByte(from.getByte());
+}
+
+}  // namespace
+
+Cars::Cars(GameServer& server) : Module(server) {
+  On(ServerAction::SpawnCar, &Cars::SpawnFromGarage);
+  On(ServerAction::SpawnRentalCar, &Cars::SpawnByModel);
+  On(ServerAction::SpawnBoat, &Cars::SpawnByModel);
+  On(ServerAction::SendCarTransform, &Cars::Move);
+  On(ServerAction::RequestEnemyCarsInfo, &Cars::Describe);
+  On(ServerAction::EnterExitCar, &Cars::EnterOrExit);
+  On(ServerAction::EnterEnemyCar, &Cars::EnterAsPassenger);
+  On(ServerAction::EjectEnemyFromCar, &Cars::Eject);
+  On(ServerAction::OpenOrCloseCarDoors, &Cars::SetDoors);
+  On(ServerAction::PlayCarMusic, &Cars::PlayMusic);
+  On(ServerAction::StopCarMusic, &Cars::StopMusic);
+}
+
+const Json* Cars::Spec(int model) {
+  static const Json catalogue = Json::parse(BuiltIn::Read("data/cars.json"));
+  for (const Json& spec : catalogue.at("cars")) {
+    if (spec.at("id") == model) return &spec;
+  }
+  return nullptr;
+}
+
+std::vector<LoginAnswer::GarageSlot> Cars::GarageOf(const Session& session) {
+  std::vector<LoginAnswer::GarageSlot> garage;
+  for (const Json& stored : session.Account().at("garage")) {
+    auto& slot = garage.emplace_back();
+    const Json* spec = stored.is_null() ? nullptr : Spec(stored.at("model"));
+    if (!spec) continue;
+    slot.carId = spec->at("id");
+    slot.buyPrice = spec->value("buyPrice", 0);
+    slot.sellPrice = spec->value("sellPrice", 0);
+    slot.tuning = TuningFromJson(stored.value("tuning", Json::object()));
+  }
+  return garage;
+}
+
+void Cars::NewAccount(Json& account) {
+  account["garage"] = Json::array({{{"model", kStarterModel}, {"tuning", Json::object()}}, nullptr, nullptr});
+}
+
+void Cars::OnLogin(Session& session, LoginAnswer& answer) { answer.garage = GarageOf(session); }
+
+void Cars::OnLeave(Session& session) {
+  Unseat(session);
+  Remove(session);
+}
+
+Car* Cars::CarOf(const Session& owner) {
+  const auto found = _carsByOwner.find(owner.id);
+  return found == _carsByOwner.end() ? nullptr : &found->second;
+}
+
+Car* Cars::Find(int carId) {
+  for (auto& [ownerId, car] : _carsByOwner) {
+    if (car.id == carId) return &car;
+  }
+  return nullptr;
+}
+
+void Cars::Spawn(Session& owner, int model, Tuning tuning, Vec3 position, Vec3 rotation, int garageSlot) {
+  const Json* spec = Spec(model);
+  if (!spec || !IsFinite(position) || !IsFinite(rotation)) return;
+  const Car* old = CarOf(owner);
+  const bool wasDriving = old && old->seats.front() == owner.id;
+  Remove(owner);
+
+  Car& car = _carsByOwner[owner.id] = {.id = _nextCarId++,
+                                       .ownerId = owner.id,
+                                       .model = model,
+                                       .garageSlot = garageSlot,
+                                       .tuning = std::move(tuning),
+                                       .position = position,
+                                       .rotation = rotation,
+                                       .seats = std::vector(spec->value<size_t>("seats", 1), kNone)};
+  PacketWriteRequest answer;
+  WriteTuning(answer.addInt(model), car.tuning);
+  owner.Send(ServerEvent::getSpawnCar, answer.addVec3(position).addVec3(rotation));
+  if (wasDriving) Seat(owner, car, 0);
+}
+
+void Cars::Remove(Session& owner) {
+  const Car* car = CarOf(owner);
+  if (!car) return;
+  for (const int playerId : car->seats) {
+    if (Session* player = server.Find(playerId)) player->avatar.carId = kNone;
+  }
+  server.SendNear(car->position, ServerEvent::getCarRemove, PacketWriteRequest().addInt(car->id), owner.id);
+  _carsByOwner.erase(owner.id);
+}
+
+void Cars::SpawnFromGarage(Session& session, PacketReadRequest& request) {
+  const Vec3 position = request.getVec3();
+  const Vec3 rotation = request.getVec3();
+  const int slot = request.getInt();
+  const auto garage = GarageOf(session);
+  if (slot < 0 || slot >= std::ssize(garage)) return;
+  Spawn(session, garage[slot].carId, garage[slot].tuning, position, rotation, slot);
+}
+
+void Cars::SpawnByModel(Session& session, PacketReadRequest& request) {
+  const Vec3 position = request.getVec3();
+  const Vec3 rotation = request.getVec3();
+  Spawn(session, request.getInt(), {}, position, rotation);
+}
+
+void Cars::Move(Session& session, PacketReadRequest& request) {
+  const double time = request.getDouble();
+  const Vec3 position = request.getVec3();
+  const Vec3 rotation = request.getVec3();
+  Car* car = CarOf(session);
+  if (!car || !IsFinite(position) || !IsFinite(rotation)) return;
+
+  car->position = position;
+  car->rotation = rotation;
+  for (const int playerId : car->seats) {
+    if (Session* player = server.Find(playerId)) player->avatar.position = position;
+  }
+  PacketWriteRequest sample;
+  CopyCarData(request, sample.addInt(car->id).addDouble(time).addVec3(position).addVec3(rotation));
+  server.SendNear(position, ServerEvent::getCars, sample, session.id);
+}
+
+void Cars::Describe(Session& session, PacketReadRequest& request) {
+  std::vector<const Car*> cars;
+  for (int left = request.getShortCount(sizeof(int32_t)); left > 0; --left) {
+    if (const Car* car = Find(request.getInt())) cars.push_back(car);
+  }
+  PacketWriteRequest answer;
+  answer.addShort(static_cast<int16_t>(cars.size()));
+  for (const Car* car : cars) WriteDescription(answer, *car);
+  session.Send(ServerEvent::getCarsInit, answer);
+}
+
+void Cars::Announce(const Car& car) const {
+  PacketWriteRequest description;
+  WriteDescription(description.addShort(1), car);
+  server.SendNear(car.position, ServerEvent::getCarsInit, description, car.ownerId);
+}
+
+void Cars::WriteDescription(PacketWriteRequest& packet, const Car& car) const {
+  const double trackTime = car.musicTrack == kNone ? 0 : GameServer::Now() - car.musicStart;
+  packet.addInt(car.id).addShort(static_cast<int16_t>(car.model)).addInt(car.ownerId).addBool(car.areDoorsClosed);
+  packet.addInt(MusicMode(car)).addInt(car.musicTrack).addFloat(static_cast<float>(trackTime));
+  WriteTuning(packet.addShort(static_cast<int16_t>(car.seats.size())), car.tuning);
+  for (const int playerId : car.seats) WriteSeat(packet, playerId);
+}
+
+void Cars::WriteSeat(PacketWriteRequest& packet, int playerId) const {
+  const Session* player = server.Find(playerId);
+  packet.addInt(player ? playerId : kNone);
+  if (!player) return;
+  Presence::WriteNames(packet.addInt(player->avatar.skin).addInt(player->avatar.hat), player->avatar);
+  for (const int place : player->avatar.topPlaces) packet.addInt(place);
+}
+
+}  // namespace Velmora::Server

@@ -1,0 +1,89 @@
+#include "server/modules/presence.h"
+
+#include <nlohmann/json.hpp>
+
+#include "server/login_answer.h"
+
+namespace Velmora::Server {
+namespace {
+
+// On the wide pavement of the main street, facing east.
+constexpr std::array kStartPosition = {-2100.0f, 175.25f, 6870.0f};
+constexpr float kStartYaw = 90;
+
+void WriteDescription(PacketWriteRequest& packet, const Session& player) {
+  const Avatar& avatar = player.avatar;
+  Presence::WriteNames(packet.addInt(player.id), avatar);
+  packet.addInt(avatar.skin);
+  for (const int place : avatar.topPlaces) packet.addInt(place);
+  packet.addInt(avatar.hat).addInt(kNone).addInt(0);  // carries no cargo
+  packet.addBool(avatar.seatId != kNone);
+  if (avatar.seatId != kNone) packet.addInt(avatar.seatId);
+}
+
+}  // namespace
+
+Presence::Presence(GameServer& server) : Module(server) {
+  On(ServerAction::SendPlayerTransform, &Presence::Move);
+  On(ServerAction::EnterPublicInterior, &Presence::ChangeInterior);
+  On(ServerAction::RequestEnemiesInfo, &Presence::Describe);
+}
+
+void Presence::WriteNames(PacketWriteRequest& packet, const Avatar& avatar) {
+  packet.addString(avatar.name).addString(avatar.clan);
+  if (!avatar.clan.empty()) packet.addString(avatar.clanTag);
+}
+
+void Presence::NewAccount(Json& account) {
+  account["position"] = kStartPosition;
+  account["yaw"] = kStartYaw;
+  account["interior"] = 0;
+}
+
+void Presence::OnLogin(Session& session, LoginAnswer& answer) {
+  const Json& account = session.Account();
+  const auto [x, y, z] = account.at("position").get<std::array<float, 3>>();
+  session.avatar.position = answer.position = {x, y, z};
+  session.avatar.rotation = answer.rotation = {0, account.at("yaw").get<float>(), 0};
+  session.avatar.interiorId = answer.interiorId = account.at("interior");
+}
+
+void Presence::Move(Session& session, PacketReadRequest& request) {
+  const double time = request.getDouble();
+  const Vec3 position = request.getVec3();
+  const Vec3 rotation = request.getVec3();
+  const bool isGesturing = request.getBool();
+  const bool isAway = request.getBool();
+  // A passenger goes on reporting, but is shown by the car.
+  if (session.avatar.carId != kNone || !IsFinite(position) || !IsFinite(rotation)) return;
+
+  session.avatar.position = position;
+  session.avatar.rotation = rotation;
+  if (!session.IsBot()) {
+    Json& account = session.Account();
+    account["position"] = {position.x, position.y, position.z};
+    account["yaw"] = rotation.y;
+    account["interior"] = session.avatar.interiorId;
+  }
+  PacketWriteRequest sample;
+  sample.addInt(session.id).addVec3(position).addVec3(rotation).addDouble(time).addBool(isGesturing).addBool(isAway);
+  server.SendToOnlookers(session, ServerEvent::getPlayers, sample);
+}
+
+void Presence::ChangeInterior(Session& session, PacketReadRequest& request) {
+  session.avatar.interiorId = request.getInt();
+}
+
+void Presence::Describe(Session& session, PacketReadRequest& request) {
+  std::vector<const Session*> players;
+  for (int left = request.getShortCount(sizeof(int32_t)); left > 0; --left) {
+    const Session* player = server.Find(request.getInt());
+    if (player && player->IsLoaded() && player->avatar.carId == kNone) players.push_back(player);
+  }
+  PacketWriteRequest answer;
+  answer.addShort(static_cast<int16_t>(players.size()));
+  for (const Session* player : players) WriteDescription(answer, *player);
+  session.Send(ServerEvent::getPlayersInit, answer);
+}
+
+}  // namespace Velmora::Server

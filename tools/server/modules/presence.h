@@ -1,0 +1,25 @@
+#pragma once
+
+#include "server/module.h"
+
+namespace Velmora::Server {
+
+// Where players are: it places them at login, relays the samples of those on foot and describes them on request.
+// Owns "position", "yaw" and "interior", where the player last stood.
+class Presence : public Module {
+ public:
+  explicit Presence(GameServer& server);
+
+  // The name, the clan, and the clan's tag if there is a clan.
+  static void WriteNames(PacketWriteRequest& packet, const Avatar& avatar);
+
+  void NewAccount(Json& account) override;
+  void OnLogin(Session& session, LoginAnswer& answer) override;
+
+ private:
+  void Move(Session& session, PacketReadRequest& request);
+  void ChangeInterior(Session& session, PacketReadRequest& request);
+  void Describe(Session& session, PacketReadRequest& request);
+};
+
+}  // namespace Velmora::Server
