@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "startup/platform/platform.h"
+
+namespace Velmora {
+
+namespace Multiplatform {
+
+// What the providers of the platform's services are built from.
+struct MultiplatformSettings {
+  Platform platform = Platform::GooglePlay;
+  std::string androidInterstitialAdId;
+  std::string androidRewardedAdId;
+  std::string analyticsApiKey;
+  std::string attributionAppToken;
+};
+
+}  // namespace Multiplatform
+
+// The build's configuration, read from the built-in "data/settings.json". The command line, or a test, may change it
+// before the first scene loads.
+struct AppSettings {
+  static AppSettings& Get();
+
+  std::string apiUrl;          // without a slash at the end
+  std::string contentUrl;      // ends in a slash
+  std::string testContentUrl;  // the same for the test server
+  std::string siteUrl;
+  std::string storePageUrl;
+  std::string groupPageUrl;
+  std::string groupMessagesUrl;
+  int serverPort = 1;
+  int protocolVersion = 0;
+  bool debugLog = false;
+  Multiplatform::MultiplatformSettings multiplatform;
+};
+
+}  // namespace Velmora

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace Velmora {
+
+class AlarmView;
+class BanDurationView;
+class Core;
+
+namespace ui {
+class Button;
+class Label;
+class ProgressBar;
+}  // namespace ui
+
+// The start screen: it tells how start-up is going, and loads the game scene once the player is logged in.
+class Init : public Component {
+ public:
+  // Hears the progress of a load, 0..1.
+  using ProgressDelegate = std::function<void(float)>;
+
+  // Loads a scene alone, and lets it take over once more than 80 % of it is there.
+  static Routine LoadSceneAsyncByName(std::string nextLevel, ProgressDelegate progressDelegate);
+
+  void SetProgressText(std::string text);
+  void StartLoad();
+  void OnLoadLevelProgressUpdate(float progress);
+
+  void ShowUpdateButton();
+  void ShowOpenVKButton();
+  // Counts down to the end of a ban, given in milliseconds since the Unix epoch.
+  void ShowBanDuration(int64_t expiresTime);
+  // The server's announcement, with a button that goes on with the login.
+  void ShowAlarm(std::span<const std::string> texts);
+
+  void UpdateGameCheck();
+  static void UpdateGame();
+  void UpdateGameFromSite() const;
+  static void OpenVK();
+
+ private:
+  friend Init& BuildStartScreen(Core& core);
+
+  void OnStart() override;
+  Routine LoadGameScene();
+  Routine CheckForUpdate();
+
+  Ref<Core> _core;
+  Ref<BanDurationView> _banDurationView;
+  Ref<AlarmView> _alarmView;
+  Ref<Object> _openVKButton;
+  Ref<ui::Label> _progressText;
+  Ref<ui::Label> _versionText;
+  Ref<ui::Label> _userText;
+  Ref<Object> _updateButtons;
+  Ref<ui::Button> _updateGameButton;
+  Ref<ui::ProgressBar> _loadingIndicator;
+  Ref<Object> _testServerIndicator;
+};
+
+// Builds the start screen as a root of the scene that is being built.
+Init& BuildStartScreen(Core& core);
+
+}  // namespace Velmora

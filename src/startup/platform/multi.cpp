@@ -1,0 +1,29 @@
+#include "startup/platform/multi.h"
+
+#include "startup/app_settings.h"
+#include "startup/platform/android_analytics_provider.h"
+#include "startup/platform/android_attribution_provider.h"
+#include "startup/platform/app_lovin_ads_provider.h"
+#include "startup/platform/google_play_auth_provider.h"
+#include "startup/platform/simple_providers.h"
+
+namespace Velmora::Multiplatform {
+
+Multi& Multi::Instance() {
+  static Multi instance = CreateInstance(AppSettings::Get().multiplatform);
+  return instance;
+}
+
+Multi Multi::CreateAndroidInstance(const MultiplatformSettings& settings) {
+  return {
+      .platform = settings.platform,
+      .auth = std::make_unique<GooglePlayAuthProvider>(),
+      .ads = std::make_unique<AppLovinAdsProvider>(settings.androidInterstitialAdId, settings.androidRewardedAdId),
+      .language = std::make_unique<SystemLanguageProvider>(),
+      .analytics = std::make_unique<AndroidAnalyticsProvider>(settings.analyticsApiKey, settings.attributionAppToken),
+      .attribution = std::make_unique<AndroidAttributionProvider>(),
+      .leaderboard = std::make_unique<DummyLeaderBoardProvider>(),
+  };
+}
+
+}  // namespace Velmora::Multiplatform
