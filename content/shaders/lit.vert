@@ -1,4 +1,8 @@
-// Matte surfaces, lit at their vertices. On an opaque one, a vertex alpha below 1 glows at night.
+// Matte surfaces, lit at their vertices. On an opaque one, 1 - vertex alpha is what shows at night: up to 0.6 the
+// light of street lamps on it, and at 1 a source of light.
+
+const vec3 kWindowLight = vec3(1.0, 0.84, 0.53);
+const vec3 kLamplight = vec3(1.9, 1.42, 0.72);
 
 uniform vec4 uColor;
 uniform vec4 uUvTransform;
@@ -27,13 +31,15 @@ void main() {
 #ifdef BLENDED
   vAlpha = aColor.a * uColor.a;
 #else
-  float glow = (1.0 - aColor.a) * uSunDirection.w;
-  // A pane that is dark or blue by day is lit from within by a warm lamp; a lamp or a sign keeps its own hue.
+  float glow = 1.0 - aColor.a;
+  float source = Saturate((glow - 0.62) / 0.3) * uSunDirection.w;
+  float lamplight = min(glow, 0.6) * uSunDirection.w * (1.0 - source);
+  // A dark pane is lit from within by a warm lamp; a lamp or a sign shines in its own colour.
   float brightest = max(albedo.r, max(albedo.g, albedo.b));
-  float vivid = (brightest - min(albedo.r, min(albedo.g, albedo.b))) / max(brightest, 0.01);
-  float pane = step(albedo.r, albedo.b) * Saturate((0.62 - vivid) * 12.0) * Saturate((0.9 - albedo.r) * 12.0);
-  vColor += mix(albedo / max(brightest, 0.25), vec3(1.0, 0.83, 0.52), pane) * glow;
-  albedo *= 1.0 - glow;
+  float vivid = 1.0 - min(albedo.r, min(albedo.g, albedo.b)) / max(brightest, 0.01);
+  float own = max(smoothstep(0.6, 0.75, brightest), smoothstep(0.7, 0.8, vivid));
+  vColor += mix(kWindowLight, albedo / max(brightest, 0.01), own) * source + albedo * kLamplight * lamplight;
+  albedo *= 1.0 - source;
 #endif
 
   vColor += albedo * Ambient(normal);

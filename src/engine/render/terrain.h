@@ -17,7 +17,7 @@ struct TerrainGeometry {
   };
 
   // `grid` holds resolution x resolution vertices, x running fastest. Throws when it does not.
-  TerrainGeometry(MeshData grid, const TerrainData& data);
+  TerrainGeometry(const MeshData& grid, const TerrainData& data);
 
   Vec3 size;
   std::shared_ptr<Mesh> mesh;

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <span>
+
+#include "engine/render/detail/painter.h"
+#include "engine/render/detail/shadow_map.h"
+
+namespace Velmora {
+
+// A draw list that stands in the scene.
+struct WorldList {
+  const DrawList* list;
+  Mat4 localToWorld;
+  int layer;
+  bool depthTest;
+};
+
+// Draws what one camera sees: the shadow map, opaque things from near to far, the sky in what is left, the sea, and
+// blended things from far to near.
+class CameraPass {
+ public:
+  explicit CameraPass(Painter& painter);
+
+  void Draw(const Camera& camera, const Surface& surface, std::span<const WorldList> lists);
+
+ private:
+  struct Uniforms;
+
+  void Upload(const Uniforms& uniforms) const;
+  void DrawShadows(View view, const Lighting& lighting, Uniforms& uniforms);
+  void DrawSea(const Camera& camera, const Surface& surface);
+  void DrawLists(std::span<const WorldList> lists, const Mat4& viewProjection);
+
+  Painter& _painter;
+  RenderQueue _queue;
+  GlName _uniforms{GlName::Kind::Buffer};
+  std::shared_ptr<Texture> _noise;
+  std::unique_ptr<ShadowMap> _shadowMap;
+  std::unique_ptr<RenderTarget> _depthCopy;
+};
+
+}  // namespace Velmora

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/render/detail/camera_pass.h"
+
+namespace Velmora {
+
+// Puts a frame together: cameras into their textures, cameras onto the screen, then the overlays.
+class Compositor {
+ public:
+  void Draw(const Surface& screen);
+  ImageData Capture(Int2 size);
+
+  void AddOverlay(const DrawList& list) { _overlays.push_back(&list); }
+  void AddWorldList(const WorldList& list) { _worldLists.push_back(list); }
+  const RenderStats& Stats() const { return _painter.stats; }
+
+ private:
+  void DrawIntoTexture(const Camera& camera);
+  void DrawScene(std::span<Camera* const> cameras, const Surface& screen);
+
+  Painter _painter;
+  CameraPass _pass{_painter};
+  std::vector<const DrawList*> _overlays;
+  std::vector<WorldList> _worldLists;
+  std::unique_ptr<RenderTarget> _scene;     // when it cannot be drawn straight onto the screen
+  std::unique_ptr<RenderTarget> _resolved;  // when it is multisampled
+};
+
+}  // namespace Velmora

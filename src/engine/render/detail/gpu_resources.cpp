@@ -1,0 +1,98 @@
+#include "engine/render/detail/gpu_resources.h"
+
+#include <bit>
+
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+
+namespace Velmora {
+namespace {
+
+// One attribute of every vertex.
+struct Stream {
+  template <class T>
+  Stream(Attribute attribute, const std::vector<T>& values, GLint components, GLenum type)
+      : attribute(attribute), bytes(std::as_bytes(std::span(values))), components(components), type(type) {}
+
+  Attribute attribute;
+  std::span<const std::byte> bytes;
+  GLint components;
+  GLenum type;
+};
+
+void Upload(const MeshData& data, const GpuMesh& gpu, GLenum usage) {
+  const Stream streams[] = {
+      {kPosition, data.positions, 3, GL_FLOAT},    {kNormal, data.normals, 3, GL_FLOAT},
+      {kColor, data.colors, 4, GL_UNSIGNED_BYTE},  {kUv, data.uvs, 2, GL_FLOAT},
+      {kJoints, data.joints, 4, GL_UNSIGNED_BYTE}, {kWeights, data.weights, 4, GL_FLOAT},
+  };
+  GLsizeiptr total = 0;
+  for (const Stream& stream : streams) total += std::ssize(stream.bytes);
+  glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
+  glBufferData(GL_ARRAY_BUFFER, total, nullptr, usage);
+
+  GLsizeiptr offset = 0;
+  for (const Stream& stream : streams) {
+    if (stream.bytes.empty()) {
+      glDisableVertexAttribArray(stream.attribute);
+      continue;
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, offset, std::ssize(stream.bytes), stream.bytes.data());
+    glVertexAttribPointer(stream.attribute, stream.components, stream.type, stream.attribute == kColor, 0,
+                          BufferOffset(offset));
+    glEnableVertexAttribArray(stream.attribute);
+    offset += std::ssize(stream.bytes);
+  }
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(data.indices) * sizeof(uint32_t), data.indices.data(), usage);
+}
+
+}  // namespace
+
+void GpuMesh::Bind(Mesh& mesh) {
+  const bool first = !mesh._gpu || !mesh._gpu->vertexArray.IsAlive();
+  if (first) mesh._gpu = std::make_unique<GpuMesh>();
+  glBindVertexArray(mesh._gpu->vertexArray);
+  if (std::exchange(mesh._changed, false) || first) {
+    Upload(mesh._data, *mesh._gpu, first ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW);
+  }
+}
+
+GpuTexture& GpuTexture::Of(Texture& texture) {
+  if (texture._gpu && texture._gpu->name.IsAlive()) return *texture._gpu;
+  GpuTexture& gpu = *(texture._gpu = std::make_unique<GpuTexture>());
+  if (texture._format == Texture::Format::Target) {
+    RenderTarget::Fit(gpu.resolved, {texture._width, texture._height});
+    return gpu;
+  }
+
+  const bool coverage = texture._format == Texture::Format::Coverage;
+  const bool mipmaps = texture._options.mipmaps;
+  const auto levels = mipmaps ? std::bit_width(static_cast<unsigned>(std::max(texture._width, texture._height))) : 1;
+  BindTexture(kPictureUnit, gpu.name);
+  glTexStorage2D(GL_TEXTURE_2D, levels, coverage ? GL_R8 : GL_RGBA8, texture._width, texture._height);
+  SetSampling(mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR, GL_LINEAR,
+              texture._options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  if (coverage) {
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+      glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
+  }
+  texture._changedFrom = 0;
+  texture._changedTo = texture._height;
+  return gpu;
+}
+
+void GpuTexture::Bind(Texture& texture, Unit unit) {
+  const GpuTexture& gpu = Of(texture);
+  BindTexture(unit, gpu.resolved ? gpu.resolved->ColorTexture() : gpu.name);
+  if (texture._changedFrom >= texture._changedTo) return;
+
+  const size_t firstByte = static_cast<size_t>(texture._changedFrom) * texture._width * texture.BytesPerPixel();
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture._changedFrom, texture._width, texture._changedTo - texture._changedFrom,
+                  texture.BytesPerPixel() == 1 ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, &texture._bytes[firstByte]);
+  if (texture._options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  texture._changedFrom = texture._changedTo = 0;
+}
+
+}  // namespace Velmora

@@ -1,0 +1,107 @@
+#include "engine/render/render_system.h"
+
+#include "engine/render/detail/compositor.h"
+#include "engine/render/detail/window.h"
+#include "engine/render/environment.h"
+#include "engine/render/screen.h"
+#include "engine/scene/loop.h"
+
+namespace Velmora {
+namespace {
+
+constexpr int kLargestCapture = 8192;  // pixels along a side
+
+// What the facades stand for. Without a RenderSystem it is a headless screen of the default size.
+struct RenderState {
+  RenderOptions options{Display::Headless};
+  RenderQuality quality;
+  Environment environment;
+  std::unique_ptr<Window> window;
+  std::unique_ptr<Compositor> compositor;
+
+  // The window, if the user can see it.
+  Window* Shown() const { return options.display == Display::Window ? window.get() : nullptr; }
+};
+
+RenderState& State() {
+  static RenderState state;
+  return state;
+}
+
+void Reset() {
+  State().compositor.reset();
+  State() = {};
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem(const RenderOptions& options) {
+  RenderState fresh{options};
+  if (options.display != Display::Headless) {
+    fresh.window = std::make_unique<Window>(options);
+    fresh.compositor = std::make_unique<Compositor>();
+  }
+  State() = std::move(fresh);
+  if (options.display != Display::Window) return;
+
+  Loop::On(Phase::Draw).Subscribe(this, [] {
+    if (!State().window->IsMinimised()) State().compositor->Draw({.size = Screen::Size()});
+  });
+  Loop::On(Phase::Present).Subscribe(this, [] { State().window->Present(); });
+}
+
+RenderSystem::~RenderSystem() { Reset(); }
+
+Int2 Screen::Size() { return State().Shown() ? State().Shown()->Size() : State().options.size; }
+
+void Screen::Resize(Int2 size) {
+  State().options.size = glm::max(size, 1);
+  if (Window* window = State().Shown()) window->Resize(State().options.size);
+}
+
+bool Screen::IsFullScreen() { return State().Shown() ? State().Shown()->IsFullScreen() : State().options.fullScreen; }
+
+void Screen::SetFullScreen(bool fullScreen) {
+  State().options.fullScreen = fullScreen;
+  if (Window* window = State().Shown()) window->SetFullScreen(fullScreen);
+}
+
+RenderQuality& Render::Quality() { return State().quality; }
+
+Environment& Render::GetEnvironment() { return State().environment; }
+
+const RenderStats& Render::Stats() {
+  static constexpr RenderStats kNothing;
+  return State().compositor ? State().compositor->Stats() : kNothing;
+}
+
+Event<>& Render::OnCollect() {
+  static Event<> event;
+  return event;
+}
+
+void Render::DrawOverlay(const DrawList& list) {
+  if (State().compositor) State().compositor->AddOverlay(list);
+}
+
+void Render::DrawInWorld(const DrawList& list, const Mat4& localToWorld, int layer, bool depthTest) {
+  if (State().compositor) State().compositor->AddWorldList({&list, localToWorld, layer, depthTest});
+}
+
+ImageData Render::Capture(int factor) {
+  GLint largest = kLargestCapture;
+  if (State().compositor) glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &largest);
+  const int fitting = std::min(largest, kLargestCapture) / std::max(Screen::Width(), Screen::Height());
+  const Int2 size = Screen::Size() * std::max(1, std::min(factor, fitting));
+  if (State().compositor) return State().compositor->Capture(size);
+  return {size.x, size.y, std::vector(static_cast<size_t>(size.x) * size.y, Color32::From(kBlack))};
+}
+
+void Render::ShiftOrigin(Vec3 shift) { OnOriginShifted()(shift); }
+
+Event<Vec3>& Render::OnOriginShifted() {
+  static Event<Vec3> event;
+  return event;
+}
+
+}  // namespace Velmora
