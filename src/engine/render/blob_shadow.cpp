@@ -6,10 +6,10 @@
 namespace Velmora {
 namespace {
 
-constexpr float kSeenWithin = 70;      // metres
-constexpr float kRayStart = 0.5f;      // metres above the object
-constexpr float kLongestDrop = 3;      // metres below it, by which the patch has faded
-constexpr float kLift = 0.02f;         // metres above the ground
+constexpr float kSeenWithin = 70;         // metres
+constexpr float kRayStart = 0.5f;         // metres above the object
+constexpr float kLongestDrop = 3;         // metres below it, by which the patch has faded
+constexpr float kLift = 0.02f;            // metres above the ground
 constexpr float kBesideShadowMap = 0.5f;  // of its opacity, where the real shadow is drawn too
 constexpr Color kShade{0.02f, 0.03f, 0.08f};
 
@@ -64,7 +64,7 @@ void BlobShadow::Collect(RenderQueue& queue, float distance) {
     strength *= Lerp(kBesideShadowMap, 1, SmoothStep(mapped / 2, mapped, distance));
   }
   if (groundMask) {
-    const auto hit = Physics::Raycast({position + kUp * kRayStart, kDown}, kRayStart + kLongestDrop, groundMask);
+    const auto hit = Physics::Raycast(position + kUp * kRayStart, kDown, kRayStart + kLongestDrop, groundMask);
     if (!hit) return;
     strength *= 1 - Clamp01((position.y - hit->point.y) / kLongestDrop);
     position = hit->point;

@@ -18,16 +18,9 @@ struct DrawVertex {
   Color32 color;  // Premultiplied by its alpha.
 };
 
-// How a batch reads its texture.
-enum class DrawMode : uint8_t {
-  Picture,        // Multiplies the vertex colour. A one-channel texture is coverage.
-  DistanceField,  // One channel, with the edge at 0.5: crisp at any scale.
-};
-
 // A run of triangles that share a texture.
 struct DrawBatch {
   std::shared_ptr<Texture> texture;  // None draws the vertex colours alone, which is the cheapest.
-  DrawMode mode = DrawMode::Picture;
   uint32_t firstIndex = 0;
   uint32_t indexCount = 0;
 };

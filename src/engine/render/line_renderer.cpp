@@ -13,14 +13,14 @@ constexpr float kLongestMitre = 2;          // in widths
 Bounds LineRenderer::WorldBounds() const {
   Bounds bounds;
   if (points.size() < 2) return bounds;
-  for (const Vec3 point : points) bounds.Add(GetObject().PointToWorld(point));
+  for (const Vec3& point : points) bounds.Add(GetObject().PointToWorld(point));
   return {bounds.min - width, bounds.max + width};
 }
 
 void LineRenderer::Collect(RenderQueue& queue, float distance) {
   if (queue.view.isShadowPass) return;
   std::vector<Vec3> path;
-  for (const Vec3 local : points) {
+  for (const Vec3& local : points) {
     const Vec3 point = GetObject().PointToWorld(local);
     if (path.empty() || Distance(path.back(), point) > kShortestSegment) path.push_back(point);
   }

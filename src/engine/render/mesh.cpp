@@ -1,5 +1,7 @@
 #include "engine/render/mesh.h"
 
+#include <utility>
+
 #include "engine/render/detail/gpu_resources.h"
 
 namespace Velmora {
@@ -27,7 +29,7 @@ MeshData& Mesh::Edit() {
 const Bounds& Mesh::LocalBounds() const {
   if (std::exchange(_boundsStale, false)) {
     _bounds = {};
-    for (const Vec3 position : _data.positions) _bounds.Add(position);
+    for (const Vec3& position : _data.positions) _bounds.Add(position);
   }
   return _bounds;
 }

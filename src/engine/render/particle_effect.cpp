@@ -1,5 +1,7 @@
 #include "engine/render/particle_effect.h"
 
+#include <utility>
+
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/render/detail/render_queue.h"
@@ -9,7 +11,7 @@
 namespace Velmora {
 namespace {
 
-constexpr int kPuffSize = 32;          // pixels
+constexpr int kPuffSize = 32;  // pixels
 constexpr float kFadeInSeconds = 0.06f;
 
 // Its own generator, so that what is merely shown never changes what the game draws from the shared one.
@@ -92,7 +94,7 @@ void ParticleEffect::Collect(RenderQueue& queue, float distance) {
     Color color = Lerp(settings.startColor, settings.endColor, particle.age);
     color.a *= Clamp01(particle.age * particle.lifetime / kFadeInSeconds);
     for (const uint32_t index : quad.indices) quads.indices.push_back(quads.positions.size() + index);
-    for (const Vec3 corner : quad.positions) quads.positions.push_back(particle.position + facing * corner * size);
+    for (const Vec3& corner : quad.positions) quads.positions.push_back(particle.position + facing * corner * size);
     quads.uvs.insert(quads.uvs.end(), quad.uvs.begin(), quad.uvs.end());
     quads.colors.insert(quads.colors.end(), quad.positions.size(), Color32::From(color));
   }

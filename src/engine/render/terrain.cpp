@@ -8,8 +8,8 @@
 namespace Velmora {
 namespace {
 
-constexpr int kPatchCells = 16;         // along a side, at the finest level
-constexpr int kCoarsestStep = 4;        // cells that one coarse cell spans
+constexpr int kPatchCells = 16;   // along a side, at the finest level
+constexpr int kCoarsestStep = 4;  // cells that one coarse cell spans
 constexpr float kPixelErrorUnit = 0.02f;
 constexpr float kSkirtMargin = 2;  // metres that a skirt hangs below the patch's coarsest level
 
@@ -95,7 +95,7 @@ class PatchBuilder {
 
     Int2 point;
     uint32_t hem = AddVertex(point, _skirtDepth);
-    for (const Int2 way : {Int2(1, 0), Int2(0, 1), Int2(-1, 0), Int2(0, -1)}) {
+    for (const Int2& way : {Int2(1, 0), Int2(0, 1), Int2(-1, 0), Int2(0, -1)}) {
       for (int i = 0; i < count; ++i, point += way) {
         const uint32_t nextHem = AddVertex((point + way) * step, _skirtDepth);
         addQuad(hem, vertex(point), nextHem, vertex(point + way));

@@ -6,7 +6,7 @@
 #include "engine/assets/image_codec.h"
 #include "engine/core/log.h"
 #include "engine/render/detail/gpu_resources.h"
-#include "engine/services/built_in_assets.h"
+#include "engine/services/built_in.h"
 
 namespace Velmora {
 
@@ -43,7 +43,12 @@ std::shared_ptr<Texture> Texture::CreateTarget(int width, int height) {
 std::shared_ptr<Texture> Texture::BuiltIn(const std::string& path) {
   static std::map<std::string, std::shared_ptr<Texture>> loaded;
   const auto [entry, isNew] = loaded.try_emplace(path);
-  if (isNew) Guarded(path, [&, &texture = entry->second] { texture = Create(DecodeImage(BuiltInAssets::Read(path))); });
+  if (isNew) {
+    Guarded(path, [&, &texture = entry->second] {
+      const std::string file = Velmora::BuiltIn::Read(path);
+      texture = Create(DecodeImage({reinterpret_cast<const uint8_t*>(file.data()), file.size()}));
+    });
+  }
   return entry->second;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/detail/gpu_resources.h"
 
+#include <utility>
+
 #include <bit>
 
 #include "engine/render/mesh.h"

@@ -138,8 +138,8 @@ void Painter::DrawSky(const Mat4& clipToDirection, Features features, const Ligh
 void Painter::DrawSea(const RenderQueue& queue, Features features) {
   const View& view = queue.view;
   DrawItem item{.mesh = Mesh::Quad().get(), .part = {0, 6}};
-  item.matrix = ComposeMatrix({view.position.x, queue.sea->level, view.position.z}, AngleAxis(90, kRight),
-                              Vec3(view.range * 2));
+  item.matrix =
+      ComposeMatrix({view.position.x, queue.sea->level, view.position.z}, AngleAxis(90, kRight), Vec3(view.range * 2));
   SetState(Blend::Over, false);
   Submit(_shaders.Use(ProgramKind::Water, features), item, queue);
 }

@@ -1,10 +1,12 @@
 #include "engine/render/detail/shader_library.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "engine/render/render_system.h"
 #include "engine/render/skinned_mesh_renderer.h"
-#include "engine/services/built_in_assets.h"
+#include "engine/services/built_in.h"
 
 namespace Velmora {
 namespace {
@@ -86,7 +88,7 @@ void ShaderLibrary::Build(Program& program, ProgramKind kind, Features features)
 
 const std::string& ShaderLibrary::Source(const std::string& file) {
   auto found = _sources.find(file);
-  if (found == _sources.end()) found = _sources.emplace(file, BuiltInAssets::ReadText("shaders/" + file)).first;
+  if (found == _sources.end()) found = _sources.emplace(file, BuiltIn::Read("shaders/" + file)).first;
   return found->second;
 }
 
