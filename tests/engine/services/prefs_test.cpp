@@ -1,0 +1,110 @@
+#include "engine/services/prefs.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <thread>
+
+#include "engine/core/random.h"
+#include "engine/services/files.h"
+#include "engine/services/services_system.h"
+#include "support/scene_test.h"
+
+namespace Velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PrefsTest : public SceneTest {
+ public:
+  ~PrefsTest() override { fs::remove_all(folder); }
+
+  void Restart() {
+    services.reset();
+    services.emplace(ServicesOptions{.dataFolder = folder, .isIsolated = true});
+  }
+
+  const fs::path folder = fs::temp_directory_path() / ("prefs-" + Random::UniqueId());
+  const fs::path file = folder / "preferences.json";
+  std::optional<ServicesSystem> services;
+};
+
+TEST_F(PrefsTest, ValuesAndTheDeviceIdSurviveARestart) {
+  Restart();
+  const std::string id = Device::UniqueId();
+  Prefs::SetInt("int", -7);
+  Prefs::SetFloat("whole", 1);
+  Prefs::SetFloat("tenth", 0.1f);
+  Prefs::SetString("text", "Привет \"\n");
+  Prefs::SetInt("gone", 1);
+  Prefs::Delete("gone");
+  Restart();
+
+  EXPECT_EQ(Prefs::GetInt("int"), -7);
+  EXPECT_EQ(Prefs::GetFloat("whole"), 1);
+  EXPECT_EQ(Prefs::GetFloat("tenth"), 0.1f);
+  EXPECT_EQ(Prefs::GetString("text"), "Привет \"\n");
+  EXPECT_EQ(Prefs::GetInt("text", 5), 5);
+  EXPECT_FALSE(Prefs::Has("gone"));
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+  Prefs::DeleteAll();
+  Restart();
+  EXPECT_FALSE(Prefs::Has("int"));
+  EXPECT_EQ(Device::UniqueId(), id);
+  EXPECT_EQ(id.size(), 32u);
+}
+
+TEST_F(PrefsTest, ACorruptFileIsSetAside) {
+  fs::create_directories(folder);
+  ReplaceFile(file, "{\"a\": 1");
+  Restart();
+  EXPECT_FALSE(Prefs::Has("a"));
+  EXPECT_EQ(ReadFile(file.string() + ".corrupt"), "{\"a\": 1");
+}
+
+TEST_F(PrefsTest, AKilledWriterLosesNoEarlierValue) {
+  Restart();
+  Prefs::SetInt("earlier", 42);
+  for (int round = 0; round < 8; ++round) {
+    services.reset();
+    const pid_t writer = fork();
+    if (writer == 0) {
+      Restart();
+      for (size_t i = 0;; ++i) {
+        Prefs::SetString("busy", std::string(100'000 + i % 100, 'x'));
+        Prefs::Save();
+      }
+    }
+    std::this_thread::sleep_for(Milliseconds(20 + 7 * round));
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+    Restart();
+    ASSERT_EQ(Prefs::GetInt("earlier"), 42);
+  }
+}
+
+TEST_F(PrefsTest, AFullDiskLosesNoEarlierValue) {
+  Restart();
+  Prefs::SetInt("earlier", 42);
+  Restart();
+
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit small{.rlim_cur = 1000, .rlim_max = usual.rlim_max};
+  std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &small);
+  Prefs::SetString("large", std::string(5000, 'x'));
+  services.reset();
+  setrlimit(RLIMIT_FSIZE, &usual);
+
+  Restart();
+  EXPECT_EQ(Prefs::GetInt("earlier"), 42);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("could not be saved")));
+}
+
+}  // namespace
+
+}  // namespace Velmora
