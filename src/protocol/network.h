@@ -112,7 +112,6 @@ class Network : public Component, public StartValues {
   void _StartLoadInitScene();
   void LeaveFor(const std::string& scene);
 
-  bool isConnection = false;  // the WebSocket is being served
   bool _isRestarting = false;
   int countTestTimeServer = 0;
   double lastPing = 9'999'999;  // seconds: the quickest round so far

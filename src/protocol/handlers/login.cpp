@@ -1,0 +1,178 @@
+// The login answer, and the server's choice of where the player starts.
+
+#include "engine/core/log.h"
+#include "engine/services/prefs.h"
+#include "player/player.h"
+#include "protocol/handlers/handler.h"
+#include "protocol/wire/login_result.h"
+#include "rewards/ads/ads.h"
+#include "startup/analytics/technical_analytics_logger.h"
+#include "startup/core.h"
+#include "startup/init.h"
+
+namespace Velmora {
+namespace {
+
+constexpr int kIntSize = 4;
+constexpr int kPairSize = 8;
+constexpr int kAlarmTexts = 5;
+
+// A vector that is about to place something; the origin in place of one that is not finite.
+Vec3 ReadFinite(PacketReadRequest& packet) {
+  const Vec3 value = packet.getVec3();
+  if (IsFinite(value)) return value;
+  Log::Error("The server sent a position or rotation that is not finite");
+  return {};
+}
+
+void ReadStanding(Network& network, PacketReadRequest& packet) {
+  network.startPosition = ReadFinite(packet);
+  network.startRotation = ReadFinite(packet);
+  network.startMoney = packet.getInt();
+  network.startDiamonds = packet.getInt();
+  network.startLevel = packet.getInt();
+  network.startExp = packet.getInt();
+  network.startClanId = packet.getInt();
+  network.startClanRole = packet.getInt();
+  for (int& count : network.startResources) count = packet.getInt();
+  network.startStartQuest = packet.getInt();
+  if (network.forceStartQuest) network.startStartQuest = 0;
+  network.startWorksOneTime = packet.getString();
+  network.startName = packet.getString();
+  network.startName_first = !Prefs::Has("startName_first_change");
+}
+
+MyCars ReadGarageSlot(PacketReadRequest& packet) {
+  const MyCars::StatusType status{packet.getInt()};
+  const int id = packet.getInt();
+  if (id == MyCars::kNoCar) return {};
+  return {id, packet.getInt(), packet.getInt(), TuningData::Parse(packet), status};
+}
+
+void ReadGarage(Network& network, PacketReadRequest& packet) {
+  network.startMyCars.clear();
+  for (int left = packet.getCount(kPairSize); left > 0; --left) network.startMyCars.push_back(ReadGarageSlot(packet));
+  network.StartNextGarageSlotPriceType = PriceType{packet.getInt()};
+  network.StartNextGarageSlotPrice = packet.getInt();
+}
+
+void ReadAccount(Network& network, PacketReadRequest& packet) {
+  network.isAdmin = packet.getBool();
+  network.startNoAds = packet.getInt();
+  if (network.startNoAds == 1) Ads::NoAds = true;
+  if (network.isAdmin) Ads::ExtraAds = true;
+  network.startDailyBonus = packet.getInt();
+  network.skinsPlayerBuyed.resize(packet.getCount(kIntSize));
+  for (int& skin : network.skinsPlayerBuyed) skin = packet.getInt();
+  network.buildings.resize(packet.getCount(kPairSize));
+  for (Building& building : network.buildings) building = {packet.getInt(), packet.getInt()};
+
+  const int milliseconds = packet.getInt();
+  network.restartServerOldVersionTime =
+      static_cast<float>(milliseconds > 0 ? milliseconds / 1000.0 + Time::Now() : milliseconds);
+  network.startChatBan = packet.getInt();
+  network.userId = packet.getInt();
+  network.userIdServer = packet.getInt();
+}
+
+void ReadEvents(Network& network, PacketReadRequest& packet) {
+  network.startChristmasSnow = packet.getInt();
+  network.startChristmasFire = packet.getInt();
+  network.startChristmasMusic = packet.getInt();
+  network.isLotteryReady = packet.getBool();
+  network.isLotteryStarted = packet.getBool();
+  network.isLotteryEnd = packet.getBool();
+  network.startRacesId = packet.getInt();
+}
+
+// An announcement holds the clock rounds back until the player has read it.
+void ReadAlarm(Network& network, PacketReadRequest& packet) {
+  if (!packet.getBool()) return network.SendGameTime();
+  std::array<std::string, kAlarmTexts> texts;
+  for (std::string& text : texts) text = packet.getString();
+  packet.getBool();  // means nothing to the client
+  network.core->init->ShowAlarm(texts);
+}
+
+void ReadBelongings(Network& network, PacketReadRequest& packet) {
+  network.GetAccessoriesFromMessage(packet);
+  network.GetInventoryFromMessage(packet);
+  network.IsInApartment = packet.getBool();
+  if (network.IsInApartment) {
+    network.Complex = ComplexType{packet.getInt()};
+    network.BuildingId = packet.getInt();
+    network.FlatId = packet.getInt();
+    network.Floor = packet.getInt();
+  }
+  network.BoatsPlayerBuyed.resize(packet.getCount(kPairSize));
+  network.BoatsPlayerSellPrices.clear();
+  for (int& boat : network.BoatsPlayerBuyed) {
+    boat = packet.getInt();
+    network.BoatsPlayerSellPrices[boat] = packet.getInt();
+  }
+}
+
+void ReadSuccess(Network& network, PacketReadRequest& packet) {
+  Log::Warning("Authorization OK!");
+  network.ShowProgress("Menu/Loading data");
+  ReadStanding(network, packet);
+  ReadGarage(network, packet);
+  network.ShowProgress("Menu/Checking the Internet connection");
+  ReadAccount(network, packet);
+  ReadEvents(network, packet);
+  ReadAlarm(network, packet);
+  network.isModerator = packet.getBool();
+  network.StartInteriorId = packet.getInt();
+  ReadBelongings(network, packet);
+  network.ServerName = packet.getString();
+  TechnicalAnalyticsLogger::OnNextStep(TechnicalStep::AuthorizationSuccess);
+}
+
+void GetLoginToServerResult(Network& network, PacketReadRequest& packet) {
+  Log::Info("getLoginToServerResult");
+  // Once the start screen has gone, the game is built on the first answer.
+  const Ref<Init> init = network.core->init;
+  if (!init) return;
+  const int result = packet.getInt();
+  if (network.core->TestDebugLog) Log::Info("getLoginToServerResult = {}", result);
+
+  const auto refuse = [&network](std::string_view line, std::string_view term) {
+    Log::Error("{}", line);
+    network.ShowProgress(term);
+  };
+  switch (LoginResult{result}) {
+    case LoginResult::Success: return ReadSuccess(network, packet);
+    case LoginResult::Failed: return refuse("Authorization failed!", "Menu/Authorisation Error");
+    case LoginResult::Maintenance: return refuse("Under maintenance!", "Menu/UnderMaintenance");
+    case LoginResult::OldVersion:
+      refuse("Authorization failed! Old version", "Menu/The game version is outdated");
+      return init->ShowUpdateButton();
+    case LoginResult::Banned: {
+      refuse("Profile banned!", "Menu/ProfileBanned");
+      const bool isForGood = packet.getBool();
+      const int64_t expiresTime = packet.getLong();
+      if (!isForGood) init->ShowBanDuration(expiresTime);
+    }
+  }
+}
+
+void getDataGameStart(Network&, PacketReadRequest&) { Log::Error("Error, getDataGameStart!"); }
+
+void getSetLocation(Network& network, PacketReadRequest& packet) {
+  Player& player = *network.player;
+  network.startPosition = player.ToLocal(ReadFinite(packet));
+  network.startRotation = ReadFinite(packet);
+  if (const Ref<Object> character = player.transform_PlayerController) {
+    character->SetPose(network.startPosition, FromEuler(network.startRotation));
+  }
+  player.arrival.posExitCarDelivery = network.startPosition;
+}
+
+}  // namespace
+
+std::vector<Handler> LoginHandlers() {
+  return {VELMORA_HANDLER(GetLoginToServerResult, None), VELMORA_HANDLER(getDataGameStart, None),
+          VELMORA_HANDLER(getSetLocation, Bound)};
+}
+
+}  // namespace Velmora
