@@ -1,0 +1,42 @@
+#include "engine/app/application.h"
+
+#include "engine/animation/animation_system.h"
+#include "engine/input/input_system.h"
+#include "engine/models/content_kinds.h"
+#include "engine/physics/physics_system.h"
+
+namespace Velmora {
+
+// In starting order: input reads the window that render opens.
+struct Application::Systems {
+  explicit Systems(const ApplicationOptions& options)
+      : services(options.services),
+        render(options.render),
+        input({.readsWindow = options.render.display == Display::Window, .mouseIsFinger = Device::IsMobile()}),
+        audio(options.audio) {}
+
+  ServicesSystem services;
+  RenderSystem render;
+  InputSystem input;
+  AudioSystem audio;
+  PhysicsSystem physics;
+  AnimationSystem animation;
+};
+
+Application::Application(const ApplicationOptions& options) : _systems(std::make_unique<Systems>(options)) {
+  RegisterContentKinds();
+  if (WindowEvents* window = _systems->input.Window()) {
+    window->OnClose.Subscribe(this, &Loop::Quit);
+    window->OnFocus.Subscribe(this, &Device::SetFocus);
+    window->OnPause.Subscribe(this, &Device::SetPaused);
+  }
+}
+
+Application::~Application() {
+  _loop.DestroyScenes();
+  _systems->services.StopLoading();
+}
+
+AudioSystem& Application::Audio() const { return _systems->audio; }
+
+}  // namespace Velmora
