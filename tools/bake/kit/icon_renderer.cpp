@@ -7,7 +7,7 @@ namespace Velmora::Bake {
 namespace {
 
 constexpr Vec3 kSkyLight(0.66f, 0.69f, 0.74f), kGroundLight(0.42f, 0.39f, 0.37f), kKeyLight(0.50f, 0.46f, 0.39f);
-constexpr Vec3 kTowardsKeyLight(-0.42f, 0.76f, -0.50f);  // in the camera's space
+constexpr Vec3 kTowardsKeyLight(0.12f, 0.66f, -0.74f);  // in the camera's space
 constexpr float kShadowOpacity = 0.4f;
 
 // How a run of triangles takes the light.
@@ -103,7 +103,9 @@ class Film {
         if (ray.y >= 0) continue;
         const Vec3 offset = (_eye + ray * ((caster.min.y - _eye.y) / ray.y) - caster.Center()) / caster.Size() * 2.0f;
         const float reach = Square(Square(offset.x * 0.85f)) + Square(Square(offset.z));
-        Cover(y * _size.x + x, Vec4(0, 0, 0, kShadowOpacity * SmoothStep(1.3f, 0.3f, reach)));
+        const Vec2 toEdge = glm::min(Vec2(x, y), Vec2(_size - 1) - Vec2(x, y)) / Vec2(_size);
+        const float density = SmoothStep(1.3f, 0.3f, reach) * SmoothStep(0, 0.08f, std::min(toEdge.x, toEdge.y));
+        Cover(y * _size.x + x, Vec4(0, 0, 0, kShadowOpacity * density));
       }
     }
   }
