@@ -53,6 +53,9 @@ class Player : public Component {
   Vec3 ToWorld(Vec3 local) const { return local + positionWorldDifference; }
   Vec3 ToLocal(Vec3 world) const { return world - positionWorldDifference; }
 
+  // The player is where there is no way back on foot.
+  bool SOS_islandDesert_Check() const;
+
   // The view is locked to the game: the camera, walking and most shortcuts answer only while it is.
   static inline bool isCursorLock = true;
 
@@ -90,13 +93,15 @@ class Player : public Component {
   void OnFrame() override;
 
   bool BindNetwork();
-  void ShowLoadingProgress();
+  void WatchFrameRate();
   void FollowWithOrigin();
   // player_reports.cpp
   void SendReports();
-  void CheckForFalls();
   // player_placement.cpp
   void SettleAfterWait();
+  void PlaceAfterTaxi();
+  void RetryPlacement(const char* error);
+  void CheckForFalls();
 
   FrameRateWatch _frameRate;
   // Frame clock, seconds.

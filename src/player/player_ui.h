@@ -5,6 +5,7 @@
 namespace Velmora {
 
 class Player;
+class Teleporter;
 
 // The game scene's screen controller: it runs the HUD and the phone, and hands every screen to the code that needs it.
 //
@@ -16,6 +17,7 @@ class PlayerUI : public Component {
 
   // Set by the scene.
   Ref<Player> player;
+  Ref<Teleporter> teleporter;
 
   bool isMobile = false;  // the phone is open
 };

@@ -3,6 +3,7 @@
 #include "player/layers.h"
 #include "player/player.h"
 #include "player/player_ui.h"
+#include "player/pool.h"
 
 namespace Velmora {
 
@@ -20,6 +21,10 @@ Player& BuildHubs() {
   Player& player = root.Add<Player>();
   player.playerUI = Object::Create("PlayerUI").Add<PlayerUI>();
   player.playerUI->player = player;
+
+  Object& pool = Object::Create("Pool");
+  pool.SetTag(Pool::kTag);
+  pool.Add<Pool>();
   return player;
 }
 

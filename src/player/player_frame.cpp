@@ -1,0 +1,47 @@
+// What the player does every frame and every fixed step.
+
+#include "engine/core/time.h"
+#include "player/player.h"
+#include "player/player_ui.h"
+#include "protocol/network.h"
+#include "startup/core.h"
+#include "startup/settings/game_settings.h"
+#include "startup/world/world.h"
+
+namespace Velmora {
+
+void Player::OnFixedStep() {
+  if (arrival.IsPending()) SettleAfterWait();
+  if (!isLoaded) return;
+  SendReports();
+  CheckForFalls();
+}
+
+void Player::OnFrame() {
+  WatchFrameRate();
+  if (const Ref<Object> place = GetTransformPlayer()) {
+    network->core->audioListener->SetPose(place->Position(), place->Rotation());
+  }
+  FollowWithOrigin();
+  OnUpdate();
+  IsTeleporting = false;
+}
+
+void Player::WatchFrameRate() {
+  GameSettings& settings = GameSettings::Instance();
+  const int level = static_cast<int>(settings.GetGraphicType());
+  const bool aimsAt60 = settings.GetFPSLimit() != FPSLimit::Limit30;
+
+  if (!World::IsInitialized || playerUI->isMobile || arrival.isTaxi || arrival.isExitCarDelivery) {
+    _frameRate.Pause();
+  } else if (const std::optional<int> mean = _frameRate.CountFrame(Time::Now())) {
+    network->Send(ServerAction::SendFPS, PacketWriteRequest().addInt(*mean).addInt(level).addInt(aimsAt60 ? 60 : 30));
+  }
+
+  if (!settings.AutoGraphic()) return;
+  if (const int step = _frameRate.AdviseGraphics(level, aimsAt60)) {
+    settings.SetGraphic(static_cast<GraphicType>(level + step));
+  }
+}
+
+}  // namespace Velmora

@@ -1,0 +1,79 @@
+// From a freshly loaded game scene to a player who stands in the streamed world.
+
+#include "engine/core/log.h"
+#include "player/player.h"
+#include "protocol/network.h"
+#include "startup/analytics/technical_analytics_logger.h"
+#include "startup/platform/multi.h"
+#include "startup/world/world.h"
+
+namespace Velmora {
+namespace {
+
+// Seconds before the first and the third loading step.
+constexpr double kLoadPlayerDelay = 1;
+constexpr double kLoadPlayer3Delay = 1.5;
+
+int SkinOfLogin(const std::vector<int>& owned, size_t skinCount) {
+  if (!owned.empty() && owned[0] >= 0 && static_cast<size_t>(owned[0]) < skinCount) return owned[0];
+  Log::Error("The login names no known skin; using skin 0");
+  return 0;
+}
+
+}  // namespace
+
+void Player::OnWake() {
+  isCursorLock = true;
+  if (!BindNetwork()) {
+    SetEnabled(false);
+    return;
+  }
+  CallAfter(kLoadPlayerDelay, &Player::LoadPlayer);
+  network->Send(ServerAction::RequestTops);
+  Multi::Instance().analytics->GameIsReady();
+}
+
+bool Player::BindNetwork() {
+  const Object* core = Object::FindWithTag("Core");
+  network = core ? core->Get<Network>() : nullptr;
+  if (!network) {
+    Log::Write(LogLevel::Error, core ? "network == null" : "FindGameObjectWithTag(\"Core\") == null");
+    return false;
+  }
+  network->player = this;
+  return true;
+}
+
+void Player::UseAvatar(int skin) {
+  transform_PlayerController = playerAvatars.at(skin);
+  transform_PlayerController->SetActive(true);
+}
+
+void Player::LoadPlayer() {
+  Log::Warning("LoadPlayer");
+  UseAvatar(SkinOfLogin(network->skinsPlayerBuyed, playerAvatars.size()));
+
+  transform_PlayerController->SetPosition(ToLocal(network->startPosition) + kUp);
+  UpdateWorldPositionDifference();
+  transform_PlayerController->SetEuler(network->startRotation);
+  Log::Warning("NO Start Quest");
+
+  world->Initialize();
+}
+
+void Player::LoadPlayer2() {
+  Log::Warning("LoadPlayer2");
+  CallAfter(kLoadPlayer3Delay, &Player::LoadPlayer3);
+}
+
+void Player::LoadPlayer3() {
+  TechnicalAnalyticsLogger::OnNextStep(TechnicalStep::PlayerSpawned);
+  Log::Warning("LoadPlayer3");
+  ThirdPerson_GO->SetActive(true);
+  isLoaded = true;
+
+  isLoadPlayerProcess = true;
+  network->Send(ServerAction::OnPlayerLoad);
+}
+
+}  // namespace Velmora

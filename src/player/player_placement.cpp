@@ -1,0 +1,61 @@
+// Putting the player back on the ground: after a long jump across the world, and after a fall out of it.
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "player/ground_search.h"
+#include "player/interval.h"
+#include "player/player.h"
+#include "player/player_ui.h"
+#include "player/teleporter.h"
+#include "startup/world/world.h"
+
+namespace Velmora {
+namespace {
+
+constexpr double kPlacementRetry = 0.5;     // seconds
+constexpr double kFallCheckInterval = 0.5;  // seconds
+constexpr float kLowestHeight = 148.5f;     // world y: a little under the sea
+
+}  // namespace
+
+void Player::SettleAfterWait() {
+  if (!world->AllObjectsSpawned() || Time::Now() < arrival.taxiStartTime) {
+    IsTeleporting = true;
+    transform_PlayerController->SetPosition(arrival.posExitCarDelivery);
+  } else if (arrival.isTaxi) {
+    if (Time::Now() > arrival.taxiTeleportTime) PlaceAfterTaxi();
+  } else {
+    arrival.isExitCarDelivery = false;
+  }
+}
+
+void Player::PlaceAfterTaxi() {
+  IsTeleporting = true;
+  const std::optional<Vec3> place = FindLevelLand(*this, {.center = GetTransformPlayer()->Position()});
+  if (!place) return RetryPlacement("Teleport fail");
+  GetTransformPlayer()->SetPosition(*place);
+  arrival.isTaxi = false;
+  Log::Info("Teleport ok");
+}
+
+void Player::RetryPlacement(const char* error) {
+  Log::Write(LogLevel::Error, error);
+  transform_PlayerController->SetPosition(arrival.posExitCarDelivery);
+  arrival.taxiTeleportTime = Time::Now() + kPlacementRetry;
+}
+
+void Player::CheckForFalls() {
+  if (!HasPassed(kFallCheckInterval, lastTimeSendData2)) return;
+  lastTimeSendData2 = Time::Now();
+
+  if (ToWorld(GetTransformPlayer()->Position()).y < kLowestHeight) playerUI->teleporter->TeleportNow();
+}
+
+bool Player::SOS_islandDesert_Check() const {
+  const Vec3 here = GetTransformPlayer()->Position();
+  return std::ranges::any_of(islandDesertSOS, [here](const Ref<Object>& zone) {
+    return Distance(here, zone->Position()) < zone->LocalScale().x / 2;
+  });
+}
+
+}  // namespace Velmora
