@@ -36,8 +36,8 @@ std::optional<Vec3> GroundSearch::Find(const std::function<bool(Vec3 ground)>& a
 
 std::optional<Vec3> FindLevelLand(const Player& player, const GroundSearch& search) {
   const float seaLevel = player.water->Position().y;
-  const auto ground =
-      search.Find([&](Vec3 point) { return point.y > seaLevel && std::abs(point.y - search.center.y) < kLevelTolerance; });
+  const auto ground = search.Find(
+      [&](Vec3 point) { return point.y > seaLevel && std::abs(point.y - search.center.y) < kLevelTolerance; });
   if (!ground) return {};
   return *ground + kUp * GroundSearch::kDropHeight;
 }

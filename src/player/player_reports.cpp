@@ -23,7 +23,8 @@ PacketWriteRequest Sample(const Player& player, const Object& object) {
 void Player::SendReports() {
   if (!HasPassed(kReportInterval, lastTimeSendData)) return;
   lastTimeSendData = Time::Now();
-  network->Send(ServerAction::SendPlayerTransform, Sample(*this, *transform_PlayerController).addBool(false).addBool(false));
+  network->Send(ServerAction::SendPlayerTransform,
+                Sample(*this, *transform_PlayerController).addBool(false).addBool(false));
 }
 
 }  // namespace Velmora

@@ -9,7 +9,7 @@
 namespace Velmora {
 namespace {
 
-constexpr double kCountdown = 5;    // seconds
+constexpr double kCountdown = 5;     // seconds
 constexpr double kRetryDelay = 0.1;  // seconds
 constexpr int kSearchesBeforeGivingUp = 10;
 constexpr GroundSearch::Rings kNearRings{10, 4, 5, 12, 5};
