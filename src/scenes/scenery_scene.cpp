@@ -1,0 +1,65 @@
+#include "engine/render/environment.h"
+#include "engine/render/light.h"
+#include "engine/render/texture.h"
+#include "engine/render/water_surface.h"
+#include "player/layers.h"
+#include "player/player.h"
+#include "startup/graphics/bundle_material_loader.h"
+#include "startup/graphics/graphic_presets.h"
+#include "startup/scenery/day_night_cycle.h"
+#include "startup/settings/game_settings.h"
+#include "startup/world/world.h"
+
+namespace Velmora {
+namespace {
+
+constexpr float kSeaLevel = 150;
+// High in the south-west: over the shoulder of a new player, who faces east.
+constexpr Vec3 kSunEuler(42, 48, 0);
+
+void BuildSky(Player& player) {
+  Object& sun = Object::Create("Sun");
+  sun.SetEuler(kSunEuler);
+
+  auto& cycle = sun.Add<DayNightCycle>();
+  cycle._light = sun.Add<Light>(Light::Kind::Sun);
+  cycle._sunColor = {1, 0.94f, 0.81f};
+  cycle._moonColor = {0.62f, 0.70f, 0.95f};
+  cycle._moonIntensity = 0.46f;
+  // Dusk lingers after the sun has set, which makes the night the shorter half.
+  cycle._lightIntensityCurve = Curve::Linear({{-0.1f, 0}, {0.2f, 0.45f}, {0.32f, 0.55f}, {0.6f, 1}});
+  cycle._skyboxMaterial = Environment::MakeSky();
+  cycle._skyboxBlendPropertyName = Environment::kNightProperty;
+  cycle.SetMode(GameSettings::Instance().DayNightMode());
+  player.dayNightCycle = cycle;
+}
+
+void BuildSea(Player& player) {
+  Object& sea = Object::Create("Water");
+  sea.SetLayer(Layers::kWater);
+  sea.SetPosition({0, kSeaLevel, 0});
+  player.water = sea;
+
+  using enum WaterSurface::Detail;
+  for (const auto detail : {Still, Ripples, Glitter, Surf}) {
+    player.waters.emplace_back(sea.CreateChild("Surface").Add<WaterSurface>(detail).GetObject());
+  }
+}
+
+}  // namespace
+
+// The sky, the sea and the graphics preset. Needs the world.
+void BuildScenery(Player& player) {
+  BuildSky(player);
+  BuildSea(player);
+  Object::Create("Materials").Add<BundleMaterialLoader>(Texture::BuiltIn("pictures/reflection.svg"));
+
+  const auto applyPreset = [&player] {
+    SetGraphicSettings(GameSettings::Instance().GetGraphicType(), *player.world);
+    player.SetWater();
+  };
+  GameSettings::Instance().OnGraphicChanged.Subscribe(&player, applyPreset);
+  applyPreset();
+}
+
+}  // namespace Velmora
