@@ -12,6 +12,7 @@ namespace Velmora {
 class Camera;
 class CharacterCamera;
 class CharacterInput;
+class DayNightCycle;
 class LoadingScreen;
 class Network;
 class PlayerUI;
@@ -55,6 +56,8 @@ class Player : public Component {
 
   // The player is where there is no way back on foot.
   bool SOS_islandDesert_Check() const;
+  // Shows the water variant of the graphics preset.
+  void SetWater();
 
   // The view is locked to the game: the camera, walking and most shortcuts answer only while it is.
   static inline bool isCursorLock = true;
@@ -66,8 +69,10 @@ class Player : public Component {
   Ref<Object> ThirdPerson_GO;  // the on-foot rig: characters, camera and controls
   Ref<Camera> ThirdPerson_Camera;
   Ref<CharacterCamera> characterCamera;
-  std::vector<Ref<Object>> playerAvatars;                          // a character for each skin id
-  Ref<Object> water;                                               // its height is sea level
+  std::vector<Ref<Object>> playerAvatars;  // a character for each skin id
+  Ref<Object> water;                       // its height is sea level
+  std::vector<Ref<Object>> waters;         // its variants, from the plainest to the finest
+  Ref<DayNightCycle> dayNightCycle;
   std::vector<Ref<Object>> islandDesertSOS;                        // rescue zones: spheres as wide as their x scale
   std::vector<Ref<Object>> _updateWorldPositionDifferenceTargets;  // root objects that follow the floating origin
 

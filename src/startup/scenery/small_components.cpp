@@ -66,7 +66,7 @@ void WheelColliderMeshes::OnFixedStep() {
   for (size_t i = 0; i < wheelColliders.size(); ++i) {
     WheelCollider& wheel = *wheelColliders[i];
     wheel.brakeTorque = kHoldingTorque;
-    transforms[i]->SetPose(wheel.WheelPosition(), wheel.WheelRotation());
+    transforms[i]->SetPose(wheel.HubPosition(), wheel.HubRotation());
   }
 }
 
