@@ -4,6 +4,7 @@
 
 namespace Velmora {
 
+class Camera;
 class Player;
 class Teleporter;
 
@@ -18,6 +19,7 @@ class PlayerUI : public Component {
   // Set by the scene.
   Ref<Player> player;
   Ref<Teleporter> teleporter;
+  Ref<Camera> cameraGarage;  // films the car that the phone's garage shows
 
   bool isMobile = false;  // the phone is open
 };

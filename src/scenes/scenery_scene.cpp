@@ -31,7 +31,7 @@ void BuildSky(Player& player) {
   cycle._skyboxMaterial = Environment::MakeSky();
   cycle._skyboxBlendPropertyName = Environment::kNightProperty;
   cycle.SetMode(GameSettings::Instance().DayNightMode());
-  player.dayNightCycle = cycle;
+  player._dayNightCycle = cycle;
 }
 
 void BuildSea(Player& player) {
