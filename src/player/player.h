@@ -56,6 +56,7 @@ class Player : public Component {
 
   // The player is where there is no way back on foot.
   bool SOS_islandDesert_Check() const;
+
   // Shows the water variant of the graphics preset.
   void SetWater();
 
@@ -69,10 +70,6 @@ class Player : public Component {
   Ref<Object> ThirdPerson_GO;  // the on-foot rig: characters, camera and controls
   Ref<Camera> ThirdPerson_Camera;
   Ref<CharacterCamera> characterCamera;
-  std::vector<Ref<Object>> playerAvatars;  // a character for each skin id
-  Ref<Object> water;                       // its height is sea level
-  std::vector<Ref<Object>> waters;         // its variants, from the plainest to the finest
-  Ref<DayNightCycle> dayNightCycle;
   std::vector<Ref<Object>> playerAvatars;                          // a character for each skin id
   Ref<Object> water;                                               // its height is sea level
   std::vector<Ref<Object>> waters;  // its variants, from the plainest to the finest
