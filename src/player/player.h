@@ -70,9 +70,9 @@ class Player : public Component {
   Ref<Object> ThirdPerson_GO;  // the on-foot rig: characters, camera and controls
   Ref<Camera> ThirdPerson_Camera;
   Ref<CharacterCamera> characterCamera;
-  std::vector<Ref<Object>> playerAvatars;                          // a character for each skin id
-  Ref<Object> water;                                               // its height is sea level
-  std::vector<Ref<Object>> waters;  // its variants, from the plainest to the finest
+  std::vector<Ref<Object>> playerAvatars;  // a character for each skin id
+  Ref<Object> water;                       // its height is sea level
+  std::vector<Ref<Object>> waters;         // its variants, from the plainest to the finest
   Ref<DayNightCycle> _dayNightCycle;
   std::vector<Ref<Object>> islandDesertSOS;                        // rescue zones: spheres as wide as their x scale
   std::vector<Ref<Object>> _updateWorldPositionDifferenceTargets;  // root objects that follow the floating origin
