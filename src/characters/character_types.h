@@ -9,6 +9,9 @@ namespace Velmora {
 
 enum class HandItem : int32_t { None = -1, Axe, Shovel, Pickaxe, Hammer, Phone };
 
+inline constexpr std::array kHandItems{HandItem::Axe, HandItem::Shovel, HandItem::Pickaxe, HandItem::Hammer,
+                                       HandItem::Phone};
+
 enum class HandCargoType : int32_t { None = -1, Cement };
 
 enum class AccessoryType : int32_t { Hat };
