@@ -75,7 +75,8 @@ void ArchimedWater::ApplyBuoyancy(float waterHeight) {
 }
 
 void ArchimedWater::DampTurning() {
-  const Vec3 kept = coefficient_angularDrag_2 / (SquareLength(rigid->Velocity()) / coefficient_angularDrag_speed_coeff_1 + 1.0f);
+  const Vec3 kept =
+      coefficient_angularDrag_2 / (SquareLength(rigid->Velocity()) / coefficient_angularDrag_speed_coeff_1 + 1.0f);
   rigid->SetAngularVelocity(rigid->AngularVelocity() * glm::clamp(kept, 0.0f, 1.0f));
 }
 

@@ -82,8 +82,8 @@ void Drivetrain::StepRevLimiter() {
 
 void Drivetrain::StepFuel() {
   if (!engineRunning || !useFuelConsumption) return;
-  fuelTank = Clamp(fuelTank - engineRPM / 10'000 * fuelConsumptionRate * Time::kFixedStep * fuelInput, 0,
-                   fuelTankCapacity);
+  fuelTank =
+      Clamp(fuelTank - engineRPM / 10'000 * fuelConsumptionRate * Time::kFixedStep * fuelInput, 0, fuelTankCapacity);
   engineRunning = fuelTank > 0;
   fuelInput = engineRunning ? 1 : 0;
 }

@@ -14,20 +14,60 @@ namespace {
 
 using Field = std::variant<bool Handling::*, int Handling::*, float Handling::*, WheelType Handling::*>;
 
-#define FIELD(name) {#name, &Handling::name}
+#define FIELD(name) \
+  { #name, &Handling::name }
 // The fields in which the catalogue's vehicles differ.
-const std::map<std::string, Field> kFields = {
-    FIELD(isBoat), FIELD(IsElectricCar), FIELD(isOffRoadCar), FIELD(info_speedMax), FIELD(info_stopTime),
-    FIELD(info_speed_0_to_100), FIELD(boat_stat_max_speed), FIELD(boat_stat_power), FIELD(boat_stat_fuel_minutes),
-    FIELD(cameraTpsDistance), FIELD(cameraTpsHeight), FIELD(cameraTpsOffsetY), FIELD(distanceCarOpenButton),
-    FIELD(massCarStart), FIELD(centerOfMassHeight), FIELD(drag), FIELD(downForce), FIELD(springFrequency),
-    FIELD(antiRollFrontHorizontal), FIELD(antiRollRearHorizontal), FIELD(maxEngineTorque), FIELD(add_power_engine),
-    FIELD(maxEngineTorqueAtRPM), FIELD(minEngineRPM), FIELD(maxEngineRPM), FIELD(wheelTypeChoise), FIELD(totalGears),
-    FIELD(maxspeed), FIELD(gearShiftUpRPM), FIELD(gearShiftingDelay), FIELD(steerAngle), FIELD(brakeTorque),
-    FIELD(markWidth), FIELD(skidMarkWidth), FIELD(sdvigMark), FIELD(offroadPower), FIELD(ABS), FIELD(TCS), FIELD(ESP),
-    FIELD(angularDragHelper), FIELD(steeringHelperStrength), FIELD(fuelTankCapacity), FIELD(fuelConsumptionRate),
-    FIELD(useNOS), FIELD(useTurbo), FIELD(useEngineHeat), FIELD(useDamage), FIELD(maxSteerAngle_boat),
-    FIELD(moshnost_boat), FIELD(rule_coefficient), FIELD(waterDrag)};
+const std::map<std::string, Field> kFields = {FIELD(isBoat),
+                                              FIELD(IsElectricCar),
+                                              FIELD(isOffRoadCar),
+                                              FIELD(info_speedMax),
+                                              FIELD(info_stopTime),
+                                              FIELD(info_speed_0_to_100),
+                                              FIELD(boat_stat_max_speed),
+                                              FIELD(boat_stat_power),
+                                              FIELD(boat_stat_fuel_minutes),
+                                              FIELD(cameraTpsDistance),
+                                              FIELD(cameraTpsHeight),
+                                              FIELD(cameraTpsOffsetY),
+                                              FIELD(distanceCarOpenButton),
+                                              FIELD(massCarStart),
+                                              FIELD(centerOfMassHeight),
+                                              FIELD(drag),
+                                              FIELD(downForce),
+                                              FIELD(springFrequency),
+                                              FIELD(antiRollFrontHorizontal),
+                                              FIELD(antiRollRearHorizontal),
+                                              FIELD(maxEngineTorque),
+                                              FIELD(add_power_engine),
+                                              FIELD(maxEngineTorqueAtRPM),
+                                              FIELD(minEngineRPM),
+                                              FIELD(maxEngineRPM),
+                                              FIELD(wheelTypeChoise),
+                                              FIELD(totalGears),
+                                              FIELD(maxspeed),
+                                              FIELD(gearShiftUpRPM),
+                                              FIELD(gearShiftingDelay),
+                                              FIELD(steerAngle),
+                                              FIELD(brakeTorque),
+                                              FIELD(markWidth),
+                                              FIELD(skidMarkWidth),
+                                              FIELD(sdvigMark),
+                                              FIELD(offroadPower),
+                                              FIELD(ABS),
+                                              FIELD(TCS),
+                                              FIELD(ESP),
+                                              FIELD(angularDragHelper),
+                                              FIELD(steeringHelperStrength),
+                                              FIELD(fuelTankCapacity),
+                                              FIELD(fuelConsumptionRate),
+                                              FIELD(useNOS),
+                                              FIELD(useTurbo),
+                                              FIELD(useEngineHeat),
+                                              FIELD(useDamage),
+                                              FIELD(maxSteerAngle_boat),
+                                              FIELD(moshnost_boat),
+                                              FIELD(rule_coefficient),
+                                              FIELD(waterDrag)};
 #undef FIELD
 
 const std::map<std::string, WheelType> kWheelTypes = {

@@ -38,11 +38,11 @@ struct Handling {
   float cameraTpsOffsetY = 1.2f;
   float distanceCarOpenButton = 3;
 
-  float massCarStart = 1300;         // kg
-  float centerOfMassHeight = 0.42f;  // m above the origin
-  float drag = 0.03f;                // share of the speed lost per second
-  float downForce = 25;              // N per km/h
-  float springFrequency = 1.6f;      // Hz
+  float massCarStart = 1300;             // kg
+  float centerOfMassHeight = 0.42f;      // m above the origin
+  float drag = 0.03f;                    // share of the speed lost per second
+  float downForce = 25;                  // N per km/h
+  float springFrequency = 1.6f;          // Hz
   float antiRollFrontHorizontal = 1000;  // N for a whole bump travel of difference across the axle
   float antiRollRearHorizontal = 1000;
 

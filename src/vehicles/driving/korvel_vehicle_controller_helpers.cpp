@@ -49,7 +49,8 @@ void Korvel_VehicleController::SteeringHelper() {
   const float turn = glm::dot(rigid->AngularVelocity(), up);
   const float followable = kGrip * Physics::kGravity / ForwardSpeed();
   // Once the tail is out, any further turn into the slide is too much.
-  const float allowed = turn * rearSlip < 0 ? followable * (1 - InverseLerp(0.4f, 1.2f, std::abs(rearSlip))) : followable;
+  const float allowed =
+      turn * rearSlip < 0 ? followable * (1 - InverseLerp(0.4f, 1.2f, std::abs(rearSlip))) : followable;
   const float excess = turn - Clamp(turn, -allowed, allowed);
   const float strength = steeringHelperStrength * Lerp(1, kHandbrakeShare, handbrakeInput);
   rigid->AddTorque(-up * excess * strength, Push::VelocityChange);
@@ -60,8 +61,7 @@ void Korvel_VehicleController::TractionHelper() {
   constexpr float kGain = 4;
   const float loss = tractionHelper && isGrounded ? Clamp01(std::abs(rearSlip)) * tractionHelperStrength * kGain : 0;
   for (const auto& wheel : {FrontLeftWheelCollider, FrontRightWheelCollider}) {
-    wheel->tractionHelpedSidewaysStiffness =
-        Clamp(1 - loss, wheel->minSidewaysStiffness, wheel->maxSidewaysStiffness);
+    wheel->tractionHelpedSidewaysStiffness = Clamp(1 - loss, wheel->minSidewaysStiffness, wheel->maxSidewaysStiffness);
   }
 }
 

@@ -104,8 +104,8 @@ void Korvel_WheelCollider::ReadGround() {
 void Korvel_WheelCollider::ShakeOnRoughGround() {
   const float roughness = groundIndex == kRoadGround ? 0 : groundIndex == kLooseGround ? 0.5f : 1;
   const Vec3 place = GetObject().Position();
-  offRoadSdvig = roughness * (PerlinNoise(place.x, place.z) - 0.5f) * offRoadSdvigAmplitude2 *
-                 carController->speed / kShakeSpeed;
+  offRoadSdvig =
+      roughness * (PerlinNoise(place.x, place.z) - 0.5f) * offRoadSdvigAmplitude2 * carController->speed / kShakeSpeed;
   GetObject().SetLocalPosition(offRoadStartPos + kDown * offRoadSdvig);
 }
 

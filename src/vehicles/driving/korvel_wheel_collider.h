@@ -51,8 +51,8 @@ class Korvel_WheelCollider : public Component {
   float minSidewaysStiffness = 0.75f;
   float maxSidewaysStiffness = 1;
 
-  Vec3 offRoadStartPos;                  // its local position on smooth ground
-  float offRoadSdvig = 0;                // m that rough ground has pushed it down
+  Vec3 offRoadStartPos;                 // its local position on smooth ground
+  float offRoadSdvig = 0;               // m that rough ground has pushed it down
   float offRoadSdvigAmplitude2 = 0.3f;  // m from crest to trough at 45 km/h
 
   void UpdateTiresWidth();

@@ -54,7 +54,8 @@ void SkidEffects::OnFixedStep() {
 
   const bool dusty = intensity > 0 && !settings.dontUseAnyParticleEffects &&
                      static_cast<int>(GameSettings::Instance().GraphicType()) >= kLeastGraphicsForDust;
-  for (int ground = 0; ground < kGroundCount; ++ground) _dust[ground]->SetEmitting(dusty && ground == wheel.groundIndex);
+  for (int ground = 0; ground < kGroundCount; ++ground)
+    _dust[ground]->SetEmitting(dusty && ground == wheel.groundIndex);
   Squeal(intensity);
 
   const bool marking = intensity > 0 && !settings.dontUseSkidmarks && !DisableSkidmarks &&
@@ -69,9 +70,9 @@ void SkidEffects::LeaveMark(float intensity) {
   const Vec3 point = hit.point + GetObject().Right() * (wheel.isLeft ? car.sdvigMark : -car.sdvigMark);
   const float slideAngle = Angle(GetObject().Forward(), point - std::exchange(_lastSkidPoint, point));
 
-  const int section = Korvel_SkidmarksManager::Instance().AddSkidMark(
-      point, hit.normal, intensity, _lastSkidmark[wheel.groundIndex], wheel.groundIndex,
-      SkidWidth(car.skidMarkWidth, slideAngle));
+  const int section =
+      Korvel_SkidmarksManager::Instance().AddSkidMark(point, hit.normal, intensity, _lastSkidmark[wheel.groundIndex],
+                                                      wheel.groundIndex, SkidWidth(car.skidMarkWidth, slideAngle));
   BreakMarks();
   _lastSkidmark[wheel.groundIndex] = section;
 }

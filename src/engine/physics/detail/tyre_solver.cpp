@@ -12,6 +12,8 @@ namespace {
 constexpr int kIterations = 8;
 // Slip is a ratio of speeds; below this one (m/s) the ratio would only measure noise.
 constexpr float kSlipSpeedFloor = 3;
+// Below this speed (m/s) a tyre gives no way at all until it slides, so a parked car does not creep.
+constexpr float kStickingSpeed = 0.1f;
 // How fast a wheel pressed past its bump stop lifts the body: m/s per metre, and the cap in m/s.
 constexpr float kBumpStopRate = 10;
 constexpr float kBumpStopMaxSpeed = 1;
@@ -100,6 +102,7 @@ class TyreRow {
   void SetGrip() {
     const float forward = _tyre.forwardSlip / _tyre.forwardFriction.peakSlip;
     const float sideways = _tyre.sidewaysSlip / _tyre.sidewaysFriction.peakSlip;
+    const float rolling = std::max(0.0f, std::abs(Speed(_tyre.forward)) - kStickingSpeed);
     const float combined = std::hypot(forward, sideways);
     const auto axis = [&](const FrictionCurve& curve, const btVector3& direction, float otherSlip) {
       const float loadImpulse = _tyre.springLoad * _step;
@@ -107,7 +110,7 @@ class TyreRow {
       const float share = std::sqrt(std::max(0.0f, 1 - otherSlip * otherSlip / (slip * slip)));
       const float peak = std::max(curve.Grip(curve.peakSlip) * loadImpulse, SIMD_EPSILON);
       return Axis{.inverseMass = InverseMass(direction),
-                  .compliance = std::abs(Speed(_tyre.forward)) * curve.peakSlip / peak,
+                  .compliance = rolling * curve.peakSlip / peak,
                   .limit = curve.Grip(slip * curve.peakSlip) * loadImpulse * share};
     };
     _forward = axis(_tyre.forwardFriction, _tyre.forward, sideways);
