@@ -6,6 +6,7 @@
 #include "engine/scene/object.h"
 #include "player/arrival_wait.h"
 #include "player/frame_rate_watch.h"
+#include "vehicles/own_car/own_car.h"
 
 namespace Velmora {
 
@@ -23,7 +24,7 @@ class World;
 //
 // Every feature touches this class, so it stays thin: a feature's state is a struct or controller in the feature's own
 // folder, and the methods lie in files named for their duty (player_reports.cpp).
-class Player : public Component {
+class Player : public Component, public OwnCar {
  public:
   // It binds the scene to Network on waking, and the other components count on that.
   static constexpr CallOrder kOrder = CallOrder::Early;

@@ -45,7 +45,8 @@ void ArchimedWater::OnFixedStep() {
 
   ApplyDrag();
   ApplyBuoyancy(waterHeight);
-  const Vec3 posGlobal = position + Player::Instance().positionWorldDifference;
+  const Ref<Player> player = Player::instance();
+  const Vec3 posGlobal = player ? player->ToWorld(position) : position;
   rigid->AddForce(SailingAreaPush(posGlobal, rigid->Velocity()), Push::VelocityChange);
   DampTurning();
 }

@@ -37,7 +37,7 @@ BoatFoam::BoatFoam(ParticleEffect& effect, Vec3 offset) : _particleSystem(effect
 void BoatFoam::OnWake() { GameSettings::Instance().OnGraphicChanged.Subscribe(this, &BoatFoam::FollowGraphics); }
 
 void BoatFoam::FollowGraphics() {
-  _allowed = static_cast<int>(GameSettings::Instance().GraphicType()) > 1;
+  _allowed = GameSettings::Instance().GetGraphicType() > GraphicType::VeryBad;
   _particleSystem->GetObject().SetActive(_allowed);
 }
 

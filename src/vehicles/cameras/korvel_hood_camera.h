@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/core/time.h"
 #include "vehicles/driving/drivetrain.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/input/keys.h"
 #include "player/layers.h"
-#include "startup/settings/mobile_controller.h"
+#include "vehicles/controls/mobile_controller.h"
 #include "vehicles/driving/ground_material.h"
 
 namespace Velmora {
@@ -66,7 +66,7 @@ struct Korvel_Settings {
   const char* reversingClip = "car/reverse";
   const char* windClip = "car/wind";
   const char* brakeClip = "car/brake";
-  std::vector<const char*> gearShiftingClips = {"car/gear_1", "car/gear_2"};
+  std::vector<const char*> gearShiftingClips = {"car/gear_1", "car/gear_2", "car/gear_3"};
   std::vector<const char*> crashClips = {"car/crash_1", "car/crash_2", "car/crash_3"};
   float maxGearShiftingSoundVolume = 0.35f;
 

@@ -14,7 +14,6 @@
 namespace Velmora {
 namespace {
 
-constexpr int kLeastGraphicsForDust = 2;
 constexpr float kLeastMarkSpeed = 1;  // m/s
 // Slip beyond the ground's limit at which the squeal is at its loudest.
 constexpr float kLoudestSlip = 0.4f;
@@ -53,7 +52,7 @@ void SkidEffects::OnFixedStep() {
   const float intensity = wheel.isGrounded ? wheel.totalSlip - settings.grounds[wheel.groundIndex].slip : 0;
 
   const bool dusty = intensity > 0 && !settings.dontUseAnyParticleEffects &&
-                     static_cast<int>(GameSettings::Instance().GraphicType()) >= kLeastGraphicsForDust;
+                     GameSettings::Instance().GetGraphicType() >= GraphicType::Bad;
   for (int ground = 0; ground < kGroundCount; ++ground)
     _dust[ground]->SetEmitting(dusty && ground == wheel.groundIndex);
   Squeal(intensity);

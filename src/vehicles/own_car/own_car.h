@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/event.h"
+
+namespace Velmora {
+
+class CarAccess;
+class CarPlayer;
+class Korvel_VehicleController;
+class Object;
+class RigidBody;
+
+// The part of Player that says which car is the player's own, and whether they are driving it.
+class OwnCar {
+ public:
+  // Getting in and out, and asking for a car.
+  Ref<CarAccess> carAccess;
+
+  // All empty while no own car is spawned.
+  Ref<Object> car;
+  Ref<CarPlayer> carPlayer;
+  Ref<Korvel_VehicleController> car_Korvel;
+  Ref<RigidBody> rigid;
+  int car_id = -1;  // in the catalogue
+
+  Event<> OnEnterCar;
+  Event<> OnExitCar;
+
+  bool IsCar() const { return static_cast<bool>(car); }
+  bool InCar() const { return _inCar; }
+  // Raises the matching event on a change.
+  void SetInCar(bool inCar);
+  // Starts or stops the engine, and gives or takes the controls with it. Does nothing on foot.
+  void EngineCarOnOff(bool enable);
+
+ private:
+  bool _inCar = false;
+};
+
+}  // namespace Velmora
