@@ -84,7 +84,8 @@ void Grow(Items& items, float spare) {
     for (const Item* item : open) shares += item->grow;
     for (Item* item : open) item->size = spare * item->grow / shares;
     auto held = std::ranges::find_if(open, [](const Item* item) { return item->size < item->extent.least; });
-    if (held == open.end()) held = std::ranges::find_if(open, [](const Item* item) { return item->size > item->ceiling; });
+    if (held == open.end())
+      held = std::ranges::find_if(open, [](const Item* item) { return item->size > item->ceiling; });
     if (held == open.end()) return;
     Item& item = **held;
     item.size = Clamp(item.size, item.extent.least, item.ceiling);
@@ -108,9 +109,7 @@ float SizeAcross(const Element& child, int axis, float wanted, float room, Align
   return Clamp(align == Align::Stretch ? room : std::min(wanted, room), style.minSize[axis], style.maxSize[axis]);
 }
 
-float Lead(float spare, Align align) {
-  return align == Align::Center ? spare / 2 : align == Align::End ? spare : 0;
-}
+float Lead(float spare, Align align) { return align == Align::Center ? spare / 2 : align == Align::End ? spare : 0; }
 
 Items RowItems(Element& row, std::optional<float> room) {
   Items items;
@@ -140,8 +139,9 @@ struct Cells {
 
 Cells GridCells(Element& grid, float width) {
   const LayoutStyle& style = grid.Style();
-  const float columns = style.columns > 0 ? static_cast<float>(style.columns)
-                                          : std::max(std::floor((width + style.gap) / (style.cellWidth + style.gap)), 1.f);
+  const float columns = style.columns > 0
+                            ? static_cast<float>(style.columns)
+                            : std::max(std::floor((width + style.gap) / (style.cellWidth + style.gap)), 1.f);
   Cells cells{static_cast<size_t>(columns), std::max((width + style.gap) / columns - style.gap, 0.f)};
   size_t index = 0;
   for (Element* child : FlowChildren(grid)) {
@@ -219,7 +219,8 @@ void ArrangeGrid(Element& grid, const Box& area) {
   for (Element* child : FlowChildren(grid)) {
     const size_t column = index % cells.columns;
     const Vec2 cell(cells.width, cells.heights[index++ / cells.columns]);
-    const Vec2 size(SizeAcross(*child, kX, 0, cell.x, Align::Stretch), SizeAcross(*child, kY, 0, cell.y, Align::Stretch));
+    const Vec2 size(SizeAcross(*child, kX, 0, cell.x, Align::Stretch),
+                    SizeAcross(*child, kY, 0, cell.y, Align::Stretch));
     const Vec2 corner(area.min.x + static_cast<float>(column) * (cell.x + gap), top - cell.y);
     child->Place(corner + (cell - size) * 0.5f, size);
     if (column + 1 == cells.columns) top -= cell.y + gap;
@@ -234,7 +235,8 @@ Extent FlowWidth(Element& element) {
   if (style.flow == Flow::Row) {
     extent = Sum(RowItems(element, std::nullopt), style.gap);
   } else {
-    for (Element* child : FlowChildren(element)) extent = Larger(extent, child->Width(), child->Style().margin.Total().x);
+    for (Element* child : FlowChildren(element))
+      extent = Larger(extent, child->Width(), child->Style().margin.Total().x);
   }
   if (style.flow == Flow::Grid) {
     const auto count = static_cast<float>(style.columns > 0 ? style.columns : FlowChildren(element).size());

@@ -133,7 +133,8 @@ std::string ScreenText() {
 std::vector<std::string> LayoutFaults() {
   std::vector<std::string> faults;
   for (Canvas* canvas : LaidOutCanvases()) {
-    CollectFaults(*canvas, canvas->GetSpace() == Space::Screen ? std::optional(canvas->ScreenBox()) : std::nullopt, faults);
+    CollectFaults(*canvas, canvas->GetSpace() == Space::Screen ? std::optional(canvas->ScreenBox()) : std::nullopt,
+                  faults);
   }
   return faults;
 }

@@ -30,7 +30,8 @@ std::string ShownText(Element& element);
 /// The same for everything on the screen, a line for each label or field.
 std::string ScreenText();
 
-/// A line for each visible label that is cut short or off the screen, and each child that spills out of a row or column.
+/// A line for each visible label that is cut short or off the screen, and each child that spills out of a row or
+/// column.
 std::vector<std::string> LayoutFaults();
 
 }  // namespace Velmora::ui::Inspect

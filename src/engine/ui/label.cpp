@@ -6,7 +6,7 @@ namespace Velmora::ui {
 namespace {
 
 constexpr float kShrinkStep = 0.05f;
-constexpr float kTolerance = 0.5f;  // Units.
+constexpr float kTolerance = 0.5f;     // Units.
 constexpr float kStrikeHeight = 0.3f;  // Ems above the baseline.
 constexpr float kStrikeWidth = 0.08f;
 constexpr float kShadowDrop = 0.07f;

@@ -73,7 +73,7 @@ struct LayoutStyle {
   bool floating = false;  ///< Placed by its anchors whatever the parent's flow, and takes no room.
   Vec2 anchorMin{0, 0};   ///< Fractions of the parent.
   Vec2 anchorMax{1, 1};
-  Edges margin;  ///< Kept clear inside anchors that are apart.
+  Edges margin;            ///< Kept clear inside anchors that are apart.
   Vec2 pivot{0.5f, 0.5f};  ///< Its own point that sits at the anchor, and about which it turns and scales.
 
   Flow flow = Flow::Stack;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/render/texture.h"
@@ -20,9 +21,9 @@ void PaintSliced(Painter& painter, const Box& box, const std::shared_ptr<Texture
   const std::array<Vec2, 4> fractions{Vec2(0), low / texels, 1.f - high / texels, Vec2(1)};
   for (size_t row = 0; row < 3; ++row) {
     for (size_t column = 0; column < 3; ++column) {
-      painter.Picture({{lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y}}, texture,
-                      {{fractions[column].x, 1 - fractions[row + 1].y}, {fractions[column + 1].x, 1 - fractions[row].y}},
-                      tint);
+      painter.Picture(
+          {{lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y}}, texture,
+          {{fractions[column].x, 1 - fractions[row + 1].y}, {fractions[column + 1].x, 1 - fractions[row].y}}, tint);
     }
   }
 }

@@ -35,7 +35,8 @@ struct Tween::State {
     if (begin) apply = std::exchange(begin, nullptr)();
     const bool done = time >= duration;
     if (apply) apply(done ? 1 : Eased(ease, time / duration));
-    for (size_t i = 0; i < steps.size() && IsActive(); ++i) steps[i].tween->Seek(done ? kInfinity : time - steps[i].start);
+    for (size_t i = 0; i < steps.size() && IsActive(); ++i)
+      steps[i].tween->Seek(done ? kInfinity : time - steps[i].start);
     if (!done || !IsActive()) return;
     ended = true;
     if (onComplete) std::exchange(onComplete, nullptr)();
@@ -59,24 +60,29 @@ Tween Tween::Start(const Tracked& target, float seconds, std::function<std::func
 
 template <class Get, class Set, class T>
 Tween Tween::Between(const Tracked& target, Get get, Set set, T to, float seconds) {
-  return Start(target, seconds, [=] { return [=, from = get()](float t) { set(t == 1 ? to : from + (to - from) * t); }; });
+  return Start(target, seconds,
+               [=] { return [=, from = get()](float t) { set(t == 1 ? to : from + (to - from) * t); }; });
 }
 
 Tween Tween::Value(const Tracked& target, float from, float to, float seconds, std::function<void(float)> set) {
-  return Between(target, [from] { return from; }, std::move(set), to, seconds);
+  return Between(
+      target, [from] { return from; }, std::move(set), to, seconds);
 }
 
 Tween Tween::Move(Object& object, Vec3 to, float seconds) {
-  return Between(object, [&] { return object.Position(); }, [&](Vec3 at) { object.SetPosition(at); }, to, seconds);
+  return Between(
+      object, [&] { return object.Position(); }, [&](Vec3 at) { object.SetPosition(at); }, to, seconds);
 }
 
 Tween Tween::MoveLocal(Object& object, Vec3 to, float seconds) {
-  return Between(object, [&] { return object.LocalPosition(); }, [&](Vec3 at) { object.SetLocalPosition(at); }, to, seconds);
+  return Between(
+      object, [&] { return object.LocalPosition(); }, [&](Vec3 at) { object.SetLocalPosition(at); }, to, seconds);
 }
 
 Tween Tween::MoveLocalY(Object& object, float to, float seconds) {
   const auto set = [&](float y) { object.SetLocalPosition({object.LocalPosition().x, y, object.LocalPosition().z}); };
-  return Between(object, [&] { return object.LocalPosition().y; }, set, to, seconds);
+  return Between(
+      object, [&] { return object.LocalPosition().y; }, set, to, seconds);
 }
 
 Tween Tween::RotateLocal(Object& object, Vec3 to, float seconds) {
@@ -86,28 +92,34 @@ Tween Tween::RotateLocal(Object& object, Vec3 to, float seconds) {
 }
 
 Tween Tween::Scale(Object& object, Vec3 to, float seconds) {
-  return Between(object, [&] { return object.LocalScale(); }, [&](Vec3 by) { object.SetLocalScale(by); }, to, seconds);
+  return Between(
+      object, [&] { return object.LocalScale(); }, [&](Vec3 by) { object.SetLocalScale(by); }, to, seconds);
 }
 
 Tween Tween::Move(ui::Element& element, Vec2 to, float seconds) {
-  return Between(element, [&] { return element.Position(); }, [&](Vec2 at) { element.SetPosition(at); }, to, seconds);
+  return Between(
+      element, [&] { return element.Position(); }, [&](Vec2 at) { element.SetPosition(at); }, to, seconds);
 }
 
 Tween Tween::Fade(ui::Element& element, float to, float seconds) {
-  return Between(element, [&] { return element.Opacity(); }, [&](float value) { element.SetOpacity(value); }, to, seconds);
+  return Between(
+      element, [&] { return element.Opacity(); }, [&](float value) { element.SetOpacity(value); }, to, seconds);
 }
 
 Tween Tween::Tint(ui::Graphic& graphic, Color to, float seconds) {
   const auto set = [&](Vec4 rgba) { graphic.SetColor({rgba.x, rgba.y, rgba.z, rgba.w}); };
-  return Between(graphic, [&] { return graphic.GetColor().Rgba(); }, set, to.Rgba(), seconds);
+  return Between(
+      graphic, [&] { return graphic.GetColor().Rgba(); }, set, to.Rgba(), seconds);
 }
 
 Tween Tween::Fill(ui::Image& image, float to, float seconds) {
-  return Between(image, [&] { return image.FillAmount(); }, [&](float value) { image.SetFillAmount(value); }, to, seconds);
+  return Between(
+      image, [&] { return image.FillAmount(); }, [&](float value) { image.SetFillAmount(value); }, to, seconds);
 }
 
 Tween Tween::Slide(ui::Slider& slider, float to, float seconds) {
-  return Between(slider, [&] { return slider.Value(); }, [&](float value) { slider.SetValue(value); }, to, seconds);
+  return Between(
+      slider, [&] { return slider.Value(); }, [&](float value) { slider.SetValue(value); }, to, seconds);
 }
 
 Tween Tween::Sequence(const Tracked& target) { return Start(target, 0, nullptr); }

@@ -7,7 +7,12 @@
 namespace Velmora::ui {
 
 Widget<Image> HudPanel(Node parent, std::string name) {
-  return Shape(parent, std::move(name), Theme::kHud).Dark().Radius(Theme::kCardRadius).AsColumn().Padding(16, 12).Gap(8);
+  return Shape(parent, std::move(name), Theme::kHud)
+      .Dark()
+      .Radius(Theme::kCardRadius)
+      .AsColumn()
+      .Padding(16, 12)
+      .Gap(8);
 }
 
 Widget<Image> HudPill(Node parent, std::string name) {

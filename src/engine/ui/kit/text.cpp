@@ -10,7 +10,8 @@ constexpr float kTintOpacity = 0.13f;
 }  // namespace
 
 Widget<Label> Text(Node parent, std::string name, Words words) {
-  const auto label = Make<Label>(parent, std::move(name)).FontSize(Theme::kTextSize).Tint(Theme::Ink(parent->IsOnDark()));
+  const auto label =
+      Make<Label>(parent, std::move(name)).FontSize(Theme::kTextSize).Tint(Theme::Ink(parent->IsOnDark()));
   label->SetText(std::move(words));
   return label;
 }

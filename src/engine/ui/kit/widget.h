@@ -15,16 +15,30 @@ template <class Self>
 class Modifiers {
  public:
   // Its own rectangle.
-  Self Width(float width) const { return Edit([&](LayoutStyle& style) { style.size.x = width; }); }
-  Self Height(float height) const { return Edit([&](LayoutStyle& style) { style.size.y = height; }); }
+  Self Width(float width) const {
+    return Edit([&](LayoutStyle& style) { style.size.x = width; });
+  }
+  Self Height(float height) const {
+    return Edit([&](LayoutStyle& style) { style.size.y = height; });
+  }
   Self Size(float width, float height) const { return Width(width).Height(height); }
   Self Size(float side) const { return Size(side, side); }
-  Self MinWidth(float width) const { return Edit([&](LayoutStyle& style) { style.minSize.x = width; }); }
-  Self MinHeight(float height) const { return Edit([&](LayoutStyle& style) { style.minSize.y = height; }); }
-  Self MaxWidth(float width) const { return Edit([&](LayoutStyle& style) { style.maxSize.x = width; }); }
-  Self MaxHeight(float height) const { return Edit([&](LayoutStyle& style) { style.maxSize.y = height; }); }
+  Self MinWidth(float width) const {
+    return Edit([&](LayoutStyle& style) { style.minSize.x = width; });
+  }
+  Self MinHeight(float height) const {
+    return Edit([&](LayoutStyle& style) { style.minSize.y = height; });
+  }
+  Self MaxWidth(float width) const {
+    return Edit([&](LayoutStyle& style) { style.maxSize.x = width; });
+  }
+  Self MaxHeight(float height) const {
+    return Edit([&](LayoutStyle& style) { style.maxSize.y = height; });
+  }
   /// Takes a share of the room left in its row or column.
-  Self Grow(float share = 1) const { return Edit([&](LayoutStyle& style) { style.grow = share; }); }
+  Self Grow(float share = 1) const {
+    return Edit([&](LayoutStyle& style) { style.grow = share; });
+  }
 
   // Out of its parent's flow.
   /// Puts this point of it at the same point of its parent, moved by `offset` (y up).
@@ -43,46 +57,109 @@ class Modifiers {
   }
   /// Covers its parent, less a margin.
   Self Cover(float margin = 0) const { return Anchors(Vec2(0), Vec2(1), {margin, margin, margin, margin}); }
-  Self Pivot(Vec2 pivot) const { return Edit([&](LayoutStyle& style) { style.pivot = pivot; }); }
+  Self Pivot(Vec2 pivot) const {
+    return Edit([&](LayoutStyle& style) { style.pivot = pivot; });
+  }
 
   // Its children.
-  Self AsRow() const { return Edit([](LayoutStyle& style) { style.flow = Flow::Row; }).Across(Align::Center); }
-  Self AsColumn() const { return Edit([](LayoutStyle& style) { style.flow = Flow::Column; }).Across(Align::Stretch); }
-  Self Padding(Edges padding) const { return Edit([&](LayoutStyle& style) { style.padding = padding; }); }
+  Self AsRow() const {
+    return Edit([](LayoutStyle& style) { style.flow = Flow::Row; }).Across(Align::Center);
+  }
+  Self AsColumn() const {
+    return Edit([](LayoutStyle& style) { style.flow = Flow::Column; }).Across(Align::Stretch);
+  }
+  Self Padding(Edges padding) const {
+    return Edit([&](LayoutStyle& style) { style.padding = padding; });
+  }
   Self Padding(float sides, float ends) const { return Padding({sides, ends, sides, ends}); }
   Self Padding(float all) const { return Padding(all, all); }
-  Self Gap(float gap) const { return Edit([&](LayoutStyle& style) { style.gap = gap; }); }
-  Self Along(Align align) const { return Edit([&](LayoutStyle& style) { style.along = align; }); }
-  Self Across(Align align) const { return Edit([&](LayoutStyle& style) { style.across = align; }); }
+  Self Gap(float gap) const {
+    return Edit([&](LayoutStyle& style) { style.gap = gap; });
+  }
+  Self Along(Align align) const {
+    return Edit([&](LayoutStyle& style) { style.along = align; });
+  }
+  Self Across(Align align) const {
+    return Edit([&](LayoutStyle& style) { style.across = align; });
+  }
   /// Centres a label's text, or anything else's children.
   Self Center() const {
     if constexpr (requires { Me()->EditTextStyle(); }) Me()->EditTextStyle().horizontal = Align::Center;
     return Along(Align::Center).Across(Align::Center);
   }
   /// What is made in it afterwards gets light ink.
-  Self Dark(bool dark = true) const { Me()->SetDark(dark); return Me(); }
-  Self Clip() const { Me()->SetClipsChildren(true); return Me(); }
+  Self Dark(bool dark = true) const {
+    Me()->SetDark(dark);
+    return Me();
+  }
+  Self Clip() const {
+    Me()->SetClipsChildren(true);
+    return Me();
+  }
 
-  Self Named(std::string name) const { GetObject().SetName(std::move(name)); return Me(); }
-  Self Hidden() const { Me()->SetActive(false); return Me(); }
-  Self Opacity(float opacity) const { Me()->SetOpacity(opacity); return Me(); }
-  Self BlockPointer() const { Me()->SetPointerMode(PointerMode::Block); return Me(); }
-  Self IgnorePointer() const { Me()->SetPointerMode(PointerMode::Ignore); return Me(); }
+  Self Named(std::string name) const {
+    GetObject().SetName(std::move(name));
+    return Me();
+  }
+  Self Hidden() const {
+    Me()->SetActive(false);
+    return Me();
+  }
+  Self Opacity(float opacity) const {
+    Me()->SetOpacity(opacity);
+    return Me();
+  }
+  Self BlockPointer() const {
+    Me()->SetPointerMode(PointerMode::Block);
+    return Me();
+  }
+  Self IgnorePointer() const {
+    Me()->SetPointerMode(PointerMode::Ignore);
+    return Me();
+  }
 
   // Images and labels.
-  Self Tint(Color color) const { Me()->SetColor(color); return Me(); }
+  Self Tint(Color color) const {
+    Me()->SetColor(color);
+    return Me();
+  }
   // Images.
-  Self Radius(float radius) const { Me()->radius = radius; return Me(); }
+  Self Radius(float radius) const {
+    Me()->radius = radius;
+    return Me();
+  }
   Self Round() const { return Radius(Image::kRound); }
-  Self Border(Color color, float width = 2) const { Me()->borderColor = color; Me()->borderWidth = width; return Me(); }
-  Self Shadow(float spread = 18) const { Me()->shadow = spread; return Me(); }
+  Self Border(Color color, float width = 2) const {
+    Me()->borderColor = color;
+    Me()->borderWidth = width;
+    return Me();
+  }
+  Self Shadow(float spread = 18) const {
+    Me()->shadow = spread;
+    return Me();
+  }
   // Labels.
-  Self FontSize(float size) const { Me()->EditTextStyle().size = size; return Me(); }
-  Self Bold() const { Me()->EditTextStyle().bold = true; return Me(); }
+  Self FontSize(float size) const {
+    Me()->EditTextStyle().size = size;
+    return Me();
+  }
+  Self Bold() const {
+    Me()->EditTextStyle().bold = true;
+    return Me();
+  }
   Self Muted() const { return Tint(Theme::MutedInk(Me()->IsOnDark())); }
-  Self Right() const { Me()->EditTextStyle().horizontal = Align::End; return Me(); }
-  Self Top() const { Me()->EditTextStyle().vertical = Align::Start; return Me(); }
-  Self OneLine() const { Me()->EditTextStyle().wraps = false; return Me(); }
+  Self Right() const {
+    Me()->EditTextStyle().horizontal = Align::End;
+    return Me();
+  }
+  Self Top() const {
+    Me()->EditTextStyle().vertical = Align::Start;
+    return Me();
+  }
+  Self OneLine() const {
+    Me()->EditTextStyle().wraps = false;
+    return Me();
+  }
   /// For names and other text from outside: one line that may end in an ellipsis.
   Self Ellipsis() const {
     Me()->EditTextStyle().mayBeCut = true;
@@ -90,7 +167,10 @@ class Modifiers {
     return OneLine();
   }
   /// For text that stands directly on the scene.
-  Self Shadowed() const { Me()->EditTextStyle().shadowed = true; return Me(); }
+  Self Shadowed() const {
+    Me()->EditTextStyle().shadowed = true;
+    return Me();
+  }
 
   Object& GetObject() const { return Me()->GetObject(); }
   /// Adds a component, such as the view that this is the layout of.
@@ -123,7 +203,8 @@ class Widget : public Modifiers<Widget<T>> {
   T* operator->() const { return _element; }
   T& operator*() const { return *_element; }
   template <class U>
-  requires std::derived_from<T, U> operator Ref<U>() const { return _element; }
+  requires std::derived_from<T, U>
+  operator Ref<U>() const { return _element; }
   operator Ref<Object>() const { return _element->GetObject(); }
 
  private:

@@ -19,7 +19,12 @@ Widget<Image> Frame(Node scrim, float width) {
 }  // namespace
 
 Widget<Image> Scrim(Node parent, std::string name) {
-  return Shape(parent, std::move(name), Theme::kScrim).Cover().AsColumn().Center().Padding(kWindowPadding).BlockPointer();
+  return Shape(parent, std::move(name), Theme::kScrim)
+      .Cover()
+      .AsColumn()
+      .Center()
+      .Padding(kWindowPadding)
+      .BlockPointer();
 }
 
 WindowParts Window(Node parent, std::string name, Words title, float width, float height) {

@@ -12,7 +12,7 @@ struct WindowParts {
   Node root;            ///< Covers the parent and blocks pointers.
   Widget<Image> frame;  ///< As tall as its content unless it is given a height.
   Widget<Label> title;
-  Node header;          ///< A row between the title and the close button, for balances and the like.
+  Node header;  ///< A row between the title and the close button, for balances and the like.
   Widget<Button> close;
   Node body;    ///< A column.
   Node footer;  ///< A row for buttons; it takes no room while it is empty.
@@ -27,7 +27,7 @@ struct PageParts {
   Widget<Button> back;  ///< Hidden unless it is a sub-page.
   Widget<Label> title;
   Node header;  ///< A row at the right of the title.
-  Node body;            ///< A column.
+  Node body;    ///< A column.
 
   operator Node() const { return body; }
 };

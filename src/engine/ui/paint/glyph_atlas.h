@@ -22,7 +22,7 @@ struct AtlasGlyph {
 /// Glyphs rasterised at the very size at which they are shown, packed into one texture as they are first needed.
 class GlyphAtlas {
  public:
-  static constexpr int kShifts = 3;  ///< Positions within a pixel, which keep the spacing of small text even.
+  static constexpr int kShifts = 3;           ///< Positions within a pixel, which keep the spacing of small text even.
   static constexpr float kLargestSize = 160;  ///< Pixels per em.
 
   GlyphAtlas();

@@ -29,7 +29,7 @@ void WalkOutline(const Box& box, float radius, int segments, Visit visit) {
   const float step = std::numbers::pi_v<float> / 2 / static_cast<float>(segments);
   const Vec2 turn(std::cos(step), std::sin(step));
   Vec2 start(0, 1);
-  for (const Vec2 center : centers) {
+  for (const Vec2& center : centers) {
     Vec2 outward = start;
     for (int i = 0; i <= segments; ++i) {
       visit(center + outward * radius);
@@ -75,8 +75,8 @@ void Painter::Clip(Vec2 point, Vec2 inward) {
 void Painter::Shape(const Box& box, float radius, const Color& top, const Color& bottom) {
   if (top.a <= 0 && bottom.a <= 0) return;
   const float halfPixel = 0.5f / _toPixels.Scale();
-  AddContours(Snapped(box), radius, {{-halfPixel, Premultiplied(top), Premultiplied(bottom)}, {halfPixel, kNoInk, kNoInk}},
-              true);
+  AddContours(Snapped(box), radius,
+              {{-halfPixel, Premultiplied(top), Premultiplied(bottom)}, {halfPixel, kNoInk, kNoInk}}, true);
 }
 
 void Painter::Border(const Box& box, float radius, float width, const Color& color) {
@@ -150,7 +150,8 @@ void Painter::AddContours(const Box& box, float radius, std::initializer_list<Co
   for (const Contour& contour : contours) {
     WalkOutline(box.Grown(contour.offset), std::max(radius + contour.offset, 0.f), segments, [&](Vec2 point) {
       const float height = std::clamp((point.y - box.min.y) / size.y, 0.f, 1.f);
-      _vertices.push_back({_toPixels.Apply(point), GlyphAtlas::SolidUv(), glm::mix(contour.bottom, contour.top, height)});
+      _vertices.push_back(
+          {_toPixels.Apply(point), GlyphAtlas::SolidUv(), glm::mix(contour.bottom, contour.top, height)});
     });
   }
   const auto addQuad = [&](int a, int b, int c, int d) {
@@ -169,8 +170,8 @@ void Painter::AddContours(const Box& box, float radius, std::initializer_list<Co
   _sink.Add(small && _sink.CurrentTexture() ? _atlas.Page() : nullptr, _vertices, _indices);
 }
 
-void Painter::AddQuad(const std::shared_ptr<Texture>& texture, const Affine& placement, const Box& box,
-                      const Box& uv, const Color& color) {
+void Painter::AddQuad(const std::shared_ptr<Texture>& texture, const Affine& placement, const Box& box, const Box& uv,
+                      const Color& color) {
   static constexpr std::array<uint16_t, 6> kIndices{0, 1, 2, 0, 2, 3};
   const Vec4 ink = Premultiplied(color);
   const std::array<PaintVertex, 4> corners{{{placement.Apply(box.min), {uv.min.x, uv.max.y}, ink},

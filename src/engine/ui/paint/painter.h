@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/core/color.h"
+#include "engine/ui/affine.h"
 #include "engine/ui/paint/glyph_atlas.h"
 #include "engine/ui/paint/triangle_sink.h"
-#include "engine/ui/affine.h"
 
 namespace Velmora::ui {
 
@@ -16,7 +16,7 @@ class Painter {
   /// What an element hands down to its children.
   struct State {
     Affine toPixels;
-    Vec4 tint{1};         ///< Premultiplied; carries the opacity.
+    Vec4 tint{1};  ///< Premultiplied; carries the opacity.
     size_t clipCount = 0;
   };
 

@@ -76,7 +76,8 @@ void TriangleSink::AddCut(const PaintVertex& a, const PaintVertex& b, const Pain
   }
   const auto base = static_cast<uint32_t>(_list.vertices.size());
   for (const PaintVertex& vertex : _polygon) Append(vertex);
-  for (uint32_t i = 2; i < _polygon.size(); ++i) _list.indices.insert(_list.indices.end(), {base, base + i - 1, base + i});
+  for (uint32_t i = 2; i < _polygon.size(); ++i)
+    _list.indices.insert(_list.indices.end(), {base, base + i - 1, base + i});
 }
 
 }  // namespace Velmora::ui

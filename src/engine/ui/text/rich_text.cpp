@@ -62,8 +62,12 @@ class OpenTags {
   }
 
   StyledCharacter Style(char32_t character) const {
-    return {character, _sizes.back(), _colors.empty() ? std::nullopt : std::optional(_colors.back()),
-            _alwaysBold || _bold > 0, _italic > 0, _struck > 0};
+    return {character,
+            _sizes.back(),
+            _colors.empty() ? std::nullopt : std::optional(_colors.back()),
+            _alwaysBold || _bold > 0,
+            _italic > 0,
+            _struck > 0};
   }
 
  private:

@@ -88,7 +88,8 @@ void InputField::Paint(Painter& painter) {
 
   const Painter::State state = painter.Save();
   painter.Clip(area);
-  painter.Shape(span(XOf(std::min(_caret, _anchor)), XOf(std::max(_caret, _anchor))), 3, Theme::kAccent.WithAlpha(0.3f));
+  painter.Shape(span(XOf(std::min(_caret, _anchor)), XOf(std::max(_caret, _anchor))), 3,
+                Theme::kAccent.WithAlpha(0.3f));
   Vec2 pen(left, top - textSize * Fonts::kAscent);
   for (const char32_t character : _text) {
     if (character > ' ') painter.Glyph(Font::Regular, character, pen, textSize, textColor);
@@ -101,7 +102,9 @@ void InputField::Paint(Painter& painter) {
 }
 
 // Until it has the focus, a drag is left to the list that the field lies in.
-bool InputField::Takes(Gesture gesture) const { return Control::Takes(gesture) || (gesture == Gesture::Drag && HasFocus()); }
+bool InputField::Takes(Gesture gesture) const {
+  return Control::Takes(gesture) || (gesture == Gesture::Drag && HasFocus());
+}
 
 void InputField::HandlePointer(PointerAction action, const PointerEvent& event) {
   Control::HandlePointer(action, event);

@@ -10,8 +10,8 @@ namespace {
 
 constexpr Vec2 kOffsetToPosition{-1, 1};
 constexpr float kLeastViewLength = 60;
-constexpr float kStopSpeed = 8;          // Units a second.
-constexpr float kFlingResponse = 18;     // How fast a fling's speed follows the finger's, per second.
+constexpr float kStopSpeed = 8;       // Units a second.
+constexpr float kFlingResponse = 18;  // How fast a fling's speed follows the finger's, per second.
 constexpr float kBarWidth = 4;
 constexpr float kLeastBarLength = 28;
 

@@ -37,7 +37,7 @@ class ScrollView : public Image {
   bool inertia = true;
   bool clamped = true;  ///< False leaves it to the owner to keep the content in range.
   bool showsBar = true;
-  float barGutter = 0;  ///< Taken off the content's width while it scrolls up and down.
+  float barGutter = 0;             ///< Taken off the content's width while it scrolls up and down.
   float decelerationRate = 0.06f;  ///< The fraction of a fling's speed that is left after a second.
   float wheelStep = 72;            ///< Units per notch.
 
