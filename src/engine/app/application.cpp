@@ -4,6 +4,7 @@
 #include "engine/input/input_system.h"
 #include "engine/models/content_kinds.h"
 #include "engine/physics/physics_system.h"
+#include "engine/ui/ui_system.h"
 
 namespace Velmora {
 
@@ -21,6 +22,7 @@ struct Application::Systems {
   AudioSystem audio;
   PhysicsSystem physics;
   AnimationSystem animation;
+  UiSystem ui;
 };
 
 Application::Application(const ApplicationOptions& options) : _systems(std::make_unique<Systems>(options)) {
