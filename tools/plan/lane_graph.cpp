@@ -9,10 +9,10 @@ constexpr float kNodeSpacing = 20;
 constexpr int kNodesPerTurn = 3;
 constexpr float kStraightCosine = 0.95f;
 
-/// The two lanes of a road, interleaved: even nodes run toward its end, odd ones back.
+// The two lanes of a road, interleaved: even nodes run toward its end, odd ones back.
 struct LanePair {
   int first;
-  int last;  ///< The last even node.
+  int last;  // The last even node.
 
   int Leaving(const Arm& arm) const { return arm.isStart ? first : last + 1; }
   int Arriving(const Arm& arm) const { return arm.isStart ? first + 1 : last; }

@@ -8,8 +8,8 @@
 namespace Velmora::Plan {
 
 enum class PlaceKind {
-  Spot,  ///< Only a named point.
-  Plot,  ///< Level, empty ground beside a road.
+  Spot,  // Only a named point.
+  Plot,  // Level, empty ground beside a road.
   Farm,
   Casino,
   Bank,
@@ -25,20 +25,20 @@ enum class PlaceKind {
   Beach,
 };
 
-/// Somewhere with a name.
+// Somewhere with a name.
 struct Place {
   std::string id;
   PlaceKind kind = PlaceKind::Spot;
-  Vec3 position{0};  ///< World position on the ground: before a building's door, or a yard's middle.
-  float heading = 0;  ///< Degrees; the way its front faces.
-  float width = 0;    ///< Metres of ground that it takes across its front,
-  float front = 0;    ///< ahead of `position`,
-  float back = 0;     ///< and behind it.
-  bool teleport = false;  ///< A safe place to put a lost player.
-  Area ground;  ///< What `width`, `front` and `back` enclose.
+  Vec3 position{0};  // World position on the ground: before a building's door, or a yard's middle.
+  float heading = 0;  // Degrees; the way its front faces.
+  float width = 0;    // Metres of ground that it takes across its front,
+  float front = 0;    // ahead of `position`,
+  float back = 0;     // and behind it.
+  bool teleport = false;  // A safe place to put a lost player.
+  Area ground;  // What `width`, `front` and `back` enclose.
 };
 
-/// What fills a block; the letters are those of the districts' block maps.
+// What fills a block; the letters are those of the districts' block maps.
 enum class BlockKind : char {
   Downtown = 'D',
   Rows = 'R',
@@ -50,16 +50,16 @@ enum class BlockKind : char {
   Square = 'S',
 };
 
-/// The ground between four streets.
+// The ground between four streets.
 struct Block {
   BlockKind kind = BlockKind::Houses;
-  Vec2 min{0};  ///< Corners at the back of the pavements.
+  Vec2 min{0};  // Corners at the back of the pavements.
   Vec2 max{0};
-  float level = 0;  ///< World y of the pavements.
+  float level = 0;  // World y of the pavements.
 
   Area Ground() const { return Area::Between(min, max); }
 
-  /// The corners of a walk round the block along its pavements, clear of street furniture.
+  // The corners of a walk round the block along its pavements, clear of street furniture.
   std::array<Vec3, 4> Walk() const {
     constexpr float kFromWalls = 2;
     const Vec2 low = min - kFromWalls;
@@ -68,10 +68,10 @@ struct Block {
   }
 };
 
-/// A level, built-up grid of streets.
+// A level, built-up grid of streets.
 struct District {
   std::string id;
-  Area area;  ///< To the middle of its outermost streets.
+  Area area;  // To the middle of its outermost streets.
   float level = 0;
 };
 

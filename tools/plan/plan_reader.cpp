@@ -48,8 +48,8 @@ BlockKind ReadBlockKind(char letter) {
   return static_cast<BlockKind>(letter);
 }
 
-/// A district's junctions are named "id/column/row", counted from its south-west corner. Its block map reads as a
-/// map does, north at the top.
+// A district's junctions are named "id/column/row", counted from its south-west corner. Its block map reads as a
+// map does, north at the top.
 void ReadDistrict(WorldPlan& plan, const Json& json) {
   const std::string id = json.at("id");
   const float level = json.at("level");
@@ -145,7 +145,7 @@ bool SuitsAPlot(const WorldPlan& plan, Vec3 centre) {
          plan.roads.ContactsAt(point).size() == 1 && std::abs(plan.relief.Height(point) - centre.y) < 7;
 }
 
-/// Levels a plot every so often along the highways, on alternate sides, where the road is nearly level too.
+// Levels a plot every so often along the highways, on alternate sides, where the road is nearly level too.
 void AddRoadsidePlots(WorldPlan& plan) {
   int plots = 0;
   int farms = 0;

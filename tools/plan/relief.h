@@ -8,31 +8,31 @@ namespace Velmora::Plan {
 
 struct Hill {
   Vec2 centre{0};
-  float radius = 0;  ///< Metres.
-  float height = 0;  ///< Metres above the land around it.
+  float radius = 0;  // Metres.
+  float height = 0;  // Metres above the land around it.
 };
 
-/// Ground that is made level.
+// Ground that is made level.
 struct Terrace {
   Area area;
-  float level = 0;  ///< World y.
-  float blend = 0;  ///< Metres over which it merges into the ground around it.
-  bool onLandOnly = false;  ///< Leaves the shore and the sea bed around it as they are.
+  float level = 0;  // World y.
+  float blend = 0;  // Metres over which it merges into the ground around it.
+  bool onLandOnly = false;  // Leaves the shore and the sea bed around it as they are.
 };
 
-/// The shape of the island before roads are cut into it.
+// The shape of the island before roads are cut into it.
 class Relief {
  public:
-  static constexpr float kSeaDepth = 12;  ///< Metres, out at sea.
+  static constexpr float kSeaDepth = 12;  // Metres, out at sea.
 
   Relief() = default;
   Relief(float seaLevel, const std::vector<Vec2>& coast, std::vector<Hill> hills);
 
-  /// Later terraces win over earlier ones.
+  // Later terraces win over earlier ones.
   void AddTerrace(const Terrace& terrace) { _terraces.push_back(terrace); }
 
   float SeaLevel() const { return _seaLevel; }
-  /// Metres inland from the water line; negative at sea.
+  // Metres inland from the water line; negative at sea.
   float Inland(Vec2 point) const;
   float Height(Vec2 point) const;
 

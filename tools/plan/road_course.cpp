@@ -29,7 +29,7 @@ std::vector<Vec2> Curve(Vec2 from, const std::vector<Vec2>& via, Vec2 to) {
   return line;
 }
 
-/// Evenly spaced points of a line, both ends included.
+// Evenly spaced points of a line, both ends included.
 std::vector<Vec2> Resample(const std::vector<Vec2>& line, float& spacing) {
   std::vector<float> along{0};
   for (size_t i = 1; i < line.size(); ++i) along.push_back(along.back() + glm::distance(line[i - 1], line[i]));
@@ -48,7 +48,7 @@ std::vector<Vec2> Resample(const std::vector<Vec2>& line, float& spacing) {
   return points;
 }
 
-/// Limits the rise between neighbours, cutting and filling in equal shares.
+// Limits the rise between neighbours, cutting and filling in equal shares.
 void LimitGrade(std::vector<float>& heights, float rise) {
   std::vector<float> cut = heights;
   std::vector<float> filled = heights;

@@ -19,7 +19,7 @@ constexpr size_t kSectionsPerSpan = 2;
 int CellOf(float coordinate) { return static_cast<int>(std::floor(coordinate / kIndexCell)); }
 int CellKey(int x, int z) { return x * 4096 + z; }
 
-/// How far from the junction's centre an arm must begin to clear its neighbour.
+// How far from the junction's centre an arm must begin to clear its neighbour.
 float Setback(const RoadProfile& own, Vec2 direction, const RoadProfile& other, Vec2 otherDirection) {
   const float sine = std::abs(glm::dot(direction, RightOf(otherDirection)));
   const float cosine = glm::dot(direction, otherDirection);
