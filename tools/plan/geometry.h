@@ -29,7 +29,7 @@ Vec2 Meeting(Vec2 a, Vec2 alongA, Vec2 b, Vec2 alongB);
 // A rectangle on the ground, turned any way.
 struct Area {
   Vec2 centre{0};
-  Vec2 halfSize{0};     // Metres: x across, y along `forward`.
+  Vec2 halfSize{0};  // Metres: x across, y along `forward`.
   Vec2 forward{0, 1};
 
   static Area Between(Vec2 min, Vec2 max) { return {(min + max) * 0.5f, (max - min) * 0.5f}; }

@@ -20,7 +20,8 @@ float Farmland(Vec2 point) { return Noise(point, 800, 20) + 0.05f; }
 
 float Woodedness(Vec3 ground) {
   const Vec2 point = Flat(ground);
-  const float upland = glm::smoothstep(190.0f, 230.0f, ground.y) - 3 * glm::smoothstep(kTreeLine - 25, kTreeLine + 25, ground.y);
+  const float upland =
+      glm::smoothstep(190.0f, 230.0f, ground.y) - 3 * glm::smoothstep(kTreeLine - 25, kTreeLine + 25, ground.y);
   return Noise(point, 260, 21, 3) - 0.2f + 0.3f * upland - 0.5f * std::max(Farmland(point), 0.0f);
 }
 
@@ -33,7 +34,8 @@ std::optional<Field> FieldAt(const WorldPlan& plan, Vec2 point) {
   if (Farmland(centre) < 0.1f || seed % 5 == 0) return std::nullopt;
   const float height = plan.relief.Height(centre);
   if (height > kFarmlandTop || height < plan.relief.SeaLevel() + 4) return std::nullopt;
-  return Field{{centre, kFieldSize * 0.5f - 4.0f}, static_cast<Crop>((seed >> 8) % (kCropCount + 1) % kCropCount), seed};
+  return Field{
+      {centre, kFieldSize * 0.5f - 4.0f}, static_cast<Crop>((seed >> 8) % (kCropCount + 1) % kCropCount), seed};
 }
 
 Cover CoverAt(const WorldPlan& plan, Vec3 ground, float slope) {

@@ -40,7 +40,8 @@ void AddTurn(std::vector<LaneNode>& nodes, int from, Vec2 arriving, int to, Vec2
     const Vec3 corner = AtHeight(Meeting(Flat(start), arriving, Flat(end), leaving), start.y);
     for (int i = 1; i <= kNodesPerTurn; ++i) {
       const int index = static_cast<int>(nodes.size());
-      nodes.push_back({Bezier(start, corner, end, static_cast<float>(i) / (kNodesPerTurn + 1)), {}, -1, nodes[to].kind});
+      nodes.push_back(
+          {Bezier(start, corner, end, static_cast<float>(i) / (kNodesPerTurn + 1)), {}, -1, nodes[to].kind});
       nodes[from].next.push_back(index);
       from = index;
     }

@@ -29,13 +29,13 @@ enum class PlaceKind {
 struct Place {
   std::string id;
   PlaceKind kind = PlaceKind::Spot;
-  Vec3 position{0};  // World position on the ground: before a building's door, or a yard's middle.
-  float heading = 0;  // Degrees; the way its front faces.
-  float width = 0;    // Metres of ground that it takes across its front,
-  float front = 0;    // ahead of `position`,
-  float back = 0;     // and behind it.
+  Vec3 position{0};       // World position on the ground: before a building's door, or a yard's middle.
+  float heading = 0;      // Degrees; the way its front faces.
+  float width = 0;        // Metres of ground that it takes across its front,
+  float front = 0;        // ahead of `position`,
+  float back = 0;         // and behind it.
   bool teleport = false;  // A safe place to put a lost player.
-  Area ground;  // What `width`, `front` and `back` enclose.
+  Area ground;            // What `width`, `front` and `back` enclose.
 };
 
 // What fills a block; the letters are those of the districts' block maps.

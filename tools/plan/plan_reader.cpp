@@ -34,7 +34,8 @@ std::vector<Vec2> ReadPoints(const Json& json) {
 
 void ReadIsland(WorldPlan& plan, const Json& json) {
   std::vector<Hill> hills;
-  for (const Json& hill : json.at("hills")) hills.push_back({ReadPoint(hill.at("at")), hill.at("radius"), hill.at("height")});
+  for (const Json& hill : json.at("hills"))
+    hills.push_back({ReadPoint(hill.at("at")), hill.at("radius"), hill.at("height")});
   const std::vector<Vec2> coast = ReadPoints(json.at("coast"));
   if (coast.size() < 3) throw std::runtime_error("the coast needs three points or more");
   plan.sea = Area::Between(ReadPoint(json.at("sea").at("min")), ReadPoint(json.at("sea").at("max")));
@@ -100,13 +101,13 @@ void AddPlace(WorldPlan& plan, Place place) {
     case PlaceKind::Quay: {
       // The basin is dug right up to the quay's wall; the ground climbs to its level under the paving.
       const Area basin{Flat(place.position) + forward * kBasinReach, {place.width / 2, kBasinReach}, forward};
-      const Area land{place.ground.At(0, -kTerraceMargin / 2), place.ground.halfSize - Vec2(0, kTerraceMargin / 2), forward};
+      const Area land{place.ground.At(0, -kTerraceMargin / 2), place.ground.halfSize - Vec2(0, kTerraceMargin / 2),
+                      forward};
       plan.relief.AddTerrace({land, level - kPavedGroundDepth, kPlotBlend});
       plan.relief.AddTerrace({basin, plan.relief.SeaLevel() - kBasinDepth, kTerraceMargin});
       break;
     }
-    default:
-      break;
+    default: break;
   }
   plan.places.push_back(std::move(place));
 }
@@ -121,9 +122,15 @@ void ReadPlaces(WorldPlan& plan, const Json& json) {
     const std::string kind = entry.at("kind");
     if (!kKinds.contains(kind)) throw std::runtime_error("no kind of place is called " + kind);
     const Json& at = entry.at("at");
-    AddPlace(plan, {entry.at("id"), kKinds.at(kind), Vec3(at.at(0).get<float>(), at.at(1).get<float>(), at.at(2).get<float>()),
-                    entry.at("heading"), entry.value("width", 0.0f), entry.value("front", 0.0f),
-                    entry.value("back", 0.0f), entry.value("teleport", false), {}});
+    AddPlace(plan, {entry.at("id"),
+                    kKinds.at(kind),
+                    Vec3(at.at(0).get<float>(), at.at(1).get<float>(), at.at(2).get<float>()),
+                    entry.at("heading"),
+                    entry.value("width", 0.0f),
+                    entry.value("front", 0.0f),
+                    entry.value("back", 0.0f),
+                    entry.value("teleport", false),
+                    {}});
   }
 }
 
@@ -133,8 +140,8 @@ void ReadRoads(WorldPlan& plan, const Json& json) {
     plan.roads.AddJunction(junction.at("id"), AtHeight(at, junction.value("level", plan.relief.Height(at))));
   }
   for (const Json& road : json.at("highways")) {
-    plan.roads.AddRoad(RoadKind::Highway, plan.roads.FindJunction(road.at("from")), plan.roads.FindJunction(road.at("to")),
-                       ReadPoints(road.value("via", Json::array())));
+    plan.roads.AddRoad(RoadKind::Highway, plan.roads.FindJunction(road.at("from")),
+                       plan.roads.FindJunction(road.at("to")), ReadPoints(road.value("via", Json::array())));
   }
   plan.roads.Lay(plan.relief);
 }
@@ -155,13 +162,20 @@ void AddRoadsidePlots(WorldPlan& plan) {
     for (float metres = kPlotSize * 3; metres < road.Length(); metres += kPlotSize) {
       const int count = plots + farms;
       const RoadSection section = count % 2 ? road.SectionAt(metres) : road.SectionAt(metres).Reversed();
-      const float rise = road.SectionAt(metres + kPlotSize / 2).centre.y - road.SectionAt(metres - kPlotSize / 2).centre.y;
+      const float rise =
+          road.SectionAt(metres + kPlotSize / 2).centre.y - road.SectionAt(metres - kPlotSize / 2).centre.y;
       const Vec3 centre = section.At(offset, -0.15f);
       if (std::abs(rise) > kSteepestPlotRoad * kPlotSize || !SuitsAPlot(plan, centre)) continue;
       const bool isFarm = count % kPlotsPerFarm == 1;
       AddPlace(plan, {isFarm ? fmt::format("farm_{}", ++farms) : fmt::format("plot_{}", ++plots),
-                      isFarm ? PlaceKind::Farm : PlaceKind::Plot, centre, HeadingOf(-RightOf(section.forward)), kPlotSize,
-                      kPlotSize / 2, kPlotSize / 2, !isFarm && plots % 5 == 0, {}});
+                      isFarm ? PlaceKind::Farm : PlaceKind::Plot,
+                      centre,
+                      HeadingOf(-RightOf(section.forward)),
+                      kPlotSize,
+                      kPlotSize / 2,
+                      kPlotSize / 2,
+                      !isFarm && plots % 5 == 0,
+                      {}});
       metres += kPlotSpacing - kPlotSize;
     }
   }

@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kShoreSlope = 0.055f;
 constexpr float kBeachWidth = 36;
-constexpr float kCoastRipple = 16;   // Metres by which the water line wanders from the drawn coast.
+constexpr float kCoastRipple = 16;  // Metres by which the water line wanders from the drawn coast.
 constexpr float kUplandDistance = 520;
 constexpr float kUplandHeight = 21;
 constexpr float kRollingHeight = 21;

@@ -15,8 +15,8 @@ struct Hill {
 // Ground that is made level.
 struct Terrace {
   Area area;
-  float level = 0;  // World y.
-  float blend = 0;  // Metres over which it merges into the ground around it.
+  float level = 0;          // World y.
+  float blend = 0;          // Metres over which it merges into the ground around it.
   bool onLandOnly = false;  // Leaves the shore and the sea bed around it as they are.
 };
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+#include "bake/kit/mesh_builder.h"
+
+namespace Velmora::Bake {
+
+// Writes capitals, centred on a point, on the upright plane that faces +z.
+void Letter(MeshBuilder& mesh, std::string_view text, Vec3 centre, float height);
+
+float LetteringWidth(std::string_view text, float height);
+
+}  // namespace Velmora::Bake

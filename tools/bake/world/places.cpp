@@ -1,0 +1,182 @@
+#include "bake/world/buildings.h"
+#include "bake/world/facades.h"
+#include "bake/world/furniture.h"
+#include "bake/world/grounds.h"
+#include "bake/world/landmarks.h"
+#include "bake/world/plants.h"
+#include "bake/world/scenery.h"
+#include "plan/noise.h"
+
+namespace Velmora::Bake {
+namespace {
+
+using namespace Palette;
+using Plan::Place;
+
+constexpr float kAboveBlock = 0.01f;  // metres by which a place's ground lies on the block's
+constexpr Color32 kYardTarmac = Rgb(0x77767A);
+
+void Pave(const Site& site, const Place& place, Color32 color, float lift = kAboveBlock) {
+  const Vec3 centre(0, lift, (place.front - place.back) / 2);
+  const Vec2 size(place.width, place.front + place.back);
+  LayGround(site, centre, size, Surface::Paving, color);
+  Sketch rim;
+  Walls(rim.body.Paint(kConcrete), kDown * 0.5f, {size.x, 0.5f, size.y});
+  site.Put(rim.Finish(), centre);
+}
+
+// Puts a pair of things to either side of the door.
+void Flank(const Site& site, const ShapePtr& shape, float x, float z, float scale = 1) {
+  for (const float side : {-x, x}) site.Put(shape, {side, kAboveBlock, z}, 0, scale);
+}
+
+void Forecourt(const Site& site, const Place& place, const ShapePtr& tree) {
+  const Furniture& furniture = Furniture::Get();
+  const float edge = place.width / 2;
+  Pave(site, place, Mix(kPavingStone, kWhite, 0.3f));
+  Flank(site, furniture.treePit, edge - 4, place.front - 5);
+  Flank(site, tree, edge - 4, place.front - 5);
+  Flank(site, furniture.bench, edge - 8, place.front - 5);
+  Flank(site, furniture.planters[0], 9, place.front - 2);
+  Flank(site, furniture.lantern, 6.5f, place.front - 2);
+}
+
+void Flags(const Site& site, const Place& place) {
+  for (size_t i = 0; i < Furniture::Get().flags.size(); ++i) {
+    Flank(site, Furniture::Get().flags[i], place.width / 2 - 2 - 3.5f * static_cast<float>(i), place.front - 1.5f);
+  }
+}
+
+void AddMarket(const Site& site, const Place& place, Rng& rng) {
+  Pave(site, place, kYardTarmac, 2 * kAboveBlock);
+  Flags(site, place);
+  for (const float z : {-10.0f, 14.0f}) {
+    for (const float x : {-18.0f, 18.0f}) PaintBays(site, {x, 0, z}, 7);
+    for (const float side : {-1.0f, 1.0f}) site.Put(Furniture::Get().streetLamp, {side * (place.width / 2 - 1), 0, z}, -90 * side);
+  }
+  site.Put(Signboard("CAR MARKET", kRed, 1.3f, 5.5f), {0, 0, place.front - 2});
+  site.Put(BuildCottage(rng, {12, 7}), {0, 0, 5 - place.back});
+}
+
+void AddQuay(const Site& site, const Place& place, Rng& rng) {
+  constexpr float kWallDepth = 10;
+  constexpr float kBay = 24;
+  const Furniture& furniture = Furniture::Get();
+  LayGround(site, {0, 0, -place.back / 2}, {place.width, place.back}, Surface::Paving, kConcrete);
+  for (float x = (kBay - place.width) / 2; x < place.width / 2; x += kBay) {
+    const Site bay = site.Inner({x, 0, 0});
+    Sketch wall;
+    wall.Block({0, -kWallDepth, -4}, {kBay, kWallDepth - 0.05f, 8.2f}, Shade(kRock, 0.9f));
+    Floor(wall.body.Paint(kWhite), {0, 0.02f, -0.3f}, {kBay, 1});
+    for (const float offset : {-8.0f, 8.0f}) {
+      wall.detail.Paint(kCharcoal).Cone({offset, 0, -0.6f}, {offset, 0.6f, -0.6f}, 0.18f, 0.28f, 6);
+    }
+    bay.Put(wall.Finish());
+    bay.Put(furniture.lantern, {5, 0, -7});
+    if (x < -50) {
+      // The working end of the harbour.
+      if (RoundToInt(x / kBay + 0.5f) % 2 == 0) bay.Put(BuildCrane(), {0, 0, -14}, rng.Range(-20.0f, 20.0f));
+      for (const float z : {-38.0f, -58.0f, -84.0f}) bay.Put(BuildContainerStack(rng), {rng.Range(-6.0f, 6.0f), 0, z});
+    } else if (x < place.width / 2 - 2 * kBay) {
+      bay.Put(furniture.bench, {-3, 0, -7});
+      bay.Put(furniture.treePit, {-7, 0, -12});
+      bay.Put(Plants::Get().palm, {-7, 0, -12}, rng.Range(0.0f, 360.0f));
+      if (x < 40 || std::abs(x - 90) < 14) continue;
+      bay.Put(BuildRowHouse(rng, {{19, 13}, rng.Range(1, 3), true, true, true}), {0, 0, -36});
+      bay.Put(rng.Pick(furniture.cafeTables), {3, 0, -24});
+      bay.Put(rng.Pick(furniture.stalls), {0, 0, -90}, 180);
+    }
+  }
+}
+
+void AddPier(const Site& site, const Place& place) {
+  constexpr float kBay = 6;
+  Sketch deck;
+  for (int plank = 0; plank < 8; ++plank) {
+    Floor(deck.body.Paint(Shade(kWood, plank % 2 ? 1 : 0.93f)), {0, 0, (static_cast<float>(plank) + 0.5f) * kBay / 8}, {place.width, kBay / 8});
+  }
+  Walls(deck.body.Paint(kBark), {0, -0.35f, kBay / 2}, {place.width, 0.35f, kBay});
+  deck.body.Mirrored([&] { deck.body.Cylinder({place.width / 2, -9, kBay}, {place.width / 2, 0.7f, kBay}, 0.22f, 6); });
+  Floor(deck.paving, {0, 0, kBay / 2}, {place.width, kBay});
+  const ShapePtr bay = deck.Finish();
+  for (int i = 0; static_cast<float>(i) * kBay < place.front; ++i) {
+    site.Put(bay, {0, 0, static_cast<float>(i) * kBay});
+    if (i % 3 == 0) site.Put(Furniture::Get().lantern, {place.width / 2 - 0.4f, 0, (static_cast<float>(i) + 0.5f) * kBay});
+  }
+}
+
+void AddBeach(const Site& site, const Place& place, Rng& rng) {
+  for (float x = 6 - place.width / 2; x < place.width / 2; x += 12) {
+    site.Put(rng.Pick(Furniture::Get().cafeTables), {x, 0, rng.Range(3.0f, place.front)}, rng.Range(0.0f, 180.0f));
+    site.Put(Plants::Get().palm, {x + 5, 0, rng.Range(-place.back, -2.0f)}, rng.Range(0.0f, 360.0f), rng.Range(0.9f, 1.3f));
+    if (std::abs(x) < 10) continue;
+    Sketch hut;
+    const Color32 paint = Mix(PickAccentColor(rng), kWhite, 0.3f);
+    hut.Block(kDown * 0.3f, {3, 2.9f, 3}, paint);
+    Panel(hut.body.Paint(kWhite), {0, 1.05f, 1.54f}, {1.1f, 2.1f});
+    GabledRoof(hut.body.Turn({0, 90, 0}), kUp * 2.6f, {3, 3}, 1.1f, kWhite, paint);
+    site.Put(hut.Finish(), {x, 0, 3 - place.back});
+  }
+}
+
+void AddFarm(const Site& site, Rng& rng) {
+  const Plants& plants = Plants::Get();
+  site.Put(BuildCottage(rng, {12, 9}), {-11, 0, 4});
+  site.Put(BuildBarn(), {9, 0, -8});
+  site.Put(rng.Pick(plants.townTrees), {-16, 0, -12}, 0, 1.4f);
+  site.Put(Furniture::Get().lantern, {-2, 0, 10});
+  for (const float x : {-20.0f, -6.0f, 6.0f, 20.0f}) site.Put(plants.cypress, {x, 0, 20});
+  for (const float x : {12.0f, 14.0f, 17.0f}) site.Put(plants.hayBale, {x, 0, rng.Range(6.0f, 9.0f)}, 90);
+}
+
+}  // namespace
+
+void AddPlace(Pieces& pieces, const Place& place) {
+  using enum Plan::PlaceKind;
+  const Plants& plants = Plants::Get();
+  Rng rng(Plan::Hash(RoundToInt(place.position.x), RoundToInt(place.position.z), 35));
+  const Site site(pieces, place.position, place.heading);
+  switch (place.kind) {
+    case Spot:
+    case Plot:
+      return;
+    case Casino:
+      Forecourt(site, place, plants.palm);
+      Flank(site, plants.palm, 13, 9, 1.15f);
+      LayPath(site, {0, kAboveBlock, place.front / 2 - 0.75f}, {4, place.front + 1.5f}, kRed);
+      return site.Put(BuildCasino());
+    case Bank:
+      Forecourt(site, place, plants.cypress);
+      return site.Put(BuildBank());
+    case Mall:
+      Forecourt(site, place, plants.palm);
+      Flank(site, Furniture::Get().cafeTables[1], 17, 4);
+      Flank(site, Furniture::Get().cafeTables[2], 23, 5);
+      return site.Put(BuildMall());
+    case Dealer:
+      Pave(site, place, kYardTarmac);
+      Flags(site, place);
+      for (const float x : {-16.0f, 16.0f}) PaintBays(site, {x, 0, 20}, 6);
+      return site.Put(BuildDealer());
+    case Tuning:
+      Pave(site, place, kYardTarmac);
+      return site.Put(BuildTuningGarage());
+    case Apartments:
+      // The plan puts its door a little below the pavements.
+      Forecourt(site.Inner(kUp * 0.03f), place, plants.townTrees[3]);
+      return site.Put(BuildTower(rng, {50, 17}, 11), {0, 0, -10});
+    case Church:
+      LayPath(site, {0, 0, place.front / 2 - 0.75f}, {6, place.front + 1.5f}, kPavingStone);
+      for (const float z : {8.0f, -4.0f, -16.0f}) Flank(site, plants.cypress, 12, z);
+      Flank(site, Furniture::Get().lantern, 4, 4);
+      return site.Put(BuildChurch());
+    case Lighthouse: return site.Put(BuildLighthouse());
+    case Market: return AddMarket(site, place, rng);
+    case Quay: return AddQuay(site, place, rng);
+    case Pier: return AddPier(site, place);
+    case Beach: return AddBeach(site, place, rng);
+    case Farm: return AddFarm(site, rng);
+  }
+}
+
+}  // namespace Velmora::Bake
