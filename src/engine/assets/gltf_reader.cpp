@@ -6,6 +6,7 @@
 #include "engine/assets/gltf_conventions.h"
 #include "engine/assets/gltf_document.h"
 #include "engine/assets/image_codec.h"
+#include "engine/assets/merge_children.h"
 
 namespace Velmora {
 namespace Gltf {
@@ -62,6 +63,7 @@ class ModelReader {
     for (const auto& skin : _document.skins) _model.skins.push_back(ReadSkin(skin));
     for (size_t i = 0; i < _nodeOf.size(); ++i) ReadNode(_document.nodes[i], _model.nodes[_nodeOf[i]]);
     for (const auto& animation : _document.animations) _model.clips.push_back(ReadClip(animation));
+    MergeChildren(_model);
     return std::move(_model);
   }
 
@@ -133,6 +135,7 @@ class ModelReader {
     node.layer = extras["layer"].Or(node.layer);
     node.tag = extras["tag"].Or(node.tag);
     node.castsShadow = extras["castsShadow"].Or(node.castsShadow);
+    node.mergesChildren = extras["mergesChildren"].Or(node.mergesChildren);
     node.nearDistance = extras["nearDistance"].Or(node.nearDistance);
     node.farDistance = extras["farDistance"].Or(node.farDistance);
     for (const Extras& collider : extras["colliders"].Items()) node.colliders.push_back(ReadCollider(collider));
@@ -170,10 +173,10 @@ class ModelReader {
 
   static TerrainData ReadTerrain(const Extras& extras, const MeshData& mesh) {
     const TerrainData terrain{extras["resolution"].Or(0), extras["size"].Or(Vec2(0)),
-                              extras["material"].Or(std::string())};
+                              extras["material"].Or(std::string()), extras["otherMaterial"].Or(std::string()), extras["otherMarks"].Or(std::string())};
     const auto side = static_cast<size_t>(std::max(terrain.resolution, 0));
     CheckAsset(std::has_single_bit(side - 1) && side * side == mesh.positions.size() && terrain.size.x > 0 &&
-                   terrain.size.y > 0,
+                   terrain.size.y > 0 && (terrain.otherMarks.empty() || terrain.otherMarks.size() == side * side),
                "A terrain tile of the model does not match its mesh");
     return terrain;
   }

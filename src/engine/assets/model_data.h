@@ -70,7 +70,9 @@ struct ColliderData {
 struct TerrainData {
   int resolution = 0;  // a power of two plus one
   Vec2 size;
-  std::string material;  // the physics material's name
+  std::string material;       // the physics material's name
+  std::string otherMaterial;  // that of the vertices marked below
+  std::string otherMarks;     // empty, or for each vertex '1' or '0'
 };
 
 struct NodeData {
@@ -85,6 +87,7 @@ struct NodeData {
   int layer = 0;
   std::string tag;
   bool castsShadow = true;
+  bool mergesChildren = false;  // on loading, the meshes of its children become its one mesh; see merge_children.h
   // Level of detail: the mesh is drawn while the camera is within this range of metres from it.
   float nearDistance = 0;
   float farDistance = kInfinity;

@@ -181,12 +181,16 @@ class Writer {
     if (node.layer != 0) extras["layer"] = node.layer;
     if (!node.tag.empty()) extras["tag"] = node.tag;
     if (!node.castsShadow) extras["castsShadow"] = false;
+    if (node.mergesChildren) extras["mergesChildren"] = true;
     if (node.nearDistance != 0) extras["nearDistance"] = node.nearDistance;
     if (node.farDistance != kInfinity) extras["farDistance"] = node.farDistance;
     for (const ColliderData& collider : node.colliders) AddCollider(collider, extras);
     if (const auto& terrain = node.terrain) {
       extras["terrain"] = {
           {"resolution", terrain->resolution}, {"size", ToJson(terrain->size)}, {"material", terrain->material}};
+      if (!terrain->otherMarks.empty()) {
+        extras["terrain"].update({{"otherMaterial", terrain->otherMaterial}, {"otherMarks", terrain->otherMarks}});
+      }
     }
     return extras;
   }
@@ -201,7 +205,7 @@ class Writer {
     if (node.skin >= 0) json["skin"] = node.skin;
     if (Json extras = NodeExtras(node); !extras.empty()) json["extras"] = std::move(extras);
 
-    const int index = Push(_json["nodes"], json);
+    const int index = Push(_json["nodes"], std::move(json));
     Push(node.parent < 0 ? _json["scenes"][0]["nodes"] : _json["nodes"].at(node.parent)["children"], index);
     _json["scene"] = 0;
   }

@@ -1,0 +1,142 @@
+#include "bake/world/chunk_model.h"
+
+#include "bake/world/terrain_tile.h"
+#include "engine/assets/merge_children.h"
+
+namespace Velmora::Bake {
+namespace {
+
+constexpr int kCellsAcross = 4;
+constexpr float kDetailDistance = 48;  // metres from a cell's bounds
+constexpr float kLampReach = 15;
+constexpr float kLampStrength = 0.62f;
+constexpr float kMostLamplight = 0.58f;  // any more glow would make a surface a light itself
+constexpr float kWeldsPerMetre = 200;
+
+Bounds BoundsOf(const MeshData& mesh) {
+  Bounds bounds;
+  for (const Vec3& position : mesh.positions) bounds.Add(position);
+  return bounds;
+}
+
+void BakeLamplight(MeshData& mesh, const std::vector<Vec3>& allLamps) {
+  const Bounds bounds = BoundsOf(mesh);
+  const Bounds reached{bounds.min - kLampReach, bounds.max + kLampReach};
+  std::vector<Vec3> lamps;
+  std::ranges::copy_if(allLamps, std::back_inserter(lamps), [&](Vec3 lamp) { return reached.Contains(lamp); });
+  for (size_t i = 0; i < mesh.positions.size(); ++i) {
+    if (mesh.colors[i].a < 255) continue;
+    float light = 0;
+    for (const Vec3& lamp : lamps) {
+      const Vec3 toLamp = lamp - mesh.positions[i];
+      if (SquareLength(toLamp) >= Square(kLampReach)) continue;
+      const float facing = 0.35f + 0.65f * glm::dot(Normalized(toLamp), mesh.normals[i]);
+      light += kLampStrength * Clamp01(facing) * (1 - SmoothStep(0.25f * kLampReach, kLampReach, Length(toLamp)));
+    }
+    mesh.colors[i].a = static_cast<uint8_t>(255 * (1 - std::min(light, kMostLamplight)));
+  }
+}
+
+// Triangles for a collider, sharing their corners.
+class CollisionMesh {
+ public:
+  void Add(const MeshData& source, const Piece& piece, Vec3 origin) {
+    std::vector<uint32_t> welded;
+    for (const Vec3& position : source.positions) {
+      const Vec3 point = piece.position - origin + piece.rotation * (position * piece.scale);
+      const glm::i64vec3 cell(glm::round(point * kWeldsPerMetre));
+      const auto [known, isNew] = _corners.try_emplace((cell.x << 42) + (cell.y << 21) + cell.z, _mesh.positions.size());
+      if (isNew) _mesh.positions.push_back(point);
+      welded.push_back(known->second);
+    }
+    for (const uint32_t index : source.indices) _mesh.indices.push_back(welded[index]);
+  }
+
+  void AddTo(ModelData& model, std::string name, int layer, std::string material) {
+    if (_mesh.indices.empty()) return;
+    const ColliderData collider{.shape = ColliderData::Shape::Mesh, .mesh = static_cast<int>(model.meshes.size()), .material = std::move(material)};
+    model.meshes.push_back(std::move(_mesh));
+    model.nodes.push_back({.name = std::move(name), .layer = layer, .colliders = {collider}});
+  }
+
+ private:
+  MeshData _mesh;
+  std::unordered_map<int64_t, uint32_t> _corners;
+};
+
+class ChunkModelBuilder {
+ public:
+  ChunkModelBuilder(Vec3 origin, std::span<const Vec3> lamps) : _origin(origin) {
+    const Bounds reached{Vec3(-kTileSize / 2, -kInfinity, -kTileSize / 2), Vec3(1.5f * kTileSize, kInfinity, 1.5f * kTileSize)};
+    for (const Vec3& lamp : lamps) {
+      if (reached.Contains(lamp - origin)) _lamps.push_back(lamp - origin);
+    }
+  }
+
+  ModelData Build(std::span<const Piece* const> pieces) {
+    std::vector<std::vector<const Piece*>> cells(kCellsAcross * kCellsAcross);
+    CollisionMesh solid;
+    CollisionMesh paving;
+    CollisionMesh lawn;
+    for (const Piece* piece : pieces) {
+      const Int2 cell = glm::clamp(Int2(Plan::Flat(piece->position - _origin) * (kCellsAcross / kTileSize)), 0, kCellsAcross - 1);
+      cells[cell.y * kCellsAcross + cell.x].push_back(piece);
+      solid.Add(piece->shape->solid, *piece, _origin);
+      paving.Add(piece->shape->paving, *piece, _origin);
+      lawn.Add(piece->shape->lawn, *piece, _origin);
+    }
+    for (const auto& cell : cells) {
+      AddLayer(cell, &Shape::body, {.name = "Scenery"});
+      AddLayer(cell, &Shape::detail, {.name = "Details", .farDistance = kDetailDistance});
+    }
+    solid.AddTo(_model, "Obstacles", 0, "");
+    paving.AddTo(_model, "Roads", kRoadLayer, kAsphaltPhysics);
+    lawn.AddTo(_model, "Lawns", kGroundLayer, kGrassPhysics);
+    return std::move(_model);
+  }
+
+ private:
+  int AddMesh(MeshData mesh) {
+    _model.meshes.push_back(std::move(mesh));
+    return static_cast<int>(_model.meshes.size()) - 1;
+  }
+
+  // One node that draws this mesh of all the pieces.
+  void AddLayer(const std::vector<const Piece*>& pieces, MeshData Shape::*layer, NodeData node) {
+    const int parent = static_cast<int>(_model.nodes.size());
+    std::vector<NodeData> children;
+    MeshData built;
+    for (const Piece* piece : pieces) {
+      const MeshData& mesh = (*piece->shape).*layer;
+      if (mesh.indices.empty()) continue;
+      if (!piece->scattered) {
+        AppendMesh(built, mesh, piece->position - _origin, piece->rotation, piece->scale);
+        continue;
+      }
+      const auto [shared, isNew] = _sharedMeshes.try_emplace(&mesh);
+      if (isNew) shared->second = AddMesh(mesh);
+      children.push_back({.parent = parent, .position = piece->position - _origin, .rotation = piece->rotation, .scale = Vec3(piece->scale), .mesh = shared->second});
+    }
+    if (!built.indices.empty()) {
+      BakeLamplight(built, _lamps);
+      children.push_back({.parent = parent, .mesh = AddMesh(std::move(built))});
+    }
+    if (children.empty()) return;
+    node.mergesChildren = true;
+    _model.nodes.push_back(std::move(node));
+    std::ranges::move(children, std::back_inserter(_model.nodes));
+  }
+
+  Vec3 _origin;
+  std::vector<Vec3> _lamps;  // in the chunk's space
+  ModelData _model;
+  std::map<const MeshData*, int> _sharedMeshes;
+};
+
+}  // namespace
+
+ModelData BuildChunkModel(Vec3 origin, std::span<const Piece* const> pieces, std::span<const Vec3> lamps) {
+  return ChunkModelBuilder(origin, lamps).Build(pieces);
+}
+
+}  // namespace Velmora::Bake

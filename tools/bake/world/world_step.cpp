@@ -1,0 +1,153 @@
+#include <atomic>
+#include <future>
+#include <thread>
+
+#include "bake/kit/folders.h"
+#include "bake/kit/output.h"
+#include "bake/world/chunk_model.h"
+#include "bake/world/scenery.h"
+#include "bake/world/site_list.h"
+#include "bake/world/terrain_tile.h"
+#include "startup/world_data/world_data.h"
+
+namespace Velmora::Bake {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kFolder = "Worlds/Island/";
+constexpr int kTilesPerSeaBed = 4;  // along a side
+constexpr float kSeaBedDrop = 0.5f;  // metres below the coastal tiles, which it runs under
+
+using TileKey = std::pair<int, int>;
+
+// Does the work for 0..count-1 on all cores, and passes on what it throws.
+void InParallel(size_t count, const std::function<void(size_t)>& work) {
+  std::atomic<size_t> next = 0;
+  std::vector<std::future<void>> workers;
+  for (unsigned i = 0; i < std::max(1u, std::thread::hardware_concurrency()); ++i) {
+    workers.push_back(std::async(std::launch::async, [&] {
+      for (size_t index = next++; index < count; index = next++) work(index);
+    }));
+  }
+  for (auto& worker : workers) worker.get();
+}
+
+WorldObjectData SquareRecord(std::string address, Vec3 corner, float size, float groundLevel, bool isTerrain) {
+  // A record as large as a chunk would be streamed by itself instead of with its chunk.
+  return {.Address = std::move(address), .X = corner.x, .Y = corner.y, .Z = corner.z,
+          .BoundsX = corner.x + size / 2, .BoundsY = groundLevel, .BoundsZ = corner.z + size / 2,
+          .BoundsSize = isTerrain ? size : size - 1, .IsTerrain = isTerrain};
+}
+
+// Bakes the plan into a terrain model and a scenery model for each tile, and the world data that lists them.
+class WorldBaker {
+ public:
+  explicit WorldBaker(const Folders& folders) : _folders(folders), _plan(Plan::WorldPlan::Load(folders.source / "world")) {}
+
+  void Bake() {
+    DivideIntoTiles();
+    DrawBuiltScenery();
+    std::vector<std::vector<WorldObjectData>> records(_tiles.size());
+    InParallel(_tiles.size(), [&](size_t i) { records[i] = BakeTile(_tiles[i]); });
+
+    WorldData data{BakeSeaBed()};
+    for (const auto& ofTile : records) data.Objects.insert(data.Objects.end(), ofTile.begin(), ofTile.end());
+    const fs::path dataFolder = _folders.Hosted() / WorldData::kAddressPrefix;
+    fs::create_directories(dataFolder);
+    WorldData::Serialize(data, dataFolder, std::string(WorldData::kStarterWorld));
+    WriteFile(_folders.assets / "world/sites.json", ListSites(_plan, _scenery));
+    RemoveStaleModels(data);
+  }
+
+ private:
+  void DivideIntoTiles() {
+    const Int2 first(glm::floor((_plan.sea.centre - _plan.sea.halfSize) / kTileSize));
+    const Int2 last(glm::floor((_plan.sea.centre + _plan.sea.halfSize) / kTileSize));
+    for (int z = first.y; z <= last.y; ++z) {
+      for (int x = first.x; x <= last.x; ++x) {
+        if (TerrainTile::IsOpenSea(_plan, {x, z})) {
+          _seaBeds.emplace(FloorToInt(1.0 * x / kTilesPerSeaBed), FloorToInt(1.0 * z / kTilesPerSeaBed));
+        } else {
+          _tiles.emplace_back(x, z);
+        }
+      }
+    }
+  }
+
+  void DrawBuiltScenery() {
+    std::vector<std::function<void(Pieces&)>> jobs;
+    for (const auto& block : _plan.blocks) jobs.push_back([&](Pieces& pieces) { AddBlock(pieces, _plan, block); });
+    for (const auto& place : _plan.places) jobs.push_back([&](Pieces& pieces) { AddPlace(pieces, place); });
+    for (const auto& junction : _plan.roads.Junctions()) jobs.push_back([&](Pieces& pieces) { AddJunction(pieces, _plan, junction); });
+    for (const auto& road : _plan.roads.Roads()) {
+      jobs.push_back([&](Pieces& pieces) { AddRoad(pieces, _plan, road); });
+      jobs.push_back([&](Pieces& pieces) { AddRoadside(pieces, _plan, road); });
+    }
+    _scenery.resize(jobs.size());
+    InParallel(jobs.size(), [&](size_t i) { jobs[i](_scenery[i]); });
+
+    for (const Pieces& pieces : _scenery) {
+      for (const Piece& piece : pieces) {
+        _piecesOnTile[{FloorToInt(piece.position.x / kTileSize), FloorToInt(piece.position.z / kTileSize)}].push_back(&piece);
+        for (const Vec3& lamp : piece.shape->lamps) _lamps.push_back(piece.ToWorld(lamp));
+      }
+    }
+  }
+
+  std::string Host(const std::string& name, const ModelData& model) const {
+    const std::string address = std::string(kFolder) + name;
+    WriteModel(_folders.Hosted() / (address + ".glb"), model);
+    return address;
+  }
+
+  std::vector<WorldObjectData> BakeTile(Int2 index) const {
+    const TerrainTile tile(_plan, index);
+    const Vec3 origin = Plan::AtHeight(tile.Origin(), 0);
+    const float level = tile.GroundAt(tile.Origin() + kTileSize / 2).y;
+    const std::string suffix = fmt::format("{}_{}", index.x, index.y);
+    std::vector records{SquareRecord(Host("Terrain_" + suffix, tile.ToModel()), origin, kTileSize, level, true)};
+
+    Pieces plants;
+    AddCountryside(plants, _plan, tile);
+    std::vector<const Piece*> pieces;
+    if (const auto built = _piecesOnTile.find({index.x, index.y}); built != _piecesOnTile.end()) pieces = built->second;
+    for (const Piece& piece : plants) pieces.push_back(&piece);
+    if (!pieces.empty()) {
+      records.push_back(SquareRecord(Host("Scenery_" + suffix, BuildChunkModel(origin, pieces, _lamps)), origin, kTileSize, level, false));
+    }
+    return records;
+  }
+
+  std::vector<WorldObjectData> BakeSeaBed() const {
+    constexpr float kSize = kTileSize * kTilesPerSeaBed;
+    const float level = _plan.relief.SeaLevel() - Plan::Relief::kSeaDepth - kSeaBedDrop;
+    const std::string address = Host("SeaBed", TerrainTile::SeaBed(kSize));
+    std::vector<WorldObjectData> records;
+    for (const auto& [x, z] : _seaBeds) records.push_back(SquareRecord(address, Plan::AtHeight(Vec2(x, z) * kSize, level), kSize, level, true));
+    return records;
+  }
+
+  // Those of an earlier plan would still be listed by the catalogue.
+  void RemoveStaleModels(const WorldData& data) const {
+    std::set<std::string> addresses;
+    for (const WorldObjectData& record : data.Objects) addresses.insert(record.Address);
+    for (const fs::directory_entry& file : fs::directory_iterator(_folders.Hosted() / kFolder)) {
+      if (!addresses.contains(std::string(kFolder) + file.path().stem().string())) fs::remove(file);
+    }
+  }
+
+  const Folders& _folders;
+  const Plan::WorldPlan _plan;
+  std::vector<Int2> _tiles;
+  std::set<TileKey> _seaBeds;
+  std::vector<Pieces> _scenery;  // by job, so that their order does not depend on the threads
+  std::map<TileKey, std::vector<const Piece*>> _piecesOnTile;
+  std::vector<Vec3> _lamps;
+};
+
+}  // namespace
+
+void BakeWorld(const Folders& folders) { WorldBaker(folders).Bake(); }
+
+}  // namespace Velmora::Bake
