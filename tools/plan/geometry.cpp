@@ -35,7 +35,7 @@ float Area::Distance(Vec2 point) const {
 }
 
 bool Area::Overlaps(const Area& other) const {
-  for (const Vec2 axis : {forward, RightOf(forward), other.forward, RightOf(other.forward)}) {
+  for (const Vec2& axis : {forward, RightOf(forward), other.forward, RightOf(other.forward)}) {
     if (std::abs(glm::dot(axis, other.centre - centre)) >= Reach(*this, axis) + Reach(other, axis)) return false;
   }
   return true;

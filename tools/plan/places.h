@@ -35,6 +35,8 @@ struct Place {
   float front = 0;        // ahead of `position`,
   float back = 0;         // and behind it.
   bool teleport = false;  // A safe place to put a lost player.
+  float noCars = 0;       // The diameter of the zone around it in which no car is spawned,
+  float rescue = 0;       // and of that in which a castaway is offered a rescue.
   Area ground;            // What `width`, `front` and `back` enclose.
 };
 

@@ -36,10 +36,13 @@ void ReadIsland(WorldPlan& plan, const Json& json) {
   std::vector<Hill> hills;
   for (const Json& hill : json.at("hills"))
     hills.push_back({ReadPoint(hill.at("at")), hill.at("radius"), hill.at("height")});
-  const std::vector<Vec2> coast = ReadPoints(json.at("coast"));
-  if (coast.size() < 3) throw std::runtime_error("the coast needs three points or more");
+  std::vector<Coast> coasts;
+  for (const Json& coast : json.at("coasts")) {
+    if (coast.size() < 3) throw std::runtime_error("a coast needs three points or more");
+    coasts.push_back(ReadPoints(coast));
+  }
   plan.sea = Area::Between(ReadPoint(json.at("sea").at("min")), ReadPoint(json.at("sea").at("max")));
-  plan.relief = Relief(json.at("seaLevel"), coast, std::move(hills));
+  plan.relief = Relief(json.at("seaLevel"), coasts, std::move(hills));
 }
 
 BlockKind ReadBlockKind(char letter) {
@@ -122,15 +125,10 @@ void ReadPlaces(WorldPlan& plan, const Json& json) {
     const std::string kind = entry.at("kind");
     if (!kKinds.contains(kind)) throw std::runtime_error("no kind of place is called " + kind);
     const Json& at = entry.at("at");
-    AddPlace(plan, {entry.at("id"),
-                    kKinds.at(kind),
-                    Vec3(at.at(0).get<float>(), at.at(1).get<float>(), at.at(2).get<float>()),
-                    entry.at("heading"),
-                    entry.value("width", 0.0f),
-                    entry.value("front", 0.0f),
-                    entry.value("back", 0.0f),
-                    entry.value("teleport", false),
-                    {}});
+    AddPlace(plan, {entry.at("id"), kKinds.at(kind),
+                    Vec3(at.at(0).get<float>(), at.at(1).get<float>(), at.at(2).get<float>()), entry.at("heading"),
+                    entry.value("width", 0.0f), entry.value("front", 0.0f), entry.value("back", 0.0f),
+                    entry.value("teleport", false), entry.value("noCars", 0.0f), entry.value("rescue", 0.0f)});
   }
 }
 
@@ -168,14 +166,8 @@ void AddRoadsidePlots(WorldPlan& plan) {
       if (std::abs(rise) > kSteepestPlotRoad * kPlotSize || !SuitsAPlot(plan, centre)) continue;
       const bool isFarm = count % kPlotsPerFarm == 1;
       AddPlace(plan, {isFarm ? fmt::format("farm_{}", ++farms) : fmt::format("plot_{}", ++plots),
-                      isFarm ? PlaceKind::Farm : PlaceKind::Plot,
-                      centre,
-                      HeadingOf(-RightOf(section.forward)),
-                      kPlotSize,
-                      kPlotSize / 2,
-                      kPlotSize / 2,
-                      !isFarm && plots % 5 == 0,
-                      {}});
+                      isFarm ? PlaceKind::Farm : PlaceKind::Plot, centre, HeadingOf(-RightOf(section.forward)),
+                      kPlotSize, kPlotSize / 2, kPlotSize / 2, !isFarm && plots % 5 == 0});
       metres += kPlotSpacing - kPlotSize;
     }
   }

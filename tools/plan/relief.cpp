@@ -28,23 +28,27 @@ std::vector<Vec2> CutCorners(const std::vector<Vec2>& outline) {
 
 }  // namespace
 
-Relief::Relief(float seaLevel, const std::vector<Vec2>& coast, std::vector<Hill> hills)
-    : _seaLevel(seaLevel), _coast(CutCorners(coast)), _hills(std::move(hills)) {}
+Relief::Relief(float seaLevel, const std::vector<Coast>& coasts, std::vector<Hill> hills)
+    : _seaLevel(seaLevel), _hills(std::move(hills)) {
+  for (const Coast& coast : coasts) _coasts.push_back(CutCorners(coast));
+}
 
 float Relief::Inland(Vec2 point) const {
   float nearest = std::numeric_limits<float>::max();
   bool inside = false;
-  Vec2 from = _coast.back();
-  for (const Vec2& to : _coast) {
-    const float t = NearestOnSegment(point, from, to);
-    const float x = from.x + (to.x - from.x) * t - point.x;
-    const float z = from.y + (to.y - from.y) * t - point.y;
-    nearest = std::min(nearest, x * x + z * z);
-    if ((from.y > point.y) != (to.y > point.y) &&
-        point.x < from.x + (point.y - from.y) / (to.y - from.y) * (to.x - from.x)) {
-      inside = !inside;
+  for (const Coast& coast : _coasts) {
+    Vec2 from = coast.back();
+    for (const Vec2& to : coast) {
+      const float t = NearestOnSegment(point, from, to);
+      const float x = from.x + (to.x - from.x) * t - point.x;
+      const float z = from.y + (to.y - from.y) * t - point.y;
+      nearest = std::min(nearest, x * x + z * z);
+      if ((from.y > point.y) != (to.y > point.y) &&
+          point.x < from.x + (point.y - from.y) / (to.y - from.y) * (to.x - from.x)) {
+        inside = !inside;
+      }
+      from = to;
     }
-    from = to;
   }
   return std::sqrt(nearest) * (inside ? 1.0f : -1.0f) + kCoastRipple * Noise(point, 170, 1, 2);
 }

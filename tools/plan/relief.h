@@ -6,6 +6,9 @@
 
 namespace Velmora::Plan {
 
+// The closed outline of an island.
+using Coast = std::vector<Vec2>;
+
 struct Hill {
   Vec2 centre{0};
   float radius = 0;  // Metres.
@@ -26,7 +29,7 @@ class Relief {
   static constexpr float kSeaDepth = 12;  // Metres, out at sea.
 
   Relief() = default;
-  Relief(float seaLevel, const std::vector<Vec2>& coast, std::vector<Hill> hills);
+  Relief(float seaLevel, const std::vector<Coast>& coasts, std::vector<Hill> hills);
 
   // Later terraces win over earlier ones.
   void AddTerrace(const Terrace& terrace) { _terraces.push_back(terrace); }
@@ -40,7 +43,7 @@ class Relief {
   float NaturalHeight(Vec2 point, float inland) const;
 
   float _seaLevel = 0;
-  std::vector<Vec2> _coast;
+  std::vector<Coast> _coasts;
   std::vector<Hill> _hills;
   std::vector<Terrace> _terraces;
 };

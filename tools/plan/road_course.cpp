@@ -74,7 +74,7 @@ void Blur(std::vector<float>& heights) {
 std::vector<float> Heights(const std::vector<Vec2>& points, float spacing, float first, float last,
                            const Relief& relief) {
   std::vector<float> heights;
-  for (const Vec2 point : points) {
+  for (const Vec2& point : points) {
     heights.push_back(std::max(relief.Height(point), relief.SeaLevel() + kLeastHeightAboveSea));
   }
   const float rise = kMaxGrade * spacing;

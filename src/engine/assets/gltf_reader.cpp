@@ -173,7 +173,8 @@ class ModelReader {
 
   static TerrainData ReadTerrain(const Extras& extras, const MeshData& mesh) {
     const TerrainData terrain{extras["resolution"].Or(0), extras["size"].Or(Vec2(0)),
-                              extras["material"].Or(std::string()), extras["otherMaterial"].Or(std::string()), extras["otherMarks"].Or(std::string())};
+                              extras["material"].Or(std::string()), extras["otherMaterial"].Or(std::string()),
+                              extras["otherMarks"].Or(std::string())};
     const auto side = static_cast<size_t>(std::max(terrain.resolution, 0));
     CheckAsset(std::has_single_bit(side - 1) && side * side == mesh.positions.size() && terrain.size.x > 0 &&
                    terrain.size.y > 0 && (terrain.otherMarks.empty() || terrain.otherMarks.size() == side * side),

@@ -50,9 +50,11 @@ void MergeChildren(ModelData& model) {
     MeshData& merged = model.meshes[parent.mesh];
     elements += source.positions.size() + source.indices.size();
     CheckAsset(elements <= kMaxMergedElements, "The model's merged meshes are too large");
-    CheckAsset(!source.normals.empty() && !source.colors.empty(), "A merged mesh of the model lacks normals or colours");
+    CheckAsset(!source.normals.empty() && !source.colors.empty(),
+               "A merged mesh of the model lacks normals or colours");
     AppendMesh(merged, source, node.position, node.rotation, node.scale.x);
-    merged.parts = {{0, static_cast<uint32_t>(merged.indices.size()), source.parts.empty() ? -1 : source.parts[0].material}};
+    merged.parts = {
+        {0, static_cast<uint32_t>(merged.indices.size()), source.parts.empty() ? -1 : source.parts[0].material}};
   }
   for (NodeData& node : kept) node.mergesChildren = false;
   model.nodes = std::move(kept);

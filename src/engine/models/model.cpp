@@ -14,6 +14,10 @@ namespace {
 std::shared_ptr<const CollisionShape> MakeGround(const MeshData& grid, const TerrainData& terrain) {
   HeightField field{.resolution = terrain.resolution, .size = terrain.size};
   for (const Vec3& position : grid.positions) field.heights.push_back(position.y);
+  if (!terrain.otherMarks.empty()) {
+    field.materials = {PhysicsMaterial::Named(terrain.material), PhysicsMaterial::Named(terrain.otherMaterial)};
+    for (const char mark : terrain.otherMarks) field.surfaces.push_back(mark == '1');
+  }
   return CollisionShape::FromHeights(std::move(field));
 }
 

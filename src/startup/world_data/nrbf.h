@@ -24,7 +24,16 @@ enum class Record : uint8_t {
   Library = 12,
 };
 
-enum class MemberType : uint8_t { Primitive, String, Object, SystemClass, Class, ObjectArray, StringArray, PrimitiveArray };
+enum class MemberType : uint8_t {
+  Primitive,
+  String,
+  Object,
+  SystemClass,
+  Class,
+  ObjectArray,
+  StringArray,
+  PrimitiveArray
+};
 enum class Primitive : uint8_t { None = 0, Boolean = 1, Single = 11 };
 
 inline constexpr uint8_t kSingleDimension = 0;

@@ -1,5 +1,6 @@
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 #include "startup/world_data/nrbf.h"
 
@@ -133,7 +134,8 @@ class StreamReader {
       Check(known != _classes.end(), "a record refers to a class that was not described");
       return ReadInstance(known->second, depth);
     }
-    Check(kind == Record::ClassWithMembers || kind == Record::ClassWithMembersAndTypes, "a record is of an unknown kind");
+    Check(kind == Record::ClassWithMembers || kind == Record::ClassWithMembersAndTypes,
+          "a record is of an unknown kind");
     return ReadInstance(_classes[id.value] = ReadClassInfo(kind == Record::ClassWithMembersAndTypes), depth);
   }
 

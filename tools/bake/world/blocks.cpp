@@ -43,7 +43,9 @@ class BlockBuilder {
   void Build() {
     const bool paved = _block.kind == BlockKind::Industry || _block.kind == BlockKind::Square;
     LayGround(_site, {}, _size, paved ? Surface::Paving : Surface::Lawn,
-              !paved ? kLawnGreen : _block.kind == BlockKind::Square ? kPavingStone : Shade(kConcrete, 0.85f));
+              !paved                             ? kLawnGreen
+              : _block.kind == BlockKind::Square ? kPavingStone
+                                                 : Shade(kConcrete, 0.85f));
     switch (_block.kind) {
       case BlockKind::Downtown: return Rows(3, 6, 0.8f);
       case BlockKind::Rows: return Rows(2, 4, 0.2f);
@@ -106,7 +108,7 @@ class BlockBuilder {
     const std::vector<Frontage> frontages = Frontages();
     for (const int side : {0, 2, 1, 3}) {
       const Frontage& frontage = frontages[side];
-      for (const Vec2 stretch : FreeStretches(frontage, depth)) {
+      for (const Vec2& stretch : FreeStretches(frontage, depth)) {
         if (stretch.y - stretch.x < shortest) continue;
         Claim(frontage.site, {(stretch.x + stretch.y) / 2, 0, -depth / 2}, {stretch.y - stretch.x, depth});
         build(frontage, stretch.x, stretch.y);
@@ -156,8 +158,8 @@ class BlockBuilder {
 
     const Plants& plants = Plants::Get();
     const float side = _rng.Chance(0.5f) ? 1 : -1;
-    lot.Put(_rng.Chance(0.3f) ? plants.cypress : _rng.Pick(plants.broadleaves), {side * (width / 2 - 2.5f), 0, -4}, _rng.Range(0.0f, 360.0f),
-            _rng.Range(0.65f, 0.9f));
+    lot.Put(_rng.Chance(0.3f) ? plants.cypress : _rng.Pick(plants.broadleaves), {side * (width / 2 - 2.5f), 0, -4},
+            _rng.Range(0.0f, 360.0f), _rng.Range(0.65f, 0.9f));
     lot.Put(plants.bush, {-side * 4, 0, -5.4f}, _rng.Range(0.0f, 360.0f), 0.8f);
     lot.Put(plants.fruitTree, {-side * 5, 0, 3 - kGardenDepth}, _rng.Range(0.0f, 360.0f));
   }
@@ -166,7 +168,8 @@ class BlockBuilder {
     AlongStreets(kGardenDepth, 18, [&](const Frontage& frontage, float from, float to) {
       const int count = std::max(1, FloorToInt((to - from) / kGardenWidth + 0.2f));
       const float width = (to - from) / static_cast<float>(count);
-      for (int i = 0; i < count; ++i) Garden(frontage.site.Inner({from + (static_cast<float>(i) + 0.5f) * width, 0, 0}), width);
+      for (int i = 0; i < count; ++i)
+        Garden(frontage.site.Inner({from + (static_cast<float>(i) + 0.5f) * width, 0, 0}), width);
     });
     Trees(10, Plants::Get().broadleaves);
   }
@@ -176,11 +179,13 @@ class BlockBuilder {
     AlongStreets(32, 40, [&](const Frontage& frontage, float from, float to) {
       const int count = FloorToInt((to - from) / 40);
       for (int i = 0; i < count; ++i) {
-        const Site lot = frontage.site.Inner({Lerp(from, to, (static_cast<float>(i) + 0.5f) / static_cast<float>(count)), 0, 0});
+        const Site lot =
+            frontage.site.Inner({Lerp(from, to, (static_cast<float>(i) + 0.5f) / static_cast<float>(count)), 0, 0});
         const Vec2 size(_rng.Range(24.0f, 32.0f), _rng.Range(17.0f, 21.0f));
         lot.Put(BuildTower(_rng, size, _rng.Range(6, 13)), {0, 0, -kSetback - size.y / 2});
         LayPath(lot, {0, 0, -kSetback / 2}, {8, kSetback}, kPavingStone);
-        for (const float x : {-20.0f, -8.0f, 8.0f, 20.0f}) lot.Put(std::abs(x) < 10 ? Plants::Get().bush : Plants::Get().cypress, {x, 0, -3.5f});
+        for (const float x : {-20.0f, -8.0f, 8.0f, 20.0f})
+          lot.Put(std::abs(x) < 10 ? Plants::Get().bush : Plants::Get().cypress, {x, 0, -3.5f});
       }
     });
     Trees(14, Plants::Get().broadleaves);
@@ -192,7 +197,7 @@ class BlockBuilder {
         if (_rng.Chance(0.7f)) {
           frontage.site.Put(BuildWarehouse(_rng, {28, 30}), {x, 0, -27});
         } else {
-          for (const Vec3 at : {Vec3(-6, 0, -14), {6, 0, -16}, {-5, 0, -32}, {7, 0, -33}}) {
+          for (const Vec3& at : {Vec3(-6, 0, -14), {6, 0, -16}, {-5, 0, -32}, {7, 0, -33}}) {
             frontage.site.Put(BuildContainerStack(_rng), at + kRight * x);
           }
         }
@@ -266,6 +271,8 @@ class BlockBuilder {
 
 }  // namespace
 
-void AddBlock(Pieces& pieces, const Plan::WorldPlan& plan, const Plan::Block& block) { BlockBuilder(pieces, plan, block).Build(); }
+void AddBlock(Pieces& pieces, const Plan::WorldPlan& plan, const Plan::Block& block) {
+  BlockBuilder(pieces, plan, block).Build();
+}
 
 }  // namespace Velmora::Bake

@@ -8,16 +8,17 @@ namespace {
 
 using namespace Palette;
 
-constexpr std::string_view kShopNames[] = {"CAFE",   "BAKERY", "BOOKS",  "PIZZA",  "FLOWERS", "HOTEL",   "MUSIC", "TOYS",
-                                           "BARBER", "DELI",   "GELATO", "TAILOR", "BISTRO",  "CHEMIST", "SHOES", "FRUIT",
-                                           "PHOTO",  "WINE",   "TRAVEL", "GIFTS",  "CYCLES",  "NOODLES"};
+constexpr std::string_view kShopNames[] = {
+    "CAFE",   "BAKERY", "BOOKS",   "PIZZA", "FLOWERS", "HOTEL", "MUSIC", "TOYS",   "BARBER", "DELI",   "GELATO",
+    "TAILOR", "BISTRO", "CHEMIST", "SHOES", "FRUIT",   "PHOTO", "WINE",  "TRAVEL", "GIFTS",  "CYCLES", "NOODLES"};
 constexpr std::string_view kFirmNames[] = {"CARGO", "FISH", "TIMBER", "FREIGHT", "MARINE", "DEPOT"};
 
 Vec3 WithHeight(Vec2 size, float height) { return {size.x, height, size.y}; }
 
 void MansardRoof(Sketch& sketch, Rng& rng, float eaves, Vec2 size) {
   constexpr float kHeight = 2.8f;
-  sketch.body.Paint(Shade(kSlate, rng.Range(0.95f, 1.25f))).Taper(kUp * eaves, size, kUp * (eaves + kHeight), size - Vec2(1.2f, 3.4f));
+  sketch.body.Paint(Shade(kSlate, rng.Range(0.95f, 1.25f)))
+      .Taper(kUp * eaves, size, kUp * (eaves + kHeight), size - Vec2(1.2f, 3.4f));
   for (const float x : {-size.x / 4, size.x / 4}) {
     Stand(sketch.body.Paint(kWhite), {x, eaves + 0.4f, size.y / 2 - 1}, {1.4f, 1.7f, 1.5f});
     Pane(sketch.body, {x, eaves + 1.3f, size.y / 2 - 0.2f}, {1, 1.2f}, rng.Chance(0.5f));
@@ -37,7 +38,8 @@ void RowHouseRoof(Sketch& sketch, Rng& rng, const RowHouse& house, float eaves, 
     MansardRoof(sketch, rng, eaves, size);
   } else if (choice < 0.6f && size.x < 15) {
     const auto scope = sketch.body.Push();
-    GabledRoof(sketch.body.Turn({0, 90, 0}), kUp * eaves, {size.y, size.x - 0.6f}, size.x * 0.36f, PickRoofColor(rng), wall);
+    GabledRoof(sketch.body.Turn({0, 90, 0}), kUp * eaves, {size.y, size.x - 0.6f}, size.x * 0.36f, PickRoofColor(rng),
+               wall);
     sketch.body.Paint(kGlass).Disc({-size.y / 2 - 0.05f, eaves + 1.7f, 0}, -kRight, 0.6f, 8);
   } else if (house.leftIsBare || house.rightIsBare) {
     HippedRoof(sketch.body, kUp * eaves, size, 3.4f, PickRoofColor(rng));
@@ -72,7 +74,8 @@ ShapePtr BuildRowHouse(Rng& rng, const RowHouse& house) {
     if ((side == Side::Right && !house.rightIsBare) || (side == Side::Left && !house.leftIsBare)) continue;
     const OnWall on(sketch, {}, house.size, side);
     if (side == Side::Back) {
-      PaneRows(sketch.body, rng, {.size = windows.size, .bay = 4.4f, .shutters = {}}, on.width, groundFloor, house.upperStoreys);
+      PaneRows(sketch.body, rng, {.size = windows.size, .bay = 4.4f, .shutters = {}}, on.width, groundFloor,
+               house.upperStoreys);
       continue;
     }
     WindowRows(sketch, rng, windows, on.width, groundFloor, house.upperStoreys);
@@ -106,7 +109,8 @@ ShapePtr BuildCottage(Rng& rng, Vec2 size) {
       WindowRows(sketch, rng, windows, on.width, kStoreyHeight, storeys - 1);
       sketch.detail.Paint(tiles).Gable({0, 2.55f, 0.5f}, {2.4f, 0.6f, 1.2f});
     } else {
-      WindowRows(sketch, rng, {.size = windows.size, .bay = 3.9f, .shutters = windows.shutters}, on.width, 0.1f, storeys);
+      WindowRows(sketch, rng, {.size = windows.size, .bay = 3.9f, .shutters = windows.shutters}, on.width, 0.1f,
+                 storeys);
     }
   }
   if (rng.Chance(0.4f)) {
@@ -180,12 +184,17 @@ ShapePtr BuildBarn() {
     const OnWall on(sketch, {}, kSize, Side::Front);
     Panel(sketch.body.Paint(kWhite), {0, 2, 0.03f}, {5, 4});
     Panel(sketch.body.Paint(Shade(boards, 0.85f)), {0, 1.9f, 0.06f}, {4.5f, 3.7f});
-    sketch.detail.Paint(kWhite).Mirrored([&] { sketch.detail.Beam({-2.2f, 0.1f, 0.06f}, {2.2f, 3.7f, 0.06f}, 0.1f, 0.22f); });
+    sketch.detail.Paint(kWhite).Mirrored([&] {
+      sketch.detail.Beam({-2.2f, 0.1f, 0.06f}, {2.2f, 3.7f, 0.06f}, 0.1f, 0.22f);
+    });
     Pane(sketch.body, {0, 6.2f, 0.06f}, {1.3f, 1.3f}, true);
   }
   const Vec3 silo(kSize.x / 2 + 3.2f, -1, -3);
-  sketch.body.Paint(kSilver).Cylinder(silo, silo + kUp * 12, 2.4f, 10).Paint(kSlate).Cone(silo + kUp * 12, silo + kUp * 14, 2.6f, 0, 10);
-  sketch.solid.Cylinder(silo, silo + kUp * 12, 2.4f, 6);
+  sketch.body.Paint(kSilver)
+      .Cylinder(silo, silo + kUp * 12.0f, 2.4f, 10)
+      .Paint(kSlate)
+      .Cone(silo + kUp * 12.0f, silo + kUp * 14.0f, 2.6f, 0, 10);
+  sketch.solid.Cylinder(silo, silo + kUp * 12.0f, 2.4f, 6);
   GabledRoof(sketch.body.Turn({0, 90, 0}), kUp * 5.0f, {kSize.y, kSize.x}, 4, kSlate, boards);
   return sketch.Finish();
 }
@@ -197,11 +206,13 @@ ShapePtr BuildContainerStack(Rng& rng) {
     const int height = rng.Range(1, 4);
     for (int level = 0; level < height; ++level) {
       const Color32 paint = PickAccentColor(rng);
-      const Vec3 base(static_cast<float>(column) * (kSize.x + 0.15f), static_cast<float>(level) * kSize.y, rng.Range(-0.3f, 0.3f));
+      const Vec3 base(static_cast<float>(column) * (kSize.x + 0.15f), static_cast<float>(level) * kSize.y,
+                      rng.Range(-0.3f, 0.3f));
       sketch.Block(base, kSize, paint);
       if (column == 0) continue;
       const OnWall on(sketch, base, {kSize.x, kSize.z}, column > 0 ? Side::Right : Side::Left);
-      for (int rib = -5; rib <= 5; ++rib) Panel(sketch.detail.Paint(Shade(paint, 0.82f)), {rib, kSize.y / 2, 0.02f}, {0.3f, kSize.y - 0.4f});
+      for (int rib = -5; rib <= 5; ++rib)
+        Panel(sketch.detail.Paint(Shade(paint, 0.82f)), {rib, kSize.y / 2, 0.02f}, {0.3f, kSize.y - 0.4f});
     }
   }
   return sketch.Finish();

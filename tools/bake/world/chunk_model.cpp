@@ -45,7 +45,8 @@ class CollisionMesh {
     for (const Vec3& position : source.positions) {
       const Vec3 point = piece.position - origin + piece.rotation * (position * piece.scale);
       const glm::i64vec3 cell(glm::round(point * kWeldsPerMetre));
-      const auto [known, isNew] = _corners.try_emplace((cell.x << 42) + (cell.y << 21) + cell.z, _mesh.positions.size());
+      const auto [known, isNew] =
+          _corners.try_emplace((cell.x << 42) + (cell.y << 21) + cell.z, _mesh.positions.size());
       if (isNew) _mesh.positions.push_back(point);
       welded.push_back(known->second);
     }
@@ -54,7 +55,9 @@ class CollisionMesh {
 
   void AddTo(ModelData& model, std::string name, int layer, std::string material) {
     if (_mesh.indices.empty()) return;
-    const ColliderData collider{.shape = ColliderData::Shape::Mesh, .mesh = static_cast<int>(model.meshes.size()), .material = std::move(material)};
+    const ColliderData collider{.shape = ColliderData::Shape::Mesh,
+                                .mesh = static_cast<int>(model.meshes.size()),
+                                .material = std::move(material)};
     model.meshes.push_back(std::move(_mesh));
     model.nodes.push_back({.name = std::move(name), .layer = layer, .colliders = {collider}});
   }
@@ -67,7 +70,8 @@ class CollisionMesh {
 class ChunkModelBuilder {
  public:
   ChunkModelBuilder(Vec3 origin, std::span<const Vec3> lamps) : _origin(origin) {
-    const Bounds reached{Vec3(-kTileSize / 2, -kInfinity, -kTileSize / 2), Vec3(1.5f * kTileSize, kInfinity, 1.5f * kTileSize)};
+    const Bounds reached{Vec3(-kTileSize / 2, -kInfinity, -kTileSize / 2),
+                         Vec3(1.5f * kTileSize, kInfinity, 1.5f * kTileSize)};
     for (const Vec3& lamp : lamps) {
       if (reached.Contains(lamp - origin)) _lamps.push_back(lamp - origin);
     }
@@ -79,7 +83,8 @@ class ChunkModelBuilder {
     CollisionMesh paving;
     CollisionMesh lawn;
     for (const Piece* piece : pieces) {
-      const Int2 cell = glm::clamp(Int2(Plan::Flat(piece->position - _origin) * (kCellsAcross / kTileSize)), 0, kCellsAcross - 1);
+      const Int2 cell =
+          glm::clamp(Int2(Plan::Flat(piece->position - _origin) * (kCellsAcross / kTileSize)), 0, kCellsAcross - 1);
       cells[cell.y * kCellsAcross + cell.x].push_back(piece);
       solid.Add(piece->shape->solid, *piece, _origin);
       paving.Add(piece->shape->paving, *piece, _origin);
@@ -115,7 +120,11 @@ class ChunkModelBuilder {
       }
       const auto [shared, isNew] = _sharedMeshes.try_emplace(&mesh);
       if (isNew) shared->second = AddMesh(mesh);
-      children.push_back({.parent = parent, .position = piece->position - _origin, .rotation = piece->rotation, .scale = Vec3(piece->scale), .mesh = shared->second});
+      children.push_back({.parent = parent,
+                          .position = piece->position - _origin,
+                          .rotation = piece->rotation,
+                          .scale = Vec3(piece->scale),
+                          .mesh = shared->second});
     }
     if (!built.indices.empty()) {
       BakeLamplight(built, _lamps);

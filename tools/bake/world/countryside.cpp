@@ -10,7 +10,7 @@ namespace {
 
 using Plan::Cover;
 
-constexpr int kSpotsAcross = 20;  // of a tile; each spot may hold a tree
+constexpr int kSpotsAcross = 20;     // of a tile; each spot may hold a tree
 constexpr float kTreeClearance = 5;  // metres from a road's shoulder
 constexpr float kSettlementClearance = 14;
 constexpr float kPatchClearance = 7;
@@ -48,7 +48,8 @@ class Planter {
   // Pines on the heights and in stands of their own; here and there the broadleaves have turned.
   const ShapePtr& Tree(Vec3 ground) {
     const Vec2 point = Plan::Flat(ground);
-    if (ground.y + 70 * Plan::Noise(point, 200, 43) + _rng.Range(-25.0f, 25.0f) > kPineLine) return _rng.Pick(_plants.pines);
+    if (ground.y + 70 * Plan::Noise(point, 200, 43) + _rng.Range(-25.0f, 25.0f) > kPineLine)
+      return _rng.Pick(_plants.pines);
     return _plants.broadleaves[Plan::Noise(point, 120, 44) > _rng.Range(0.35f, 1.2f) ? 2 : _rng.Range(0, 2)];
   }
 
@@ -125,6 +126,8 @@ class Planter {
 
 }  // namespace
 
-void AddCountryside(Pieces& pieces, const Plan::WorldPlan& plan, const TerrainTile& tile) { Planter(pieces, plan, tile).Plant(); }
+void AddCountryside(Pieces& pieces, const Plan::WorldPlan& plan, const TerrainTile& tile) {
+  Planter(pieces, plan, tile).Plant();
+}
 
 }  // namespace Velmora::Bake

@@ -15,8 +15,9 @@ constexpr float kBarDepth = 0.08f;
 constexpr float kLitShare = 0.5f;
 constexpr float kEaves = 0.55f;
 
-constexpr Color32 kWallColors[] = {Rgb(0xF3E3C3), Rgb(0xF2C98A), Rgb(0xEDA883), Rgb(0xE58C73), Rgb(0xF6EEE0), Rgb(0xB9D3C2),
-                                   Rgb(0xA9C6DC), Rgb(0xEFC1B8), Rgb(0xC4715A), Rgb(0xF1D98B), Rgb(0xE3CDB0)};
+constexpr Color32 kWallColors[] = {Rgb(0xF3E3C3), Rgb(0xF2C98A), Rgb(0xEDA883), Rgb(0xE58C73),
+                                   Rgb(0xF6EEE0), Rgb(0xB9D3C2), Rgb(0xA9C6DC), Rgb(0xEFC1B8),
+                                   Rgb(0xC4715A), Rgb(0xF1D98B), Rgb(0xE3CDB0)};
 constexpr Color32 kAccentColors[] = {kWine, kTeal, kNavy, kPine, kRed, kBlue, kOrange, kGreen};
 constexpr Color32 kRoofColors[] = {kTerracotta, Rgb(0xBB5A3C), Rgb(0xD9834F), Rgb(0xA8523E), Rgb(0x66707E)};
 
@@ -88,7 +89,8 @@ void Window(Sketch& sketch, Rng& rng, const WindowStyle& style, Vec2 centre) {
   Panel(detail, {centre.x, centre.y + style.size.y * 0.22f, kBarDepth}, {style.size.x, 0.06f});
   if (style.shutters) {
     for (const float side : {-1.0f, 1.0f}) {
-      Panel(detail.Paint(*style.shutters), {centre.x + side * (style.size.x / 2 + 0.4f), centre.y, kPaneDepth}, {0.5f, style.size.y + 0.1f});
+      Panel(detail.Paint(*style.shutters), {centre.x + side * (style.size.x / 2 + 0.4f), centre.y, kPaneDepth},
+            {0.5f, style.size.y + 0.1f});
     }
   }
   if (style.flowers && rng.Chance(0.25f)) {
@@ -108,8 +110,9 @@ void WindowRows(Sketch& sketch, Rng& rng, const WindowStyle& style, float wallWi
 }
 
 void PaneRows(MeshBuilder& mesh, Rng& rng, const WindowStyle& style, float wallWidth, float floor, int storeys) {
-  ForEachWindow(style, wallWidth, floor, storeys,
-                [&](Vec2 centre, int) { Pane(mesh, {centre, kPaneDepth}, style.size, rng.Chance(kLitShare)); });
+  ForEachWindow(style, wallWidth, floor, storeys, [&](Vec2 centre, int) {
+    Pane(mesh, {centre, kPaneDepth}, style.size, rng.Chance(kLitShare));
+  });
 }
 
 void Glazing(Sketch& sketch, Vec2 centre, Vec2 size, float bay, Color32 posts) {

@@ -60,7 +60,9 @@ ShapePtr Bin() {
 
 ShapePtr Hydrant() {
   Sketch hydrant;
-  hydrant.detail.Paint(kRed).Lathe({{0.13f, 0}, {0.13f, 0.6f}, {0, 0.76f}}, 6).Beam({-0.22f, 0.48f, 0}, {0.22f, 0.48f, 0}, 0.11f);
+  hydrant.detail.Paint(kRed)
+      .Lathe({{0.13f, 0}, {0.13f, 0.6f}, {0, 0.76f}}, 6)
+      .Beam({-0.22f, 0.48f, 0}, {0.22f, 0.48f, 0}, 0.11f);
   return hydrant.Finish();
 }
 
@@ -75,7 +77,8 @@ ShapePtr BusStop() {
   Sketch stop;
   stop.body.Paint(kTeal).Box({0, 2.6f, 0}, {4.4f, 0.14f, 1.8f});
   stop.Block({0, 0, -0.7f}, {4, 2.55f, 0.06f}, Mix(kSky, kWhite, 0.35f));
-  for (const float x : {-2.0f, -0.66f, 0.66f, 2.0f}) Walls(stop.detail.Paint(kIron), {x, 0, -0.7f}, {0.1f, 2.55f, 0.12f});
+  for (const float x : {-2.0f, -0.66f, 0.66f, 2.0f})
+    Walls(stop.detail.Paint(kIron), {x, 0, -0.7f}, {0.1f, 2.55f, 0.12f});
   Stand(stop.detail.Paint(kWood), {0, 0.4f, -0.42f}, {2.6f, 0.06f, 0.42f});
   stop.Block({2, 0, 0}, {0.14f, 2.55f, 1.3f}, kIron);
   for (const Side side : {Side::Right, Side::Left}) {
@@ -89,7 +92,10 @@ ShapePtr BusStop() {
 
 ShapePtr CrossingSign() {
   Sketch sign;
-  sign.detail.Paint(kSilver).Lathe({{0.04f, 0}, {0.04f, 2.3f}}, 4).Paint(kBlue).Box({0, 2.6f, 0}, {0.62f, 0.62f, 0.04f});
+  sign.detail.Paint(kSilver)
+      .Lathe({{0.04f, 0}, {0.04f, 2.3f}}, 4)
+      .Paint(kBlue)
+      .Box({0, 2.6f, 0}, {0.62f, 0.62f, 0.04f});
   for (const Side side : {Side::Front, Side::Back}) {
     const OnWall wall(sign, kUp * 2.6f, {0.62f, 0.06f}, side);
     sign.detail.Paint(kWhite).Triangle({-0.24f, -0.2f, 0}, {0.24f, -0.2f, 0}, {0, 0.23f, 0});
@@ -140,9 +146,13 @@ ShapePtr CafeTable(Color32 cloth) {
   constexpr int kPanels = 8;
   Sketch table;
   const Ring rim = Circle(kUp * 2.25f, kUp, 1.35f, kPanels);
-  for (int i = 0; i < kPanels; ++i) Sheet(table.body.Paint(i % 2 ? kWhite : cloth), {kUp * 2.8f, rim[i], rim[(i + 1) % kPanels]});
+  for (int i = 0; i < kPanels; ++i)
+    Sheet(table.body.Paint(i % 2 ? kWhite : cloth), {kUp * 2.8f, rim[i], rim[(i + 1) % kPanels]});
   MeshBuilder& mesh = table.detail;
-  mesh.Paint(kIron).Lathe({{0.035f, 0}, {0.035f, 2.7f}}, 3).Paint(kWhite).Lathe({{0.1f, 0.66f}, {0.48f, 0.74f}, {0, 0.74f}}, 7);
+  mesh.Paint(kIron)
+      .Lathe({{0.035f, 0}, {0.035f, 2.7f}}, 3)
+      .Paint(kWhite)
+      .Lathe({{0.1f, 0.66f}, {0.48f, 0.74f}, {0, 0.74f}}, 7);
   mesh.Paint(kWood).Mirrored([&] {
     Stand(mesh, {0.85f, 0.4f, 0}, {0.4f, 0.05f, 0.4f});
     Stand(mesh, {1.05f, 0, 0}, {0.04f, 0.88f, 0.4f});
@@ -224,7 +234,9 @@ void Awning(MeshBuilder& mesh, Vec3 top, float width, float reach, Color32 color
   for (int i = 0; i < stripes; ++i) {
     const Vec3 a = start + across * static_cast<float>(i);
     const Vec3 b = a + across;
-    mesh.Paint(i % 2 ? kWhite : color).Quad(a, a + out, b + out, b).Quad(a + out, a + out + valance, b + out + valance, b + out);
+    mesh.Paint(i % 2 ? kWhite : color)
+        .Quad(a, a + out, b + out, b)
+        .Quad(a + out, a + out + valance, b + out + valance, b + out);
   }
   const Vec3 end = start + kRight * width;
   mesh.Paint(color).Quad(start, end, end + out, start + out);

@@ -26,7 +26,9 @@ void Lay(const Site& site, Vec3 centre, Vec2 size, Color32 color, float slabSize
     Sketch sketch;
     ForEachPart({}, pieceSize, slabSize, [&](Vec3 slab, Vec2 part) {
       const Vec3 world = site.ToWorld(middle + slab);
-      Floor(sketch.body.Paint(Shade(color, 0.975f + 0.05f * Plan::Hash01(RoundToInt(world.x), RoundToInt(world.z), 30))), slab, part);
+      Floor(
+          sketch.body.Paint(Shade(color, 0.975f + 0.05f * Plan::Hash01(RoundToInt(world.x), RoundToInt(world.z), 30))),
+          slab, part);
     });
     if (collider) Floor(sketch.*collider, {}, pieceSize);
     site.Put(sketch.Finish(), middle);

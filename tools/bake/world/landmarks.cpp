@@ -34,7 +34,12 @@ void LightStrip(MeshBuilder& mesh, Vec3 centre, Vec3 size, Color32 color) {
 void Column(Sketch& sketch, Vec3 base, float radius, float height, Color32 color) {
   const auto scope = sketch.body.Push();
   sketch.body.Move(base).Paint(color);
-  sketch.body.Lathe({{radius * 1.4f, 0}, {radius * 1.4f, 0.3f}, {radius, 0.5f}, {radius * 0.85f, height - 0.5f}, {radius * 1.4f, height}}, 8);
+  sketch.body.Lathe({{radius * 1.4f, 0},
+                     {radius * 1.4f, 0.3f},
+                     {radius, 0.5f},
+                     {radius * 0.85f, height - 0.5f},
+                     {radius * 1.4f, height}},
+                    8);
   sketch.Post(base, radius * 1.5f, height);
 }
 
@@ -42,7 +47,8 @@ void Column(Sketch& sketch, Vec3 base, float radius, float height, Color32 color
 void ClockTower(Sketch& sketch, Vec3 base, float width, float height, Color32 wall, Color32 spire) {
   sketch.Block(base, {width, height, width}, wall);
   sketch.body.Paint(kWhite).Box(base + kUp * height, {width + 0.8f, 0.6f, width + 0.8f});
-  sketch.body.Paint(spire).Taper(base + kUp * (height + 0.3f), Vec2(width + 0.3f), base + kUp * (height + 1.5f * width), Vec2(0.1f));
+  sketch.body.Paint(spire).Taper(base + kUp * (height + 0.3f), Vec2(width + 0.3f), base + kUp * (height + 1.5f * width),
+                                 Vec2(0.1f));
   for (const Side side : kSides) {
     const OnWall on(sketch, base, Vec2(width), side);
     const Vec3 dial(0, height - 2.6f, 0.1f);
@@ -60,7 +66,10 @@ ShapePtr BuildCasino() {
   const Hall hall(sketch, {52, 13, 30}, kWine);
   FlatRoof(sketch.body, hall.base + kUp * 13.0f, hall.size, kGold);
   const Vec3 drum = hall.base + kUp * 13.0f;
-  sketch.body.Paint(kCream).Cylinder(drum, drum + kUp * 5.0f, 10, 12).Paint(kGold).Sphere(drum + kUp * 5.0f, {9.5f, 8, 9.5f}, 12, 6);
+  sketch.body.Paint(kCream)
+      .Cylinder(drum, drum + kUp * 5.0f, 10, 12)
+      .Paint(kGold)
+      .Sphere(drum + kUp * 5.0f, {9.5f, 8, 9.5f}, 12, 6);
   for (const Side side : kSides) {
     const OnWall on(sketch, hall.base, hall.size, side);
     LightStrip(sketch.body, {0, 12.4f, 0.1f}, {on.width, 0.25f, 0.2f}, kPink);
@@ -106,7 +115,10 @@ ShapePtr BuildBank() {
     if (side == Side::Front) Door(sketch, 0, kBark, {3, 4.4f});
   }
   for (const float x : {-10.0f, -6.2f, -2.4f, 2.4f, 6.2f, 10.0f}) Column(sketch, {x, 0, 2.6f}, 0.6f, 10, kWhite);
-  sketch.body.Paint(kSandstone).Box({0, 11.1f, 1}, {22.4f, 2.2f, 5}).Paint(kWhite).Gable({0, 12.2f, 0}, {23.6f, 3.8f, 7.6f});
+  sketch.body.Paint(kSandstone)
+      .Box({0, 11.1f, 1}, {22.4f, 2.2f, 5})
+      .Paint(kWhite)
+      .Gable({0, 12.2f, 0}, {23.6f, 3.8f, 7.6f});
   sketch.body.Paint(kGold).Disc({0, 13.6f, 3.85f}, kForward, 0.9f, 12);
   Neon(sketch.body, "BANK", {0, 11.1f, 3.56f}, 1.4f, Shade(kGold, 0.8f));
   sketch.lamps = {{-7, 3, 5}, {7, 3, 5}};
@@ -181,7 +193,8 @@ ShapePtr BuildTuningGarage() {
     }
   }
   for (const float x : {-15.8f, -5.2f, 5.2f, 15.8f}) {
-    for (int tyre = 0; tyre < 3; ++tyre) sketch.detail.Paint(kRubber).Torus({x, 0.14f + 0.27f * static_cast<float>(tyre), -0.8f}, 0.3f, 0.14f, 7, 4);
+    for (int tyre = 0; tyre < 3; ++tyre)
+      sketch.detail.Paint(kRubber).Torus({x, 0.14f + 0.27f * static_cast<float>(tyre), -0.8f}, 0.3f, 0.14f, 7, 4);
   }
   sketch.lamps = {{-9, 5, 2}, {9, 5, 2}};
   return sketch.Finish();
@@ -256,14 +269,19 @@ ShapePtr BuildLighthouse() {
 ShapePtr BuildCrane() {
   Sketch sketch;
   MeshBuilder& mesh = sketch.body;
-  for (const Vec3 foot : {Vec3(-4, 0, -4), {4, 0, -4}, {4, 0, 4}, {-4, 0, 4}}) {
-    mesh.Paint(kYellow).Beam(foot, foot * 0.5f + kUp * 13.0f, 0.7f).Beam(foot * 0.77f + kUp * 6.0f, Vec3(-foot.z, 0, foot.x) * 0.5f + kUp * 12.5f, 0.3f);
+  for (const Vec3& foot : {Vec3(-4, 0, -4), {4, 0, -4}, {4, 0, 4}, {-4, 0, 4}}) {
+    mesh.Paint(kYellow)
+        .Beam(foot, foot * 0.5f + kUp * 13.0f, 0.7f)
+        .Beam(foot * 0.77f + kUp * 6.0f, Vec3(-foot.z, 0, foot.x) * 0.5f + kUp * 12.5f, 0.3f);
     sketch.Block(foot, {1.4f, 1, 1.8f}, kCharcoal);
   }
   mesh.Paint(kRed).Box({0, 14.8f, -1}, {5, 3.6f, 8});
   Pane(mesh, {0, 15.2f, 3.05f}, {4, 1.6f}, true);
   mesh.Paint(kYellow).Beam({0, 16, 1}, {0, 29, 22}, 1).Beam({0, 16, -2}, {0, 25, -2}, 0.6f);
-  mesh.Paint(kCharcoal).Beam({0, 25, -2}, {0, 29, 22}, 0.14f).Beam({0, 29, 21.8f}, {0, 14, 21.8f}, 0.12f).Box({0, 13.6f, 21.8f}, Vec3(0.9f));
+  mesh.Paint(kCharcoal)
+      .Beam({0, 25, -2}, {0, 29, 22}, 0.14f)
+      .Beam({0, 29, 21.8f}, {0, 14, 21.8f}, 0.12f)
+      .Box({0, 13.6f, 21.8f}, Vec3(0.9f));
   return sketch.Finish();
 }
 
@@ -273,7 +291,8 @@ ShapePtr BuildWindTurbine() {
   sketch.body.Paint(kWhite).Lathe({{1.7f, -3}, {0.8f, kHub}}, 8).Box({0, kHub, -0.5f}, {2, 2, 5.5f});
   sketch.Post(kDown * 3.0f, 2.2f, kHub);
   sketch.body.Move({0, kHub, 2.7f}).Cone(kForward * -0.5f, kForward * 1.6f, 1, 0, 6).Turn({0, 0, 17});
-  for (int blade = 0; blade < 3; ++blade) sketch.body.Turn({0, 0, 120}).Taper(kUp * 0.5f, {2, 0.5f}, kUp * 21.0f, {0.35f, 0.1f});
+  for (int blade = 0; blade < 3; ++blade)
+    sketch.body.Turn({0, 0, 120}).Taper(kUp * 0.5f, {2, 0.5f}, kUp * 21.0f, {0.35f, 0.1f});
   return sketch.Finish();
 }
 

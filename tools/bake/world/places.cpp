@@ -52,7 +52,8 @@ void AddMarket(const Site& site, const Place& place, Rng& rng) {
   Flags(site, place);
   for (const float z : {-10.0f, 14.0f}) {
     for (const float x : {-18.0f, 18.0f}) PaintBays(site, {x, 0, z}, 7);
-    for (const float side : {-1.0f, 1.0f}) site.Put(Furniture::Get().streetLamp, {side * (place.width / 2 - 1), 0, z}, -90 * side);
+    for (const float side : {-1.0f, 1.0f})
+      site.Put(Furniture::Get().streetLamp, {side * (place.width / 2 - 1), 0, z}, -90 * side);
   }
   site.Put(Signboard("CAR MARKET", kRed, 1.3f, 5.5f), {0, 0, place.front - 2});
   site.Put(BuildCottage(rng, {12, 7}), {0, 0, 5 - place.back});
@@ -93,7 +94,8 @@ void AddPier(const Site& site, const Place& place) {
   constexpr float kBay = 6;
   Sketch deck;
   for (int plank = 0; plank < 8; ++plank) {
-    Floor(deck.body.Paint(Shade(kWood, plank % 2 ? 1 : 0.93f)), {0, 0, (static_cast<float>(plank) + 0.5f) * kBay / 8}, {place.width, kBay / 8});
+    Floor(deck.body.Paint(Shade(kWood, plank % 2 ? 1 : 0.93f)), {0, 0, (static_cast<float>(plank) + 0.5f) * kBay / 8},
+          {place.width, kBay / 8});
   }
   Walls(deck.body.Paint(kBark), {0, -0.35f, kBay / 2}, {place.width, 0.35f, kBay});
   deck.body.Mirrored([&] { deck.body.Cylinder({place.width / 2, -9, kBay}, {place.width / 2, 0.7f, kBay}, 0.22f, 6); });
@@ -101,14 +103,16 @@ void AddPier(const Site& site, const Place& place) {
   const ShapePtr bay = deck.Finish();
   for (int i = 0; static_cast<float>(i) * kBay < place.front; ++i) {
     site.Put(bay, {0, 0, static_cast<float>(i) * kBay});
-    if (i % 3 == 0) site.Put(Furniture::Get().lantern, {place.width / 2 - 0.4f, 0, (static_cast<float>(i) + 0.5f) * kBay});
+    if (i % 3 == 0)
+      site.Put(Furniture::Get().lantern, {place.width / 2 - 0.4f, 0, (static_cast<float>(i) + 0.5f) * kBay});
   }
 }
 
 void AddBeach(const Site& site, const Place& place, Rng& rng) {
   for (float x = 6 - place.width / 2; x < place.width / 2; x += 12) {
     site.Put(rng.Pick(Furniture::Get().cafeTables), {x, 0, rng.Range(3.0f, place.front)}, rng.Range(0.0f, 180.0f));
-    site.Put(Plants::Get().palm, {x + 5, 0, rng.Range(-place.back, -2.0f)}, rng.Range(0.0f, 360.0f), rng.Range(0.9f, 1.3f));
+    site.Put(Plants::Get().palm, {x + 5, 0, rng.Range(-place.back, -2.0f)}, rng.Range(0.0f, 360.0f),
+             rng.Range(0.9f, 1.3f));
     if (std::abs(x) < 10) continue;
     Sketch hut;
     const Color32 paint = Mix(PickAccentColor(rng), kWhite, 0.3f);
@@ -138,16 +142,13 @@ void AddPlace(Pieces& pieces, const Place& place) {
   const Site site(pieces, place.position, place.heading);
   switch (place.kind) {
     case Spot:
-    case Plot:
-      return;
+    case Plot: return;
     case Casino:
       Forecourt(site, place, plants.palm);
       Flank(site, plants.palm, 13, 9, 1.15f);
       LayPath(site, {0, kAboveBlock, place.front / 2 - 0.75f}, {4, place.front + 1.5f}, kRed);
       return site.Put(BuildCasino());
-    case Bank:
-      Forecourt(site, place, plants.cypress);
-      return site.Put(BuildBank());
+    case Bank: Forecourt(site, place, plants.cypress); return site.Put(BuildBank());
     case Mall:
       Forecourt(site, place, plants.palm);
       Flank(site, Furniture::Get().cafeTables[1], 17, 4);
@@ -158,9 +159,7 @@ void AddPlace(Pieces& pieces, const Place& place) {
       Flags(site, place);
       for (const float x : {-16.0f, 16.0f}) PaintBays(site, {x, 0, 20}, 6);
       return site.Put(BuildDealer());
-    case Tuning:
-      Pave(site, place, kYardTarmac);
-      return site.Put(BuildTuningGarage());
+    case Tuning: Pave(site, place, kYardTarmac); return site.Put(BuildTuningGarage());
     case Apartments:
       // The plan puts its door a little below the pavements.
       Forecourt(site.Inner(kUp * 0.03f), place, plants.townTrees[3]);

@@ -76,8 +76,10 @@ ShapePtr Palm() {
   constexpr int kFronds = 8;
   const Vec3 crown(0.9f, 7, 0);
   Sketch tree;
-  tree.body.Paint(Shade(kWood, 0.85f)).Loft({Circle(kDown * kRootDepth, kUp, 0.3f, 5), Circle({0.2f, 3.5f, 0}, kUp, 0.2f, 5),
-                                             Circle(crown, kUp, 0.15f, 5)}, false);
+  tree.body.Paint(Shade(kWood, 0.85f))
+      .Loft({Circle(kDown * kRootDepth, kUp, 0.3f, 5), Circle({0.2f, 3.5f, 0}, kUp, 0.2f, 5),
+             Circle(crown, kUp, 0.15f, 5)},
+            false);
   tree.Post({}, 0.35f, 4);
   for (int i = 0; i < kFronds; ++i) {
     const auto scope = tree.body.Push();
@@ -146,7 +148,10 @@ ShapePtr CropRows(Rng& rng, Color32 top, Color32 foot, float height, float halfW
     for (int i = 0; i <= kLumps; ++i) {
       const float z = (static_cast<float>(i) / kLumps - 0.5f) * (kCropPatchSize - 0.5f);
       const float y = height * rng.Range(0.8f, 1.15f);
-      rings.push_back({{x - halfWidth, -0.3f, z}, {x - halfWidth * 0.5f, y, z}, {x + halfWidth * 0.5f, y, z}, {x + halfWidth, -0.3f, z}});
+      rings.push_back({{x - halfWidth, -0.3f, z},
+                       {x - halfWidth * 0.5f, y, z},
+                       {x + halfWidth * 0.5f, y, z},
+                       {x + halfWidth, -0.3f, z}});
     }
     patch.body.Paint(Shade(top, rng.Range(0.94f, 1.06f))).Loft(rings);
   }

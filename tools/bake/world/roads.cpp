@@ -52,7 +52,9 @@ class Paver {
     _sketch.paving.Polygon(local);
   }
 
-  void Paint(const Ring& corners, Color32 color = kRoadPaint) { _sketch.body.Paint(color).Polygon(Local(corners, kPaintLift)); }
+  void Paint(const Ring& corners, Color32 color = kRoadPaint) {
+    _sketch.body.Paint(color).Polygon(Local(corners, kPaintLift));
+  }
 
   // A painted strip along the road between two offsets from its centre line.
   void Stripe(const RoadSection& a, const RoadSection& b, float left, float right, Color32 color = kRoadPaint) {
@@ -109,7 +111,8 @@ class Paver {
   }
 
   bool IsInBlock(Vec3 point) const {
-    return std::ranges::any_of(_plan.blocks, [&](const Plan::Block& block) { return block.Ground().Contains(Plan::Flat(point)); });
+    return std::ranges::any_of(_plan.blocks,
+                               [&](const Plan::Block& block) { return block.Ground().Contains(Plan::Flat(point)); });
   }
 
   const Plan::WorldPlan& _plan;
@@ -139,9 +142,7 @@ void MarkLanes(Paver& paver, const Plan::Road& road, size_t index) {
         line(middle, side * halfWidth / 2);
       }
       break;
-    case RoadKind::Street:
-      line(middle, 0);
-      break;
+    case RoadKind::Street: line(middle, 0); break;
     case RoadKind::Highway:
       if (index % 2 == 0) line(b, 0);
       for (const float side : {-1.0f, 1.0f}) line(b, side * (halfWidth - 0.35f));
@@ -152,7 +153,9 @@ void MarkLanes(Paver& paver, const Plan::Road& road, size_t index) {
 // A zebra crossing just outside a junction, with the line at which arriving traffic stops.
 void MarkCrossing(Paver& paver, const RoadSection& mouth, float halfWidth) {
   constexpr float kPitch = 1.1f;
-  const auto ahead = [&](float metres) { return RoadSection{mouth.centre + Plan::AtHeight(mouth.forward * metres, 0), mouth.forward}; };
+  const auto ahead = [&](float metres) {
+    return RoadSection{mouth.centre + Plan::AtHeight(mouth.forward * metres, 0), mouth.forward};
+  };
   const int bars = FloorToInt((2 * halfWidth - 0.4f) / kPitch);
   for (int bar = 0; bar < bars; ++bar) {
     const float middle = (static_cast<float>(bar) - static_cast<float>(bars - 1) / 2) * kPitch;
@@ -208,8 +211,8 @@ void AddJunction(Pieces& pieces, const Plan::WorldPlan& plan, const Plan::Juncti
     const Plan::Arm& out = junction.arms[i];
     const Plan::Arm& in = junction.arms[(i + 1) % junction.arms.size()];
     const RoadSection arriving = in.mouth.Reversed();
-    const std::vector<Edge> edges =
-        Corner(RightEdge(arriving, profileOf(in)), arriving.forward, RightEdge(out.mouth, profileOf(out)), out.mouth.forward);
+    const std::vector<Edge> edges = Corner(RightEdge(arriving, profileOf(in)), arriving.forward,
+                                           RightEdge(out.mouth, profileOf(out)), out.mouth.forward);
     fan(out.mouth.centre, edges.back().gutter);
     fan(edges.front().gutter, in.mouth.centre);
     for (size_t step = 0; step + 1 < edges.size(); ++step) {

@@ -13,7 +13,7 @@ using Plan::RoadSection;
 
 constexpr float kStationSpacing = 12;  // metres between things on a pavement
 constexpr float kMarkerSpacing = 42;
-constexpr float kLitApproach = 150;  // metres of highway with lamps, next to a junction
+constexpr float kLitApproach = 150;   // metres of highway with lamps, next to a junction
 constexpr float kBarrierDrop = 3.5f;  // metres that the ground must fall away for a road to get a barrier
 constexpr float kBarrierLookout = 34;
 
@@ -68,7 +68,8 @@ void FurnishPavement(Pieces& pieces, const Plan::WorldPlan& plan, const Roadside
   const int stations = RoundToInt(length / kStationSpacing);
   const ShapePtr& streetTree = rng.Pick(Plants::Get().townTrees);
   for (int station = 0; station < stations; ++station) {
-    const Site site = side.SiteAt(pieces, (static_cast<float>(station) + 0.5f) * length / static_cast<float>(stations), 0.9f);
+    const Site site =
+        side.SiteAt(pieces, (static_cast<float>(station) + 0.5f) * length / static_cast<float>(stations), 0.9f);
     if (station % (avenue ? 2 : 3) == 0) site.Put(furniture.streetLamp);
     if (MustStayClear(plan, site.ToWorld({}))) continue;
     if (avenue) {
@@ -92,7 +93,8 @@ void AddBarriers(Pieces& pieces, const Plan::WorldPlan& plan, const Roadside& si
     const Vec3 end = side.At(metres + step).At(offset) - origin;
     Sketch rail;
     Sheet(rail.body.Paint(kSilver), {kUp * 0.45f, kUp * 0.8f, end + kUp * 0.8f, end + kUp * 0.45f});
-    Walls(rail.detail.Paint(kGrey), Plan::AtHeight(Plan::RightOf(section.forward) * 0.1f, -0.2f), {0.12f, 0.95f, 0.12f});
+    Walls(rail.detail.Paint(kGrey), Plan::AtHeight(Plan::RightOf(section.forward) * 0.1f, -0.2f),
+          {0.12f, 0.95f, 0.12f});
     Sheet(rail.solid, {kDown * 0.2f, kUp * 0.9f, end + kUp * 0.9f, end + kDown * 0.2f});
     Site(pieces).Put(rail.Finish(), origin);
   }

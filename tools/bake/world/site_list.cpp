@@ -17,12 +17,18 @@ Json ToJson(Vec3 point) {
 std::string ListSites(const Plan::WorldPlan& plan, std::span<const Pieces> scenery) {
   Json json{{"places", Json::array()}, {"seats", Json::array()}};
   for (const Plan::Place& place : plan.places) {
-    json["places"].push_back({{"id", place.id}, {"at", ToJson(place.position)}, {"heading", place.heading}, {"teleport", place.teleport}});
+    json["places"].push_back({{"id", place.id},
+                              {"at", ToJson(place.position)},
+                              {"heading", place.heading},
+                              {"teleport", place.teleport},
+                              {"noCars", place.noCars},
+                              {"rescue", place.rescue}});
   }
   for (const Pieces& pieces : scenery) {
     for (const Piece& piece : pieces) {
       for (const Vec3& seat : piece.shape->seats) {
-        json["seats"].push_back({{"at", ToJson(piece.ToWorld(seat))}, {"heading", RoundToInt(ToEuler(piece.rotation).y)}});
+        json["seats"].push_back(
+            {{"at", ToJson(piece.ToWorld(seat))}, {"heading", RoundToInt(ToEuler(piece.rotation).y)}});
       }
     }
   }

@@ -29,10 +29,12 @@ Color32 GroundColor(const Plan::WorldPlan& plan, Vec3 ground, Cover cover) {
   const float dryness = 0.5f + 0.7f * Plan::Noise(point, 90, 40, 3);
   const Color32 meadow = Mix(Mix(kGrass, kLeaf, 0.35f), Mix(kGrass, kStraw, 0.3f), Clamp01(dryness));
   switch (cover) {
-    case Cover::Sea: return Mix(Shade(kSand, 0.88f), Shade(kTeal, 0.7f), SmoothStep(0, 8, plan.relief.SeaLevel() - ground.y));
+    case Cover::Sea:
+      return Mix(Shade(kSand, 0.88f), Shade(kTeal, 0.7f), SmoothStep(0, 8, plan.relief.SeaLevel() - ground.y));
     case Cover::Sand: return kSand;
     case Cover::Meadow: return Mix(meadow, kOlive, 0.6f * SmoothStep(300, 380, ground.y));
-    case Cover::Forest: return Mix(meadow, Mix(kPine, kOlive, 0.45f), 0.3f + 0.5f * SmoothStep(0, 0.15f, Plan::Woodedness(ground)));
+    case Cover::Forest:
+      return Mix(meadow, Mix(kPine, kOlive, 0.45f), 0.3f + 0.5f * SmoothStep(0, 0.15f, Plan::Woodedness(ground)));
     case Cover::Field: return CropColor(Plan::FieldAt(plan, point)->crop);
     case Cover::Rock: return Mix(kRock, kEarth, 0.3f * Clamp01(dryness));
     case Cover::Snow: return kSnow;
@@ -46,11 +48,14 @@ ModelData GridModel(MeshData mesh, TerrainData terrain) {
   for (uint32_t z = 0; z + 1 < side; ++z) {
     for (uint32_t x = 0; x + 1 < side; ++x) {
       const uint32_t corner = z * side + x;
-      mesh.indices.insert(mesh.indices.end(), {corner, corner + side, corner + 1, corner + 1, corner + side, corner + side + 1});
+      mesh.indices.insert(mesh.indices.end(),
+                          {corner, corner + side, corner + 1, corner + 1, corner + side, corner + side + 1});
     }
   }
-  return {.nodes = {{.name = "Terrain", .mesh = 0, .layer = kGroundLayer, .castsShadow = false, .terrain = std::move(terrain)}},
-          .meshes = {std::move(mesh)}};
+  return {
+      .nodes =
+          {{.name = "Terrain", .mesh = 0, .layer = kGroundLayer, .castsShadow = false, .terrain = std::move(terrain)}},
+      .meshes = {std::move(mesh)}};
 }
 
 }  // namespace
@@ -63,7 +68,8 @@ bool TerrainTile::IsOpenSea(const Plan::WorldPlan& plan, Int2 index) {
 ModelData TerrainTile::SeaBed(float size) {
   constexpr int kSide = 17;
   MeshData mesh;
-  for (int i = 0; i < kSide * kSide; ++i) mesh.positions.push_back(Vec3(i % kSide, 0, i / kSide) * (size / (kSide - 1)));
+  for (int i = 0; i < kSide * kSide; ++i)
+    mesh.positions.push_back(Vec3(i % kSide, 0, i / kSide) * (size / (kSide - 1)));
   mesh.normals.assign(mesh.positions.size(), kUp);
   mesh.colors.assign(mesh.positions.size(), Shade(kTeal, 0.7f));
   return GridModel(std::move(mesh), {kSide, Vec2(size), kSandPhysics});
@@ -82,14 +88,18 @@ TerrainTile::TerrainTile(const Plan::WorldPlan& plan, Int2 index) : _plan(plan),
 
 float TerrainTile::Height(Int2 sample) const { return _heights[(sample.y + 1) * kBorderedSamples + sample.x + 1]; }
 
-Vec3 TerrainTile::Position(Int2 sample) const { return Plan::AtHeight(Origin() + Vec2(sample) * kCellSize, Height(sample)); }
+Vec3 TerrainTile::Position(Int2 sample) const {
+  return Plan::AtHeight(Origin() + Vec2(sample) * kCellSize, Height(sample));
+}
 
 Vec3 TerrainTile::Normal(Int2 sample) const {
   return glm::normalize(Vec3(Height(sample - Int2(1, 0)) - Height(sample + Int2(1, 0)), 2 * kCellSize,
                              Height(sample - Int2(0, 1)) - Height(sample + Int2(0, 1))));
 }
 
-Int2 TerrainTile::Nearest(Vec2 point) const { return glm::clamp(Int2(glm::round((point - Origin()) / kCellSize)), 0, kCells); }
+Int2 TerrainTile::Nearest(Vec2 point) const {
+  return glm::clamp(Int2(glm::round((point - Origin()) / kCellSize)), 0, kCells);
+}
 
 Cover TerrainTile::CoverAt(Vec2 point) const {
   const Int2 sample = Nearest(point);

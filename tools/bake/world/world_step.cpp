@@ -16,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kFolder = "Worlds/Island/";
-constexpr int kTilesPerSeaBed = 4;  // along a side
+constexpr int kTilesPerSeaBed = 4;   // along a side
 constexpr float kSeaBedDrop = 0.5f;  // metres below the coastal tiles, which it runs under
 
 using TileKey = std::pair<int, int>;
@@ -35,15 +35,22 @@ void InParallel(size_t count, const std::function<void(size_t)>& work) {
 
 WorldObjectData SquareRecord(std::string address, Vec3 corner, float size, float groundLevel, bool isTerrain) {
   // A record as large as a chunk would be streamed by itself instead of with its chunk.
-  return {.Address = std::move(address), .X = corner.x, .Y = corner.y, .Z = corner.z,
-          .BoundsX = corner.x + size / 2, .BoundsY = groundLevel, .BoundsZ = corner.z + size / 2,
-          .BoundsSize = isTerrain ? size : size - 1, .IsTerrain = isTerrain};
+  return {.Address = std::move(address),
+          .X = corner.x,
+          .Y = corner.y,
+          .Z = corner.z,
+          .BoundsX = corner.x + size / 2,
+          .BoundsY = groundLevel,
+          .BoundsZ = corner.z + size / 2,
+          .BoundsSize = isTerrain ? size : size - 1,
+          .IsTerrain = isTerrain};
 }
 
 // Bakes the plan into a terrain model and a scenery model for each tile, and the world data that lists them.
 class WorldBaker {
  public:
-  explicit WorldBaker(const Folders& folders) : _folders(folders), _plan(Plan::WorldPlan::Load(folders.source / "world")) {}
+  explicit WorldBaker(const Folders& folders)
+      : _folders(folders), _plan(Plan::WorldPlan::Load(folders.source / "world")) {}
 
   void Bake() {
     DivideIntoTiles();
@@ -79,7 +86,8 @@ class WorldBaker {
     std::vector<std::function<void(Pieces&)>> jobs;
     for (const auto& block : _plan.blocks) jobs.push_back([&](Pieces& pieces) { AddBlock(pieces, _plan, block); });
     for (const auto& place : _plan.places) jobs.push_back([&](Pieces& pieces) { AddPlace(pieces, place); });
-    for (const auto& junction : _plan.roads.Junctions()) jobs.push_back([&](Pieces& pieces) { AddJunction(pieces, _plan, junction); });
+    for (const auto& junction : _plan.roads.Junctions())
+      jobs.push_back([&](Pieces& pieces) { AddJunction(pieces, _plan, junction); });
     for (const auto& road : _plan.roads.Roads()) {
       jobs.push_back([&](Pieces& pieces) { AddRoad(pieces, _plan, road); });
       jobs.push_back([&](Pieces& pieces) { AddRoadside(pieces, _plan, road); });
@@ -89,7 +97,8 @@ class WorldBaker {
 
     for (const Pieces& pieces : _scenery) {
       for (const Piece& piece : pieces) {
-        _piecesOnTile[{FloorToInt(piece.position.x / kTileSize), FloorToInt(piece.position.z / kTileSize)}].push_back(&piece);
+        _piecesOnTile[{FloorToInt(piece.position.x / kTileSize), FloorToInt(piece.position.z / kTileSize)}].push_back(
+            &piece);
         for (const Vec3& lamp : piece.shape->lamps) _lamps.push_back(piece.ToWorld(lamp));
       }
     }
@@ -114,7 +123,8 @@ class WorldBaker {
     if (const auto built = _piecesOnTile.find({index.x, index.y}); built != _piecesOnTile.end()) pieces = built->second;
     for (const Piece& piece : plants) pieces.push_back(&piece);
     if (!pieces.empty()) {
-      records.push_back(SquareRecord(Host("Scenery_" + suffix, BuildChunkModel(origin, pieces, _lamps)), origin, kTileSize, level, false));
+      records.push_back(SquareRecord(Host("Scenery_" + suffix, BuildChunkModel(origin, pieces, _lamps)), origin,
+                                     kTileSize, level, false));
     }
     return records;
   }
@@ -124,7 +134,8 @@ class WorldBaker {
     const float level = _plan.relief.SeaLevel() - Plan::Relief::kSeaDepth - kSeaBedDrop;
     const std::string address = Host("SeaBed", TerrainTile::SeaBed(kSize));
     std::vector<WorldObjectData> records;
-    for (const auto& [x, z] : _seaBeds) records.push_back(SquareRecord(address, Plan::AtHeight(Vec2(x, z) * kSize, level), kSize, level, true));
+    for (const auto& [x, z] : _seaBeds)
+      records.push_back(SquareRecord(address, Plan::AtHeight(Vec2(x, z) * kSize, level), kSize, level, true));
     return records;
   }
 

@@ -1,0 +1,39 @@
+#include "engine/services/catalogue.h"
+#include "player/player.h"
+#include "startup/app_settings.h"
+#include "startup/world/world.h"
+#include "startup/world/world_loader.h"
+#include "startup/world/world_sites.h"
+
+namespace Velmora {
+namespace {
+
+Object& AddZone(Object& parent, const WorldSites::Place& place, float diameter) {
+  Object& zone = parent.CreateChild(place.id, place.position);
+  zone.SetLocalScale(Vec3(diameter));
+  return zone;
+}
+
+}  // namespace
+
+// The streamed world, its zones and its teleport points.
+void BuildWorld(Player& player) {
+  Object& root = Object::Create("World");
+  const AppSettings& settings = AppSettings::Get();
+  WorldLoader& loader = root.CreateChild("WorldLoader")
+                            .Add<WorldLoader>(WorldLoader::Settings{settings.contentUrl, settings.testContentUrl,
+                                                                    std::string(Catalogue::kFileName),
+                                                                    std::string(WorldData::kStarterWorld)});
+  World& world = root.Add<World>(player, loader, root);
+  player.world = world;
+
+  world.zoneNoSpawnCars_root = Object::Create("ZonesWithoutCars");
+  Object& rescueZones = root.CreateChild("RescueZones");
+  for (const WorldSites::Place& place : WorldSites::Get().places) {
+    if (place.teleport) world.positionsTeleport.push_back(place.position + kUp * 0.5f);
+    if (place.noCars > 0) world.zoneNoSpawnCars.emplace_back(AddZone(*world.zoneNoSpawnCars_root, place, place.noCars));
+    if (place.rescue > 0) player.islandDesertSOS.emplace_back(AddZone(rescueZones, place, place.rescue));
+  }
+}
+
+}  // namespace Velmora
