@@ -18,6 +18,7 @@ class LoadingScreen;
 class Network;
 class PlayerUI;
 class World;
+enum class RewardType;
 
 // The local player, and the hub through which the game scene's features find each other. It runs the loading steps,
 // reports the player's position and keeps the floating origin.
@@ -50,6 +51,9 @@ class Player : public Component, public OwnCar {
   // Switches to the character of this skin, which must exist.
   void UseAvatar(int skin);
 
+  // Grants what a watched ad was for (player_ad_rewards.cpp).
+  void OnRewarded(RewardType rewardType);
+
   // The floating origin (player_floating_origin.cpp). World positions are the server's; local ones the scene's.
   void UpdateWorldPositionDifference();
   Vec3 ToWorld(Vec3 local) const { return local + positionWorldDifference; }
@@ -67,6 +71,7 @@ class Player : public Component, public OwnCar {
   // Set by the scene.
   Ref<PlayerUI> playerUI;
   Ref<World> world;
+  Ref<Object> fpsMonitorGo;
   Ref<LoadingScreen> _loadingScreen;
   Ref<Object> ThirdPerson_GO;  // the on-foot rig: characters, camera and controls
   Ref<Camera> ThirdPerson_Camera;

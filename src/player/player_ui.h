@@ -18,6 +18,7 @@ class PlayerUI : public Component {
 
   // Set by the scene.
   Ref<Player> player;
+  Ref<Object> canvasWebGLNoAds;  // tells a web player that an ad could not be shown
   Ref<Teleporter> teleporter;
   Ref<Camera> cameraGarage;  // films the car that the phone's garage shows
 

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "engine/scene/scenes.h"
+#include "startup/scene_names.h"
 
 namespace Velmora {
-
-inline constexpr const char* kGameScene = "Game Scene";
 
 // The steps that build the game scene: the hubs, then each feature of game_features.inc.
 SceneSteps PlanGameScene();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "engine/ui/fwd.h"
 #include "startup/loading/loading_processor.h"
 
 namespace Velmora {
@@ -12,10 +13,6 @@ class Init;
 class IReviewService;
 class LogToScreen;
 class Network;
-
-namespace ui {
-class Label;
-}
 
 // The first code that runs. It takes the client from launch to an open connection, and then carries its object, which
 // is tagged "Core" and also holds Network, into the game scene. Every restart makes a new one.
@@ -39,6 +36,9 @@ class Core : public Component {
   int versionServer = 0;  // of the protocol
   std::string site_url;
   int questTestId = 0;
+
+  // Opens the web site's page for updates.
+  void OpenUpdatePage() const;
 
   // Null until the start-up steps have run.
   IReviewService* ReviewManager() const { return _reviewManager.get(); }

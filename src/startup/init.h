@@ -6,18 +6,13 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "engine/ui/fwd.h"
 
 namespace Velmora {
 
 class AlarmView;
 class BanDurationView;
 class Core;
-
-namespace ui {
-class Button;
-class Label;
-class ProgressBar;
-}  // namespace ui
 
 // The start screen: it tells how start-up is going, and loads the game scene once the player is logged in.
 class Init : public Component {
@@ -60,7 +55,7 @@ class Init : public Component {
   Ref<ui::Label> _userText;
   Ref<Object> _updateButtons;
   Ref<ui::Button> _updateGameButton;
-  Ref<ui::ProgressBar> _loadingIndicator;
+  Ref<ui::Slider> _loadingIndicator;
   Ref<Object> _testServerIndicator;
 };
 

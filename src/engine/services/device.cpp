@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "engine/core/log.h"
 #include "engine/services/detail/services_state.h"
@@ -70,6 +73,13 @@ bool Device::IsOnline() {
 
 void Device::KeepScreenAwake() {
   if (HasWindowSystem()) SDL_DisableScreenSaver();
+}
+
+size_t Device::MemoryInUse() {
+  size_t mappedPages = 0;
+  size_t residentPages = 0;
+  std::ifstream("/proc/self/statm") >> mappedPages >> residentPages;
+  return residentPages * static_cast<size_t>(sysconf(_SC_PAGESIZE));
 }
 
 bool Device::HasFocus() { return State().hasFocus; }

@@ -39,6 +39,8 @@ class Device {
   // Whether any network beyond this machine is up.
   static bool IsOnline();
   static void KeepScreenAwake();
+  // Bytes that the process has in main memory.
+  static size_t MemoryInUse();
 
   static bool HasFocus();
   static bool IsPaused();

@@ -40,9 +40,13 @@ class Ads : public Component {
  private:
   void OnFrame() override;
   void ApplyButtonsLook(bool enabled);
+  void OnRewardedShown();
   void OnRewardedShowFailed();
   void OnRewardEarned();
   void OnRewardedClosed();
+  void OnInterstitialShown();
+  void OnInterstitialShowFailed();
+  void OnInterstitialClosed(bool shown);
   void ShowNoAdsNotice() const;
 
   Ref<Network> _network;

@@ -1,0 +1,26 @@
+#include "engine/ui/kit.h"
+#include "player/player.h"
+#include "player/player_ui.h"
+#include "startup/console/frame_monitor.h"
+
+namespace Velmora {
+namespace {
+
+Object& BuildNoAdsNotice(Player& player) {
+  const auto canvas = ui::ScreenCanvas("NoAdsNotice", ui::Order::kNotices).Hidden();
+  const auto notice =
+      ui::Confirmation(canvas, "Notice", Term("Ads/NoneTitle"), Term("Ads/None"), Term("Common/OK"), "tv_off");
+  notice.cancel.Hidden();
+  notice.confirm->OnClick.Subscribe(&player, [&player] { player.playerUI->canvasWebGLNoAds->SetActive(false); });
+  return canvas.GetObject();
+}
+
+}  // namespace
+
+// The screens that concern the platform rather than the game.
+void BuildPlatformScreens(Player& player) {
+  player.fpsMonitorGo = FrameMonitor::Build();
+  player.playerUI->canvasWebGLNoAds = BuildNoAdsNotice(player);
+}
+
+}  // namespace Velmora
