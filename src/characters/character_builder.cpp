@@ -30,7 +30,7 @@ void AddHandItems(Object& root, Object& hand) {
 
 void AddCargo(Object& root, Object& chest) {
   constexpr int kBags = 4;
-  constexpr Vec3 kInArms(0, -0.19f, 0.3f);  // from the chest bone
+  constexpr Vec3 kInArms(0, -0.19f, 0.3f);               // from the chest bone
   constexpr float kBagHeight = 0.088f, kUntidiness = 5;  // metres, degrees
   auto& cement = chest.CreateChild("Cement", kInArms).Add<HandCargo>();
   for (int i = 0; i < kBags; ++i) {
@@ -44,7 +44,8 @@ void AddCargo(Object& root, Object& chest) {
 // The clips of the seat poses already sit on the origin, so no model needs a drive-pose offset.
 void AddSkin(Object& root, const Animator& animator) {
   auto& skin = root.Add<CharacterSkin>();
-  for (const auto& [goal, hand] : {std::pair(IKGoal::LeftHand, HumanBone::LeftHand), {IKGoal::RightHand, HumanBone::RightHand}}) {
+  for (const auto& [goal, hand] :
+       {std::pair(IKGoal::LeftHand, HumanBone::LeftHand), {IKGoal::RightHand, HumanBone::RightHand}}) {
     Object& direction = animator.GetBone(hand)->CreateChild("Direction");
     direction.SetLocalRotation(LookRotation(kDown, kForward));
     skin.boneDirections.emplace_back(goal, direction);
@@ -58,7 +59,8 @@ void AddControl(Object& root) {
   body.useGravity = false;
   body.freezeRotation = true;
   body.interpolate = true;
-  root.Add<CapsuleCollider>(kRadius, kHeight - CharacterMotor::kStepHeight, kUp * (kHeight + CharacterMotor::kStepHeight) / 2.0f)
+  root.Add<CapsuleCollider>(kRadius, kHeight - CharacterMotor::kStepHeight,
+                            kUp * (kHeight + CharacterMotor::kStepHeight) / 2.0f)
       .SetMaterial(kSlippery);
   root.Add<CharacterMotor>();
   root.Add<CharacterAnimation>();

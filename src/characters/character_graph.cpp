@@ -4,6 +4,7 @@
 #include "characters/character_assets.h"
 #include "engine/animation/animation_graph.h"
 #include "engine/animation/human_bone.h"
+#include "engine/core/math.h"
 
 namespace Velmora {
 namespace {
@@ -84,11 +85,12 @@ AnimationLayer BodyLayer(const Pace& pace) {
 
 AnimationLayer ArmsLayer() {
   const AnimationCondition emptyHanded = When::Off(Parameters::IsCarrying);
-  return {.states = {{"Free"}, {"Carrying", Motion::Clip(Names::kCarryClip)}, {"Phone", Motion::Clip(Names::kPhoneClip)}},
-          .transitions = {{{}, "Carrying", 0.2f, {When::On(Parameters::IsCarrying)}},
-                          {{}, "Phone", 0.35f, {emptyHanded, When::On(Parameters::IsAFK)}},
-                          {{}, "Free", 0.45f, {emptyHanded, When::Off(Parameters::IsAFK)}}},
-          .mask = {NameOf(HumanBone::LeftUpperArm), NameOf(HumanBone::RightUpperArm), NameOf(HumanBone::Neck)}};
+  return {
+      .states = {{"Free"}, {"Carrying", Motion::Clip(Names::kCarryClip)}, {"Phone", Motion::Clip(Names::kPhoneClip)}},
+      .transitions = {{{}, "Carrying", 0.2f, {When::On(Parameters::IsCarrying)}},
+                      {{}, "Phone", 0.35f, {emptyHanded, When::On(Parameters::IsAFK)}},
+                      {{}, "Free", 0.45f, {emptyHanded, When::Off(Parameters::IsAFK)}}},
+      .mask = {NameOf(HumanBone::LeftUpperArm), NameOf(HumanBone::RightUpperArm), NameOf(HumanBone::Neck)}};
 }
 
 std::shared_ptr<const AnimationGraph> MakeGraph(const Pace& pace) {

@@ -10,6 +10,7 @@
 
 namespace Velmora {
 
+class Animator;
 class Camera;
 class CharacterCamera;
 class CharacterInput;
@@ -86,6 +87,7 @@ class Player : public Component, public OwnCar {
   Ref<Network> network;
   Ref<Object> transform_PlayerController;  // the character in use
   Ref<CharacterInput> characterInput;
+  Ref<Animator> animator;  // of the character in use
 
   bool isLoaded = false;             // the player stands in the world and reports its position
   bool isLoadPlayerProcess = false;  // loading has ended: requests go out and messages are heeded

@@ -1,6 +1,11 @@
 // From a freshly loaded game scene to a player who stands in the streamed world.
 
+#include "characters/movement/character_input.h"
+#include "characters/rig/hand_item_changer.h"
+#include "characters/rig/hat_changer.h"
+#include "engine/animation/animator.h"
 #include "engine/core/log.h"
+#include "player/on_foot/character_camera.h"
 #include "player/player.h"
 #include "protocol/network.h"
 #include "startup/analytics/technical_analytics_logger.h"
@@ -47,11 +52,18 @@ bool Player::BindNetwork() {
 void Player::UseAvatar(int skin) {
   transform_PlayerController = playerAvatars.at(skin);
   transform_PlayerController->SetActive(true);
+  characterInput = transform_PlayerController->Require<CharacterInput>();
+  characterInput->EnsureCharacterController();
+  animator = transform_PlayerController->Require<Animator>();
+  characterCamera->target = transform_PlayerController;
+  characterCamera->SetTarget(transform_PlayerController);
 }
 
 void Player::LoadPlayer() {
   Log::Warning("LoadPlayer");
   UseAvatar(SkinOfLogin(network->skinsPlayerBuyed, playerAvatars.size()));
+  characterInput->HandItemChanger()->ChangeItem(HandItem::None);
+  characterInput->HatChanger()->ChangeHat(network->CurrentHat);
 
   transform_PlayerController->SetPosition(ToLocal(network->startPosition) + kUp);
   UpdateWorldPositionDifference();

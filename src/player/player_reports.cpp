@@ -1,5 +1,8 @@
 // The position reports, by which the server and the other players follow this one.
 
+#include "characters/character_animation_parameters.h"
+#include "characters/movement/character_input.h"
+#include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "player/interval.h"
 #include "player/player.h"
@@ -23,8 +26,9 @@ PacketWriteRequest Sample(const Player& player, const Object& object) {
 void Player::SendReports() {
   if (!HasPassed(kReportInterval, lastTimeSendData)) return;
   lastTimeSendData = Time::Now();
-  network->Send(ServerAction::SendPlayerTransform,
-                Sample(*this, *transform_PlayerController).addBool(false).addBool(false));
+  network->Send(ServerAction::SendPlayerTransform, Sample(*this, *transform_PlayerController)
+                                                       .addBool(animator->IsInState(CharacterStates::kGestures))
+                                                       .addBool(characterInput->IsAFK()));
 }
 
 }  // namespace Velmora

@@ -46,7 +46,8 @@ void CharacterAnimation::OnFrame() {
 
 void CharacterAnimation::OnAfterFrame() {
   const Animator& animator = *_motor->animator;
-  const int steps = animator.IsInState(CharacterStates::kMoving) ? FloorToInt(2 * animator.NormalizedTime() + kFootfallLead) : 0;
+  const int steps =
+      animator.IsInState(CharacterStates::kMoving) ? FloorToInt(2 * animator.NormalizedTime() + kFootfallLead) : 0;
   if (steps > _steps) PlayFootstep(_motor->isSprinting ? kRunVolume : kWalkVolume);
   _steps = steps;
 }

@@ -88,7 +88,8 @@ void CharacterInput::ReadMovement() {
   if (glm::length(axes) > kDeadZone) {
     motor.input = AngleAxis(camera ? camera->mouseX : 0, kUp) * ClampLength({axes.x, 0, axes.y}, 1);
   }
-  motor.isSprinting = Input::Held(Key::Shift) || Input::Held(GamepadButton::West) || (touch && touch->run);
+  motor.isSprinting = Input::Held(Key::LeftShift) || Input::Held(Key::RightShift) || Input::Held(GamepadButton::West) ||
+                      (touch && touch->run);
   if (jumpTapped || Input::WentDown(Key::Space) || Input::WentDown(GamepadButton::South)) motor.Jump();
 }
 
@@ -99,7 +100,8 @@ void CharacterInput::ReadCamera() {
     camera = main->GetObject().Get<CharacterCamera>();
     if (!camera) return;
   }
-  const float rate = lockCameraInput ? 0 : GameSettings::Instance().CameraSensitivityValue() * kStickLookRate * Time::Delta();
+  const float rate =
+      lockCameraInput ? 0 : GameSettings::Instance().CameraSensitivityValue() * kStickLookRate * Time::Delta();
   camera->RotateCamera(Input::Axis(GamepadAxis::RightX) * rate, Input::Axis(GamepadAxis::RightY) * rate);
   camera->Zoom(Input::Axis(InputAxis::MouseScrollWheel));
 }

@@ -7,7 +7,8 @@
 
 namespace Velmora {
 
-void ChangeAwayPose(bool& isAway, bool wanted, Animator& animator, HandItemChanger& hand, const HandCargoChanger& cargo) {
+void ChangeAwayPose(bool& isAway, bool wanted, Animator& animator, HandItemChanger& hand,
+                    const HandCargoChanger& cargo) {
   constexpr float kPutAwaySeconds = 0.5f;
   const bool away = wanted && !cargo.IsCarrying();
   if (std::exchange(isAway, away) == away) return;

@@ -25,7 +25,8 @@ void IKSolver::SetIKPosition(Vec3 target) {
   constexpr float kNoHint = 1e-10f;
   const Vec3 root = _root->Position(), middle = _middle->Position(), end = _end->Position();
   const Vec3 hint = std::exchange(_hint, {});
-  const Vec3 bend = SquareLength(hint) < kNoHint ? glm::cross(end - root, glm::cross(end - root, end - middle)) : hint - root;
+  const Vec3 bend =
+      SquareLength(hint) < kNoHint ? glm::cross(end - root, glm::cross(end - root, end - middle)) : hint - root;
   const Vec3 joint = PlaceMiddleJoint(root, target, Distance(root, middle), Distance(middle, end), bend);
   if (!IsFinite(joint)) return;
 

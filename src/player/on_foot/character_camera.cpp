@@ -59,8 +59,10 @@ void CharacterCamera::RotateCamera(float x, float y) {
     mouseX = DeltaAngle(0, euler.y);
     return;
   }
-  mouseX = CharacterMath::ClampAngle(mouseX + x * currentState->xMouseSensitivity, lerpState->xMinLimit, lerpState->xMaxLimit);
-  mouseY = CharacterMath::ClampAngle(mouseY - y * currentState->yMouseSensitivity, lerpState->yMinLimit, lerpState->yMaxLimit);
+  mouseX = CharacterMath::ClampAngle(mouseX + x * currentState->xMouseSensitivity, lerpState->xMinLimit,
+                                     lerpState->xMaxLimit);
+  mouseY = CharacterMath::ClampAngle(mouseY - y * currentState->yMouseSensitivity, lerpState->yMinLimit,
+                                     lerpState->yMaxLimit);
 }
 
 void CharacterCamera::Zoom(float scroll) {
@@ -87,7 +89,8 @@ void CharacterCamera::Move(float seconds) {
   const Quat rotation = FromEuler(mouseY, mouseX, 0);
   Vec3 position = current_cPos - rotation * kForward * _distance;
   // Walking down a hill, the slope behind would swallow the camera. It rises over it and keeps the character in view.
-  const auto ground = Physics::Raycast(position + kUp * _distance, kDown, _distance + kGroundClearance, Layers::kGroundMask);
+  const auto ground =
+      Physics::Raycast(position + kUp * _distance, kDown, _distance + kGroundClearance, Layers::kGroundMask);
   if (ground) position.y = ground->point.y + kGroundClearance;
   GetObject().SetPose(position, ground ? LookRotation(current_cPos - position) : rotation);
 }

@@ -50,8 +50,8 @@ class CharacterCamera : public Component {
   float smoothBetweenState = 6;  // per second
   bool isInit = false;
 
-  float mouseX = 0;  // yaw
-  float mouseY = 0;  // pitch, downwards
+  float mouseX = 0;    // yaw
+  float mouseY = 0;    // pitch, downwards
   Vec2 movementSpeed;  // the last input
   float currentZoom = CameraState().defaultDistance;
   Vec3 current_cPos;  // scene space: where the orbit stands, a little behind the target's movement
