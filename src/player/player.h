@@ -6,6 +6,7 @@
 #include "engine/scene/object.h"
 #include "player/arrival_wait.h"
 #include "player/frame_rate_watch.h"
+#include "player/player_balances.h"
 #include "vehicles/own_car/own_car.h"
 
 namespace Velmora {
@@ -26,7 +27,7 @@ enum class RewardType;
 //
 // Every feature touches this class, so it stays thin: a feature's state is a struct or controller in the feature's own
 // folder, and the methods lie in files named for their duty (player_reports.cpp).
-class Player : public Component, public OwnCar {
+class Player : public Component, public OwnCar, public PlayerBalances {
  public:
   // It binds the scene to Network on waking, and the other components count on that.
   static constexpr CallOrder kOrder = CallOrder::Early;
@@ -54,6 +55,15 @@ class Player : public Component, public OwnCar {
 
   // Grants what a watched ad was for (player_ad_rewards.cpp).
   void OnRewarded(RewardType rewardType);
+
+  // Each takes the server's new value and redraws (player_balances.cpp).
+  void UpdateMoney(int money);
+  void UpdateDiamonds(int diamonds);
+  void UpdateLevel(int level);
+  void UpdateExp(int exp);
+  void UpdateResources(int wood, int stone, int boards, int blocks, int scrapmetal, int metal);
+  // The server has granted a reward; type 2 is the money booster.
+  void GetReward(int type);
 
   // The floating origin (player_floating_origin.cpp). World positions are the server's; local ones the scene's.
   void UpdateWorldPositionDifference();
@@ -107,6 +117,7 @@ class Player : public Component, public OwnCar {
   void OnFrame() override;
 
   bool BindNetwork();
+  void LoadBalances();
   void WatchFrameRate();
   void FollowWithOrigin();
   // player_reports.cpp

@@ -70,6 +70,7 @@ void Player::LoadPlayer() {
   transform_PlayerController->SetEuler(network->startRotation);
   Log::Warning("NO Start Quest");
 
+  LoadBalances();
   world->Initialize();
 }
 

@@ -1,11 +1,20 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/core/event.h"
 #include "engine/scene/object.h"
+#include "player/hud/balance_widgets.h"
+#include "player/hud/hud.h"
 
 namespace Velmora {
 
 class Camera;
+class MoneyBooster;
+class Phone;
 class Player;
+class Popup;
+class ServerNotices;
 class Teleporter;
 
 // The game scene's screen controller: it runs the HUD and the phone, and hands every screen to the code that needs it.
@@ -16,13 +25,52 @@ class PlayerUI : public Component {
   PlayerUI() = default;
   PlayerUI(const PlayerUI&) = delete;
 
+  // While the scene is built: the screen is initialised when the scene wakes, and disposed when it goes.
+  void AddScreen(Popup& screen);
+
+  void OpenMobile();
+  void CloseMobile();
+  // Shows or hides the whole HUD, which goes on running.
+  void ChangeInterface(bool value);
+  void EnableInterface() { ChangeInterface(true); }
+  void DisableInterface() { ChangeInterface(false); }
+  // Switches between guest play and the game services' account, and restarts.
+  void EnterExitGooglePlay();
+
+  // Each redraws from Player, with a pop-up for what has changed (player_ui_balances.cpp).
+  void UpdateMoney();
+  void UpdateDiamonds();
+  void UpdateLevel();
+  void UpdateExp();
+  // The level and experience are taken only when `exp_add` is positive.
+  void getAddExp(int level, int exp, int exp_add, int exp_clan_add);
+  void getAddExpClan(int exp_clan_add);
+
+  Event<> OnBalancesChanged;  // money, diamonds or resources
+  Event<> OnMobileOpened;
+  Event<> OnMobileClosed;  // also when it was not open
+
   // Set by the scene.
+  Hud hud;
+  std::vector<Ref<ui::Canvas>> canvases;  // those that ChangeInterface switches
+  BalanceWidgets balances;
+  Ref<Phone> phone;
+  Ref<MoneyBooster> moneyBooster;
+  Ref<ServerNotices> serverNotices;
   Ref<Player> player;
   Ref<Object> canvasWebGLNoAds;  // tells a web player that an ad could not be shown
   Ref<Teleporter> teleporter;
   Ref<Camera> cameraGarage;  // films the car that the phone's garage shows
 
   bool isMobile = false;  // the phone is open
+
+ private:
+  void OnWake() override;
+  void OnDestroy() override;
+  void RedrawBalances();
+
+  std::vector<Ref<Popup>> _screens;
+  Ref<Camera> openMobileCamera;  // switched off while the phone is open
 };
 
 }  // namespace Velmora

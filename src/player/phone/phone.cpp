@@ -1,0 +1,88 @@
+#include "player/phone/phone.h"
+
+#include "engine/ui/kit.h"
+#include "player/player_ui.h"
+#include "uikit/tabs/mobile_tab_button.h"
+#include "uikit/tabs/mobile_tab_group.h"
+
+namespace Velmora {
+namespace {
+
+constexpr float kSideBarWidth = 300;
+constexpr float kPagePadding = 24;
+constexpr float kCloseButtonRoom = 60;
+
+}  // namespace
+
+Phone& Phone::Build(PlayerUI& playerUI) {
+  const auto canvas = ui::ScreenCanvas("Phone", ui::Order::kPhone).Hidden().BlockPointer();
+  auto& phone = canvas.Add<Phone>();
+  phone.mobileCanvas = canvas;
+
+  const auto main = ui::Row(canvas, "Main").Across(ui::Align::Stretch).Gap(0);
+  phone.mobile_objects_main = main;
+  phone._mobileTabGroup = main.Add<MobileTabGroup>();
+  phone.BuildSideBar(main, playerUI);
+  phone.pages = ui::Shape(main, "Pages", ui::Theme::kPage).Padding(kPagePadding).Grow();
+  const auto close = ui::IconButton(main, "Close", "close").At(ui::Anchor::kTopRight, Vec2(-kPagePadding));
+  close->OnClick.Subscribe(&playerUI, &PlayerUI::CloseMobile);
+
+  const auto overlay = ui::Scrim(ui::ScreenCanvas(canvas.GetObject(), "Overlay", ui::Order::kWindows + 1), "Waiting");
+  ui::Icon(overlay.Dark(), "hourglass_top", 56);
+  phone.mobilePanelBlackInactive = overlay.Hidden();
+  return phone;
+}
+
+void Phone::BuildSideBar(ui::Node parent, PlayerUI& playerUI) {
+  BalanceWidgets& widgets = playerUI.balances;
+  const auto bar = ui::Shape(parent, "SideBar", ui::Theme::kNight).Dark().Width(kSideBarWidth);
+  bar.AsColumn().Padding(ui::Theme::kPadding, kPagePadding).Gap(16);
+
+  const auto who = ui::Row(bar, "Player");
+  ui::IconTile(who, "person", kWhite, 52).Round();
+  const auto lines = ui::Column(who).Gap(0).Grow();
+  nicknameText = ui::Heading(lines, "Nickname").Ellipsis();
+  widgets.mobile_level = ui::Caption(lines, "Level").Bold().OneLine().Tint(ui::Theme::kGold);
+
+  const auto experience = ui::Column(bar).Gap(6);
+  widgets.mobile_exp_slider = ui::Bar(experience, "ExpBar", ui::Theme::kGold);
+  widgets.mobile_exp = ui::Caption(experience, "Exp").OneLine();
+
+  const auto wallet = ui::Inset(bar, "Wallet");
+  widgets.moneyTextMobile = ui::Price(wallet, "Money", Currency::Money);
+  widgets.diamondsTextMobile = ui::Price(wallet, "Diamonds", Currency::Diamonds);
+
+  _tabList = ui::Scroll(bar, "Tabs").Gap(4).content;
+  const auto footer = ui::Column(bar, "Footer").Gap(2);
+  userIdText = ui::Caption(footer, "UserId").OneLine();
+  serverNameText = ui::Caption(footer, "ServerName").Ellipsis();
+}
+
+ui::PageParts Phone::AddTab(PhoneTab tab, const std::string& name, const Term& title, ui::Sprite icon) {
+  Object& button = ui::MenuItem(_tabList, name, title, std::move(icon)).MinHeight(56).GetObject();
+  const auto place = _tabs.insert(std::ranges::upper_bound(_tabs, tab), tab);
+  button.SetSiblingIndex(static_cast<int>(place - _tabs.begin()));
+
+  const ui::PageParts page = ui::Page(pages, name + "Page", title);
+  ui::Around(page.title).Padding({.right = kCloseButtonRoom});
+  _mobileTabGroup->AddTab(button, page.root.GetObject());
+  return page;
+}
+
+MobileTabButton& Phone::TabButton(PhoneTab tab) const {
+  const auto found = std::ranges::find(_tabs, tab);
+  if (found == _tabs.end()) throw std::logic_error("The phone has no such tab");
+  return _tabList->GetObject().Children()[found - _tabs.begin()]->Require<MobileTabButton>();
+}
+
+void Phone::Select(PhoneTab tab) const { _mobileTabGroup->Select(TabButton(tab)); }
+
+void Phone::Block(double seconds) {
+  CancelCalls();
+  mobilePanelBlackInactive->SetActive(true);
+  CallAfter(seconds, &Phone::Unblock);
+}
+
+void Phone::Unblock() { mobilePanelBlackInactive->SetActive(false); }
+
+}  // namespace Velmora

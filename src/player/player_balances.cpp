@@ -1,0 +1,57 @@
+// Taking the server's word on what the player has.
+
+#include "player/hud/money_booster.h"
+#include "player/player.h"
+#include "player/player_ui.h"
+#include "protocol/network.h"
+#include "startup/platform/multi.h"
+
+namespace Velmora {
+namespace {
+
+constexpr int kMoneyBoosterReward = 2;
+
+}  // namespace
+
+void Player::LoadBalances() {
+  money_star = network->startMoney;
+  UpdateMoney(money_star);
+  diamonds_star = network->startDiamonds;
+  UpdateDiamonds(diamonds_star);
+  level_star = network->startLevel;
+  UpdateLevel(level_star);
+  UpdateExp(network->startExp);
+  resources = network->startResources;
+}
+
+void Player::UpdateMoney(int value) {
+  money = value;
+  playerUI->UpdateMoney();
+}
+
+void Player::UpdateDiamonds(int value) {
+  diamonds = value;
+  playerUI->UpdateDiamonds();
+}
+
+void Player::UpdateLevel(int value) {
+  level = value;
+  playerUI->UpdateLevel();
+  Multi::Instance().leaderboard->SetScore(level);
+}
+
+void Player::UpdateExp(int value) {
+  exp = value;
+  playerUI->UpdateExp();
+}
+
+void Player::UpdateResources(int wood, int stone, int boards, int blocks, int scrapmetal, int metal) {
+  resources = {wood, stone, boards, blocks, scrapmetal, metal};
+  playerUI->OnBalancesChanged();
+}
+
+void Player::GetReward(int type) {
+  if (type == kMoneyBoosterReward) playerUI->moneyBooster->Start();
+}
+
+}  // namespace Velmora

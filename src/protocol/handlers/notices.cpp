@@ -1,0 +1,41 @@
+// What the server tells everyone: its restart, and the leaderboards.
+
+#include "player/hud/server_notices.h"
+#include "player/player.h"
+#include "player/player_ui.h"
+#include "protocol/handlers/handler.h"
+#include "uikit/leaderboard/leaderboard_view.h"
+#include "uikit/loading_screen.h"
+
+namespace Velmora {
+namespace {
+
+enum class TopKind { Players = 1, ClanMembers = 2, Clans = 3 };
+
+// Bytes: three numbers and an empty name.
+constexpr size_t kSmallestTopEntry = 14;
+
+void getRestartServer(Network& network, PacketReadRequest& packet) {
+  network.player->playerUI->serverNotices->AnnounceRestart(packet.getInt());
+}
+
+void getTops(Network& network, PacketReadRequest& packet) {
+  std::map<TopKind, std::vector<LeaderboardEntry>> tops;
+  for (int left = packet.getCount(kSmallestTopEntry); left > 0; --left) {
+    LeaderboardEntry entry{.Place = packet.getInt(), .Name = packet.getString(), .Exp = packet.getInt()};
+    tops[static_cast<TopKind>(packet.getInt())].push_back(std::move(entry));
+  }
+  const LoadingScreen& screen = *network.player->_loadingScreen;
+  screen.LeaderboardParent().Show();
+  screen.BestPlayerLeaderboardView().SetEntries(tops[TopKind::Players]);
+  screen.BestClanMemberLeaderboardView().SetEntries(tops[TopKind::ClanMembers]);
+  screen.BestClanLeaderboardView().SetEntries(tops[TopKind::Clans]);
+}
+
+}  // namespace
+
+std::vector<Handler> NoticeHandlers() {
+  return {VELMORA_HANDLER(getRestartServer, NamedLoaded), VELMORA_HANDLER(getTops, NamedBound)};
+}
+
+}  // namespace Velmora
