@@ -1,0 +1,109 @@
+#include "support/journey_server.h"
+
+#include <nlohmann/json.hpp>
+
+#include "protocol/wire/alt_server.h"
+#include "server/web_site.h"
+
+namespace Velmora {
+namespace {
+
+class PeerLink final : public Server::Link {
+ public:
+  PeerLink(std::shared_ptr<MemoryPeer> peer, PacketLog<ServerEvent>& log) : _peer(std::move(peer)), _log(log) {}
+
+  void Send(const Bytes& packet) override {
+    _peer->Send(packet);
+    _log.Add(packet);
+  }
+  void Close() override { _peer->isClosed = true; }
+
+ private:
+  std::shared_ptr<MemoryPeer> _peer;
+  PacketLog<ServerEvent>& _log;
+};
+
+int PassesPerFrame(Milliseconds interval) {
+  return RoundToInt(Journey::kFrame / std::chrono::duration<double>(interval).count());
+}
+
+}  // namespace
+
+JourneyServer::JourneyServer(const JourneyOptions& options)
+    : server({.bots = options.bots, .admin = options.admin}),
+      _usesSockets(options.realSockets),
+      _playerAccount(options.account),
+      _webHost(0, std::bind_front(&JourneyServer::Answer, this)) {
+  server.beforeLogin = std::bind_front(&JourneyServer::PrepareAccount, this);
+  server.beforeLoginAnswer = [this, change = options.answer](Server::Session& session, Server::LoginAnswer& answer) {
+    if (change && session.id == _playerSessionId) change(answer);
+  };
+  if (!_usesSockets) AltServer::handDrivenStreams = [this](const std::string&, int) { return Dial(); };
+  SetUp(true);
+}
+
+JourneyServer::~JourneyServer() { AltServer::handDrivenStreams = nullptr; }
+
+void JourneyServer::Exchange(AltServer* client) {
+  if (_gameHost) _gameHost->Poll();
+  const bool carries = client && _peer;
+  for (int pass = PassesPerFrame(AltServer::kWriteInterval); carries && pass > 0; --pass) client->WritePass();
+  if (_peer) {
+    for (const Bytes& piece : std::exchange(_peer->writes, {})) {
+      _sentFramer.Append(piece);
+      while (const auto packet = _sentFramer.Next()) sent.Add(*packet);
+      server.ReceiveBytes(_peerSessionId, piece);
+    }
+    if (_peer->isClosed) server.Drop(_peerSessionId);
+  }
+  server.Tick();
+  for (int pass = PassesPerFrame(AltServer::kReadInterval); carries && pass > 0; --pass) client->ReadPass();
+}
+
+ScriptedPlayer JourneyServer::Join(const std::string& name, const std::string& account) {
+  auto patch = Server::Json::parse(account);
+  patch["name"] = name;
+  _joiningAccount = patch.dump();
+  return ScriptedPlayer(server, name);
+}
+
+void JourneyServer::SetUp(bool isUp) {
+  _isUp = isUp;
+  if (!isUp) {
+    _gameHost.reset();
+    server.Drop(_peerSessionId);
+  } else if (_usesSockets) {
+    _gameHost.emplace(server);
+    const std::lock_guard lock(_webMutex);
+    _tcpPort = _gameHost->TcpPort();
+    _webSocketPort = _gameHost->WebSocketPort();
+  }
+}
+
+void JourneyServer::SetApiAnswer(Server::WebResponse answer) {
+  const std::lock_guard lock(_webMutex);
+  _apiAnswer = std::move(answer);
+}
+
+std::unique_ptr<ByteStream> JourneyServer::Dial() {
+  if (!_isUp) return nullptr;
+  _peer = std::make_shared<MemoryPeer>();
+  _peerSessionId = server.Accept(std::make_unique<PeerLink>(_peer, received)).id;
+  _sentFramer = {};
+  return std::make_unique<MemoryStream>(_peer);
+}
+
+void JourneyServer::PrepareAccount(Server::Session& session) {
+  if (session.IsBot()) return;
+  if (!_joiningAccount) _playerSessionId = session.id;
+  const auto patch = std::exchange(_joiningAccount ? _joiningAccount : _playerAccount, std::nullopt);
+  if (patch) session.Account().update(Server::Json::parse(*patch));
+}
+
+Server::WebResponse JourneyServer::Answer(const Server::WebRequest& request) {
+  const std::lock_guard lock(_webMutex);
+  if (_apiAnswer && !request.target.starts_with("/content/")) return *_apiAnswer;
+  return Server::WebSite{Server::BuiltContentFolder(), _tcpPort, _webSocketPort}(request);
+}
+
+}  // namespace Velmora
