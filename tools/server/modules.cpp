@@ -1,3 +1,4 @@
+#include "server/bots/bots.h"
 #include "server/game_server.h"
 #include "server/modules/balances.h"
 #include "server/modules/cars.h"
@@ -11,6 +12,7 @@ void AddModules(GameServer& server) {
   server.Add<Profile>();
   server.Add<Presence>();
   server.Add<Cars>();
+  server.Add<Bots>();
 }
 
 }  // namespace Velmora::Server

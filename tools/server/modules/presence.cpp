@@ -7,9 +7,7 @@
 namespace Velmora::Server {
 namespace {
 
-// On the wide pavement of the main street, facing east.
-constexpr std::array kStartPosition = {-2100.0f, 175.25f, 6870.0f};
-constexpr float kStartYaw = 90;
+constexpr float kStartYaw = 90;  // east
 
 void WriteDescription(PacketWriteRequest& packet, const Session& player) {
   const Avatar& avatar = player.avatar;
@@ -35,7 +33,7 @@ void Presence::WriteNames(PacketWriteRequest& packet, const Avatar& avatar) {
 }
 
 void Presence::NewAccount(Json& account) {
-  account["position"] = kStartPosition;
+  account["position"] = {kStartPosition.x, kStartPosition.y, kStartPosition.z};
   account["yaw"] = kStartYaw;
   account["interior"] = 0;
 }

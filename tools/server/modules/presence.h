@@ -8,6 +8,9 @@ namespace Velmora::Server {
 // Owns "position", "yaw" and "interior", where the player last stood.
 class Presence : public Module {
  public:
+  // Of a new account: on the wide pavement of the main street.
+  static constexpr Vec3 kStartPosition{-2100, 175.25f, 6870};
+
   explicit Presence(GameServer& server);
 
   // The name, the clan, and the clan's tag if there is a clan.

@@ -1,0 +1,69 @@
+#include "plan/world_plan.h"
+#include "engine/services/files.h"
+#include "server/modules/presence.h"
+#include "support/scene_test.h"
+#include "support/scripted_player.h"
+
+namespace Velmora::Server {
+namespace {
+
+class BotsTest : public SceneTest {
+ public:
+  // The positions in the samples that the watcher gets in that time, by walker and by car.
+  void Watch(double seconds) {
+    walkers.clear();
+    cars.clear();
+    watcher.Received().Clear();
+    for (int tick = 0; tick < seconds / kFrame; ++tick) {
+      clock.Advance(kFrame);
+      server.Tick();
+    }
+    for (auto& sample : watcher.Received().All(ServerEvent::getPlayers)) {
+      const int id = sample.getInt();
+      walkers[id].push_back(sample.getVec3());
+    }
+    for (auto& sample : watcher.Received().All(ServerEvent::getCars)) {
+      const int id = sample.getInt();
+      sample.getDouble();
+      cars[id].push_back(sample.getVec3());
+    }
+  }
+
+  GameServer server{{.bots = 24}};
+  ScriptedPlayer watcher{server, "watcher"};
+  std::map<int, std::vector<Vec3>> walkers, cars;
+};
+
+TEST_F(BotsTest, WalkersKeepToThePavementsAndDriversKeepMovingOnTheRoads) {
+  const auto plan = Plan::WorldPlan::Load(ExecutableFolder().parent_path() / "server/world");
+  Watch(240);
+  Watch(60);
+  EXPECT_GE(walkers.size(), 8u);
+  EXPECT_GE(cars.size(), 5u);
+  const auto metresPastKerb = [&plan](Vec3 position) {
+    float least = kInfinity;
+    for (const Plan::RoadContact& contact : plan.roads.ContactsAt(Plan::Flat(position))) {
+      least = std::min(least, contact.clearance + Plan::ProfileOf(plan.roads.Roads()[contact.road].kind).side);
+    }
+    return least;
+  };
+  for (const auto& [id, track] : walkers) {
+    for (const Vec3 position : track) ASSERT_GT(metresPastKerb(position), 0) << "walker " << id;
+  }
+  for (const auto& [id, track] : cars) {
+    for (const Vec3 position : track) ASSERT_LT(metresPastKerb(position), 0) << "car " << id;
+    const auto isAway = [start = track.front()](Vec3 position) { return Distance(position, start) > 20; };
+    EXPECT_TRUE(track.size() < 300 || std::ranges::any_of(track, isAway)) << "car " << id << " is stuck";
+  }
+}
+
+TEST_F(BotsTest, TheyTurnUpWhereThePlayerHasGone) {
+  const Vec3 village(1870, 151.85f, 1950);
+  watcher.ReportOnFoot(village, {});
+  Watch(120);
+  EXPECT_FALSE(walkers.empty());
+  EXPECT_FALSE(cars.empty());
+}
+
+}  // namespace
+}  // namespace Velmora::Server

@@ -1,0 +1,50 @@
+#include "server/bots/bot.h"
+
+#include <fmt/format.h>
+
+namespace Velmora::Server {
+namespace {
+
+constexpr const char* kNames[] = {"Mira",  "Anton", "Jules", "Оля",   "Pablo", "Greta", "Timur", "Nadia",
+                                  "Felix", "Лев",   "Ines",  "Oskar", "Dasha", "Marco", "Lena",  "Hugo",
+                                  "Zoya",  "Emil",  "Rosa",  "Bruno", "Kira",  "Jonas", "Alba",  "Stas"};
+constexpr std::pair<const char*, const char*> kClans[] = {{"Night Owls", "OWL"}, {"Harbour Crew", "HRB"}};
+constexpr int kSkinCount = 8;
+constexpr int kHatCount = 58;
+constexpr float kHatChance = 0.35f;
+constexpr float kClanChance = 0.25f;
+
+std::string NameOf(int number) {
+  const int round = number / static_cast<int>(std::size(kNames));
+  const char* name = kNames[number % std::size(kNames)];
+  return round == 0 ? name : fmt::format("{}{}", name, round + 1);
+}
+
+}  // namespace
+
+Bot::Bot(GameServer& server, int number, float leadDistance)
+    : client(server, fmt::format("bot {}", number)), rng(number), _leadDistance(leadDistance) {
+  Avatar& avatar = client.GetSession().avatar;
+  avatar.name = NameOf(number);
+  avatar.skin = rng.Range(0, kSkinCount);
+  if (rng.Chance(kHatChance)) avatar.hat = rng.Range(0, kHatCount);
+  if (rng.Chance(kClanChance)) std::tie(avatar.clan, avatar.clanTag) = rng.Pick(kClans);
+}
+
+void Bot::StartRoute(Vec3 position, Vec3 firstWaypoint) {
+  _position = _lead = position;
+  _waypoint = firstWaypoint;
+  Advance(_leadDistance);
+}
+
+void Bot::Advance(float metres) {
+  while (metres >= Distance(_lead, _waypoint)) {
+    metres -= Distance(_lead, _waypoint);
+    _lead = _waypoint;
+    _waypoint = NextWaypoint();
+  }
+  _lead = MoveTowards(_lead, _waypoint, metres);
+  _position = _lead + ClampLength(_position - _lead, _leadDistance);
+}
+
+}  // namespace Velmora::Server
