@@ -27,7 +27,8 @@ class ProcessPerTest : public testing::EmptyTestEventListener {
       const testing::TestSuite& suite = *tests.GetTestSuite(i);
       for (int j = 0; j < suite.total_test_count(); ++j) {
         const testing::TestInfo& test = *suite.GetTestInfo(j);
-        if (test.should_run() && !PassesAlone(test)) failures += fmt::format("FAILED {}.{}\n", suite.name(), test.name());
+        if (test.should_run() && !PassesAlone(test))
+          failures += fmt::format("FAILED {}.{}\n", suite.name(), test.name());
       }
     }
     fmt::print("\n{}{} journeys ran.\n", failures, tests.test_to_run_count());

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/input/input.h"
-#include "engine/scene/object.h"
 #include "engine/services/device.h"
 #include "engine/services/terms.h"
+#include "engine/ui/element.h"
 #include "server/login_answer.h"
 #include "support/scripted_player.h"
 
@@ -62,11 +62,11 @@ class Journey {
   void WaitForPlayer();
 
   // The screen. A path is object names from outer to inner, of which any may be left out: "Phone/Buy" is the shown
-  // "Buy" somewhere inside "Phone". Of several matches, the frontmost canvas's first is meant.
+  // "Buy" somewhere inside "Phone". Of several matches, the frontmost that can be tapped is meant.
   bool IsShown(std::string_view path) const;
   // Waits a moment for it to be shown.
-  Object& Find(std::string_view path);
-  // What its labels say, without tags, a line each.
+  ui::Element& Find(std::string_view path);
+  // What its labels say, without tags, joined by spaces.
   std::string Text(std::string_view path);
   // Whether any shown label contains the text.
   bool Sees(std::string_view text) const;

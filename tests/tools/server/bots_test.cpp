@@ -1,5 +1,5 @@
-#include "plan/world_plan.h"
 #include "engine/services/files.h"
+#include "plan/world_plan.h"
 #include "server/modules/presence.h"
 #include "support/scene_test.h"
 #include "support/scripted_player.h"
@@ -48,10 +48,10 @@ TEST_F(BotsTest, WalkersKeepToThePavementsAndDriversKeepMovingOnTheRoads) {
     return least;
   };
   for (const auto& [id, track] : walkers) {
-    for (const Vec3 position : track) ASSERT_GT(metresPastKerb(position), 0) << "walker " << id;
+    for (const Vec3& position : track) ASSERT_GT(metresPastKerb(position), 0) << "walker " << id;
   }
   for (const auto& [id, track] : cars) {
-    for (const Vec3 position : track) ASSERT_LT(metresPastKerb(position), 0) << "car " << id;
+    for (const Vec3& position : track) ASSERT_LT(metresPastKerb(position), 0) << "car " << id;
     const auto isAway = [start = track.front()](Vec3 position) { return Distance(position, start) > 20; };
     EXPECT_TRUE(track.size() < 300 || std::ranges::any_of(track, isAway)) << "car " << id << " is stuck";
   }

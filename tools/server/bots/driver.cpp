@@ -7,8 +7,8 @@ namespace {
 
 constexpr int kModels[] = {1, 2, 4, 99, 3, 5, 55, 6, 30, 2, 1, 7, 13};
 // In the syntax of a car's paint.
-constexpr const char* kPaints[] = {"1:1:200:48:44",   "1:1:240:238:230", "1:1:44:48:56",  "1:1:53:116:196",
-                                   "1:1:245:197:60",  "1:1:60:140:96",   "1:2:150:156:164", "1:1:232:120:48"};
+constexpr const char* kPaints[] = {"1:1:200:48:44",  "1:1:240:238:230", "1:1:44:48:56",    "1:1:53:116:196",
+                                   "1:1:245:197:60", "1:1:60:140:96",   "1:2:150:156:164", "1:1:232:120:48"};
 
 constexpr float kLeadDistance = 3;
 constexpr float kTurnSpeed = 5.5f, kStreetSpeed = 10, kAvenueSpeed = 13, kHighwaySpeed = 22;  // m/s
@@ -29,8 +29,12 @@ constexpr float kSameWayCosine = 0.5f;
 
 Driver::Driver(GameServer& server, int number, std::span<const Plan::LaneNode> lanes,
                const std::vector<RoadUser>& traffic)
-    : Bot(server, number, kLeadDistance), _lanes(lanes), _traffic(traffic), _haste(rng.Range(kSlowestHaste, kFastestHaste)) {
-  client.GetSession().Account()["garage"] = Json::array({{{"model", rng.Pick(kModels)}, {"tuning", {{"0", rng.Pick(kPaints)}}}}});
+    : Bot(server, number, kLeadDistance),
+      _lanes(lanes),
+      _traffic(traffic),
+      _haste(rng.Range(kSlowestHaste, kFastestHaste)) {
+  client.GetSession().Account()["garage"] =
+      Json::array({{{"model", rng.Pick(kModels)}, {"tuning", {{"0", rng.Pick(kPaints)}}}}});
   client.SpawnCar(0, {}, {});
   client.EnterOwnCar();
 }
@@ -39,7 +43,9 @@ bool Driver::PlaceIn(const Ring& ring) {
   std::vector<int> free;
   for (int node = 0; node < std::ssize(_lanes); ++node) {
     const Vec3 position = _lanes[node].position;
-    const auto isInTheWay = [position](const RoadUser& other) { return Distance(other.position, position) < kClearStart; };
+    const auto isInTheWay = [position](const RoadUser& other) {
+      return Distance(other.position, position) < kClearStart;
+    };
     if (ring.Contains(position) && std::ranges::none_of(_traffic, isInTheWay)) free.push_back(node);
   }
   if (free.empty()) return false;
