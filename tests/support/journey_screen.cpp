@@ -27,7 +27,8 @@ ui::Inspect::TapPoint Reach(std::string_view path) {
 bool Journey::IsShown(std::string_view path) const { return !ui::Inspect::FindAll(path).empty(); }
 
 ui::Element& Journey::Find(std::string_view path) {
-  WaitUntil(fmt::format("\"{}\" to be shown", path), [&] { return IsShown(path); }, kPatience);
+  WaitUntil(
+      fmt::format("\"{}\" to be shown", path), [&] { return IsShown(path); }, kPatience);
   return *ui::Inspect::Find(path);
 }
 

@@ -11,6 +11,8 @@ constexpr const char* kPaints[] = {"1:1:200:48:44",  "1:1:240:238:230", "1:1:44:
                                    "1:1:245:197:60", "1:1:60:140:96",   "1:2:150:156:164", "1:1:232:120:48"};
 
 constexpr float kLeadDistance = 3;
+// Metres left of the lane inside a junction: following the lead cuts a corner, and must not cut the kerb.
+constexpr float kWideTurn = 1.3f;
 constexpr float kTurnSpeed = 5.5f, kStreetSpeed = 10, kAvenueSpeed = 13, kHighwaySpeed = 22;  // m/s
 constexpr float kAcceleration = 2.5f, kBraking = 7;                                           // m/s²
 constexpr float kSlowestHaste = 0.85f, kFastestHaste = 1.15f;
@@ -67,8 +69,11 @@ void Driver::Step(float deltaTime) {
 
 Vec3 Driver::NextWaypoint() {
   _node = _nodeAfter;
-  _nodeAfter = rng.Pick(_lanes[_node].next);
-  return _lanes[_node].position;
+  const Plan::LaneNode& node = _lanes[_node];
+  _nodeAfter = rng.Pick(node.next);
+  if (node.opposite >= 0) return node.position;
+  const Vec3 left = glm::cross(Normalized(_lanes[_nodeAfter].position - node.position), kUp);
+  return node.position + left * kWideTurn;
 }
 
 float Driver::SpeedForRoad() const {

@@ -1,0 +1,179 @@
+// From launch to standing in the world, and every way of not getting there.
+
+
+#include "player/player.h"
+#include "protocol/network.h"
+#include "support/journey.h"
+
+namespace Velmora {
+namespace {
+
+using Server::GameServer;
+using Server::LoginAnswer;
+
+constexpr Vec3 kStart{-2100, 175.25f, 6870};
+
+void ExpectStandingAtTheStart(Journey& game) {
+  EXPECT_TRUE(game.GetNetwork().IsPlayerLoaded());
+  EXPECT_LT(Distance(game.Position(), kStart), 1);
+  EXPECT_NEAR(game.GetNetwork().getGameTime() - game.GetNetwork().currentServerTimeTemp, GameServer::Now(), 0.4);
+}
+
+void LoseTheServerAndComeBack(Journey& game, std::string_view errorLine) {
+  game.SetServerUp(false);
+  game.ExpectError(errorLine);
+  game.WaitForText(Translate("Menu/Reconnection") + " 5...");
+  game.SetServerUp(true);
+  game.WaitForPlayer();
+  ExpectStandingAtTheStart(game);
+}
+
+TEST(StartUp, AColdStartReportsEachStepAndEndsInTheWorld) {
+  Journey game({.language = LanguageType::German, .waitForPlayer = false});
+  for (const char* term : {"Menu/Connecting to Server", "Menu/Connected", "Menu/Checking the Internet connection"}) {
+    game.WaitForText(Translate(term));
+  }
+  game.Shot("start_screen");
+  game.WaitForPlayer();
+  ExpectStandingAtTheStart(game);
+
+  auto login = game.Sent().Last(ServerAction::OnTestInternet);
+  login.getShort();  // platform and kind of sign-in
+  EXPECT_NE(login.getString(), "");
+  EXPECT_NE(login.getString(), "");
+  EXPECT_GT(login.getInt(), 0);
+  EXPECT_EQ(login.getString(), Device::UniqueId());
+  EXPECT_EQ(login.getString(), "");
+  EXPECT_TRUE(login.getBool() && login.isEnd()) << "not Russian";
+  EXPECT_EQ(game.Sent().Count(ServerAction::SendGameTime), 5);
+  EXPECT_FALSE(game.Logged(Device::UniqueId().substr(0, 8)));
+}
+
+TEST(StartUp, TheLoginAnswerFillsTheStartValues) {
+  Journey game({.account = R"({"name": "Ann", "money": 7, "skins": [2, 0], "hats": [5, 9], "hat": 9,
+                               "garage": [null, {"model": 2, "tuning": {"2": 3, "16": "1:9:8:7"}}]})",
+                .waitForPlayer = false,
+                .answer = [](LoginAnswer& answer) {
+                  answer.boats = {{20, 900}};
+                  answer.inventory = {{1, 4}};
+                  answer.oldVersionMilliseconds = 90'000;
+                  answer.serverName = "Last field";
+                }});
+  game.WaitForText(Translate("Menu/Checking the Internet connection"));
+  const Network& network = game.GetNetwork();
+  EXPECT_EQ(std::tuple(network.startName, network.startMoney, network.ServerName), std::tuple("Ann", 7, "Last field"));
+  EXPECT_THAT(network.skinsPlayerBuyed, testing::ElementsAre(2, 0));
+  EXPECT_THAT(network.HatsAvailable, testing::ElementsAre(HatType{5}, network.CurrentHat));
+  ASSERT_EQ(network.startMyCars.size(), 2u);
+  EXPECT_EQ(std::pair(network.startMyCars[0].id, network.startMyCars[1].TuningData.Power), std::pair(-1, 3));
+  EXPECT_EQ(network.BoatsPlayerSellPrices.at(20), 900);
+  EXPECT_EQ(network.InventoryItems.at(ItemType{1}), 4);
+  EXPECT_NEAR(network.restartServerOldVersionTime, Time::Now() + 90, 0.1);
+}
+
+TEST(StartUp, OverRealTcp) {
+  Journey game({.realSockets = true});
+  ExpectStandingAtTheStart(game);
+}
+
+TEST(StartUp, OverAWebSocketAndAgainAfterItBreaks) {
+  Journey game({.device = DeviceKind::WebPlayer, .realSockets = true});
+  EXPECT_FALSE(game.Logged("OnConnection")) << "that event belongs to the plain socket";
+  LoseTheServerAndComeBack(game, "Error: ");
+}
+
+struct Refusal {
+  const char* name;
+  LoginResult result;
+  const char* errorLine;
+  const char* term;
+};
+
+class RefusedLogin : public testing::TestWithParam<Refusal> {};
+
+TEST_P(RefusedLogin, StaysOnTheStartScreenWithTheReason) {
+  const Refusal refusal = GetParam();
+  Journey game({.waitForPlayer = false, .answer = [&](LoginAnswer& answer) { answer.result = refusal.result; }});
+  game.ExpectError(refusal.errorLine);
+  game.RunFor(20);
+  EXPECT_EQ(game.Text("StartScreen/Progress"), Translate(refusal.term));
+  EXPECT_EQ(game.IsShown("Update"), refusal.result == LoginResult::OldVersion);
+  EXPECT_FALSE(game.IsShown("BanDuration"));
+  EXPECT_EQ(game.Sent().Count(ServerAction::OnTestInternet), 1);
+  game.Shot(std::string("refused_") + refusal.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StartUp, RefusedLogin,
+    testing::Values(Refusal{"failed", LoginResult::Failed, "Authorization failed!", "Menu/Authorisation Error"},
+                    Refusal{"old", LoginResult::OldVersion, "Old version", "Menu/The game version is outdated"},
+                    Refusal{"banned", LoginResult::Banned, "Profile banned!", "Menu/ProfileBanned"},
+                    Refusal{"maintenance", LoginResult::Maintenance, "Under maintenance!", "Menu/UnderMaintenance"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(StartUp, ABanThatRunsOutLetsThePlayerIn) {
+  bool isBanned = true;
+  Journey game({.waitForPlayer = false, .answer = [&](LoginAnswer& answer) {
+                  if (!std::exchange(isBanned, false)) return;
+                  answer.result = LoginResult::Banned;
+                  answer.bannedUntil = GameServer::UtcMilliseconds() + 70'000;
+                }});
+  game.ExpectError("Profile banned!");
+  game.RunFor(60);
+  EXPECT_TRUE(game.IsShown("BanDuration"));
+  game.Shot("refused_ban_countdown");
+  game.WaitForPlayer();
+}
+
+TEST(StartUp, AnAnnouncementWaitsToBeRead) {
+  Journey game({.waitForPlayer = false, .answer = [](LoginAnswer& answer) {
+                  answer.announcement = {"Road works", "The harbour road is <b>closed</b> today.", "", "", ""};
+                }});
+  game.WaitForText("The harbour road is <b>closed</b> today.");
+  game.RunFor(5);
+  EXPECT_EQ(game.Sent().Count(ServerAction::SendGameTime), 0);
+  game.Shot("announcement");
+  game.Tap("Continue");
+  game.WaitForPlayer();
+}
+
+TEST(StartUp, AFailedLookupSaysSo) {
+  Journey game({.waitForPlayer = false});
+  game.SetApiAnswer(503, "No server is free");
+  game.ExpectError("No server is free");
+  game.RunFor(10);
+  EXPECT_EQ(game.Text("StartScreen/Progress"), Translate("Menu/ServerNotFound"));
+}
+
+TEST(Connection, ALostOneCountsDownUntilTheServerIsBack) {
+  Journey game({.account = R"({"money": 123})"});
+  game.SetServerUp(false);
+  game.ExpectError("Connection closed by the remote side");
+  game.WaitForText(Translate("Menu/Reconnection") + " 3...");
+  EXPECT_FALSE(Player::instance());
+  game.Shot("reconnection");
+
+  game.WaitForText(Translate("Menu/Connection error"));
+  LoseTheServerAndComeBack(game, "Error connection! ErrorCode: ");
+  EXPECT_EQ(game.GetNetwork().startMoney, 123);
+}
+
+TEST(Connection, AMessageThatIsTooShortRestartsTheGameAndTheWallClockSurvives) {
+  Journey game;
+  game.Push(ServerEvent::GetServerTime, PacketWriteRequest().addLong(GameServer::UtcMilliseconds() + 90'000));
+  game.Push(ServerEvent::GetServerTime, PacketWriteRequest().addInt(1));
+  game.ExpectError("Read past the end of packet 121");
+  game.ExpectError("AltServer.isErrorReconnect. RestartGame");
+  game.WaitForText(Translate("Menu/Reconnection"));
+  EXPECT_NEAR((Network::ServerNow() - Time::Utc()).count(), 90'000, 100);
+
+  game.WaitForPlayer();
+  game.Sent().Clear();
+  Device::SetFocus(false);
+  Device::SetFocus(true);
+  game.RunFrames(2);
+  EXPECT_EQ(game.Sent().Count(ServerAction::RequestServerTime), 1);
+}
+
+}  // namespace
+}  // namespace Velmora
