@@ -1,6 +1,5 @@
 // From launch to standing in the world, and every way of not getting there.
 
-
 #include "player/player.h"
 #include "protocol/network.h"
 #include "support/journey.h"

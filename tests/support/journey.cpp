@@ -16,7 +16,7 @@
 namespace Velmora {
 namespace {
 
-constexpr double kLongestStartUp = 120;
+constexpr double kLongestStartUp = 45;
 
 Network* CurrentNetwork() { return Core::Exists() ? Core::Instance()->network.Get() : nullptr; }
 
