@@ -35,11 +35,15 @@ TEST_P(EveryCar, DoesWhatItsFiguresSay) {
 
   Hold({Key::W});
   float worstClimb = 0;
-  RunUntil([&] {
+  RunUntil(
+      [&] {
         if (car->speed > 0.9f * car->info_speedMax) worstClimb = std::max(worstClimb, car->rigid->Velocity().y);
         return false;
-      }, 120);
-  fmt::print("FIG {} {:.1f} {:.1f} {:.0f} dist {:.1f} gear {} rpm {:.0f} x {:.2f} climb {:.3f} heat {:.0f}\n", GetParam(), sprint, stop, car->speed, stoppingDistance, car->currentGear, car->engineRPM, Position().x, worstClimb, car->engineHeat);
+      },
+      120);
+  fmt::print("FIG {} {:.1f} {:.1f} {:.0f} dist {:.1f} gear {} rpm {:.0f} x {:.2f} climb {:.3f} heat {:.0f}\n",
+             GetParam(), sprint, stop, car->speed, stoppingDistance, car->currentGear, car->engineRPM, Position().x,
+             worstClimb, car->engineHeat);
 
   EXPECT_NEAR(sprint, car->info_speed_0_to_100, 0.1 * sprint);
   EXPECT_NEAR(stop, car->info_stopTime, 0.1 * stop);
@@ -94,7 +98,8 @@ TEST_P(EveryCar, SlidesOnTheHandbrakeAndRecovers) {
   const float early = slide;
   Hold({Key::W});
   RunUntil(watch, 3);
-  fmt::print("SLIDE {} early {:.0f} worst {:.0f} now {:.1f} speed {:.0f} heading {:.0f}\n", GetParam(), early, slide, SlipAngle(), car->speed, car->GetObject().Euler().y);
+  fmt::print("SLIDE {} early {:.0f} worst {:.0f} now {:.1f} speed {:.0f} heading {:.0f}\n", GetParam(), early, slide,
+             SlipAngle(), car->speed, car->GetObject().Euler().y);
   if (!car->isAttachedTrailer) {
     EXPECT_GT(slide, 12);
   }

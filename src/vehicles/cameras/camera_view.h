@@ -9,8 +9,8 @@ class Object;
 // A followed vehicle, the player's own or another's, as the cameras see it.
 struct CameraSubject {
   const Object* object = nullptr;
-  Vec3 velocity;  // m/s, in scene space
-  Vec3 focus;     // the point to look at, in scene space
+  Vec3 velocity;       // m/s, in scene space
+  Vec3 focus;          // the point to look at, in scene space
   float distance = 0;  // m from which the whole vehicle is seen well
 };
 

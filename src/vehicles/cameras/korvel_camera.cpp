@@ -138,18 +138,15 @@ CameraView Korvel_Camera::View(const CameraSubject& subject) {
   const CameraView chase = ChaseView(subject);
   const Quat rotation = _target->Rotation();
   switch (cameraMode) {
-    case CameraMode::TPS:
-      break;
+    case CameraMode::TPS: break;
     case CameraMode::FPS:
       return {_hoodCam->GetObject().Position(), rotation * FromEuler(orbitY + 3, orbitX, 0), hoodCameraFOV};
     case CameraMode::WHEEL: {
       const Vec3 behindFrontWheel = playerCar->FrontLeftWheelCollider->offRoadStartPos + Vec3(-0.55f, 0.25f, -1.5f);
       return {_target->PointToWorld(behindFrontWheel), rotation, kFastFieldOfView};
     }
-    case CameraMode::FIXED:
-      return _fixedCamera.Follow(subject);
-    case CameraMode::CINEMATIC:
-      return _cinematicCamera.Follow(subject);
+    case CameraMode::FIXED: return _fixedCamera.Follow(subject);
+    case CameraMode::CINEMATIC: return _cinematicCamera.Follow(subject);
     case CameraMode::TOP: {
       const Quat heading = FromEuler(0, _heading, 0);
       const float height = 14 + TPSDistance + _speed * 0.1f;

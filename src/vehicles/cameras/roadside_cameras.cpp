@@ -18,7 +18,8 @@ struct Shot {
   float distance;
   float height;
 };
-constexpr Shot kShots[] = {{150, 200, 1.0f, -0.05f}, {70, 105, 1.2f, 0.05f}, {-30, 20, 1.5f, 0.55f}, {-140, -95, 0.9f, 0}};
+constexpr Shot kShots[] = {
+    {150, 200, 1.0f, -0.05f}, {70, 105, 1.2f, 0.05f}, {-30, 20, 1.5f, 0.55f}, {-140, -95, 0.9f, 0}};
 constexpr float kShotSeconds = 5;
 
 }  // namespace
@@ -37,8 +38,8 @@ CameraView FixedCamera::Follow(const CameraSubject& subject) {
     return Length(reach) < kRange && !Physics::Raycast(from, reach, Length(reach), Layers::kSceneryMask);
   };
   if (!_position || !sees(*_position)) {
-    const Vec3 ahead = ClampLength(subject.velocity * kSecondsAhead + subject.object->Forward() * subject.distance * 1.5f,
-                                   kRange * 0.8f);
+    const Vec3 ahead = ClampLength(
+        subject.velocity * kSecondsAhead + subject.object->Forward() * subject.distance * 1.5f, kRange * 0.8f);
     const Vec3 aside = subject.object->Right() * Sign(Random::Range(-1.0f, 1.0f)) * Random::Range(4.0f, 7.0f);
     _position = Unoccluded(subject.focus, subject.focus + ahead + aside + kUp * Random::Range(1.0f, 4.0f));
   }

@@ -1,6 +1,7 @@
 #include "vehicles/controls/korvel_input_manager.h"
 
 #include "engine/input/input.h"
+#include "vehicles/controls/korvel_mobile_buttons.h"
 #include "vehicles/driving/korvel.h"
 
 namespace Velmora {
@@ -47,6 +48,9 @@ const Korvel_Inputs& Korvel_InputManager::GetInputs() {
   FollowPedals(settings);
   if (settings.controllerType == ControllerType::Keyboard) ReadKeyboard(inputs, settings);
   if (settings.controllerType == ControllerType::XBox360One) ReadGamepad(inputs, settings);
+  if (settings.controllerType == ControllerType::Mobile && Korvel_MobileButtons::Instance()) {
+    inputs = Korvel_MobileButtons::Instance()->inputs;
+  }
   return inputs;
 }
 

@@ -48,7 +48,7 @@ void Korvel_TruckTrailer::OnEnable() {
 void Korvel_TruckTrailer::OnFixedStep() {
   if (!carController) return;
   const Korvel_VehicleController& truck = *carController;
-  const float braking = attached ? truck.brakeInput : 1;
+  const float braking = attached && truck.canControl ? truck.brakeInput : 1;
   for (const TrailerWheel& wheel : trailerWheels) {
     wheel.collider->motorTorque = attached && std::abs(wheel.collider->Rpm()) < 1 ? truck.throttleInput : 0;
     wheel.collider->brakeTorque = braking * truck.brakeTorque * kBrakeShare;

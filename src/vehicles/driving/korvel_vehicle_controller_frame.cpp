@@ -57,7 +57,9 @@ void Korvel_VehicleController::ReadInputs() {
   }
   if (!engineRunning || changingGear || cutGas) throttleInput = 0;
   boostInput = useNOS && NoS >= kLeastBoostReserve && throttleInput >= kBoostThrottle ? inputs.boostInput : 0;
-  steerInput = Clamp(inputs.steerInput + (useCounterSteering ? driftAngle * counterSteeringFactor : 0), -1, 1);
+  // A slide on the handbrake is meant, and is not steered against.
+  const float counter = useCounterSteering && handbrakeInput <= 0 ? driftAngle * counterSteeringFactor : 0;
+  steerInput = Clamp(inputs.steerInput + counter, -1, 1);
 }
 
 void Korvel_VehicleController::ChooseDirection() {

@@ -43,7 +43,7 @@ void Korvel_VehicleController::UpdateDrift() {
 // asks for exactly that, so it mostly stands aside then.
 void Korvel_VehicleController::SteeringHelper() {
   constexpr float kGrip = 1.1f;
-  constexpr float kHandbrakeShare = 0.3f;
+  constexpr float kHandbrakeShare = 0.05f;
   if (!isGrounded || ForwardSpeed() < kLeastDriftSpeed) return;
   const Vec3 up = GetObject().Up();
   const float turn = glm::dot(rigid->AngularVelocity(), up);
@@ -59,7 +59,7 @@ void Korvel_VehicleController::SteeringHelper() {
 // Loosens the front tyres while the tail slides, so that they do not lever the car round.
 void Korvel_VehicleController::TractionHelper() {
   constexpr float kGain = 4;
-  const float loss = tractionHelper && isGrounded ? Clamp01(std::abs(rearSlip)) * tractionHelperStrength * kGain : 0;
+  const float loss = tractionHelper && isGrounded && handbrakeInput <= 0 ? Clamp01(std::abs(rearSlip)) * tractionHelperStrength * kGain : 0;
   for (const auto& wheel : {FrontLeftWheelCollider, FrontRightWheelCollider}) {
     wheel->tractionHelpedSidewaysStiffness = Clamp(1 - loss, wheel->minSidewaysStiffness, wheel->maxSidewaysStiffness);
   }

@@ -1,0 +1,167 @@
+#include "vehicles/controls/dashboard.h"
+
+#include "engine/core/time.h"
+#include "engine/ui/kit.h"
+#include "vehicles/controls/gauge.h"
+#include "vehicles/driving/korvel_scene_manager.h"
+#include "vehicles/driving/korvel_settings.h"
+#include "vehicles/driving/korvel_vehicle_controller.h"
+
+namespace Velmora {
+namespace {
+
+constexpr Color kLampYellow{1, 235 / 255.0f, 4 / 255.0f, 1};
+constexpr Color kLampRed{1, 0, 0, 1};
+constexpr Color kLampGreen{0, 1, 0, 1};
+
+// Degrees of each scale. The speedometer has one for each km/h.
+constexpr float kSpeedSweep = 290;
+constexpr float kRpmSweep = 160;
+constexpr float kSmallSweep = 270;
+constexpr float kRpmPerDegree = 50;
+constexpr float kMilesPerKilometre = 0.62f;
+
+constexpr float kRedZoneRpm = 500;  // below the limit
+constexpr float kOverheated = 100;  // °C
+constexpr float kBoatReserve = 60;
+constexpr float kReservePerConsumption = 40;
+constexpr float kBlinkSeconds = 0.7f;
+constexpr double kKeysHintSeconds = 8;
+
+Gauge& SmallGauge(ui::Node parent, std::string name, ui::Sprite icon, float size = 50) {
+  Gauge& gauge = Gauge::Build(parent, std::move(name), size, kSmallSweep);
+  ui::Icon(gauge.GetObject(), std::move(icon), size * 0.4f);
+  return gauge;
+}
+
+ui::Image& IconOf(const Gauge& gauge) {
+  return gauge.GetObject().Children().back()->Require<ui::Image>();
+}
+
+void Show(Gauge& gauge, bool shown, float share) {
+  gauge.GetObject().SetActive(shown);
+  gauge.SetNeedle(share * kSmallSweep);
+}
+
+ui::Widget<ui::Label> Notice(ui::Node parent, std::string name, ui::Sprite icon, const Term& words) {
+  const auto pill = ui::HudPill(parent, std::move(name)).Hidden();
+  ui::Icon(pill, std::move(icon));
+  return ui::Text(pill, words).FontSize(ui::Theme::kCaptionSize).Bold().OneLine();
+}
+
+std::string GearName(const Korvel_VehicleController& car) {
+  if (car.NGear || car.changingGear) return "N";
+  return car.direction == 1 ? std::to_string(car.currentGear + 1) : "R";
+}
+
+}  // namespace
+
+Dashboard& Dashboard::Build(ui::Node parent) {
+  const auto root = ui::Column(parent, "Dashboard").Across(ui::Align::Center).Gap(6).At(ui::Anchor::kBottom, {0, 8});
+  auto& dashboard = root.Add<Dashboard>();
+  const auto notices = ui::Column(parent, "DrivingNotices").Across(ui::Align::Center).At(ui::Anchor::kTop, {0, -84});
+  dashboard._keysHint = Notice(notices, "KeysHint", "keyboard", Term("Driving/Keys"));
+  dashboard._badRoad = Notice(notices, "BadRoad", ui::Sprite::Icon("terrain", ui::Theme::kGold), Term("Driving/BadRoad"));
+  dashboard._fuelAlert =
+      Notice(notices, "FuelAlert", ui::Sprite::Icon("warning", ui::Theme::kHudNegative), Term("Driving/LowFuel"));
+  dashboard.BuildGauges(root);
+  dashboard.BuildLamps(root);
+  return dashboard;
+}
+
+void Dashboard::BuildGauges(ui::Node parent) {
+  const auto row = ui::Row(parent, "Gauges").Across(ui::Align::End).Gap(6);
+  const auto left = ui::Row(row).Width(170).Along(ui::Align::End).Across(ui::Align::End).Gap(6);
+  const auto engine = ui::Column(left).Gap(4);
+  _turbo = SmallGauge(engine, "Turbo", "cyclone");
+  _heat = SmallGauge(engine, "Heat", "thermostat");
+  _heatIndicator = IconOf(*_heat);
+  _rpm = Gauge::Build(left, "Rpm", 108, kRpmSweep, 1000 / kRpmPerDegree);
+  _gearLabel = ui::Title(_rpm->GetObject(), "Gear").FontSize(34).At(ui::Anchor::kCenter, {0, 2});
+  _rpmLabel = ui::Caption(_rpm->GetObject(), "Figure").FontSize(14).At(ui::Anchor::kCenter, {0, -28});
+
+  _speed = Gauge::Build(row, "Speed", 140, kSpeedSweep, kSpeedSweep / 10);
+  _speedLabel = ui::Title(_speed->GetObject(), "Figure").FontSize(40).Center();
+
+  const auto right = ui::Row(row).Width(170).Across(ui::Align::End).Gap(6);
+  _fuel = SmallGauge(right, "Fuel", "local_gas_station", 76);
+  _fuelTypeIcon = IconOf(*_fuel);
+  _boost = SmallGauge(right, "Nitro", "bolt");
+}
+
+void Dashboard::BuildLamps(ui::Node parent) {
+  constexpr float kLampSize = 18;
+  const auto lamps = ui::HudPill(parent, "Lamps").MinHeight(26).Padding(12, 2).Gap(12).Round();
+  const auto assist = [&](const char* name) { return ui::Text(lamps, name, name).FontSize(13).Bold(); };
+  _lamps = lamps;
+  _leftIndicator = ui::Icon(lamps, "arrow_back", kLampSize);
+  _abs = assist("ABS");
+  _esp = assist("ESP");
+  _tcs = assist("TCS");
+  _park = ui::Icon(lamps, "local_parking", kLampSize).Named("Park");
+  _headlights = ui::Icon(lamps, "wb_twilight", kLampSize).Named("Headlights");
+  _rightIndicator = ui::Icon(lamps, "arrow_forward", kLampSize);
+}
+
+void Dashboard::OnEnable() {
+  // Only the first ride of a session explains the keys.
+  if (_keysHintEnd == 0) _keysHintEnd = Time::Now() + kKeysHintSeconds;
+}
+
+void Dashboard::OnAfterFrame() {
+  const Ref<Korvel_VehicleController> car = Korvel_SceneManager::Instance().activePlayerVehicle;
+  if (!car || car->externalController) return;
+  ShowGauges(*car);
+  ShowLamps(*car);
+  ShowFuel(*car);
+  ui::Around(_badRoad)->SetActive(Korvel_VehicleController::isBadRoad);
+  ui::Around(_keysHint)->SetActive(Time::Now() < _keysHintEnd && !car->isBoat &&
+                                   Korvel_Settings::Instance().controllerType == ControllerType::Keyboard);
+}
+
+void Dashboard::ShowGauges(const Korvel_VehicleController& car) {
+  const bool miles = Korvel_Settings::Instance().units == SpeedUnits::MPH;
+  const float speed = car.speed * (miles ? kMilesPerKilometre : 1);
+  _speed->SetNeedle(speed);
+  _speedLabel->SetText(fmt::format("{:.0f}\n<size=13>{}</size>", speed, miles ? "MPH" : "KMH"));
+
+  const float rpm = car.engineRunning ? car.engineRPM : 0;
+  _rpm->GetObject().SetActive(!car.isBoat);
+  _rpm->SetNeedle(rpm / kRpmPerDegree);
+  _rpm->Arc().borderColor = rpm >= car.maxEngineRPM - kRedZoneRpm ? kLampRed : ui::Theme::kAccent;
+  _rpmLabel->SetText(fmt::format("{:.0f}", rpm));
+  _gearLabel->SetText(GearName(car));
+
+  Show(*_boost, car.useNOS, car.NoS / 100);
+  Show(*_turbo, car.useTurbo, car.turboBoost / 30);
+  Show(*_heat, car.useEngineHeat, car.engineHeat / 110);
+  _heatIndicator->SetColor(car.engineHeat >= kOverheated ? kLampRed : kWhite);
+}
+
+void Dashboard::ShowLamps(const Korvel_VehicleController& car) {
+  _lamps->SetActive(!car.isBoat);
+  const auto assist = [](ui::Graphic& lamp, bool fitted, bool acting) {
+    lamp.SetActive(fitted);
+    lamp.SetColor(acting ? kLampYellow : kWhite);
+  };
+  assist(*_abs, car.ABS, car.ABSAct);
+  assist(*_esp, car.ESP, car.ESPAct);
+  assist(*_tcs, car.TCS, car.TCSAct);
+  _park->SetColor(car.handbrakeInput > 0.1f ? kLampRed : kWhite);
+  _headlights->SetColor(car.headlightsOn ? kLampGreen : kWhite);
+
+  const bool lit = std::fmod(Time::Now(), kBlinkSeconds) < kBlinkSeconds / 2;
+  _leftIndicator->SetColor(lit && car.indicators == Indicators::Left ? kLampGreen : ui::Theme::Track(true));
+  _rightIndicator->SetColor(lit && car.indicators == Indicators::Right ? kLampGreen : ui::Theme::Track(true));
+}
+
+void Dashboard::ShowFuel(const Korvel_VehicleController& car) {
+  const bool low = car.fuelTank < (car.isBoat ? kBoatReserve : car.fuelConsumptionRate * kReservePerConsumption);
+  Show(*_fuel, car.useFuelConsumption, car.fuelTank / car.fuelTankCapacity);
+  _fuelTypeIcon->SetSprite(car.IsElectricCar ? "ev_station" : "local_gas_station");
+  _fuelTypeIcon->SetColor(low ? kLampRed : kWhite);
+  ui::Around(_fuelAlert)->SetActive(low);
+  if (low) _fuelAlert->SetText(Term(car.IsElectricCar ? "Driving/LowCharge" : "Driving/LowFuel"));
+}
+
+}  // namespace Velmora
