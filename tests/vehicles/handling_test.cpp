@@ -41,9 +41,6 @@ TEST_P(EveryCar, DoesWhatItsFiguresSay) {
         return false;
       },
       120);
-  fmt::print("FIG {} {:.1f} {:.1f} {:.0f} dist {:.1f} gear {} rpm {:.0f} x {:.2f} climb {:.3f} heat {:.0f}\n",
-             GetParam(), sprint, stop, car->speed, stoppingDistance, car->currentGear, car->engineRPM, Position().x,
-             worstClimb, car->engineHeat);
 
   EXPECT_NEAR(sprint, car->info_speed_0_to_100, 0.1 * sprint);
   EXPECT_NEAR(stop, car->info_stopTime, 0.1 * stop);
@@ -78,7 +75,6 @@ TEST_P(EveryCar, NeitherSpinsNorRollsAtFullLock) {
   }
   Hold({Key::S, Key::D});
   RunUntil(watch, 1.5);
-  fmt::print("TURN {} g {:.2f} slip {:.1f} lean {:.1f}\n", GetParam(), cornering, worstSlip, worstLean);
 
   EXPECT_GT(cornering, 0.6f) << "in g";
   EXPECT_LT(worstSlip, 25);
@@ -95,14 +91,9 @@ TEST_P(EveryCar, SlidesOnTheHandbrakeAndRecovers) {
     return false;
   };
   RunUntil(watch, 0.8);
-  const float early = slide;
   Hold({Key::W});
   RunUntil(watch, 3);
-  fmt::print("SLIDE {} early {:.0f} worst {:.0f} now {:.1f} speed {:.0f} heading {:.0f}\n", GetParam(), early, slide,
-             SlipAngle(), car->speed, car->GetObject().Euler().y);
-  if (!car->isAttachedTrailer) {
-    EXPECT_GT(slide, 12);
-  }
+  EXPECT_GT(slide, 12);
   EXPECT_LT(SlipAngle(), 5);
 }
 
@@ -121,7 +112,6 @@ TEST_P(EveryCar, ClimbsAMountainRoadFromRest) {
   Drive(GetParam());
   Hold({Key::W});
   RunFor(12);
-  fmt::print("HILL {} {:.0f}\n", GetParam(), car->ForwardSpeed() * 3.6f);
   EXPECT_GT(car->ForwardSpeed() * 3.6f, 25);
 }
 

@@ -78,8 +78,8 @@ Tyre* WheelCollider::BeginSubStep(const PhysicsWorld& world) {
   tyre.overTravel = _state->compression - bumpTravel;
 
   const float sprungMass = loadShare * tyre.body->getMass();
-  const float rising =
-      tyre.normal.dot(tyre.body->getVelocityInLocalPoint(tyre.point - tyre.body->getCenterOfMassPosition()));
+  tyre.velocity = tyre.body->getVelocityInLocalPoint(tyre.point - tyre.body->getCenterOfMassPosition());
+  const float rising = tyre.normal.dot(tyre.velocity);
   const float spring = Square(pulse) * (sag + std::min(_state->compression, bumpTravel));
   tyre.springLoad = std::max(0.0f, sprungMass * (spring - 2 * dampingRatio * pulse * rising) + extraLoad);
   _state->hit = {ground->collider, ground->material, ground->point, ground->normal, tyre.springLoad};

@@ -34,9 +34,7 @@ Gauge& SmallGauge(ui::Node parent, std::string name, ui::Sprite icon, float size
   return gauge;
 }
 
-ui::Image& IconOf(const Gauge& gauge) {
-  return gauge.GetObject().Children().back()->Require<ui::Image>();
-}
+ui::Image& IconOf(const Gauge& gauge) { return gauge.GetObject().Children().back()->Require<ui::Image>(); }
 
 void Show(Gauge& gauge, bool shown, float share) {
   gauge.GetObject().SetActive(shown);
@@ -61,7 +59,8 @@ Dashboard& Dashboard::Build(ui::Node parent) {
   auto& dashboard = root.Add<Dashboard>();
   const auto notices = ui::Column(parent, "DrivingNotices").Across(ui::Align::Center).At(ui::Anchor::kTop, {0, -84});
   dashboard._keysHint = Notice(notices, "KeysHint", "keyboard", Term("Driving/Keys"));
-  dashboard._badRoad = Notice(notices, "BadRoad", ui::Sprite::Icon("terrain", ui::Theme::kGold), Term("Driving/BadRoad"));
+  dashboard._badRoad =
+      Notice(notices, "BadRoad", ui::Sprite::Icon("terrain", ui::Theme::kGold), Term("Driving/BadRoad"));
   dashboard._fuelAlert =
       Notice(notices, "FuelAlert", ui::Sprite::Icon("warning", ui::Theme::kHudNegative), Term("Driving/LowFuel"));
   dashboard.BuildGauges(root);

@@ -59,7 +59,9 @@ void Korvel_VehicleController::SteeringHelper() {
 // Loosens the front tyres while the tail slides, so that they do not lever the car round.
 void Korvel_VehicleController::TractionHelper() {
   constexpr float kGain = 4;
-  const float loss = tractionHelper && isGrounded && handbrakeInput <= 0 ? Clamp01(std::abs(rearSlip)) * tractionHelperStrength * kGain : 0;
+  const float loss = tractionHelper && isGrounded && handbrakeInput <= 0
+                         ? Clamp01(std::abs(rearSlip)) * tractionHelperStrength * kGain
+                         : 0;
   for (const auto& wheel : {FrontLeftWheelCollider, FrontRightWheelCollider}) {
     wheel->tractionHelpedSidewaysStiffness = Clamp(1 - loss, wheel->minSidewaysStiffness, wheel->maxSidewaysStiffness);
   }

@@ -14,6 +14,8 @@ constexpr int kIterations = 8;
 constexpr float kSlipSpeedFloor = 3;
 // Below this speed (m/s) a tyre gives no way at all until it slides, so a parked car does not creep.
 constexpr float kStickingSpeed = 0.1f;
+// Joints and contacts are solved after the tyres and drag them a little. That is undone at this rate, per second.
+constexpr float kCreepRecovery = 20;
 // How fast a wheel pressed past its bump stop lifts the body: m/s per metre, and the cap in m/s.
 constexpr float kBumpStopRate = 10;
 constexpr float kBumpStopMaxSpeed = 1;
@@ -31,6 +33,7 @@ class TyreRow {
   TyreRow(Tyre& tyre, float step) : _tyre(tyre), _step(step), _arm(tyre.point - tyre.body->getCenterOfMassPosition()) {}
 
   void Prepare() {
+    TrackCreep();
     if (_tyre.grounded) {
       MeasureSlip();
       SetGrip();
@@ -57,7 +60,8 @@ class TyreRow {
     }
     SolveBumpStop();
     SolveRolling();
-    const float error = Speed(_tyre.sideways) + _sideways.compliance * _tyre.sidewaysImpulse;
+    const float error =
+        Speed(_tyre.sideways) + _tyre.sidewaysCreep * kCreepRecovery + _sideways.compliance * _tyre.sidewaysImpulse;
     const float wanted = -error / (_sideways.inverseMass + _sideways.compliance);
     Push(_tyre.sideways, Accumulate(_tyre.sidewaysImpulse, wanted, _sideways.limit));
   }
@@ -89,6 +93,17 @@ class TyreRow {
 
   void Brake(float wanted) {
     _tyre.spin += Accumulate(_tyre.brakeImpulse, wanted, _tyre.brakeTorque * _step) / _tyre.inertia;
+  }
+
+  void TrackCreep() {
+    const bool sticking = _tyre.grounded && _tyre.velocity.length() < kStickingSpeed &&
+                          std::abs(_tyre.spin * _tyre.radius) < kStickingSpeed;
+    const auto track = [&](float& creep, float speed) {
+      creep = sticking ? creep + speed * _step : 0;
+      Limit(creep, kStickingSpeed / kCreepRecovery / 2);
+    };
+    track(_tyre.forwardCreep, _tyre.velocity.dot(_tyre.forward) - _tyre.spin * _tyre.radius);
+    track(_tyre.sidewaysCreep, _tyre.velocity.dot(_tyre.sideways));
   }
 
   void MeasureSlip() {
@@ -129,7 +144,7 @@ class TyreRow {
   // with whatever the brake could really give.
   void SolveRolling() {
     const float softness = _forward.compliance * _tyre.forwardImpulse;
-    const float groundSpeed = Speed(_tyre.forward);
+    const float groundSpeed = Speed(_tyre.forward) + _tyre.forwardCreep * kCreepRecovery;
     float held = _tyre.forwardImpulse;
     const float ifHeld =
         Accumulate(held, -(groundSpeed + softness) / (_forward.inverseMass + _forward.compliance), _forward.limit);

@@ -23,18 +23,21 @@ struct Tyre {
   FrictionCurve sidewaysFriction;
 
   bool grounded = false;
-  btVector3 point;       // The contact.
-  btVector3 normal;      // Of the ground.
-  btVector3 forward;     // The rolling direction, in the ground's plane.
-  btVector3 sideways;    // To the right of it.
-  float springLoad = 0;  // N
-  float overTravel = 0;  // m beyond the bump stop; negative while short of it.
+  btVector3 point{0, 0, 0};     // The contact.
+  btVector3 normal{0, 0, 0};    // Of the ground.
+  btVector3 forward{0, 0, 0};   // The rolling direction, in the ground's plane.
+  btVector3 sideways{0, 0, 0};  // To the right of it.
+  btVector3 velocity{0, 0, 0};  // Of the body at the contact, as it really moved in the last sub-step.
+  float springLoad = 0;         // N
+  float overTravel = 0;         // m beyond the bump stop; negative while short of it.
 
   // Carried from one sub-step to the next.
   float spin = 0;  // rad/s, positive when rolling forward
   float forwardImpulse = 0;
   float sidewaysImpulse = 0;
   float brakeImpulse = 0;
+  float forwardCreep = 0;  // m that the tread has been dragged while it should have stuck
+  float sidewaysCreep = 0;
 
   // Results.
   float forwardSlip = 0;   // Positive when the tread outruns the ground.
