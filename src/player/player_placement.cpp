@@ -49,6 +49,7 @@ void Player::CheckForFalls() {
   lastTimeSendData2 = Time::Now();
 
   if (ToWorld(GetTransformPlayer()->Position()).y < kLowestHeight) playerUI->teleporter->TeleportNow();
+  playerUI->teleporter->sos_button_character->SetActive(SOS_islandDesert_Check());
 }
 
 bool Player::SOS_islandDesert_Check() const {

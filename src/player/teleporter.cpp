@@ -3,8 +3,10 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/ui/label.h"
 #include "player/ground_search.h"
 #include "player/player.h"
+#include "player/player_ui.h"
 
 namespace Velmora {
 namespace {
@@ -30,6 +32,13 @@ void PutDown(Player& player, Vec3 position) {
 void Teleporter::Teleport() {
   isTeleport = true;
   teleportTime = Time::Now() + kCountdown;
+  teleportText->SetText("");
+  teleportCanvas->SetActive(true);
+}
+
+void Teleporter::TeleportCancel() {
+  isTeleport = isSOS_islandDesert = false;
+  teleportCanvas->SetActive(false);
 }
 
 void Teleporter::TeleportNow() {
@@ -44,14 +53,19 @@ void Teleporter::SOS_islandDesert() {
 
 void Teleporter::TeleportUpdate() {
   if (!isTeleport) return;
-  if (Time::Now() < teleportTime) return;
+  if (Time::Now() < teleportTime) {
+    teleportText->SetText(Translate("Game/Teleport after") + std::to_string(CeilToInt(teleportTime - Time::Now())));
+    return;
+  }
 
   isTeleport = false;
+  teleportCanvas->SetActive(false);
   if (std::exchange(isSOS_islandDesert, false)) {
     SOS_islandDesert_GO();
   } else {
     SearchGround();
   }
+  player->playerUI->CloseMobile();
 }
 
 void Teleporter::SOS_islandDesert_GO() { PutDown(*player, player->ToLocal(NearestTeleportPosition(*player))); }

@@ -1,20 +1,18 @@
 #pragma once
 
 #include "engine/scene/object.h"
+#include "engine/ui/fwd.h"
 
 namespace Velmora {
 
 class Player;
-
-namespace ui {
-class Label;
-}
 
 // Gets a stuck or fallen player back onto the ground nearby, after a countdown or at once.
 class Teleporter : public Component {
  public:
   // With a countdown of five seconds.
   void Teleport();
+  void TeleportCancel();
   void TeleportNow();
   // The same countdown, ending at the nearest safe place however far that is. On foot only.
   void SOS_islandDesert();
