@@ -6,6 +6,7 @@
 #include "protocol/network.h"
 #include "startup/core.h"
 #include "startup/settings/game_settings.h"
+#include "uikit/loading_screen.h"
 #include "startup/world/world.h"
 
 namespace Velmora {
@@ -18,6 +19,9 @@ void Player::OnFixedStep() {
 }
 
 void Player::OnFrame() {
+  if (_loadingScreen->IsActive()) {
+    _loadingScreen->SetProgressText(std::to_string(world->SpawnedObjectsCount()) + " / " + std::to_string(world->ObjectsCount()));
+  }
   WatchFrameRate();
   if (const Ref<Object> place = GetTransformPlayer()) {
     network->core->audioListener->SetPose(place->Position(), place->Rotation());

@@ -10,6 +10,7 @@
 #include "protocol/network.h"
 #include "startup/analytics/technical_analytics_logger.h"
 #include "startup/platform/multi.h"
+#include "uikit/loading_screen.h"
 #include "startup/world/world.h"
 
 namespace Velmora {
@@ -29,6 +30,7 @@ int SkinOfLogin(const std::vector<int>& owned, size_t skinCount) {
 
 void Player::OnWake() {
   isCursorLock = true;
+  _loadingScreen->Show();
   if (!BindNetwork()) {
     SetEnabled(false);
     return;
@@ -83,6 +85,7 @@ void Player::LoadPlayer3() {
   TechnicalAnalyticsLogger::OnNextStep(TechnicalStep::PlayerSpawned);
   Log::Warning("LoadPlayer3");
   ThirdPerson_GO->SetActive(true);
+  _loadingScreen->Hide();
   isLoaded = true;
 
   isLoadPlayerProcess = true;

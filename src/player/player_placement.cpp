@@ -7,6 +7,7 @@
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "player/teleporter.h"
+#include "uikit/loading_screen.h"
 #include "startup/world/world.h"
 
 namespace Velmora {
@@ -26,6 +27,7 @@ void Player::SettleAfterWait() {
     if (Time::Now() > arrival.taxiTeleportTime) PlaceAfterTaxi();
   } else {
     arrival.isExitCarDelivery = false;
+    _loadingScreen->Hide();
   }
 }
 
@@ -35,6 +37,7 @@ void Player::PlaceAfterTaxi() {
   if (!place) return RetryPlacement("Teleport fail");
   GetTransformPlayer()->SetPosition(*place);
   arrival.isTaxi = false;
+  _loadingScreen->Hide();
   Log::Info("Teleport ok");
 }
 

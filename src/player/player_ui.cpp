@@ -11,6 +11,7 @@
 #include "protocol/network.h"
 #include "startup/platform/multi.h"
 #include "uikit/popup.h"
+#include "characters/movement/character_input.h"
 #include "uikit/tabs/mobile_tab_group.h"
 
 namespace Velmora {
@@ -38,6 +39,7 @@ void PlayerUI::OpenMobile() {
   phone->serverNameText->SetText(Term("Game/Server").Text() + ": " + Literal(network.ServerName));
 
   player->EngineCarOnOff(false);
+  player->characterInput->SetIsAFK(true);
   openMobileCamera = player->cameraActive_Camera();
   if (openMobileCamera) openMobileCamera->SetEnabled(false);
   isMobile = true;
@@ -50,6 +52,7 @@ void PlayerUI::CloseMobile() {
   phone->mobileCanvas->SetActive(false);
   if (isMobile && openMobileCamera) openMobileCamera->SetEnabled(true);
   isMobile = false;
+  if (player->characterInput) player->characterInput->SetIsAFK(false);
   player->EngineCarOnOff(true);
   OnMobileClosed();
 }

@@ -9,11 +9,13 @@
 
 namespace Velmora {
 
+class ActionButton;
 class Camera;
 class MoneyBooster;
 class Phone;
 class Player;
 class Popup;
+class PopupTriggerActionButton;
 class ServerNotices;
 class Teleporter;
 
@@ -55,6 +57,8 @@ class PlayerUI : public Component {
   std::vector<Ref<ui::Canvas>> canvases;  // those that ChangeInterface switches
   BalanceWidgets balances;
   Ref<Phone> phone;
+  Ref<ActionButton> _actionButton;
+  Ref<PopupTriggerActionButton> _popupTriggerActionButton;
   Ref<MoneyBooster> moneyBooster;
   Ref<ServerNotices> serverNotices;
   Ref<Player> player;

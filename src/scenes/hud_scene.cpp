@@ -8,6 +8,7 @@
 #include "player/phone/phone.h"
 #include "player/player.h"
 #include "player/player_ui.h"
+#include "uikit/action_button.h"
 #include "uikit/loading_screen.h"
 
 namespace Velmora {
@@ -70,12 +71,20 @@ void BuildBalances(PlayerUI& playerUI) {
       ChangePopUp::Build(hud.root, "AddDiamonds", {60, 15}, ui::CurrencySprite(Currency::Diamonds), ink);
 }
 
+template <class Offer>
+Offer& BuildAction(const Hud& hud, std::string name, const Term& words, ui::Sprite icon) {
+  const auto button = ui::HudAction(hud.actions, std::move(name), words, std::move(icon)).Hidden();
+  return button.Add<Offer>(*button);
+}
+
 }  // namespace
 
 void BuildHud(Player& player) {
   PlayerUI& playerUI = *player.playerUI;
   BuildRegions(playerUI);
   BuildBalances(playerUI);
+  playerUI._actionButton = BuildAction<ActionButton>(playerUI.hud, "Action", Term("Game/Action"), "touch_app");
+  playerUI._popupTriggerActionButton = BuildAction<PopupTriggerActionButton>(playerUI.hud, "Open", Term("Game/Open"), "storefront");
   Screenshots::Build(playerUI);
   playerUI.moneyBooster = MoneyBooster::Build(playerUI.hud.notices);
   playerUI.serverNotices = ServerNotices::Build(player);

@@ -3,13 +3,17 @@
 #include "server/modules/balances.h"
 #include "server/modules/cars.h"
 #include "server/modules/presence.h"
+#include "server/modules/ad_rewards.h"
+#include "server/modules/tops.h"
 #include "server/modules/profile.h"
 
 namespace Velmora::Server {
 
 void AddModules(GameServer& server) {
   server.Add<Balances>();
+  server.Add<AdRewards>();
   server.Add<Profile>();
+  server.Add<Tops>();
   server.Add<Presence>();
   server.Add<Cars>();
   server.Add<Bots>();

@@ -27,7 +27,7 @@ void MoneyBooster::Start() {
 
 void MoneyBooster::OnFrame() {
   const double left = boosterStart_time - Time::Real();
-  _timer->SetText(GetTimeStringFormat(CeilToInt(left)));
+  _timer->SetText(GetTimeStringFormat(FloorToInt(left)));
   if (left <= 0) GetObject().SetActive(false);
 }
 

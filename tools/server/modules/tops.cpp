@@ -1,0 +1,39 @@
+#include "server/modules/tops.h"
+
+#include <algorithm>
+#include <climits>
+#include <nlohmann/json.hpp>
+
+namespace Velmora::Server {
+namespace {
+
+constexpr int kPlayersKind = 1;
+constexpr size_t kPlaces = 10;
+constexpr double kExpPerLevel = 256;
+
+// Each level takes its number times kExpPerLevel to pass.
+int TotalExp(const Json& account) {
+  const double level = account.value("level", 1);
+  return static_cast<int>(std::clamp<double>(kExpPerLevel * level * (level - 1) / 2 + account.value("exp", 0), 0, INT_MAX));
+}
+
+}  // namespace
+
+Tops::Tops(GameServer& server) : Module(server) { On(ServerAction::RequestTops, &Tops::Answer); }
+
+void Tops::Answer(Session& session, PacketReadRequest&) {
+  std::vector<const Json*> best;
+  for (const Json& account : server.Accounts()) best.push_back(&account);
+  std::ranges::stable_sort(best, std::greater(), [](const Json* account) { return TotalExp(*account); });
+  best.resize(std::min(best.size(), kPlaces));
+
+  PacketWriteRequest answer;
+  answer.addInt(static_cast<int>(best.size()));
+  int place = 0;
+  for (const Json* account : best) {
+    answer.addInt(++place).addString(account->value("name", "")).addInt(TotalExp(*account)).addInt(kPlayersKind);
+  }
+  session.Send(ServerEvent::getTops, answer);
+}
+
+}  // namespace Velmora::Server
