@@ -6,8 +6,8 @@
 #include "protocol/network.h"
 #include "startup/core.h"
 #include "startup/settings/game_settings.h"
-#include "uikit/loading_screen.h"
 #include "startup/world/world.h"
+#include "uikit/loading_screen.h"
 
 namespace Velmora {
 
@@ -20,7 +20,8 @@ void Player::OnFixedStep() {
 
 void Player::OnFrame() {
   if (_loadingScreen->IsActive()) {
-    _loadingScreen->SetProgressText(std::to_string(world->SpawnedObjectsCount()) + " / " + std::to_string(world->ObjectsCount()));
+    _loadingScreen->SetProgressText(std::to_string(world->SpawnedObjectsCount()) + " / " +
+                                    std::to_string(world->ObjectsCount()));
   }
   WatchFrameRate();
   if (const Ref<Object> place = GetTransformPlayer()) {

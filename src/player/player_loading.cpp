@@ -10,8 +10,8 @@
 #include "protocol/network.h"
 #include "startup/analytics/technical_analytics_logger.h"
 #include "startup/platform/multi.h"
-#include "uikit/loading_screen.h"
 #include "startup/world/world.h"
+#include "uikit/loading_screen.h"
 
 namespace Velmora {
 namespace {

@@ -7,8 +7,8 @@
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "player/teleporter.h"
-#include "uikit/loading_screen.h"
 #include "startup/world/world.h"
+#include "uikit/loading_screen.h"
 
 namespace Velmora {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "player/player_ui.h"
 
+#include "characters/movement/character_input.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
@@ -11,7 +12,6 @@
 #include "protocol/network.h"
 #include "startup/platform/multi.h"
 #include "uikit/popup.h"
-#include "characters/movement/character_input.h"
 #include "uikit/tabs/mobile_tab_group.h"
 
 namespace Velmora {

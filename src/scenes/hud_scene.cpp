@@ -84,7 +84,8 @@ void BuildHud(Player& player) {
   BuildRegions(playerUI);
   BuildBalances(playerUI);
   playerUI._actionButton = BuildAction<ActionButton>(playerUI.hud, "Action", Term("Game/Action"), "touch_app");
-  playerUI._popupTriggerActionButton = BuildAction<PopupTriggerActionButton>(playerUI.hud, "Open", Term("Game/Open"), "storefront");
+  playerUI._popupTriggerActionButton =
+      BuildAction<PopupTriggerActionButton>(playerUI.hud, "Open", Term("Game/Open"), "storefront");
   Screenshots::Build(playerUI);
   playerUI.moneyBooster = MoneyBooster::Build(playerUI.hud.notices);
   playerUI.serverNotices = ServerNotices::Build(player);

@@ -26,7 +26,7 @@ void PopupTriggerActionButton::SetPopupType(PopupTriggerType type, int id) {
 void PopupTriggerActionButton::Show() {
   if (!_popup) return;
   auto* withId = dynamic_cast<IHaveId*>(_popup.Get());
-  withId && _id >= 0 ? withId->ShowWithId(_id) : _popup->Show();
+  withId&& _id >= 0 ? withId->ShowWithId(_id) : _popup->Show();
 }
 
 void PopupTriggerActionButton::Hide() {

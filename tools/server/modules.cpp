@@ -1,11 +1,11 @@
 #include "server/bots/bots.h"
 #include "server/game_server.h"
+#include "server/modules/ad_rewards.h"
 #include "server/modules/balances.h"
 #include "server/modules/cars.h"
 #include "server/modules/presence.h"
-#include "server/modules/ad_rewards.h"
-#include "server/modules/tops.h"
 #include "server/modules/profile.h"
+#include "server/modules/tops.h"
 
 namespace Velmora::Server {
 

@@ -28,9 +28,9 @@ TEST_F(Drawing, MasksFillsAndOpacityReachThePixels) {
   Shape(screen, "Bar", kRed).At(Anchor::kBottomLeft, {600, 0}).Size(100)->SetFillAmount(0.3f);
   Capture();
 
-  const std::array<int, 3> expected[] = {{50, 50, 255},  {50, 97, 255},  {8, 8, 0},      {110, 50, 0},  {200, 50, 128},
-                                         {199, 50, 0},   {475, 75, 255}, {475, 25, 255}, {440, 10, 255}, {410, 40, 0},
-                                         {425, 75, 0},   {629, 50, 255}, {630, 50, 0}};
+  const std::array<int, 3> expected[] = {{50, 50, 255}, {50, 97, 255},  {8, 8, 0},      {110, 50, 0},   {200, 50, 128},
+                                         {199, 50, 0},  {475, 75, 255}, {475, 25, 255}, {440, 10, 255}, {410, 40, 0},
+                                         {425, 75, 0},  {629, 50, 255}, {630, 50, 0}};
   for (const auto& [x, y, red] : expected) EXPECT_NEAR(RedAt(x, y), red, 2) << x << ", " << y;
 }
 
@@ -64,8 +64,12 @@ void BuildControls(Node card) {
   PrimaryButton(buttons, "D", Term("Common/Change"))->SetInteractable(false);
   Price(PrimaryButton(buttons, "E", Term("Common/Buy")), "Price", Currency::Diamonds)->SetText("40");
   LinkButton(buttons, "F", Term("Common/Back"), "arrow_back");
-  SwitchToggle(FormRow(card, "G", Say("Автоматическое качество", "Automatic quality", "Automatische Qualität",
-                                      "Calidad automática"), "tune"), "Switch")->SetOn(true);
+  SwitchToggle(
+      FormRow(card, "G",
+              Say("Автоматическое качество", "Automatic quality", "Automatische Qualität", "Calidad automática"),
+              "tune"),
+      "Switch")
+      ->SetOn(true);
   const Node choices = Row(card);
   Checkbox(choices, "H", Term("Common/OK")).Grow()->SetOn(true);
   Radio(choices, "I", Term("Common/Yes")).Grow()->SetOn(true);
@@ -92,8 +96,9 @@ void BuildLists(Node column) {
   Stat(card, "E", Say("Скорость", "Top speed", "Höchstgeschwindigkeit", "Velocidad máxima"))->SetText("240");
   Divider(card);
   Text(card, "F", "<b>b</b> <i>italic</i> <s>1 500</s> <color=#34A354>900</color> <size=140%>size</size>");
-  Note(card, "G", Say("Имя можно менять раз в день.", "A name can be changed once a day.",
-                      "Der Name lässt sich einmal am Tag ändern.", "El nombre se puede cambiar una vez al día."));
+  Note(card, "G",
+       Say("Имя можно менять раз в день.", "A name can be changed once a day.",
+           "Der Name lässt sich einmal am Tag ändern.", "El nombre se puede cambiar una vez al día."));
   EmptyState(column, "inbox", Say("Здесь пока пусто", "Nothing here yet", "Hier ist noch nichts", "Aún no hay nada"));
 }
 
@@ -120,7 +125,8 @@ TEST_F(Drawing, TheSheetOfEveryPieceFitsInEveryLanguageInAFewCalls) {
     const Node sheet = Shape(screen, "Sheet", Theme::kPage).AsRow().Across(Align::Stretch).Padding(20).Gap(20);
     BuildControls(Card(sheet).Width(440));
     BuildLists(Column(sheet).Grow());
-    const auto scene = Shape(sheet, "Scene", Color::Hex(0x8FC1E8)).Radius(18).AsColumn().Center().Gap(20).Width(320).Dark();
+    const auto scene =
+        Shape(sheet, "Scene", Color::Hex(0x8FC1E8)).Radius(18).AsColumn().Center().Gap(20).Width(320).Dark();
     scene->bottomColor = Color::Hex(0x6FA254);
     BuildHudPieces(scene);
     RunFor(0.2);
@@ -129,9 +135,10 @@ TEST_F(Drawing, TheSheetOfEveryPieceFitsInEveryLanguageInAFewCalls) {
     EXPECT_LT(Render::Stats().drawCalls, 40);
     SaveShot("kit_" + std::string(LanguageCode(language)));
 
-    const auto question = Confirmation(sheet, "Question", Say("Продать машину?", "Sell the car?", "Auto verkaufen?", "¿Vender el coche?"),
-                 Say("Тюнинг будет потерян.", "Its tuning will be lost.", "Das Tuning geht verloren.", "Se perderá el tuneo."),
-                 Term("Common/Sell"), "sell");
+    const auto question = Confirmation(
+        sheet, "Question", Say("Продать машину?", "Sell the car?", "Auto verkaufen?", "¿Vender el coche?"),
+        Say("Тюнинг будет потерян.", "Its tuning will be lost.", "Das Tuning geht verloren.", "Se perderá el tuneo."),
+        Term("Common/Sell"), "sell");
     Price(question, "Price", Currency::Money, Theme::kTitleSize)->SetText("8,400");
     SaveShot("kit_confirmation_" + std::string(LanguageCode(language)));
     DestroyNow(sheet.GetObject());

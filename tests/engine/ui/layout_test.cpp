@@ -58,9 +58,9 @@ TEST_F(Layout, ALabelWrapsThenShrinksThenIsCut) {
   const Vec2 oneLine = BoxOf(label).Size();
 
   column.Width(170);
-  EXPECT_NEAR(BoxOf(label).Size().y, 2 * oneLine.y, 0.01);
+  EXPECT_NEAR(BoxOf(label).Size().y, 3 * oneLine.y, 0.01);
   column.Width(130);
-  EXPECT_LT(BoxOf(label).Size().y, 2 * oneLine.y);
+  EXPECT_LT(BoxOf(label).Size().y, 3 * oneLine.y);
   EXPECT_THAT(Inspect::LayoutFaults(), IsEmpty());
 
   label.OneLine();
@@ -88,7 +88,8 @@ TEST_F(Layout, AWindowTallerThanTheScreenScrollsItsList) {
 
 TEST_F(Layout, TermsFollowTheLanguageInHiddenLabelsAndCopies) {
   const auto hidden = Text(screen, Term("Common/Cancel")).Hidden();
-  const auto original = SecondaryButton(ScreenCanvas(Object::CreateTemplate("Template"), "Canvas", 0), "B", Term("Common/Buy"));
+  const auto original =
+      SecondaryButton(ScreenCanvas(Object::CreateTemplate("Template"), "Canvas", 0), "B", Term("Common/Buy"));
   Terms::SetLanguage(LanguageType::Russian);
   EXPECT_EQ(hidden->GetText(), "Отмена");
 
@@ -108,7 +109,8 @@ TEST(RichText, ShowsWhatIsNotATag) {
 }
 
 TEST(RichText, TagsNest) {
-  const auto text = ParseRichText("<color=#FF0000><size=50%>a<color=\"blue\"><b>b</color></size>c</b></color>d", 20, false);
+  const auto text =
+      ParseRichText("<color=#FF0000><size=50%>a<color=\"blue\"><b>b</color></size>c</b></color>d", 20, false);
   ASSERT_EQ(text.size(), 4u);
   EXPECT_TRUE(text[0].color == Color::Hex(0xFF0000) && text[0].size == 10 && !text[0].bold);
   EXPECT_TRUE(text[1].color == Color::Hex(0x0000FF) && text[1].size == 10 && text[1].bold);

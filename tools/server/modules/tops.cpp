@@ -14,7 +14,8 @@ constexpr double kExpPerLevel = 256;
 // Each level takes its number times kExpPerLevel to pass.
 int TotalExp(const Json& account) {
   const double level = account.value("level", 1);
-  return static_cast<int>(std::clamp<double>(kExpPerLevel * level * (level - 1) / 2 + account.value("exp", 0), 0, INT_MAX));
+  return static_cast<int>(
+      std::clamp<double>(kExpPerLevel * level * (level - 1) / 2 + account.value("exp", 0), 0, INT_MAX));
 }
 
 }  // namespace
