@@ -9,17 +9,16 @@
 #include "startup/scenery/day_night_cycle.h"
 #include "startup/settings/game_settings.h"
 #include "startup/world/world.h"
+#include "startup/world/world_sites.h"
 
 namespace Velmora {
 namespace {
 
 constexpr float kSeaLevel = 150;
-// High in the south-west: over the shoulder of a new player, who faces east.
-constexpr Vec3 kSunEuler(42, 48, 0);
 
 void BuildSky(Player& player) {
   Object& sun = Object::Create("Sun");
-  sun.SetEuler(kSunEuler);
+  sun.SetEuler(WorldSites::Get().sunEuler);
 
   auto& cycle = sun.Add<DayNightCycle>();
   cycle._light = sun.Add<Light>(Light::Kind::Sun);

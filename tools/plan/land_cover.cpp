@@ -7,7 +7,7 @@ namespace {
 
 constexpr Vec2 kFieldSize{128, 96};
 constexpr float kBeachTop = 1.75f;  // Metres above the sea.
-constexpr float kCliffSlope = 0.62f;
+constexpr float kCliffSlope = 0.52f;
 constexpr float kFarmlandTop = 205;
 constexpr float kTreeLine = 352;
 constexpr float kSnowLine = 388;

@@ -11,6 +11,7 @@ enum class PlaceKind {
   Spot,  // Only a named point.
   Plot,  // Level, empty ground beside a road.
   Farm,
+  Garden,
   Casino,
   Bank,
   Mall,

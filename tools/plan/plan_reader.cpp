@@ -41,6 +41,7 @@ void ReadIsland(WorldPlan& plan, const Json& json) {
     if (coast.size() < 3) throw std::runtime_error("a coast needs three points or more");
     coasts.push_back(ReadPoints(coast));
   }
+  plan.sunEuler = Vec3(json.at("sun").at("elevation").get<float>(), json.at("sun").at("heading").get<float>(), 0);
   plan.sea = Area::Between(ReadPoint(json.at("sea").at("min")), ReadPoint(json.at("sea").at("max")));
   plan.relief = Relief(json.at("seaLevel"), coasts, std::move(hills));
 }
@@ -118,9 +119,10 @@ void AddPlace(WorldPlan& plan, Place place) {
 void ReadPlaces(WorldPlan& plan, const Json& json) {
   using enum PlaceKind;
   static const std::map<std::string, PlaceKind> kKinds{
-      {"spot", Spot},     {"plot", Plot},     {"farm", Farm},     {"casino", Casino},         {"bank", Bank},
-      {"mall", Mall},     {"dealer", Dealer}, {"tuning", Tuning}, {"apartments", Apartments}, {"market", Market},
-      {"church", Church}, {"quay", Quay},     {"pier", Pier},     {"lighthouse", Lighthouse}, {"beach", Beach}};
+      {"spot", Spot},     {"plot", Plot},     {"farm", Farm},     {"garden", Garden}, {"casino", Casino},
+      {"bank", Bank},     {"mall", Mall},     {"dealer", Dealer}, {"tuning", Tuning}, {"apartments", Apartments},
+      {"market", Market}, {"church", Church}, {"quay", Quay},     {"pier", Pier},     {"lighthouse", Lighthouse},
+      {"beach", Beach}};
   for (const Json& entry : json) {
     const std::string kind = entry.at("kind");
     if (!kKinds.contains(kind)) throw std::runtime_error("no kind of place is called " + kind);

@@ -25,6 +25,7 @@ struct WorldPlan {
   float DistanceToSettlement(Vec2 point) const;
 
   Area sea;
+  Vec3 sunEuler;  // Degrees; it shines along this rotation's +z at every hour.
   Relief relief;
   RoadNetwork roads;
   std::vector<District> districts;

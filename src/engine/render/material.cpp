@@ -6,8 +6,8 @@ namespace Velmora {
 namespace {
 
 constexpr std::pair<std::string_view, Shader> kShaderNames[] = {
-    {"unlit", Shader::Unlit}, {"additive", Shader::Additive}, {"paint", Shader::Paint},
-    {"glass", Shader::Glass}, {"water", Shader::Water},       {"sky", Shader::Sky},
+    {"unlit", Shader::Unlit}, {"additive", Shader::Additive}, {"paint", Shader::Paint}, {"glass", Shader::Glass},
+    {"water", Shader::Water}, {"sky", Shader::Sky},           {"shade", Shader::Shade},
 };
 
 Shader ShaderNamed(std::string_view name) {
@@ -69,6 +69,7 @@ std::shared_ptr<Material> Material::From(const MaterialData& data, std::shared_p
   material->name = data.name;
   material->transparent = data.transparent;
   material->doubleSided = data.doubleSided;
+  material->decal = material->shader == Shader::Shade;
   if (picture) material->SetTexture("_MainTex", std::move(picture));
   for (const auto& [property, value] : data.floats) material->SetFloat(property, value);
   for (const auto& [property, value] : data.colors) material->SetColor(property, value);

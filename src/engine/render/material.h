@@ -44,6 +44,7 @@ enum class Shader {
   Paint,     // "_Shininess" 0..1, "_IsMate2" 1 for matte, "_SpecColor" the chameleon colour, "_Cube", "_Emission"
   Glass,     // paint that is as opaque as its colour's alpha
   Water,     // for WaterSurface; its colour is that of the deep
+  Shade,     // a baked shadow of the sun, in its vertex colours; shown by day where no shadow map reaches
   Sky,       // for Environment::sky; see MakeSky
 };
 

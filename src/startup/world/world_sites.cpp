@@ -7,19 +7,19 @@
 namespace Velmora {
 namespace {
 
-Vec3 PositionOf(const nlohmann::json& site) {
-  const std::array<float, 3> at = site.at("at");
+Vec3 ToVec3(const nlohmann::json& json) {
+  const std::array<float, 3> at = json;
   return {at[0], at[1], at[2]};
 }
 
 WorldSites Read() {
   const auto json = nlohmann::json::parse(BuiltIn::Read("world/sites.json"));
-  WorldSites sites;
+  WorldSites sites{.sunEuler = ToVec3(json.at("sun"))};
   for (const auto& place : json.at("places")) {
-    sites.places.push_back({place.at("id"), PositionOf(place), place.at("heading"), place.at("teleport"),
+    sites.places.push_back({place.at("id"), ToVec3(place.at("at")), place.at("heading"), place.at("teleport"),
                             place.at("noCars"), place.at("rescue")});
   }
-  for (const auto& seat : json.at("seats")) sites.seats.push_back({PositionOf(seat), seat.at("heading")});
+  for (const auto& seat : json.at("seats")) sites.seats.push_back({ToVec3(seat.at("at")), seat.at("heading")});
   return sites;
 }
 

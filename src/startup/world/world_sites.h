@@ -31,6 +31,7 @@ struct WorldSites {
   // Throws when there is no such place.
   const Place& Find(std::string_view id) const;
 
+  Vec3 sunEuler;  // the rotation that the scenery's shadows were baked for
   std::vector<Place> places;
   std::vector<Seat> seats;  // of all outdoor benches, two to each
 };

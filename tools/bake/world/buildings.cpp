@@ -20,8 +20,8 @@ void MansardRoof(Sketch& sketch, Rng& rng, float eaves, Vec2 size) {
   sketch.body.Paint(Shade(kSlate, rng.Range(0.95f, 1.25f)))
       .Taper(kUp * eaves, size, kUp * (eaves + kHeight), size - Vec2(1.2f, 3.4f));
   for (const float x : {-size.x / 4, size.x / 4}) {
-    Stand(sketch.body.Paint(kWhite), {x, eaves + 0.4f, size.y / 2 - 1}, {1.4f, 1.7f, 1.5f});
-    Pane(sketch.body, {x, eaves + 1.3f, size.y / 2 - 0.2f}, {1, 1.2f}, rng.Chance(0.5f));
+    Stand(sketch.trim.Paint(kWhite), {x, eaves + 0.4f, size.y / 2 - 1}, {1.4f, 1.7f, 1.5f});
+    Pane(sketch.trim, {x, eaves + 1.3f, size.y / 2 - 0.2f}, {1, 1.2f}, rng.Chance(0.5f));
   }
 }
 
@@ -33,7 +33,7 @@ void RowHouseRoof(Sketch& sketch, Rng& rng, const RowHouse& house, float eaves, 
     Stand(sketch.body.Paint(wall), {size.x / 5, eaves, -1}, {3, 2.8f, 4});
     return;
   }
-  sketch.body.Paint(kWhite).Box(kUp * (eaves - 0.25f), {size.x + 0.1f, 0.5f, size.y + 0.5f});
+  sketch.trim.Paint(kWhite).Box(kUp * (eaves - 0.25f), {size.x + 0.1f, 0.5f, size.y + 0.5f});
   if (choice < 0.42f) {
     MansardRoof(sketch, rng, eaves, size);
   } else if (choice < 0.6f && size.x < 15) {
@@ -44,9 +44,9 @@ void RowHouseRoof(Sketch& sketch, Rng& rng, const RowHouse& house, float eaves, 
   } else if (house.leftIsBare || house.rightIsBare) {
     HippedRoof(sketch.body, kUp * eaves, size, 3.4f, PickRoofColor(rng));
   } else {
-    GabledRoof(sketch.body, kUp * (eaves + 0.1f), size, 3.6f, PickRoofColor(rng), wall);
+    GabledRoof(sketch.body, kUp * eaves, size, 3.6f, PickRoofColor(rng), wall);
   }
-  Chimney(sketch.body, {size.x * rng.Range(-0.3f, 0.3f), eaves, 1.5f}, 4.6f);
+  Chimney(sketch.trim, {size.x * rng.Range(-0.3f, 0.3f), eaves, 1.5f}, 4.6f);
 }
 
 // A front door with a window to either side of it.
@@ -101,7 +101,7 @@ ShapePtr BuildCottage(Rng& rng, Vec2 size) {
   const int storeys = rng.Range(1, 3);
   const float eaves = static_cast<float>(storeys) * kStoreyHeight + 0.2f;
   sketch.Block({}, WithHeight(size, eaves), wall);
-  Stand(sketch.body.Paint(kRock), kDown * 0.5f, {size.x + 0.12f, 0.95f, size.y + 0.12f});
+  Stand(sketch.trim.Paint(kRock), kDown * 0.5f, {size.x + 0.12f, 0.95f, size.y + 0.12f});
   for (const Side side : kSides) {
     const OnWall on(sketch, {}, size, side);
     if (side == Side::Front) {
@@ -118,7 +118,7 @@ ShapePtr BuildCottage(Rng& rng, Vec2 size) {
   } else {
     GabledRoof(sketch.body, kUp * eaves, size, rng.Range(2.6f, 3.8f), tiles, wall);
   }
-  Chimney(sketch.body, {size.x / 4, eaves, -1}, 4.1f);
+  Chimney(sketch.trim, {size.x / 4, eaves, -1}, 4.1f);
   return sketch.Finish();
 }
 

@@ -6,12 +6,28 @@
 namespace Velmora::Bake {
 namespace {
 
-constexpr int kCellsAcross = 4;
-constexpr float kDetailDistance = 48;  // metres from a cell's bounds
+// How one mesh of the shapes is drawn. Smaller cells follow the distance more closely, and cost more draw calls.
+struct Layer {
+  const char* name;
+  MeshData Shape::*mesh;
+  int cellsAcross;
+  float distance;  // metres from a cell's bounds
+};
+
+constexpr Layer kLayers[] = {
+    {"Scenery", &Shape::body, 4, kInfinity},
+    {"Trim", &Shape::trim, 5, 75},
+    {"Details", &Shape::detail, 8, 40},
+    {"Shadows", &Shape::shadow, 4, 75},
+};
+
 constexpr float kLampReach = 15;
 constexpr float kLampStrength = 0.62f;
 constexpr float kMostLamplight = 0.58f;  // any more glow would make a surface a light itself
 constexpr float kWeldsPerMetre = 200;
+
+// Binary fractions are short in the file's text.
+Vec3 Snapped(Vec3 value) { return glm::round(value * 32.0f) / 32.0f; }
 
 Bounds BoundsOf(const MeshData& mesh) {
   Bounds bounds;
@@ -78,21 +94,16 @@ class ChunkModelBuilder {
   }
 
   ModelData Build(std::span<const Piece* const> pieces) {
-    std::vector<std::vector<const Piece*>> cells(kCellsAcross * kCellsAcross);
+    _model.materials = {{.name = "Shadow", .shader = "shade", .transparent = true}};
+    for (const Layer& layer : kLayers) AddLayer(pieces, layer);
+
     CollisionMesh solid;
     CollisionMesh paving;
     CollisionMesh lawn;
     for (const Piece* piece : pieces) {
-      const Int2 cell =
-          glm::clamp(Int2(Plan::Flat(piece->position - _origin) * (kCellsAcross / kTileSize)), 0, kCellsAcross - 1);
-      cells[cell.y * kCellsAcross + cell.x].push_back(piece);
       solid.Add(piece->shape->solid, *piece, _origin);
       paving.Add(piece->shape->paving, *piece, _origin);
       lawn.Add(piece->shape->lawn, *piece, _origin);
-    }
-    for (const auto& cell : cells) {
-      AddLayer(cell, &Shape::body, {.name = "Scenery"});
-      AddLayer(cell, &Shape::detail, {.name = "Details", .farDistance = kDetailDistance});
     }
     solid.AddTo(_model, "Obstacles", 0, "");
     paving.AddTo(_model, "Roads", kRoadLayer, kAsphaltPhysics);
@@ -101,38 +112,50 @@ class ChunkModelBuilder {
   }
 
  private:
-  int AddMesh(MeshData mesh) {
+  int AddMesh(MeshData mesh, bool isShadow) {
+    mesh.parts = {{0, static_cast<uint32_t>(mesh.indices.size()), isShadow ? 0 : -1}};
     _model.meshes.push_back(std::move(mesh));
     return static_cast<int>(_model.meshes.size()) - 1;
   }
 
-  // One node that draws this mesh of all the pieces.
-  void AddLayer(const std::vector<const Piece*>& pieces, MeshData Shape::*layer, NodeData node) {
+  void AddLayer(std::span<const Piece* const> pieces, const Layer& layer) {
+    std::vector<std::vector<const Piece*>> cells(layer.cellsAcross * layer.cellsAcross);
+    for (const Piece* piece : pieces) {
+      const Vec2 place = Plan::Flat(piece->position - _origin) * (static_cast<float>(layer.cellsAcross) / kTileSize);
+      const Int2 cell = glm::clamp(Int2(place), 0, layer.cellsAcross - 1);
+      cells[cell.y * layer.cellsAcross + cell.x].push_back(piece);
+    }
+    for (const auto& cell : cells) AddCell(cell, layer);
+  }
+
+  // One node that draws this layer of all the pieces.
+  void AddCell(const std::vector<const Piece*>& pieces, const Layer& layer) {
+    const bool isShadow = layer.mesh == &Shape::shadow;
     const int parent = static_cast<int>(_model.nodes.size());
     std::vector<NodeData> children;
     MeshData built;
     for (const Piece* piece : pieces) {
-      const MeshData& mesh = (*piece->shape).*layer;
+      const MeshData& mesh = (*piece->shape).*layer.mesh;
       if (mesh.indices.empty()) continue;
       if (!piece->scattered) {
         AppendMesh(built, mesh, piece->position - _origin, piece->rotation, piece->scale);
         continue;
       }
       const auto [shared, isNew] = _sharedMeshes.try_emplace(&mesh);
-      if (isNew) shared->second = AddMesh(mesh);
+      if (isNew) shared->second = AddMesh(mesh, isShadow);
       children.push_back({.parent = parent,
-                          .position = piece->position - _origin,
+                          .position = Snapped(piece->position - _origin),
                           .rotation = piece->rotation,
-                          .scale = Vec3(piece->scale),
+                          .scale = Snapped(Vec3(piece->scale)),
                           .mesh = shared->second});
     }
     if (!built.indices.empty()) {
-      BakeLamplight(built, _lamps);
-      children.push_back({.parent = parent, .mesh = AddMesh(std::move(built))});
+      if (!isShadow) BakeLamplight(built, _lamps);
+      children.push_back({.parent = parent, .mesh = AddMesh(std::move(built), isShadow)});
     }
     if (children.empty()) return;
-    node.mergesChildren = true;
-    _model.nodes.push_back(std::move(node));
+    _model.nodes.push_back(
+        {.name = layer.name, .castsShadow = !isShadow, .mergesChildren = true, .farDistance = layer.distance});
     std::ranges::move(children, std::back_inserter(_model.nodes));
   }
 

@@ -1,6 +1,7 @@
 #include "bake/world/landmarks.h"
 #include "bake/world/plants.h"
 #include "bake/world/scenery.h"
+#include "bake/world/shadows.h"
 #include "bake/world/terrain_tile.h"
 #include "engine/core/random.h"
 #include "plan/noise.h"
@@ -10,9 +11,10 @@ namespace {
 
 using Plan::Cover;
 
-constexpr int kSpotsAcross = 20;     // of a tile; each spot may hold a tree
+constexpr int kSpotsAcross = 22;     // of a tile; each spot may hold a tree
 constexpr float kTreeClearance = 5;  // metres from a road's shoulder
 constexpr float kSettlementClearance = 14;
+constexpr float kVergeWidth = 30;
 constexpr float kPatchClearance = 7;
 constexpr float kPineLine = 215;  // world y around which pines take over
 
@@ -40,6 +42,14 @@ class Planter {
     _pieces.push_back({shape, _tile.GroundAt(point), FromEuler(0, heading, 0), _rng.Range(smallest, largest), true});
   }
 
+  void StandTree(const ShapePtr& shape, Vec2 point, float smallest, float largest) {
+    constexpr float kCrownHeight = 3.6f;
+    constexpr float kCrownRadius = 2.7f;
+    Stand(shape, point, smallest, largest);
+    const float size = _pieces.back().scale;
+    _pieces.push_back(SoftShadow(_plan, _tile, point, kCrownHeight * size, kCrownRadius * size));
+  }
+
   void Lay(const ShapePtr& shape, Vec2 point, float heading) {
     const Quat tilt = FromToRotation(kUp, _tile.NormalAt(point));
     _pieces.push_back({shape, _tile.GroundAt(point), tilt * FromEuler(0, heading, 0), 1, true});
@@ -62,7 +72,9 @@ class Planter {
     const Vec3 ground = _tile.GroundAt(point);
     const float dice = _rng.Value();
     if (cover == Cover::Forest) {
-      if (dice < 0.8f) Stand(Tree(ground), point, 0.95f, 1.6f);
+      // The floor of a wood is dark already, so only the trees by a road throw shadows.
+      if (clearance < kVergeWidth) return StandTree(Tree(ground), point, 1, 1.7f);
+      if (dice < 0.62f) Stand(Tree(ground), point, 1.1f, 1.8f);
     } else if (cover == Cover::Meadow) {
       Meadow(ground, clearance, dice);
     } else if (cover == Cover::Sand) {
@@ -73,21 +85,22 @@ class Planter {
     }
   }
 
-  // Most is put where it is seen from: beside the roads.
+  // Trees gather in copses and along the edges of fields; most of the rest is put where it is seen from, by the roads.
   void Meadow(Vec3 ground, float clearance, float dice) {
     const Vec2 point = Plan::Flat(ground);
-    const float rarity = clearance < 22 ? 1 : clearance < 60 ? 2.2f : 4.5f;
     const bool hedgerow = Plan::FieldAt(_plan, point).has_value();
-    dice *= hedgerow ? 0.6f : rarity;
-    if (dice < 0.13f) {
-      Stand(Tree(ground), point, 0.85f, 1.5f);
-    } else if (dice < 0.19f) {
-      Stand(ground.y < kPineLine ? _plants.cypress : _plants.rock, point, 0.9f, 1.4f);
-    } else if (dice < 0.31f) {
-      Stand(_plants.bush, point, 0.8f, 1.8f);
+    const bool copse = Plan::Noise(point, 55, 45) > (clearance < Plan::RoadNetwork::kReach ? 0.25f : 0.6f);
+    const float rarity = clearance < kVergeWidth ? 1 : clearance < 2.5f * kVergeWidth ? 2.5f : 9;
+    dice *= hedgerow || copse ? 0.3f : rarity;
+    if (dice < 0.15f) {
+      StandTree(Tree(ground), point, 0.9f, 1.7f);
+    } else if (dice < 0.18f) {
+      Stand(ground.y < kPineLine ? _plants.cypress : _plants.rock, point, 1, 1.5f);
+    } else if (dice < 0.3f) {
+      Stand(_plants.bush, point, 0.9f, 2);
     } else if (dice < 0.34f) {
-      Stand(_plants.rock, point, 0.4f, 1.1f);
-    } else if (dice < 0.9f && clearance > kPatchClearance && !hedgerow) {
+      Stand(_plants.rock, point, 0.4f, 1.3f);
+    } else if (dice < 1 && clearance > kPatchClearance) {
       const ShapePtr& tufts = _rng.Pick(_plants.tufts);
       Lay(tufts, point, _rng.Range(0.0f, 360.0f));
     }

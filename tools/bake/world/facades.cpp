@@ -51,12 +51,17 @@ void Balcony(MeshBuilder& mesh, Vec2 foot, float width, Color32 slab) {
 
 // Things for sale, as bright shapes behind a display window.
 void Wares(MeshBuilder& mesh, Rng& rng, float from, float to) {
-  constexpr Color32 kWareColors[] = {kCoral, kCream, kYellow, kPink, kSky, kLime};
+  constexpr Color32 kWareColors[] = {kCoral, kCream, kYellow, kPink, kOrange, kLime};
   const auto scope = mesh.Push();
   mesh.Glow(0.5f);
-  for (float x = from + 0.5f; x < to - 0.4f; x += rng.Range(0.7f, 1.4f)) {
-    const Vec2 size(rng.Range(0.25f, 0.5f), rng.Range(0.25f, 0.8f));
-    Panel(mesh.Paint(Mix(rng.Pick(kWareColors), kGlass, 0.3f)), {x, 0.6f + size.y / 2, kPaneDepth + 0.01f}, size);
+  for (const float shelf : {0.62f, 1.55f}) {
+    if (shelf > 1) Panel(mesh.Paint(kWood), {(from + to) / 2, shelf - 0.03f, kBarDepth}, {to - from - 0.6f, 0.06f});
+    for (float x = from + 0.6f; x < to - 0.5f; x += rng.Range(0.5f, 1.3f)) {
+      const float height = rng.Range(0.2f, 0.55f);
+      const float width = rng.Range(0.16f, 0.4f);
+      mesh.Paint(Mix(rng.Pick(kWareColors), kGlass, 0.12f));
+      Panel(mesh, {x, shelf + height / 2, kBarDepth}, {width, height});
+    }
   }
 }
 
@@ -77,13 +82,21 @@ WindowStyle PickWindowStyle(Rng& rng) {
 }
 
 void Pane(MeshBuilder& mesh, Vec3 centre, Vec2 size, bool lit) {
-  const auto scope = mesh.Push();
-  Panel(mesh.Paint(lit ? kGlass : Shade(kGlass, 0.86f)).Glow(lit ? 1 : 0), centre, size);
+  // The sky shows in its upper part. A lit pane stays dark enough for the renderer to take it for a window.
+  const uint8_t alpha = lit ? 0 : 255;
+  const Color32 low{0x3A, 0x55, 0x6B, alpha};
+  const Color32 high = lit ? Color32{0x69, 0x8A, 0x98, alpha} : Color32{0x74, 0xA0, 0xBE, alpha};
+  const Vec3 x(size.x / 2, 0, 0);
+  const Vec3 y(0, size.y / 2, 0);
+  mesh.Append({.positions = {centre - x - y, centre + x - y, centre + x + y, centre - x + y},
+               .normals = std::vector(4, kForward),
+               .colors = {low, low, high, Mix(low, high, 0.6f)},
+               .indices = {0, 1, 2, 0, 2, 3}});
 }
 
 void Window(Sketch& sketch, Rng& rng, const WindowStyle& style, Vec2 centre) {
   MeshBuilder& detail = sketch.detail;
-  Panel(sketch.body.Paint(style.trim), {centre, kFrameDepth}, style.size + 0.3f);
+  Panel(sketch.trim.Paint(style.trim), {centre, kFrameDepth}, style.size + 0.3f);
   Pane(sketch.body, {centre, kPaneDepth}, style.size, rng.Chance(kLitShare));
   Panel(detail.Paint(style.trim), {centre, kBarDepth}, {0.07f, style.size.y});
   Panel(detail, {centre.x, centre.y + style.size.y * 0.22f, kBarDepth}, {style.size.x, 0.06f});
@@ -116,20 +129,19 @@ void PaneRows(MeshBuilder& mesh, Rng& rng, const WindowStyle& style, float wallW
 }
 
 void Glazing(Sketch& sketch, Vec2 centre, Vec2 size, float bay, Color32 posts) {
-  const auto scope = sketch.body.Push();
-  Panel(sketch.body.Paint(Mix(kGlass, kSky, 0.22f)).Glow(0.9f), {centre, kPaneDepth}, size);
+  Pane(sketch.body, {centre, kPaneDepth + 0.01f}, size, true);
   const int bays = std::max(1, RoundToInt(size.x / bay));
-  sketch.body.Paint(posts).Glow(0);
+
   for (int i = 0; i <= bays; ++i) {
     const float x = centre.x + (static_cast<float>(i) / static_cast<float>(bays) - 0.5f) * size.x;
-    Panel(sketch.body, {x, centre.y, kBarDepth + 0.02f}, {0.14f, size.y});
+    Panel(sketch.trim.Paint(posts), {x, centre.y, kBarDepth + 0.02f}, {0.14f, size.y});
   }
-  Panel(sketch.detail.Paint(posts), {centre.x, centre.y + size.y * 0.28f, kBarDepth}, {size.x, 0.09f});
+  Panel(sketch.detail.Paint(posts), {centre.x, centre.y + size.y * 0.28f, kBarDepth + 0.01f}, {size.x, 0.09f});
 }
 
 void Door(Sketch& sketch, float x, Color32 color, Vec2 size) {
   constexpr float kDoorDepth = 0.13f;
-  Panel(sketch.body.Paint(color), {x, size.y / 2, kDoorDepth + 0.02f}, size);
+  Panel(sketch.trim.Paint(color), {x, size.y / 2, kDoorDepth + 0.02f}, size);
   Stand(sketch.detail.Paint(kWhite), {x, 0, 0}, {size.x + 0.3f, size.y + 0.15f, 2 * kDoorDepth});
   Pane(sketch.detail, {x, size.y * 0.68f, kDoorDepth + 0.04f}, size * Vec2(0.62f, 0.4f), true);
   Panel(sketch.detail.Paint(kGold), {x + size.x * 0.36f, 1, kDoorDepth + 0.04f}, {0.06f, 0.2f});
@@ -144,31 +156,29 @@ void ShopFront(Sketch& sketch, Rng& rng, float wallWidth, std::string_view name)
   Glazing(sketch, {0, 1.85f}, {width - 0.5f, 2.5f}, 2.6f, joinery);
   Wares(sketch.detail, rng, -width / 2, width / 2);
   Door(sketch, rng.Chance(0.5f) ? 0 : width / 2 - 1.6f, accent);
-  sketch.body.Paint(accent).Box({0, kFasciaMiddle, 0.1f}, {width, 0.9f, 0.2f});
-  if (rng.Chance(0.65f)) Awning(sketch.detail, {0, 3.3f, 0.1f}, width - 0.4f, 1.5f, accent);
+  Panel(sketch.body.Paint(accent), {0, kFasciaMiddle, 0.2f}, {width, 0.9f});
+  sketch.detail.Paint(accent).Box({0, kFasciaMiddle, 0.09f}, {width, 0.9f, 0.18f});
+  if (rng.Chance(0.65f)) Awning(sketch.trim, {0, 3.3f, 0.1f}, width - 0.4f, 1.5f, accent);
 
   const auto scope = sketch.detail.Push();
   Letter(sketch.detail.Paint(kWhite).Glow(1), name, {0, kFasciaMiddle, 0.22f}, 0.5f);
 }
 
 void GabledRoof(MeshBuilder& mesh, Vec3 base, Vec2 size, float height, Color32 tiles, Color32 wall) {
-  constexpr float kThickness = 0.2f;
   const auto scope = mesh.Push();
   mesh.Move(base);
   const float x = size.x / 2;
   const float z = size.y / 2;
   const float verge = x + kEaves / 2;
-  const Vec3 eave(0, kThickness - height * kEaves / z, z + kEaves);
-  const Vec3 ridge(0, height + kThickness, 0);
+  const Vec3 eave(0, -height * kEaves / z, z + kEaves);
+  const Vec3 ridge(0, height, 0);
   const Vec3 end(verge, 0, 0);
-  const Vec3 down = kDown * kThickness;
+
   for (int half = 0; half < 2; ++half) {
     mesh.Paint(wall).Triangle({x, 0, z}, {x, 0, -z}, {x, height, 0});
     mesh.Paint(tiles).Quad(eave - end, eave + end, ridge + end, ridge - end);
-    mesh.Paint(Shade(tiles, 0.8f)).Quad(eave - end + down, eave + end + down, eave + end, eave - end);
-    mesh.Quad(ridge - end + down, ridge + end + down, eave + end + down, eave - end + down);
-    mesh.Quad(eave + end + down, ridge + end + down, ridge + end, eave + end);
-    mesh.Quad(ridge - end + down, eave - end + down, eave - end, ridge - end);
+    mesh.Paint(Shade(tiles, 0.8f)).Quad(ridge - end, ridge + end, eave + end, eave - end);
+
     mesh.Turn({0, 180, 0});
   }
 }

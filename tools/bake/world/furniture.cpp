@@ -20,9 +20,9 @@ ShapePtr StreetLamp() {
   Sketch lamp;
   Pole(lamp, kIron, 0.11f, 6.2f);
   lamp.detail.Paint(kIron).Lathe({{0.2f, 0}, {0.16f, 0.9f}, {0.08f, 1.05f}}, 6);
-  lamp.body.Beam({0, 6.1f, 0}, {0, 6.6f, 1.5f}, 0.09f);
-  lamp.body.Move({0, 6.45f, 1.7f}).Lathe({{0.42f, 0}, {0, 0.3f}}, 5);
-  lamp.body.Paint(kLamplight).Glow(1).Lathe({{0, -0.3f}, {0.38f, 0}}, 5);
+  lamp.trim.Paint(kIron).Beam({0, 6.1f, 0}, {0, 6.6f, 1.5f}, 0.09f);
+  lamp.trim.Move({0, 6.45f, 1.7f}).Lathe({{0.42f, 0}, {0, 0.3f}}, 5);
+  lamp.body.Move({0, 6.45f, 1.7f}).Paint(kLamplight).Glow(1).Lathe({{0, -0.3f}, {0.38f, 0}}, 5);
   lamp.lamps = {{0, 6, 1.7f}};
   return lamp.Finish();
 }
@@ -31,7 +31,7 @@ ShapePtr Lantern() {
   Sketch lamp;
   Pole(lamp, kIron, 0.09f, 3.3f);
   lamp.detail.Paint(kIron).Lathe({{0.17f, 0}, {0.13f, 0.7f}, {0.06f, 0.85f}}, 6);
-  lamp.body.Lathe({{0, 3.8f}, {0.36f, 3.8f}, {0, 4.1f}}, 4);
+  lamp.trim.Paint(kIron).Lathe({{0, 3.8f}, {0.36f, 3.8f}, {0, 4.1f}}, 4);
   lamp.body.Paint(kLamplight).Glow(1).Lathe({{0.05f, 3.25f}, {0.28f, 3.8f}}, 4);
   lamp.lamps = {{0, 3.6f, 0}};
   return lamp.Finish();
@@ -175,6 +175,50 @@ ShapePtr Stall(Color32 cloth) {
   return stall.Finish();
 }
 
+ShapePtr SailingBoat(Color32 paint) {
+  Sketch boat;
+  const auto outline = [](float y, float halfBeam, float bow) {
+    return Ring{
+        {0, y, bow}, {halfBeam, y, 1}, {halfBeam * 0.8f, y, -3.6f}, {-halfBeam * 0.8f, y, -3.6f}, {-halfBeam, y, 1}};
+  };
+  const std::vector<Ring> hull{outline(-0.5f, 0.7f, 3.2f), outline(0.6f, 1.35f, 4.4f)};
+  boat.body.Paint(paint).Loft(hull).Paint(kWhite).Loft({hull[1], outline(0.8f, 1.4f, 4.5f)});
+  boat.solid.Loft(hull);
+  boat.body.Paint(kWood).Taper({0, 0.8f, -0.2f}, {1.7f, 3}, {0, 1.35f, -0.4f}, {1.4f, 2.2f});
+  boat.body.Paint(kSilver).Lathe({{0.07f, 0.8f}, {0.05f, 9.5f}}, 4);
+  Sheet(boat.body.Paint(kWhite), {{0, 2, -0.1f}, {0, 9.2f, -0.1f}, {0.5f, 2, -3.4f}});
+  Sheet(boat.body.Paint(Mix(paint, kWhite, 0.4f)), {{0, 1.1f, 4.2f}, {0, 8.2f, 0.1f}, {0.5f, 1.7f, 0.6f}});
+  return boat.Finish();
+}
+
+// A string of pennants and bulbs across the avenue, from the pole at the origin to one on the far pavement.
+ShapePtr Bunting() {
+  constexpr int kPennants = 16;
+  constexpr float kSpan = 15.8f;
+  constexpr Color32 kColors[] = {kRed, kYellow, kTeal, kOrange, kBlue};
+  const auto along = [](float step) {
+    const float t = step / kPennants;
+    return Vec3(0, 7.2f - 4.4f * t * (1 - t), t * kSpan);
+  };
+  Sketch bunting;
+  for (const float z : {0.0f, kSpan}) Pole(bunting, kIron, 0.08f, 7.3f, {0, 0, z});
+  for (int i = 0; i < kPennants; ++i) {
+    const float step = static_cast<float>(i);
+    bunting.trim.Paint(kColors[i % std::size(kColors)]).Glow(0.8f);
+    Sheet(bunting.trim, {along(step), along(step + 1), along(step + 0.5f) + kDown * 0.75f});
+  }
+  return bunting.Finish();
+}
+
+ShapePtr Fence() {
+  Sketch fence;
+  for (const float x : {-2.0f, 0.0f}) Walls(fence.trim.Paint(Shade(kWood, 0.85f)), {x, -0.5f, 0}, {0.14f, 1.7f, 0.14f});
+  for (const float y : {0.45f, 0.9f}) {
+    Sheet(fence.body.Paint(kWood), {{-2, y, 0}, {-2, y + 0.14f, 0}, {2, y + 0.14f, 0}, {2, y, 0}});
+  }
+  return fence.Finish();
+}
+
 ShapePtr Flag(Color32 cloth) {
   Sketch flag;
   Pole(flag, kWhite, 0.08f, 8);
@@ -203,10 +247,13 @@ const Furniture& Furniture::Get() {
       .crossingSign = CrossingSign(),
       .markerPost = MarkerPost(),
       .fountain = Fountain(),
+      .bunting = Bunting(),
+      .fence = Fence(),
       .planters = InColours(Planter, {kRed, kYellow, kPink}),
       .cafeTables = InColours(CafeTable, {kRed, kTeal, kOrange}),
       .stalls = InColours(Stall, {kRed, kGreen, kBlue, kOrange}),
       .flags = InColours(Flag, {kRed, kYellow, kTeal}),
+      .sailingBoats = InColours(SailingBoat, {kNavy, kRed, kTeal}),
   };
   return kFurniture;
 }
@@ -225,7 +272,7 @@ ShapePtr Signboard(std::string_view text, Color32 color, float letterHeight, flo
 }
 
 void Awning(MeshBuilder& mesh, Vec3 top, float width, float reach, Color32 color) {
-  constexpr float kStripeWidth = 0.7f;
+  constexpr float kStripeWidth = 0.95f;
   const int stripes = RoundToInt(width / kStripeWidth) | 1;
   const Vec3 across(width / static_cast<float>(stripes), 0, 0);
   const Vec3 out(0, -reach * 0.36f, reach);

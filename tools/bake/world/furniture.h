@@ -20,10 +20,13 @@ struct Furniture {
   ShapePtr crossingSign;
   ShapePtr markerPost;
   ShapePtr fountain;
+  ShapePtr bunting;
+  ShapePtr fence;  // four metres along x
   std::vector<ShapePtr> planters;
   std::vector<ShapePtr> cafeTables;
   std::vector<ShapePtr> stalls;
   std::vector<ShapePtr> flags;
+  std::vector<ShapePtr> sailingBoats;  // the origin is at the waterline
 };
 
 // A board on two posts, written on both sides.

@@ -39,7 +39,7 @@ void Lay(const Site& site, Vec3 centre, Vec2 size, Color32 color, float slabSize
 
 void LayGround(const Site& site, Vec3 centre, Vec2 size, Surface surface, Color32 color) {
   const bool paved = surface == Surface::Paving;
-  Lay(site, centre, size, color, paved ? 7 : 12, paved ? &Sketch::paving : &Sketch::lawn);
+  Lay(site, centre, size, color, paved ? 8 : 20, paved ? &Sketch::paving : &Sketch::lawn);
 }
 
 void LayPath(const Site& site, Vec3 centre, Vec2 size, Color32 color, int layer) {

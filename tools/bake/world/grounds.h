@@ -4,7 +4,7 @@
 
 namespace Velmora::Bake {
 
-inline constexpr Color32 kPavingStone = Rgb(0xD3C8B6);
+inline constexpr Color32 kPavingStone = Rgb(0xC9BBA6);
 inline constexpr Color32 kLawnGreen = Rgb(0x86B355);
 
 enum class Surface { Paving, Lawn };

@@ -90,7 +90,7 @@ ShapePtr BuildCasino() {
   sketch.body.Paint(kBlack).Box({0, 13, 0.7f}, {25, 6.4f, 0.8f});
   for (const float y : {9.8f, 16.2f}) LightStrip(sketch.body, {0, y, 0.8f}, {25.4f, 0.35f, 0.9f}, kPink);
   Neon(sketch.body, "CASINO", {0, 13, 1.2f}, 3.7f, kYellow);
-  for (MeshBuilder* mesh : {&sketch.body, &sketch.detail}) mesh->Move({0, 0, 0.4f});
+  for (MeshBuilder* mesh : {&sketch.body, &sketch.trim, &sketch.detail}) mesh->Move({0, 0, 0.4f});
   for (const float x : {-1.1f, 1.1f}) Door(sketch, x, kWine, {2, 3.4f});
   for (const float x : {-7.0f, 7.0f}) {
     sketch.body.Paint(kGold).Cylinder({x, 0, 6.6f}, {x, 4.8f, 6.6f}, 0.3f, 8);

@@ -41,6 +41,25 @@ void Forecourt(const Site& site, const Place& place, const ShapePtr& tree) {
   Flank(site, furniture.lantern, 6.5f, place.front - 2);
 }
 
+// A small square among the houses, with lawns round a fountain.
+void AddGarden(const Site& site, const Place& place) {
+  const Furniture& furniture = Furniture::Get();
+  const float edge = place.width / 2;
+  LayPath(site, {0, 0, (place.front - place.back) / 2}, {edge, place.front + place.back},
+          Mix(kPavingStone, kTerracotta, 0.2f));
+  site.Put(furniture.fountain, {}, 0, 0.75f);
+  Flank(site, furniture.lantern, edge / 2 - 1, place.front - 1);
+  for (const float x : {edge - 2.5f, edge - 7})
+    Flank(site, furniture.planters[x < edge - 5 ? 0 : 2], x, place.front - 0.6f);
+  for (const float z : {5.0f, -3.0f}) {
+    for (const float side : {-1.0f, 1.0f}) site.Put(furniture.bench, {side * (edge / 2 - 1), 0, z}, -90 * side);
+  }
+  Flank(site, Plants::Get().townTrees[3], edge - 5, 4);
+  Flank(site, Plants::Get().townTrees[0], edge - 6, -7, 1.15f);
+  Flank(site, Plants::Get().bush, edge - 2, 8.5f, 0.8f);
+  Flank(site, furniture.stalls[0], 5, 4 - place.back);
+}
+
 void Flags(const Site& site, const Place& place) {
   for (size_t i = 0; i < Furniture::Get().flags.size(); ++i) {
     Flank(site, Furniture::Get().flags[i], place.width / 2 - 2 - 3.5f * static_cast<float>(i), place.front - 1.5f);
@@ -59,11 +78,12 @@ void AddMarket(const Site& site, const Place& place, Rng& rng) {
   site.Put(BuildCottage(rng, {12, 7}), {0, 0, 5 - place.back});
 }
 
-void AddQuay(const Site& site, const Place& place, Rng& rng) {
+void AddQuay(const Site& site, const Place& place, Rng& rng, float seaLevel) {
   constexpr float kWallDepth = 10;
   constexpr float kBay = 24;
+  constexpr float kPierLane = 90;  // the way from the street to the pier stays open
   const Furniture& furniture = Furniture::Get();
-  LayGround(site, {0, 0, -place.back / 2}, {place.width, place.back}, Surface::Paving, kConcrete);
+  LayGround(site, {0, 0, -place.back / 2}, {place.width, place.back}, Surface::Paving, kPavingStone);
   for (float x = (kBay - place.width) / 2; x < place.width / 2; x += kBay) {
     const Site bay = site.Inner({x, 0, 0});
     Sketch wall;
@@ -82,10 +102,19 @@ void AddQuay(const Site& site, const Place& place, Rng& rng) {
       bay.Put(furniture.bench, {-3, 0, -7});
       bay.Put(furniture.treePit, {-7, 0, -12});
       bay.Put(Plants::Get().palm, {-7, 0, -12}, rng.Range(0.0f, 360.0f));
-      if (x < 40 || std::abs(x - 90) < 14) continue;
-      bay.Put(BuildRowHouse(rng, {{19, 13}, rng.Range(1, 3), true, true, true}), {0, 0, -36});
-      bay.Put(rng.Pick(furniture.cafeTables), {3, 0, -24});
-      bay.Put(rng.Pick(furniture.stalls), {0, 0, -90}, 180);
+      if (std::abs(x - kPierLane) > kBay)
+        bay.Put(rng.Pick(furniture.sailingBoats), {rng.Range(-4.0f, 4.0f), seaLevel - place.position.y, 6.5f},
+                rng.Range(-8.0f, 8.0f));
+      if (x < 40 || std::abs(x - kPierLane) < kBay / 2) continue;
+      for (const float offset : {-kBay / 4, kBay / 4}) {
+        bay.Put(BuildRowHouse(rng, {{kBay / 2, 13}, rng.Range(2, 4), true, offset > 0, offset < 0}), {offset, 0, -30});
+        bay.Put(rng.Pick(furniture.cafeTables), {offset, 0, -19});
+        bay.Put(BuildRowHouse(rng, {{kBay / 2, 13}, rng.Range(1, 4), true, offset<0, offset> 0}),
+                {offset, 0, 6.5f - place.back}, 180);
+      }
+      bay.Put(rng.Pick(furniture.stalls), {0, 0, -56}, 180);
+      bay.Put(furniture.treePit, {8, 0, -68});
+      bay.Put(rng.Pick(Plants::Get().townTrees), {8, 0, -68});
     }
   }
 }
@@ -123,6 +152,15 @@ void AddBeach(const Site& site, const Place& place, Rng& rng) {
   }
 }
 
+// Along the back and both sides; the front stays open to the road.
+void FenceBack(const Site& site, const Place& place) {
+  const ShapePtr& fence = Furniture::Get().fence;
+  for (float x = 2 - place.width / 2; x < place.width / 2; x += 4) site.Put(fence, {x, 0, -place.back});
+  for (float z = 2 - place.back; z < place.front - 6; z += 4) {
+    for (const float side : {-1.0f, 1.0f}) site.Put(fence, {side * place.width / 2, 0, z}, 90);
+  }
+}
+
 void AddFarm(const Site& site, Rng& rng) {
   const Plants& plants = Plants::Get();
   site.Put(BuildCottage(rng, {12, 9}), {-11, 0, 4});
@@ -135,14 +173,14 @@ void AddFarm(const Site& site, Rng& rng) {
 
 }  // namespace
 
-void AddPlace(Pieces& pieces, const Place& place) {
+void AddPlace(Pieces& pieces, const Plan::WorldPlan& plan, const Place& place) {
   using enum Plan::PlaceKind;
   const Plants& plants = Plants::Get();
-  Rng rng(Plan::Hash(RoundToInt(place.position.x), RoundToInt(place.position.z), 35));
+  Rng rng(Plan::Hash(RoundToInt(place.position.x), RoundToInt(place.position.z), 36));
   const Site site(pieces, place.position, place.heading);
   switch (place.kind) {
-    case Spot:
-    case Plot: return;
+    case Spot: return;
+    case Plot: return FenceBack(site, place);
     case Casino:
       Forecourt(site, place, plants.palm);
       Flank(site, plants.palm, 13, 9, 1.15f);
@@ -169,12 +207,13 @@ void AddPlace(Pieces& pieces, const Place& place) {
       for (const float z : {8.0f, -4.0f, -16.0f}) Flank(site, plants.cypress, 12, z);
       Flank(site, Furniture::Get().lantern, 4, 4);
       return site.Put(BuildChurch());
+    case Garden: return AddGarden(site, place);
     case Lighthouse: return site.Put(BuildLighthouse());
     case Market: return AddMarket(site, place, rng);
-    case Quay: return AddQuay(site, place, rng);
+    case Quay: return AddQuay(site, place, rng, plan.relief.SeaLevel());
     case Pier: return AddPier(site, place);
     case Beach: return AddBeach(site, place, rng);
-    case Farm: return AddFarm(site, rng);
+    case Farm: FenceBack(site, place); return AddFarm(site, rng);
   }
 }
 

@@ -42,20 +42,20 @@ void Trunk(Sketch& sketch, float radius, float height, int sides, Color32 color 
 
 ShapePtr Broadleaf(Rng& rng, Color32 leaves, int lumps) {
   Sketch tree;
-  Trunk(tree, 0.3f, 4, lumps > 2 ? 6 : 4);
-  Lump(tree.body, rng, {0, 5.7f, 0}, {2.7f, 2.6f, 2.7f}, leaves);
+  Trunk(tree, 0.26f, 4, lumps > 2 ? 5 : 3);
+  Lump(tree.body, rng, {0, 5.4f, 0}, {2.7f, 2.7f, 2.7f}, leaves);
   const float turn = rng.Range(0.0f, 2 * kPi);
   for (int i = 1; i < lumps; ++i) {
     const float angle = turn + 2 * kPi * static_cast<float>(i) / static_cast<float>(lumps - 1);
     const Vec3 centre(1.7f * std::sin(angle), rng.Range(4.1f, 4.9f), 1.7f * std::cos(angle));
-    Lump(tree.body, rng, centre, Vec3(rng.Range(1.6f, 1.9f)), Shade(leaves, rng.Range(0.9f, 1.08f)));
+    Lump(tree.trim, rng, centre, Vec3(rng.Range(1.6f, 1.9f)), Shade(leaves, rng.Range(0.9f, 1.08f)));
   }
   return tree.Finish();
 }
 
 ShapePtr Pine(Color32 needles, float height) {
   Sketch tree;
-  Trunk(tree, 0.28f, 2.6f, 4);
+  Trunk(tree, 0.28f, 2.6f, 3);
   for (int tier = 0; tier < 3; ++tier) {
     const float t = static_cast<float>(tier);
     const float bottom = height * (0.18f + 0.22f * t);
@@ -99,7 +99,7 @@ ShapePtr FruitTree(Rng& rng) {
 
 ShapePtr Bush(Rng& rng) {
   Sketch bush;
-  Lump(bush.body, rng, {0, 0.45f, 0}, {1.1f, 0.85f, 1.1f}, Shade(kLeaf, 0.95f));
+  Lump(bush.trim, rng, {0, 0.45f, 0}, {1.1f, 0.85f, 1.1f}, Shade(kLeaf, 0.95f));
   return bush.Finish();
 }
 
@@ -120,7 +120,7 @@ ShapePtr HayBale() {
 
 // Clumps of grass, with flower heads of one colour among them.
 ShapePtr Tufts(Rng& rng, Color32 flowers) {
-  constexpr int kClumps = 9;
+  constexpr int kClumps = 12;
   constexpr float kRadius = 5;
   Sketch patch;
   MeshBuilder& mesh = patch.detail;
@@ -128,10 +128,10 @@ ShapePtr Tufts(Rng& rng, Color32 flowers) {
     const auto scope = mesh.Push();
     mesh.Move({rng.Range(-kRadius, kRadius), -0.08f, rng.Range(-kRadius, kRadius)});
     for (int blade = 0; blade < 3; ++blade) {
-      const Vec3 tip(rng.Range(-0.1f, 0.1f), rng.Range(0.4f, 0.65f), 0.26f);
-      mesh.Turn({0, rng.Range(95.0f, 145.0f), 0}).Paint(Mix(kGrass, blade == 1 ? kLime : kLeaf, 0.6f));
-      Sheet(mesh, {{-0.09f, 0, 0}, {0.09f, 0, 0}, tip});
-      if (blade == 0 && clump % 3 != 0) mesh.Paint(flowers).Cone(tip - kUp * 0.05f, tip + kUp * 0.07f, 0.1f, 0, 3);
+      const Vec3 tip(rng.Range(-0.1f, 0.1f), rng.Range(0.45f, 0.75f), 0.32f);
+      mesh.Turn({0, rng.Range(95.0f, 145.0f), 0}).Paint(Shade(Mix(kGrass, kLime, blade == 1 ? 0.8f : 0.2f), 1.15f));
+      Sheet(mesh, {{-0.12f, 0, 0}, {0.12f, 0, 0}, tip});
+      if (blade == 0 && clump % 3 != 0) mesh.Paint(flowers).Cone(tip - kUp * 0.05f, tip + kUp * 0.07f, 0.14f, 0, 3);
     }
   }
   return patch.Finish();
@@ -140,20 +140,21 @@ ShapePtr Tufts(Rng& rng, Color32 flowers) {
 // Lumpy rows along z, with one colour on top and another at the foot.
 ShapePtr CropRows(Rng& rng, Color32 top, Color32 foot, float height, float halfWidth) {
   constexpr int kRows = 4;
-  constexpr int kLumps = 3;
+  constexpr int kLumps = 7;
   Sketch patch;
   for (int row = 0; row < kRows; ++row) {
     const float x = ((static_cast<float>(row) + 0.5f) / kRows - 0.5f) * kCropPatchSize;
     std::vector<Ring> rings;
     for (int i = 0; i <= kLumps; ++i) {
       const float z = (static_cast<float>(i) / kLumps - 0.5f) * (kCropPatchSize - 0.5f);
-      const float y = height * rng.Range(0.8f, 1.15f);
-      rings.push_back({{x - halfWidth, -0.3f, z},
-                       {x - halfWidth * 0.5f, y, z},
-                       {x + halfWidth * 0.5f, y, z},
-                       {x + halfWidth, -0.3f, z}});
+      const float swell = i % 2 ? rng.Range(1.0f, 1.2f) : rng.Range(0.6f, 0.8f);
+const Vec3 crest(x + rng.Range(-0.25f, 0.25f), height * swell, z);
+      rings.push_back({{x - halfWidth * swell, -0.3f, z}, crest, {x + halfWidth * swell, -0.3f, z}});
     }
-    patch.body.Paint(Shade(top, rng.Range(0.94f, 1.06f))).Loft(rings);
+    patch.body.Paint(Shade(top, rng.Range(0.94f, 1.06f))).Polygon(rings.front(), -kForward).Polygon(rings.back(), kForward);
+for (int i = 0; i < kLumps; ++i) {
+for (const int side : {0, 2}) patch.body.Polygon({rings[i][side], rings[i][1], rings[i + 1][1], rings[i + 1][side]}, kUp);
+}
   }
   Shape shape = *patch.Finish();
   for (size_t i = 0; i < shape.body.positions.size(); ++i) {
@@ -178,9 +179,9 @@ Plants Grow() {
       .rock = Rock(rng),
       .hayBale = HayBale(),
       .tufts = {Tufts(rng, kWhite), Tufts(rng, kYellow), Tufts(rng, kRed)},
-      .lavenderRows = CropRows(rng, Mix(kPurple, kPink, 0.3f), kOlive, 0.6f, 1.1f),
-      .sunflowerRows = CropRows(rng, kYellow, kPine, 1.1f, 1.2f),
-      .seedlingRows = CropRows(rng, fresh, kLeaf, 0.25f, 0.9f),
+      .lavenderRows = CropRows(rng, Mix(kPurple, kPink, 0.3f), Mix(kPurple, kOlive, 0.6f), 0.8f, 1.6f),
+      .sunflowerRows = CropRows(rng, kYellow, kLeaf, 1.3f, 1.7f),
+      .seedlingRows = CropRows(rng, fresh, kLeaf, 0.4f, 1.2f),
   };
 }
 

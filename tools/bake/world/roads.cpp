@@ -11,16 +11,16 @@ using Plan::RoadKind;
 using Plan::RoadProfile;
 using Plan::RoadSection;
 
-constexpr size_t kSectionsPerPiece = 3;
-constexpr int kCornerSteps = 6;
+constexpr size_t kSectionsPerPiece = 2;
+constexpr int kCornerSteps = 4;
 constexpr float kKerbWidth = 0.3f;
 constexpr float kSkirtWidth = 1.6f;  // the slope from a road's edge down into the terrain
 constexpr float kSkirtDepth = 0.32f;
 constexpr float kPaintLift = 0.012f;
 constexpr float kLineWidth = 0.16f;
 constexpr float kCrossingLength = 3.4f;
-constexpr Color32 kTarmac = Rgb(0x5E5D62);
-constexpr Color32 kKerbStone = Rgb(0xE6E0D4);
+constexpr Color32 kTarmac = Rgb(0x626167);
+constexpr Color32 kKerbStone = Rgb(0xD8D4CC);
 constexpr Color32 kShoulder = Rgb(0xB3A589);
 constexpr Color32 kRoadPaint = Rgb(0xEDEAE0);
 
@@ -44,7 +44,8 @@ float Mottle(Vec3 world, float amount) {
 // Draws road surfaces given in world coordinates into one piece.
 class Paver {
  public:
-  Paver(const Plan::WorldPlan& plan, Vec3 near) : _plan(plan), _origin(glm::round(near) + kUp) {}
+  Paver(const Plan::WorldPlan& plan, Vec3 near, bool isHighway)
+      : _plan(plan), _origin(glm::round(near) + kUp), _isHighway(isHighway) {}
 
   void Surface(const Ring& corners, Color32 color) {
     const Ring local = Local(corners);
@@ -53,7 +54,7 @@ class Paver {
   }
 
   void Paint(const Ring& corners, Color32 color = kRoadPaint) {
-    _sketch.body.Paint(color).Polygon(Local(corners, kPaintLift));
+    (_isHighway ? _sketch.body : _sketch.trim).Paint(color).Polygon(Local(corners, kPaintLift));
   }
 
   // A painted strip along the road between two offsets from its centre line.
@@ -71,15 +72,16 @@ class Paver {
       const Vec3 lipB = b.gutter + kUp * b.kerb + b.Outward() * 0.05f;
       const Vec3 innerA = lipA + a.Outward() * kKerbWidth;
       const Vec3 innerB = lipB + b.Outward() * kKerbWidth;
-      Surface({a.gutter, b.gutter, lipB, lipA}, Shade(kKerbStone, 0.85f));
-      Surface({lipA, lipB, innerB, innerA}, kKerbStone);
-      Surface({innerA, innerB, backB, backA}, kPavingStone);
+      _sketch.paving.Polygon(Local({a.gutter, b.gutter, lipB, lipA})).Polygon(Local({lipA, lipB, backB, backA}));
+      _sketch.body.Paint(kPavingStone).Polygon(Local({lipA, lipB, backB, backA}));
+      _sketch.body.Paint(Shade(kKerbStone, 0.8f)).Polygon(Local({a.gutter, b.gutter, lipB, lipA}));
+      _sketch.detail.Paint(kKerbStone).Polygon(Local({lipA, lipB, innerB, innerA}, kPaintLift / 2));
     } else {
       Surface({a.gutter, b.gutter, backB, backA}, kShoulder);
     }
     const Vec3 footA = a.back + a.Outward() * kSkirtWidth + kDown * kSkirtDepth;
     const Vec3 footB = b.back + b.Outward() * kSkirtWidth + kDown * kSkirtDepth;
-    if (!IsInBlock(footA) && !IsInBlock(footB)) Surface({backA, backB, footB, footA}, Mix(kShoulder, kGrass, 0.6f));
+    if (!IsInBlock(footA) && !IsInBlock(footB)) Surface({backA, backB, footB, footA}, Mix(kGrass, kLeaf, 0.2f));
   }
 
   // Picks out some of a straight pavement's slabs in another shade.
@@ -116,7 +118,8 @@ class Paver {
   }
 
   const Plan::WorldPlan& _plan;
-  Vec3 _origin;
+  Vec3 _origin;     // above the road, so that none of it counts as casting a shadow
+  bool _isHighway;  // its markings are needed from afar
   Sketch _sketch;
 };
 
@@ -189,7 +192,7 @@ void AddRoad(Pieces& pieces, const Plan::WorldPlan& plan, const Plan::Road& road
   const RoadProfile& profile = ProfileOf(road.kind);
   const size_t last = road.sections.size() - 1;
   for (size_t first = 0; first < last; first += kSectionsPerPiece) {
-    Paver paver(plan, road.sections[first + 1].centre);
+    Paver paver(plan, road.sections[first + 1].centre, !profile.paved);
     for (size_t i = first; i < std::min(first + kSectionsPerPiece, last); ++i) {
       const RoadSection& a = road.sections[i];
       const RoadSection& b = road.sections[i + 1];
@@ -204,7 +207,7 @@ void AddRoad(Pieces& pieces, const Plan::WorldPlan& plan, const Plan::Road& road
 
 void AddJunction(Pieces& pieces, const Plan::WorldPlan& plan, const Plan::Junction& junction) {
   if (junction.arms.size() < 2) return;
-  Paver paver(plan, junction.position);
+  Paver paver(plan, junction.position, false);
   const auto profileOf = [&](const Plan::Arm& arm) { return ProfileOf(plan.roads.Roads()[arm.road].kind); };
   const auto fan = [&](Vec3 a, Vec3 b) { paver.Surface({junction.position, a, b}, kTarmac); };
   for (size_t i = 0; i < junction.arms.size(); ++i) {

@@ -2,6 +2,7 @@
 #include "bake/world/plants.h"
 #include "bake/world/scenery.h"
 #include "engine/core/random.h"
+#include "plan/land_cover.h"
 #include "plan/noise.h"
 
 namespace Velmora::Bake {
@@ -35,13 +36,15 @@ struct Roadside {
   }
 };
 
-// Forecourts that cars drive onto, and the view from where new players start, stay clear.
+// Forecourts that cars drive onto, the fronts of landmarks and the spots where players arrive stay clear.
 bool MustStayClear(const Plan::WorldPlan& plan, Vec3 point) {
   using enum Plan::PlaceKind;
   return std::ranges::any_of(plan.places, [&](const Plan::Place& place) {
     const float distance = place.ground.Distance(Plan::Flat(point));
-    if (place.kind == Spot) return distance < 7;
-    return (place.kind == Dealer || place.kind == Tuning || place.kind == Market) && distance < 9;
+    if (place.kind == Spot) return place.teleport && distance < 9;
+    const Vec2 offset = Plan::Flat(point - place.position);
+const bool beforeDoor = std::abs(glm::dot(offset, Plan::RightOf(place.ground.forward))) < 15;
+return distance < 9 && (beforeDoor || place.kind == Dealer || place.kind == Tuning || place.kind == Market);
   });
 }
 
@@ -79,6 +82,12 @@ void FurnishPavement(Pieces& pieces, const Plan::WorldPlan& plan, const Roadside
       site.Put(streetTree, {0, 0, -0.2f}, rng.Range(0.0f, 360.0f), rng.Range(0.7f, 0.82f));
     }
   }
+  if (avenue && !side.reversed) {
+    for (const float share : {0.12f, 0.88f}) {
+const Site site = side.SiteAt(pieces, length * share, 0.9f);
+if (!MustStayClear(plan, site.ToWorld({}))) site.Put(furniture.bunting);
+}
+  }
   side.SiteAt(pieces, length - 3.8f, 0.6f).Put(furniture.crossingSign, {}, 90);
 }
 
@@ -97,6 +106,19 @@ void AddBarriers(Pieces& pieces, const Plan::WorldPlan& plan, const Roadside& si
           {0.12f, 0.95f, 0.12f});
     Sheet(rail.solid, {kDown * 0.2f, kUp * 0.9f, end + kUp * 0.9f, end + kDown * 0.2f});
     Site(pieces).Put(rail.Finish(), origin);
+  }
+}
+
+// A fence wherever a field comes up to the road.
+void AddFences(Pieces& pieces, const Plan::WorldPlan& plan, const Roadside& side) {
+  constexpr float kFenceLength = 4;
+  const float offset = ProfileOf(side.road.kind).Outer() + 4.5f;
+  for (float metres = kLitApproach / 2; metres < side.road.Length() - kLitApproach / 2; metres += kFenceLength) {
+    const Vec3 from = side.At(metres).At(offset, -0.15f);
+    const Vec3 to = side.At(metres + kFenceLength).At(offset, -0.15f);
+    if (!Plan::FieldAt(plan, Plan::Flat(from)) || plan.DistanceToSettlement(Plan::Flat(from)) < 25) continue;
+    pieces.push_back(
+        {Furniture::Get().fence, (from + to) * 0.5f, LookRotation(to - from) * FromEuler(0, 90, 0), 1, true});
   }
 }
 
@@ -121,6 +143,7 @@ void FurnishHighway(Pieces& pieces, const Plan::WorldPlan& plan, const Roadside&
   const Plan::Junction& destination = plan.roads.Junctions()[side.reversed ? side.road.from : side.road.to];
   side.SiteAt(pieces, 26, 6).Put(Signboard(SignName(destination), kBlue, 0.55f, 2.2f), {}, 90);
   AddBarriers(pieces, plan, side);
+  AddFences(pieces, plan, side);
 }
 
 }  // namespace

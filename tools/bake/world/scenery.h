@@ -14,7 +14,7 @@ void AddJunction(Pieces& pieces, const Plan::WorldPlan& plan, const Plan::Juncti
 // Lamps, trees, benches, signs and barriers.
 void AddRoadside(Pieces& pieces, const Plan::WorldPlan& plan, const Plan::Road& road);
 void AddBlock(Pieces& pieces, const Plan::WorldPlan& plan, const Plan::Block& block);
-void AddPlace(Pieces& pieces, const Plan::Place& place);
+void AddPlace(Pieces& pieces, const Plan::WorldPlan& plan, const Plan::Place& place);
 // Woods, crops, rocks and flowers.
 void AddCountryside(Pieces& pieces, const Plan::WorldPlan& plan, const TerrainTile& tile);
 

@@ -28,7 +28,8 @@ void Sketch::Post(Vec3 base, float radius, float height) {
 }
 
 ShapePtr Sketch::Finish() {
-  Shape shape{body.Take(), detail.Take(), solid.Take(), paving.Take(), lawn.Take(), std::move(lamps), std::move(seats)};
+  Shape shape{body.Take(), trim.Take(),      detail.Take(),   {}, solid.Take(), paving.Take(),
+              lawn.Take(), std::move(lamps), std::move(seats)};
   ShadeFeet(shape.body);
   return std::make_shared<const Shape>(std::move(shape));
 }
@@ -65,8 +66,8 @@ void Sheet(MeshBuilder& mesh, Ring corners) {
 }
 
 OnWall::OnWall(Sketch& sketch, Vec3 base, Vec2 size, Side side)
-    : width(IsFlank(side) ? size.y : size.x), _body(sketch.body), _detail(sketch.detail) {
-  for (MeshBuilder* mesh : {&sketch.body, &sketch.detail}) {
+    : width(IsFlank(side) ? size.y : size.x), _body(sketch.body), _trim(sketch.trim), _detail(sketch.detail) {
+  for (MeshBuilder* mesh : {&sketch.body, &sketch.trim, &sketch.detail}) {
     mesh->Move(base).Turn({0, 90 * static_cast<int>(side), 0}).Move({0, 0, (IsFlank(side) ? size.x : size.y) / 2});
   }
 }

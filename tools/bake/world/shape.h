@@ -11,7 +11,9 @@ namespace Velmora::Bake {
 // A finished piece of scenery in its own space: the origin is on the ground and the front faces +z.
 struct Shape {
   MeshData body;            // always drawn
+  MeshData trim;            // drawn from a middle distance
   MeshData detail;          // drawn from close by
+  MeshData shadow;          // of the sun, lying on the ground
   MeshData solid;           // blocks the way, but is not ground
   MeshData paving;          // ground that grips as a road does
   MeshData lawn;            // ground that grips as grass does
@@ -24,6 +26,7 @@ using ShapePtr = std::shared_ptr<const Shape>;
 // A Shape being drawn.
 struct Sketch {
   MeshBuilder body;
+  MeshBuilder trim;
   MeshBuilder detail;
   MeshBuilder solid;
   MeshBuilder paving;
@@ -53,8 +56,8 @@ void Sheet(MeshBuilder& mesh, Ring corners);
 enum class Side { Front, Right, Back, Left };
 inline constexpr Side kSides[] = {Side::Front, Side::Right, Side::Back, Side::Left};
 
-// While it lives, a sketch's body and detail are drawn on one wall of a box: the origin is the middle of the wall's
-// foot, and +z points out of it.
+// While it lives, a sketch's body, trim and detail are drawn on one wall of a box: the origin is the middle of the
+// wall's foot, and +z points out of it.
 class OnWall {
  public:
   OnWall(Sketch& sketch, Vec3 base, Vec2 size, Side side);
@@ -63,6 +66,7 @@ class OnWall {
 
  private:
   MeshBuilder::Scope _body;
+  MeshBuilder::Scope _trim;
   MeshBuilder::Scope _detail;
 };
 

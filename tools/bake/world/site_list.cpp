@@ -15,7 +15,7 @@ Json ToJson(Vec3 point) {
 }  // namespace
 
 std::string ListSites(const Plan::WorldPlan& plan, std::span<const Pieces> scenery) {
-  Json json{{"places", Json::array()}, {"seats", Json::array()}};
+  Json json{{"sun", ToJson(plan.sunEuler)}, {"places", Json::array()}, {"seats", Json::array()}};
   for (const Plan::Place& place : plan.places) {
     json["places"].push_back({{"id", place.id},
                               {"at", ToJson(place.position)},

@@ -26,12 +26,12 @@ Color32 CropColor(Plan::Crop crop) {
 
 Color32 GroundColor(const Plan::WorldPlan& plan, Vec3 ground, Cover cover) {
   const Vec2 point = Plan::Flat(ground);
-  const float dryness = 0.5f + 0.7f * Plan::Noise(point, 90, 40, 3);
-  const Color32 meadow = Mix(Mix(kGrass, kLeaf, 0.35f), Mix(kGrass, kStraw, 0.3f), Clamp01(dryness));
+  const float dryness = 0.5f + 0.9f * Plan::Noise(point, 60, 40, 3);
+  const Color32 meadow = Mix(Mix(kGrass, kLeaf, 0.6f), Mix(kGrass, kStraw, 0.35f), Clamp01(dryness));
   switch (cover) {
     case Cover::Sea:
       return Mix(Shade(kSand, 0.88f), Shade(kTeal, 0.7f), SmoothStep(0, 8, plan.relief.SeaLevel() - ground.y));
-    case Cover::Sand: return kSand;
+    case Cover::Sand: return Mix(kSand, kConcrete, 0.25f);
     case Cover::Meadow: return Mix(meadow, kOlive, 0.6f * SmoothStep(300, 380, ground.y));
     case Cover::Forest:
       return Mix(meadow, Mix(kPine, kOlive, 0.45f), 0.3f + 0.5f * SmoothStep(0, 0.15f, Plan::Woodedness(ground)));

@@ -6,6 +6,7 @@
 #include "bake/kit/output.h"
 #include "bake/world/chunk_model.h"
 #include "bake/world/scenery.h"
+#include "bake/world/shadows.h"
 #include "bake/world/site_list.h"
 #include "bake/world/terrain_tile.h"
 #include "startup/world_data/world_data.h"
@@ -85,7 +86,7 @@ class WorldBaker {
   void DrawBuiltScenery() {
     std::vector<std::function<void(Pieces&)>> jobs;
     for (const auto& block : _plan.blocks) jobs.push_back([&](Pieces& pieces) { AddBlock(pieces, _plan, block); });
-    for (const auto& place : _plan.places) jobs.push_back([&](Pieces& pieces) { AddPlace(pieces, place); });
+    for (const auto& place : _plan.places) jobs.push_back([&](Pieces& pieces) { AddPlace(pieces, _plan, place); });
     for (const auto& junction : _plan.roads.Junctions())
       jobs.push_back([&](Pieces& pieces) { AddJunction(pieces, _plan, junction); });
     for (const auto& road : _plan.roads.Roads()) {
@@ -94,6 +95,12 @@ class WorldBaker {
     }
     _scenery.resize(jobs.size());
     InParallel(jobs.size(), [&](size_t i) { jobs[i](_scenery[i]); });
+
+    std::vector<const Piece*> casters;
+    for (const Pieces& pieces : _scenery) {
+      for (const Piece& piece : pieces) casters.push_back(&piece);
+    }
+    _scenery.push_back(CastShadows(_plan, casters));
 
     for (const Pieces& pieces : _scenery) {
       for (const Piece& piece : pieces) {

@@ -28,6 +28,7 @@ ProgramKind KindOf(Shader shader) {
   switch (shader) {
     case Shader::Unlit:
     case Shader::Additive: return ProgramKind::Unlit;
+    case Shader::Shade: return ProgramKind::Shade;
     case Shader::Paint:
     case Shader::Glass:
     case Shader::Water: return ProgramKind::Glossy;
@@ -85,7 +86,7 @@ void Painter::DrawSurface(const DrawItem& item, const RenderQueue& queue, const 
   Features features = item.features;
   if (picture) features |= Feature::kTextured;
   if (material.IsBlended()) features |= Feature::kBlended;
-  if (kind != ProgramKind::Unlit) {
+  if (kind == ProgramKind::Lit || kind == ProgramKind::Glossy) {
     if (item.distance < queue.view.shadowDistance) features |= Feature::kShadows;
     if (lamps.count > 0) features |= Feature::kLamps;
     if (queue.sea && item.bounds.min.y < queue.sea->level) features |= Feature::kSubmerged;

@@ -12,7 +12,7 @@ namespace Velmora {
 namespace {
 
 // In the order of ProgramKind.
-constexpr std::array kFiles = {"lit", "unlit", "glossy", "depth", "water", "sky", "flat"};
+constexpr std::array kFiles = {"lit", "unlit", "glossy", "depth", "water", "sky", "flat", "shade"};
 // By bit of Features.
 constexpr std::array kMacros = {"SKINNED", "TEXTURED", "BLENDED", "SHADOWS", "LAMPS", "SUBMERGED",
                                 "MOTTLED", "RIPPLES",  "GLITTER", "FOAM",    "STARS"};

@@ -8,7 +8,7 @@
 namespace Velmora {
 
 // The pairs of files in content/shaders.
-enum class ProgramKind { Lit, Unlit, Glossy, Depth, Water, Sky, Flat };
+enum class ProgramKind { Lit, Unlit, Glossy, Depth, Water, Sky, Flat, Shade };
 
 // Each is a macro of the same name in the shaders: a program pays only for the features that a draw needs.
 using Features = uint32_t;
