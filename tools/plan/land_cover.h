@@ -7,7 +7,7 @@
 namespace Velmora::Plan {
 
 enum class Cover { Sea, Sand, Meadow, Forest, Field, Rock, Snow, Gravel };
-enum class Crop { Wheat, Lavender, Orchard, Ploughed, Sunflowers };
+enum class Crop { Wheat, Lavender, Orchard, Ploughed, Rapeseed };
 
 // One of the rectangular fields that tile the farmland.
 struct Field {

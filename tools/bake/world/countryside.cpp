@@ -112,7 +112,7 @@ class Planter {
     const float heading = field->seed & 1 ? 90 : 0;
     switch (field->crop) {
       case Plan::Crop::Lavender: return Lay(_plants.lavenderRows, point, heading);
-      case Plan::Crop::Sunflowers: return Lay(_plants.sunflowerRows, point, heading);
+      case Plan::Crop::Rapeseed: return Lay(_plants.rapeseedRows, point, heading);
       case Plan::Crop::Ploughed: return Lay(_plants.seedlingRows, point, heading);
       case Plan::Crop::Orchard: return Stand(_plants.fruitTree, point, 1.1f, 1.5f);
       case Plan::Crop::Wheat:

@@ -148,13 +148,16 @@ ShapePtr CropRows(Rng& rng, Color32 top, Color32 foot, float height, float halfW
     for (int i = 0; i <= kLumps; ++i) {
       const float z = (static_cast<float>(i) / kLumps - 0.5f) * (kCropPatchSize - 0.5f);
       const float swell = i % 2 ? rng.Range(1.0f, 1.2f) : rng.Range(0.6f, 0.8f);
-const Vec3 crest(x + rng.Range(-0.25f, 0.25f), height * swell, z);
+      const Vec3 crest(x + rng.Range(-0.25f, 0.25f), height * swell, z);
       rings.push_back({{x - halfWidth * swell, -0.3f, z}, crest, {x + halfWidth * swell, -0.3f, z}});
     }
-    patch.body.Paint(Shade(top, rng.Range(0.94f, 1.06f))).Polygon(rings.front(), -kForward).Polygon(rings.back(), kForward);
-for (int i = 0; i < kLumps; ++i) {
-for (const int side : {0, 2}) patch.body.Polygon({rings[i][side], rings[i][1], rings[i + 1][1], rings[i + 1][side]}, kUp);
-}
+    patch.body.Paint(Shade(top, rng.Range(0.94f, 1.06f)))
+        .Polygon(rings.front(), -kForward)
+        .Polygon(rings.back(), kForward);
+    for (int i = 0; i < kLumps; ++i) {
+      for (const int side : {0, 2})
+        patch.body.Polygon({rings[i][side], rings[i][1], rings[i + 1][1], rings[i + 1][side]}, kUp);
+    }
   }
   Shape shape = *patch.Finish();
   for (size_t i = 0; i < shape.body.positions.size(); ++i) {
@@ -180,7 +183,7 @@ Plants Grow() {
       .hayBale = HayBale(),
       .tufts = {Tufts(rng, kWhite), Tufts(rng, kYellow), Tufts(rng, kRed)},
       .lavenderRows = CropRows(rng, Mix(kPurple, kPink, 0.3f), Mix(kPurple, kOlive, 0.6f), 0.8f, 1.6f),
-      .sunflowerRows = CropRows(rng, kYellow, kLeaf, 1.3f, 1.7f),
+      .rapeseedRows = CropRows(rng, Shade(kYellow, 1.15f), kLime, 0.7f, 1.7f),
       .seedlingRows = CropRows(rng, fresh, kLeaf, 0.4f, 1.2f),
   };
 }

@@ -22,7 +22,7 @@ struct Plants {
   // Patches several metres across, to be tilted to the ground.
   std::vector<ShapePtr> tufts;
   ShapePtr lavenderRows;
-  ShapePtr sunflowerRows;
+  ShapePtr rapeseedRows;
   ShapePtr seedlingRows;
 };
 

@@ -43,8 +43,8 @@ bool MustStayClear(const Plan::WorldPlan& plan, Vec3 point) {
     const float distance = place.ground.Distance(Plan::Flat(point));
     if (place.kind == Spot) return place.teleport && distance < 9;
     const Vec2 offset = Plan::Flat(point - place.position);
-const bool beforeDoor = std::abs(glm::dot(offset, Plan::RightOf(place.ground.forward))) < 15;
-return distance < 9 && (beforeDoor || place.kind == Dealer || place.kind == Tuning || place.kind == Market);
+    const bool beforeDoor = std::abs(glm::dot(offset, Plan::RightOf(place.ground.forward))) < 15;
+    return distance < 9 && (beforeDoor || place.kind == Dealer || place.kind == Tuning || place.kind == Market);
   });
 }
 
@@ -84,9 +84,9 @@ void FurnishPavement(Pieces& pieces, const Plan::WorldPlan& plan, const Roadside
   }
   if (avenue && !side.reversed) {
     for (const float share : {0.12f, 0.88f}) {
-const Site site = side.SiteAt(pieces, length * share, 0.9f);
-if (!MustStayClear(plan, site.ToWorld({}))) site.Put(furniture.bunting);
-}
+      const Site site = side.SiteAt(pieces, length * share, 0.9f);
+      if (!MustStayClear(plan, site.ToWorld({}))) site.Put(furniture.bunting);
+    }
   }
   side.SiteAt(pieces, length - 3.8f, 0.6f).Put(furniture.crossingSign, {}, 90);
 }
