@@ -15,6 +15,7 @@ class Animator;
 class Camera;
 class CharacterCamera;
 class CharacterInput;
+class CheckInputTypeIsKeyboard;
 class DayNightCycle;
 class LoadingScreen;
 class Network;
@@ -76,6 +77,11 @@ class Player : public Component, public OwnCar, public PlayerBalances {
   // Shows the water variant of the graphics preset.
   void SetWater();
 
+  // Registers a HUD shortcut, and tells it whether there is a keyboard (player_input_type.cpp).
+  bool CheckInputTypeIsKeyboard(Velmora::CheckInputTypeIsKeyboard& listener);
+  void ChangeInputType(bool keyboard);
+  bool isKeyboard = false;
+
   // The view is locked to the game: the camera, walking and most shortcuts answer only while it is.
   static inline bool isCursorLock = true;
 
@@ -129,6 +135,7 @@ class Player : public Component, public OwnCar, public PlayerBalances {
   void CheckForFalls();
 
   FrameRateWatch _frameRate;
+  std::vector<Ref<Velmora::CheckInputTypeIsKeyboard>> changeInputImageEvents;
   // Frame clock, seconds.
   double lastTimeSendData = 0;
   double lastTimeSendData2 = 0;

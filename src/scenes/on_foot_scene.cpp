@@ -4,7 +4,9 @@
 #include "characters/movement/touch_movement.h"
 #include "characters/skin_catalog.h"
 #include "engine/render/camera.h"
+#include "engine/services/device.h"
 #include "player/layers.h"
+#include "player/on_foot/on_foot_controls.h"
 #include "player/on_foot/character_camera.h"
 #include "player/player.h"
 #include "startup/graphics/camera_settings.h"
@@ -36,6 +38,8 @@ void BuildOnFootRig(Player& player) {
   BuildCamera(player);
 
   auto& touch = rig.Add<TouchMovement>();
+  player.ChangeInputType(!Device::IsMobile());
+  OnFootControls::Build(player, touch);
   for (int skin = 0; skin < std::ssize(SkinCatalog()); ++skin) {
     Object& character = rig.CreateChild("Character");
     character.SetActive(false);

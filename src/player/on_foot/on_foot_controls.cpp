@@ -1,0 +1,85 @@
+#include "player/on_foot/on_foot_controls.h"
+
+#include "characters/movement/character_input.h"
+#include "characters/movement/character_motor.h"
+#include "characters/movement/touch_movement.h"
+#include "engine/core/time.h"
+#include "engine/ui/kit.h"
+#include "player/on_foot/character_camera.h"
+#include "player/on_foot/third_person_camera_my.h"
+#include "player/player.h"
+#include "player/player_ui.h"
+#include "startup/settings/game_settings.h"
+
+namespace Velmora {
+namespace {
+
+constexpr float kStickPerPixel = 0.01f;
+constexpr float kStickAreaSide = 290, kStickSide = 170, kKnobSide = 74, kKnobTravel = 56;  // canvas units
+constexpr float kLegendSeconds = 6, kLegendFadeSeconds = 1;                               // of walking
+
+void AddLegendEntry(ui::Node legend, std::initializer_list<Words> keys, const char* term) {
+  const auto entry = ui::Row(legend).Gap(4);
+  for (const Words& key : keys) {
+    const auto cap = ui::Shape(entry, "Key", ui::Theme::kCard).Dark(false).Radius(6).AsRow().Center().Padding(7, 0);
+    ui::Text(cap.Height(26).MinWidth(26), "Name", key).FontSize(14).Bold().OneLine();
+  }
+  ui::Text(ui::Row(entry).Padding(4, 0), "Action", Term(term)).FontSize(16).OneLine();
+}
+
+ui::Node BuildLegend(ui::Node parent) {
+  const auto legend = ui::HudPill(parent, "KeyLegend").Gap(16).At(ui::Anchor::kBottom, {0, 14});
+  AddLegendEntry(legend, {"W", "A", "S", "D"}, "OnFoot/Walk");
+  AddLegendEntry(legend, {"Shift"}, "OnFoot/Run");
+  AddLegendEntry(legend, {Term("OnFoot/SpaceKey")}, "OnFoot/Jump");
+  AddLegendEntry(legend, {Term("OnFoot/Drag")}, "OnFoot/Look");
+  return legend;
+}
+
+}  // namespace
+
+void OnFootControls::Build(Player& player, TouchMovement& movement) {
+  const auto canvas = ui::ScreenCanvas(*player.ThirdPerson_GO, "OnFoot", ui::Order::kControls);
+  auto& look = ui::Stack(canvas, "Look").Cover().Add<ThirdPersonCamera_My>();
+  look.OnRotate.Subscribe(player.characterCamera.Get(), &CharacterCamera::RotateCamera);
+
+  auto& view = canvas.Add<OnFootControls>();
+  view._player = player;
+  view._movement = movement;
+  view._legend = BuildLegend(canvas);
+
+  const auto touch = ui::Stack(canvas, "Touch").Cover();
+  const auto area = ui::Stack(touch, "Stick").Size(kStickAreaSide).At(ui::Anchor::kBottomLeft);
+  ui::Shape(area, "Base", ui::Theme::kHud).Round().Border(ui::Theme::kHudInset).Size(kStickSide).At(ui::Anchor::kCenter);
+  view._knob = ui::Shape(area, "Knob", ui::Theme::kHudMutedInk).Round().Size(kKnobSide).At(ui::Anchor::kCenter);
+  view._jump = ui::HudButton(touch, "Jump", "keyboard_double_arrow_up", 104).At(ui::Anchor::kBottomRight, {-40, 60});
+  view._run = ui::HudButton(touch, "Run", "directions_run", 80).At(ui::Anchor::kBottomRight, {-168, 36});
+  ui::HudCaption(view._jump, Term("OnFoot/Jump"));
+  ui::HudCaption(view._run, Term("OnFoot/Run"));
+  view._stickArea = area;
+  view._touchControls = touch;
+}
+
+void OnFootControls::OnWake() {
+  _stickArea->Pointer().OnDrag.Subscribe(this, &OnFootControls::MoveStick);
+  _stickArea->Pointer().OnUp.Subscribe(this, [this] { _movement->stick = {}; });
+  // On the way down: waiting for the finger to lift would make every jump late.
+  _jump->Pointer().OnDown.Subscribe(this, [this] { _movement->jump = true; });
+  _run->OnClick.Subscribe(this, [this] { _run->SetSelected(_movement->run = !_movement->run); });
+}
+
+void OnFootControls::MoveStick(const ui::PointerEvent& drag) {
+  const float multiplier = GameSettings::Instance().GetGraphicType() == GraphicType::Worst ? 2 : 1;
+  _movement->stick = glm::clamp(_movement->stick + drag.delta * (multiplier * kStickPerPixel), -1.0f, 1.0f);
+}
+
+void OnFootControls::OnFrame() {
+  _touchControls->SetActive(!_player->isKeyboard);
+  _knob->SetPosition(Vec2(ClampLength({_movement->stick, 0}, 1)) * kKnobTravel);
+
+  if (_player->characterInput->Motor().InputMagnitude() > 0) _secondsMoved += Time::Delta();
+  _legend->SetOpacity((kLegendSeconds - _secondsMoved) / kLegendFadeSeconds);
+  _legend->SetActive(_player->isKeyboard && _legend->Opacity() > 0 && !_player->playerUI->isMobile);
+}
+
+}  // namespace Velmora

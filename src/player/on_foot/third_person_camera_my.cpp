@@ -1,0 +1,19 @@
+#include "player/on_foot/third_person_camera_my.h"
+
+#include "engine/ui/element.h"
+#include "startup/settings/game_settings.h"
+
+namespace Velmora {
+
+void ThirdPersonCamera_My::OnWake() {
+  GetObject().Require<ui::Element>().Pointer().OnDrag.Subscribe(this, &ThirdPersonCamera_My::OnDrag);
+}
+
+void ThirdPersonCamera_My::OnDrag(const ui::PointerEvent& drag) {
+  const GameSettings& settings = GameSettings::Instance();
+  const float presetFactor = settings.GetGraphicType() < GraphicType::Low ? 2 : 1;
+  const Vec2 turn = drag.delta * Vec2(orbitXSpeed, orbitYSpeed) * (settings.CameraSensitivityValue() * presetFactor / 1000);
+  OnRotate(Clamp(turn.x, minCoord, maxCoord), Clamp(turn.y, minCoord, maxCoord));
+}
+
+}  // namespace Velmora
