@@ -14,8 +14,9 @@ std::string CapOf(Key key) {
   if (key >= Key::Digit1 && key <= Key::Digit0) return std::to_string((from(Key::Digit1) + 1) % 10);
   if (key >= Key::F1 && key <= Key::F12) return fmt::format("F{}", from(Key::F1) + 1);
   static const std::map<Key, std::string> kNamed = {
-      {Key::Space, "Space"}, {Key::Enter, "Enter"},     {Key::Escape, "Esc"},       {Key::Tab, "Tab"},    {Key::Minus, "-"},
-      {Key::Equals, "="},    {Key::LeftShift, "Shift"}, {Key::LeftControl, "Ctrl"}, {Key::LeftAlt, "Alt"}};
+      {Key::Space, "Space"},     {Key::Enter, "Enter"},      {Key::Escape, "Esc"},
+      {Key::Tab, "Tab"},         {Key::Minus, "-"},          {Key::Equals, "="},
+      {Key::LeftShift, "Shift"}, {Key::LeftControl, "Ctrl"}, {Key::LeftAlt, "Alt"}};
   return kNamed.at(key);
 }
 

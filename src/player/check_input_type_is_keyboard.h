@@ -17,8 +17,8 @@ class CheckInputTypeIsKeyboard : public Component {
   Key key = Key::None;
   Key key2 = Key::None;  // with `isDoubleKey`, it must be held as `key` goes down
   bool isDoubleKey = false;
-  bool _workWithCursorNoLoked = false;  // a single key also works while the view is not locked
-  Ref<Object> goImage;                  // the key cap
+  bool _workWithCursorNoLoked = false;      // a single key also works while the view is not locked
+  Ref<Object> goImage;                      // the key cap
   std::vector<Ref<ui::Label>> disableText;  // shown only to fingers
   std::vector<Ref<ui::Label>> enableText;   // shown only with a keyboard
 

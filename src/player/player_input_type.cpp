@@ -7,7 +7,8 @@ namespace Velmora {
 
 bool Player::CheckInputTypeIsKeyboard(Velmora::CheckInputTypeIsKeyboard& listener) {
   std::erase(changeInputImageEvents, nullptr);
-  if (std::ranges::find(changeInputImageEvents, &listener, &Ref<Velmora::CheckInputTypeIsKeyboard>::Get) == changeInputImageEvents.end()) {
+  if (std::ranges::find(changeInputImageEvents, &listener, &Ref<Velmora::CheckInputTypeIsKeyboard>::Get) ==
+      changeInputImageEvents.end()) {
     changeInputImageEvents.emplace_back(listener);
   }
   return isKeyboard;

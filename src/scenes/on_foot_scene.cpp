@@ -6,8 +6,8 @@
 #include "engine/render/camera.h"
 #include "engine/services/device.h"
 #include "player/layers.h"
-#include "player/on_foot/on_foot_controls.h"
 #include "player/on_foot/character_camera.h"
+#include "player/on_foot/on_foot_controls.h"
 #include "player/player.h"
 #include "startup/graphics/camera_settings.h"
 

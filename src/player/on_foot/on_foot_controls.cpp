@@ -15,20 +15,21 @@ namespace Velmora {
 namespace {
 
 constexpr float kStickPerPixel = 0.01f;
-constexpr float kStickAreaSide = 290, kStickSide = 170, kKnobSide = 74, kKnobTravel = 56;  // canvas units
-constexpr float kLegendSeconds = 6, kLegendFadeSeconds = 1;                               // of walking
+constexpr float kStickAreaSide = 250, kStickSide = 164, kKnobSide = 72, kKnobTravel = 54;  // canvas units
+constexpr float kLegendSeconds = 6, kLegendFadeSeconds = 1;                                // of walking
 
-void AddLegendEntry(ui::Node legend, std::initializer_list<Words> keys, const char* term) {
+void AddLegendEntry(ui::Node legend, std::initializer_list<ui::Words> keys, const char* term) {
   const auto entry = ui::Row(legend).Gap(4);
-  for (const Words& key : keys) {
+  for (const ui::Words& key : keys) {
     const auto cap = ui::Shape(entry, "Key", ui::Theme::kCard).Dark(false).Radius(6).AsRow().Center().Padding(7, 0);
     ui::Text(cap.Height(26).MinWidth(26), "Name", key).FontSize(14).Bold().OneLine();
   }
-  ui::Text(ui::Row(entry).Padding(4, 0), "Action", Term(term)).FontSize(16).OneLine();
+  ui::Spacer(entry).MinWidth(8);
+  ui::Text(entry, "Action", Term(term)).FontSize(16).OneLine();
 }
 
 ui::Node BuildLegend(ui::Node parent) {
-  const auto legend = ui::HudPill(parent, "KeyLegend").Gap(16).At(ui::Anchor::kBottom, {0, 14});
+  const auto legend = ui::HudPanel(parent, "KeyLegend").At(ui::Anchor::kBottomLeft, {16, 16});
   AddLegendEntry(legend, {"W", "A", "S", "D"}, "OnFoot/Walk");
   AddLegendEntry(legend, {"Shift"}, "OnFoot/Run");
   AddLegendEntry(legend, {Term("OnFoot/SpaceKey")}, "OnFoot/Jump");
@@ -50,7 +51,11 @@ void OnFootControls::Build(Player& player, TouchMovement& movement) {
 
   const auto touch = ui::Stack(canvas, "Touch").Cover();
   const auto area = ui::Stack(touch, "Stick").Size(kStickAreaSide).At(ui::Anchor::kBottomLeft);
-  ui::Shape(area, "Base", ui::Theme::kHud).Round().Border(ui::Theme::kHudInset).Size(kStickSide).At(ui::Anchor::kCenter);
+  ui::Shape(area, "Base", ui::Theme::kHud)
+      .Round()
+      .Border(ui::Theme::kHudInset)
+      .Size(kStickSide)
+      .At(ui::Anchor::kCenter);
   view._knob = ui::Shape(area, "Knob", ui::Theme::kHudMutedInk).Round().Size(kKnobSide).At(ui::Anchor::kCenter);
   view._jump = ui::HudButton(touch, "Jump", "keyboard_double_arrow_up", 104).At(ui::Anchor::kBottomRight, {-40, 60});
   view._run = ui::HudButton(touch, "Run", "directions_run", 80).At(ui::Anchor::kBottomRight, {-168, 36});

@@ -12,7 +12,8 @@ void ThirdPersonCamera_My::OnWake() {
 void ThirdPersonCamera_My::OnDrag(const ui::PointerEvent& drag) {
   const GameSettings& settings = GameSettings::Instance();
   const float presetFactor = settings.GetGraphicType() < GraphicType::Low ? 2 : 1;
-  const Vec2 turn = drag.delta * Vec2(orbitXSpeed, orbitYSpeed) * (settings.CameraSensitivityValue() * presetFactor / 1000);
+  const Vec2 turn =
+      drag.delta * Vec2(orbitXSpeed, orbitYSpeed) * (settings.CameraSensitivityValue() * presetFactor / 1000);
   OnRotate(Clamp(turn.x, minCoord, maxCoord), Clamp(turn.y, minCoord, maxCoord));
 }
 

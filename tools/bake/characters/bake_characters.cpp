@@ -18,7 +18,7 @@ constexpr int kIconSide = 160;  // pixels
 ModelData ModelOf(MeshData mesh) { return {.nodes = {{.name = "Mesh", .mesh = 0}}, .meshes = {std::move(mesh)}}; }
 
 ImageData Portrait(const MeshData& body) {
-  const Bounds headAndChest{{-0.24f, 1.12f, -0.1f}, {0.24f, 1.9f, 0.1f}};
+  const Bounds headAndChest{{-0.24f, 1.27f, 0}, {0.24f, 1.91f, 0}};
   return RenderIcon(
       Posed(body, {.headTurn = {0, 8, 0}}),
       {.width = kIconSide, .height = kIconSide, .yaw = 22, .pitch = 4, .margin = 0, .subject = headAndChest});

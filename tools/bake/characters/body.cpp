@@ -12,7 +12,7 @@ namespace {
 
 using Detail = Look::Detail;
 
-constexpr float kCrotchY = 0.82f, kHemY = 0.97f, kCollarY = 1.46f, kShoulderTopY = 1.425f, kCuffY = 0.1f;
+constexpr float kCrotchY = 0.82f, kHemY = 0.97f, kBibY = 1.1f, kCollarY = 1.46f, kShoulderTopY = 1.418f, kCuffY = 0.1f;
 constexpr float kCloth = 0.007f;   // how far a garment stands off what it covers
 constexpr float kSoftCrease = 68;  // degrees
 
@@ -20,18 +20,21 @@ std::vector<Section> TrunkSections(Look::Figure figure) {
   // clang-format off
   switch (figure) {
     case Look::Figure::Slim:
-      return {{kCrotchY, 0.10f, 0.045f, -0.06f}, {0.90f, 0.168f, 0.085f, -0.118f}, {kHemY, 0.155f, 0.088f, -0.105f, true},
-              {1.10f, 0.118f, 0.080f, -0.072f},  {1.26f, 0.146f, 0.132f, -0.085f}, {1.37f, 0.172f, 0.078f, -0.088f, true},
-              {kShoulderTopY - 0.012f, 0.175f, 0.048f, -0.066f}, {kCollarY, 0.05f, 0.036f, -0.048f}};
+      return {{kCrotchY, 0.13f, 0.055f, -0.075f}, {0.90f, 0.166f, 0.084f, -0.114f},
+              {kHemY, 0.155f, 0.088f, -0.105f, true}, {1.10f, 0.120f, 0.080f, -0.072f},
+              {1.26f, 0.146f, 0.130f, -0.085f}, {1.36f, 0.188f, 0.082f, -0.088f, true},
+              {kShoulderTopY - 0.018f, 0.208f, 0.046f, -0.058f}, {kCollarY, 0.052f, 0.036f, -0.048f}};
     case Look::Figure::Stout:
-      return {{kCrotchY, 0.12f, 0.060f, -0.07f}, {0.90f, 0.178f, 0.115f, -0.118f}, {kHemY, 0.182f, 0.150f, -0.115f, true},
-              {1.10f, 0.186f, 0.170f, -0.112f},  {1.25f, 0.180f, 0.142f, -0.118f}, {1.37f, 0.192f, 0.108f, -0.112f, true},
-              {kShoulderTopY, 0.180f, 0.070f, -0.085f}, {kCollarY, 0.07f, 0.050f, -0.060f}};
+      return {{kCrotchY, 0.15f, 0.072f, -0.085f}, {0.90f, 0.178f, 0.112f, -0.118f},
+              {kHemY, 0.182f, 0.150f, -0.115f, true}, {1.10f, 0.186f, 0.170f, -0.112f},
+              {1.25f, 0.182f, 0.142f, -0.118f}, {1.36f, 0.208f, 0.110f, -0.112f, true},
+              {kShoulderTopY, 0.214f, 0.066f, -0.078f}, {kCollarY + 0.008f, 0.07f, 0.050f, -0.060f}};
     case Look::Figure::Broad: break;
   }
-  return {{kCrotchY, 0.11f, 0.055f, -0.065f}, {0.90f, 0.166f, 0.092f, -0.110f}, {kHemY, 0.160f, 0.098f, -0.102f, true},
-          {1.10f, 0.150f, 0.100f, -0.090f},   {1.25f, 0.170f, 0.118f, -0.105f}, {1.37f, 0.190f, 0.098f, -0.104f, true},
-          {kShoulderTopY, 0.180f, 0.062f, -0.078f}, {kCollarY, 0.062f, 0.044f, -0.054f}};
+  return {{kCrotchY, 0.14f, 0.064f, -0.078f}, {0.90f, 0.166f, 0.090f, -0.108f},
+          {kHemY, 0.160f, 0.098f, -0.102f, true}, {1.10f, 0.152f, 0.100f, -0.090f},
+          {1.25f, 0.172f, 0.118f, -0.105f}, {1.36f, 0.206f, 0.102f, -0.104f, true},
+          {kShoulderTopY, 0.214f, 0.060f, -0.072f}, {kCollarY + 0.008f, 0.062f, 0.044f, -0.054f}};
   // clang-format on
 }
 
@@ -51,7 +54,7 @@ class Tailor {
         _trunk(TrunkSections(look.figure), IsNear() ? 10 : 6, IsNear()) {}
 
   MeshData Build() {
-    _mesh.Smooth(true, IsNear() ? kSoftCrease : 100);
+    _mesh.Smooth(true, kSoftCrease);
     DrawTrunk();
     if (IsNear()) DrawTrimmings();
     if (_look.legs == Look::Legs::Skirt) DrawSkirt();
@@ -75,15 +78,24 @@ class Tailor {
     return {std::move(sections), IsNear() ? 6 : 4, IsNear(), x};
   }
 
+  // The lower and upper edge of each ring of the trim colour.
+  std::vector<Vec2> Stripes() const {
+    if (_look.Has(Detail::Stripes)) return {{1.01f, 1.05f}, {1.1f, 1.14f}, {1.19f, 1.23f}, {1.28f, 1.32f}};
+    if (_look.Has(Detail::ChestBand)) return {{1.19f, 1.25f}};
+    return {};
+  }
+
   void DrawTrunk() {
     _mesh.Bone(kTrunkRegion);
-    _trunk.Draw(_mesh.Paint(_look.bottom), kCrotchY, kHemY, 0, true);
-    float from = kHemY;
-    if (_look.Has(Detail::Bib)) _trunk.Draw(_mesh, std::exchange(from, 1.1f), 1.1f);
-    for (int stripe = 0; _look.Has(Detail::Stripes) && stripe < 8; ++stripe, from += 0.05f) {
-      _trunk.Draw(_mesh.Paint(stripe % 2 ? _look.trim : _look.top), from, from + 0.05f);
+    _trunk.Draw(_mesh.Paint(_look.bottom), kCrotchY, _look.Has(Detail::Bib) ? kBibY : kHemY);
+    float from = _look.Has(Detail::Bib) ? kBibY : kHemY;
+    for (const Vec2& stripe : Stripes()) {
+      _trunk.Draw(_mesh.Paint(_look.top), from, stripe.x);
+      _trunk.Draw(_mesh.Paint(_look.trim), stripe.x, stripe.y);
+      from = stripe.y;
     }
-    _trunk.Draw(_mesh.Paint(_look.top), from, kCollarY, 0, true);
+    _trunk.Draw(_mesh.Paint(_look.top), from, kCollarY + 0.008f);
+    _mesh.Polygon(_trunk.RingAt(kCollarY + 0.008f), kUp);
     Limb({Round(kNeckY, 0.052f * _girth, -0.004f), Round(kHeadY + 0.07f, 0.05f * _girth)}, 0)
         .Draw(_mesh.Paint(_look.skin), kNeckY, kHeadY + 0.07f);
   }
@@ -107,17 +119,14 @@ class Tailor {
     }
     if (_look.Has(Detail::Tie)) strip(Palette::kWine, 0, {1.17f, kCollarY - 0.015f}, {0.02f, 0.011f}, 3);
     if (_look.Has(Detail::Emblem)) {
-      strip(_look.trim, 0, {1.19f, 1.27f}, {0, 0.06f}, 1);
-      strip(_look.trim, 0, {1.27f, 1.35f}, {0.06f, 0}, 1);
-    }
-    if (_look.Has(Detail::BackStripe)) {
-      for (const float y : {1.14f, 1.19f}) _trunk.Draw(_mesh.Paint(_look.trim), y, y + 0.025f, 0.003f);
+      strip(_look.trim, 0, {1.19f, 1.27f}, {0, 0.06f}, 2);
+      strip(_look.trim, 0, {1.27f, 1.35f}, {0.06f, 0}, 2);
     }
     if (_look.Has(Detail::Bib)) {
-      strip(_look.trim, 0, {1.1f, 1.3f}, {0.1f, 0.085f}, 1);
+      strip(_look.trim, 0, {kBibY, 1.3f}, {0.1f, 0.085f}, 1);
       for (const float x : {-0.055f, 0.055f}) {
         strip(_look.trim, x * 1.2f, {1.3f, kShoulderTopY + 0.012f}, Vec2(0.016f), 1);
-        strip(_look.trim, x, {1.1f, kShoulderTopY + 0.012f}, Vec2(0.016f), -1);
+        strip(_look.trim, x, {kBibY, kShoulderTopY + 0.012f}, Vec2(0.016f), -1);
         strip(Palette::kGold, x * 1.2f, {1.275f, 1.295f}, Vec2(0.01f), 2);
       }
     }
@@ -141,10 +150,10 @@ class Tailor {
   }
 
   void DrawArm() {
-    const float g = _girth, topY = kShoulderY + 0.058f * g;
+    const float g = _girth, topY = kShoulderY + 0.04f * g;
     const Form arm =
         Limb({Round(kWristY, 0.031f * g), Round(kElbowY - 0.05f, 0.044f * g, 0, true), Round(kElbowY, 0.044f * g),
-              Round(kElbowY + 0.05f, 0.047f * g, 0, true), Round(kShoulderY, 0.058f * g), Round(topY, 0.028f * g)},
+              Round(kElbowY + 0.05f, 0.047f * g, 0, true), Round(kShoulderY - 0.012f, 0.056f * g), Round(topY, 0.03f * g)},
              kShoulderX);
     const float cuffY = _look.sleeves == Look::Sleeves::Long    ? kWristY + 0.015f
                         : _look.sleeves == Look::Sleeves::Short ? kElbowY + 0.11f
@@ -170,8 +179,7 @@ class Tailor {
     const float g = std::sqrt(_girth), topY = kThighY + 0.04f;
     const Form leg = Limb({Round(kCuffY, 0.04f * g * g), Round(0.35f, 0.057f * g * g, -0.01f, true),
                            Round(kKneeY - 0.05f, 0.055f * g, 0, true), Round(kKneeY, 0.058f * g, 0.004f),
-                           Round(kKneeY + 0.06f, 0.062f * g, 0, true), Round(0.8f, 0.082f * g, -0.006f),
-                           Round(topY, 0.066f * g, -0.008f)},
+                           Round(kKneeY + 0.06f, 0.062f * g, 0, true), Round(0.82f, 0.083f * g, -0.007f), Round(topY, IsNear() ? 0.066f * g : 0.05f, -0.008f)},
                           kLegX);
     const float hemY = _look.legs == Look::Legs::Trousers ? kCuffY : _look.legs == Look::Legs::Shorts ? 0.6f : 0.7f;
     _mesh.Bone(kLegRegion);

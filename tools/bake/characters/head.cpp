@@ -10,6 +10,7 @@ using Hair = Look::Hair;
 
 constexpr float kCrownY = 0.28f, kEyeY = 0.145f, kFaceZ = 0.112f;
 constexpr float kScalp = 0.008f;  // the thickness of hair that fits under any hat
+constexpr float kFullHair = 0.022f;
 
 Form Skull(Level level) {
   return {{{0, 0.048f, 0.098f, 0.01f},
@@ -89,8 +90,13 @@ void DrawCurtain(MeshBuilder& mesh, float length, float forward) {
     return Ring{{width * 0.9f, y, front},  {width, y, (front + back) / 2},  {width * 0.55f, y, back},
                 {-width * 0.55f, y, back}, {-width, y, (front + back) / 2}, {-width * 0.9f, y, front}};
   };
-  mesh.Loft({slice(length, 0.125f, forward, -0.15f), slice(0.08f, 0.137f, 0.035f, -0.142f),
-             slice(0.2f, 0.126f, 0.06f, -0.133f)});
+  mesh.Loft({slice(length, 0.125f, forward, -0.15f), slice(0.08f, 0.146f, 0.035f, -0.146f), slice(0.2f, 0.13f, 0.06f, -0.133f)});
+}
+
+// Falls from the parting across the temple.
+void DrawLock(MeshBuilder& mesh) {
+  mesh.Loft({Circle({0.01f, 0.262f, 0.085f}, {1, -0.3f, 0.1f}, 0.03f, 4), Circle({0.078f, 0.218f, 0.1f}, {0.7f, -0.7f, -0.1f}, 0.034f, 4),
+             Circle({0.112f, 0.125f, 0.06f}, {0.2f, -1, -0.2f}, 0.008f, 4)});
 }
 
 void DrawHair(MeshBuilder& mesh, const Form& skull, const Look& look, int sides) {
@@ -128,12 +134,13 @@ void DrawHair(MeshBuilder& mesh, const Form& skull, const Look& look, int sides)
       break;
     case Hair::Afro: mesh.Sphere({0, 0.235f, -0.04f}, {0.18f, 0.15f, 0.172f}, sides, sides / 2 + 1); break;
     case Hair::Bun: mesh.Sphere({0, 0.3f, -0.095f}, 0.062f, 6, 4); [[fallthrough]];
-    default: {
-      auto scope = mesh.Push();
-      const bool quiff = look.hair == Hair::Quiff;
-      mesh.Move({0.008f, 0.252f, quiff ? 0.022f : 0.012f}).Turn({quiff ? -14.0f : 4.0f, 0, -9});
-      mesh.Sphere({}, {0.116f, 0.058f, quiff ? 0.138f : 0.128f}, sides, 3);
-    }
+    default:
+      skull.DrawAbove(mesh, Hairline(0.226f, 0.175f, 0.11f), kFullHair);
+      if (look.hair == Hair::Quiff) {
+        mesh.Sphere({0.012f, 0.268f, 0.06f}, {0.092f, 0.052f, 0.085f}, 7, 4);
+      } else {
+        mesh.Mirrored([&] { DrawLock(mesh); });
+      }
   }
 }
 

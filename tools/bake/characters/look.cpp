@@ -37,7 +37,7 @@ Look ReadLook(const Json& json) {
             .shoes = Paint(json.at("shoes"))};
   for (const Json& detail : json.at("details")) {
     look.details.insert(Word<Look::Detail>(detail, {"beard", "stubble", "moustache", "earrings", "hood", "collar",
-                                                    "open", "tie", "stripes", "backStripe", "emblem", "bib", "belt"}));
+                                                    "open", "tie", "stripes", "chestBand", "emblem", "bib", "belt"}));
   }
   return look;
 }

@@ -25,7 +25,7 @@ struct Look {
     Open,
     Tie,
     Stripes,
-    BackStripe,
+    ChestBand,
     Emblem,
     Bib,
     Belt
