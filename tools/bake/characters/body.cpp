@@ -151,10 +151,10 @@ class Tailor {
 
   void DrawArm() {
     const float g = _girth, topY = kShoulderY + 0.04f * g;
-    const Form arm =
-        Limb({Round(kWristY, 0.031f * g), Round(kElbowY - 0.05f, 0.044f * g, 0, true), Round(kElbowY, 0.044f * g),
-              Round(kElbowY + 0.05f, 0.047f * g, 0, true), Round(kShoulderY - 0.012f, 0.056f * g), Round(topY, 0.03f * g)},
-             kShoulderX);
+    const Form arm = Limb(
+        {Round(kWristY, 0.031f * g), Round(kElbowY - 0.05f, 0.044f * g, 0, true), Round(kElbowY, 0.044f * g),
+         Round(kElbowY + 0.05f, 0.047f * g, 0, true), Round(kShoulderY - 0.012f, 0.056f * g), Round(topY, 0.03f * g)},
+        kShoulderX);
     const float cuffY = _look.sleeves == Look::Sleeves::Long    ? kWristY + 0.015f
                         : _look.sleeves == Look::Sleeves::Short ? kElbowY + 0.11f
                                                                 : topY;
@@ -179,7 +179,8 @@ class Tailor {
     const float g = std::sqrt(_girth), topY = kThighY + 0.04f;
     const Form leg = Limb({Round(kCuffY, 0.04f * g * g), Round(0.35f, 0.057f * g * g, -0.01f, true),
                            Round(kKneeY - 0.05f, 0.055f * g, 0, true), Round(kKneeY, 0.058f * g, 0.004f),
-                           Round(kKneeY + 0.06f, 0.062f * g, 0, true), Round(0.82f, 0.083f * g, -0.007f), Round(topY, IsNear() ? 0.066f * g : 0.05f, -0.008f)},
+                           Round(kKneeY + 0.06f, 0.062f * g, 0, true), Round(0.82f, 0.083f * g, -0.007f),
+                           Round(topY, IsNear() ? 0.066f * g : 0.05f, -0.008f)},
                           kLegX);
     const float hemY = _look.legs == Look::Legs::Trousers ? kCuffY : _look.legs == Look::Legs::Shorts ? 0.6f : 0.7f;
     _mesh.Bone(kLegRegion);

@@ -90,12 +90,14 @@ void DrawCurtain(MeshBuilder& mesh, float length, float forward) {
     return Ring{{width * 0.9f, y, front},  {width, y, (front + back) / 2},  {width * 0.55f, y, back},
                 {-width * 0.55f, y, back}, {-width, y, (front + back) / 2}, {-width * 0.9f, y, front}};
   };
-  mesh.Loft({slice(length, 0.125f, forward, -0.15f), slice(0.08f, 0.146f, 0.035f, -0.146f), slice(0.2f, 0.13f, 0.06f, -0.133f)});
+  mesh.Loft({slice(length, 0.125f, forward, -0.15f), slice(0.08f, 0.146f, 0.035f, -0.146f),
+             slice(0.2f, 0.13f, 0.06f, -0.133f)});
 }
 
 // Falls from the parting across the temple.
 void DrawLock(MeshBuilder& mesh) {
-  mesh.Loft({Circle({0.01f, 0.262f, 0.085f}, {1, -0.3f, 0.1f}, 0.03f, 4), Circle({0.078f, 0.218f, 0.1f}, {0.7f, -0.7f, -0.1f}, 0.034f, 4),
+  mesh.Loft({Circle({0.01f, 0.262f, 0.085f}, {1, -0.3f, 0.1f}, 0.03f, 4),
+             Circle({0.078f, 0.218f, 0.1f}, {0.7f, -0.7f, -0.1f}, 0.034f, 4),
              Circle({0.112f, 0.125f, 0.06f}, {0.2f, -1, -0.2f}, 0.008f, 4)});
 }
 
