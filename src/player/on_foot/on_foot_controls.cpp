@@ -40,16 +40,17 @@ ui::Node BuildLegend(ui::Node parent) {
 }  // namespace
 
 void OnFootControls::Build(Player& player, TouchMovement& movement) {
-  const auto canvas = ui::ScreenCanvas(*player.ThirdPerson_GO, "OnFoot", ui::Order::kControls);
-  auto& look = ui::Stack(canvas, "Look").Cover().Add<ThirdPersonCamera_My>();
+  const auto root = ui::Stack(player.playerUI->hud.controls, "OnFoot").Cover().Hidden();
+  auto& look = ui::Stack(root, "Look").Cover().Add<ThirdPersonCamera_My>();
   look.OnRotate.Subscribe(player.characterCamera.Get(), &CharacterCamera::RotateCamera);
 
-  auto& view = canvas.Add<OnFootControls>();
+  auto& view = player.ThirdPerson_GO->Add<OnFootControls>();
+  view._root = root;
   view._player = player;
   view._movement = movement;
-  view._legend = BuildLegend(canvas);
+  view._legend = BuildLegend(root);
 
-  const auto touch = ui::Stack(canvas, "Touch").Cover();
+  const auto touch = ui::Stack(root, "Touch").Cover();
   const auto area = ui::Stack(touch, "Stick").Size(kStickAreaSide).At(ui::Anchor::kBottomLeft);
   ui::Shape(area, "Base", ui::Theme::kHud)
       .Round()
@@ -73,6 +74,12 @@ void OnFootControls::OnWake() {
   _run->OnClick.Subscribe(this, [this] { _run->SetSelected(_movement->run = !_movement->run); });
 }
 
+void OnFootControls::OnEnable() { _root->SetActive(true); }
+
+void OnFootControls::OnDisable() {
+  if (_root) _root->SetActive(false);
+}
+
 void OnFootControls::MoveStick(const ui::PointerEvent& drag) {
   const float multiplier = GameSettings::Instance().GetGraphicType() == GraphicType::Worst ? 2 : 1;
   _movement->stick = glm::clamp(_movement->stick + drag.delta * (multiplier * kStickPerPixel), -1.0f, 1.0f);
@@ -84,7 +91,7 @@ void OnFootControls::OnFrame() {
 
   if (_player->characterInput->Motor().InputMagnitude() > 0) _secondsMoved += Time::Delta();
   _legend->SetOpacity((kLegendSeconds - _secondsMoved) / kLegendFadeSeconds);
-  _legend->SetActive(_player->isKeyboard && _legend->Opacity() > 0 && !_player->playerUI->isMobile);
+  _legend->SetActive(_player->isKeyboard && _legend->Opacity() > 0);
 }
 
 }  // namespace Velmora

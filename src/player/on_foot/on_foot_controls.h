@@ -13,17 +13,19 @@ class TouchMovement;
 // keys, until the player has found them.
 class OnFootControls : public Component {
  public:
-  // Builds them under the on-foot rig, with the area that is dragged to look around.
+  // Builds them, with the area that is dragged to look around. They show while the on-foot rig does.
   static void Build(Player& player, TouchMovement& movement);
 
  private:
   void OnWake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnFrame() override;
   void MoveStick(const ui::PointerEvent& drag);
 
   Ref<Player> _player;
   Ref<TouchMovement> _movement;
-  Ref<ui::Element> _touchControls, _stickArea, _knob, _legend;
+  Ref<ui::Element> _root, _touchControls, _stickArea, _knob, _legend;
   Ref<ui::Button> _run, _jump;
   float _secondsMoved = 0;
 };

@@ -96,6 +96,7 @@ class Tailor {
     }
     _trunk.Draw(_mesh.Paint(_look.top), from, kCollarY + 0.008f);
     _mesh.Polygon(_trunk.RingAt(kCollarY + 0.008f), kUp);
+    _mesh.Smooth(false).Paint(_look.bottom).Polygon(_trunk.RingAt(kCrotchY), kDown).Smooth(true, kSoftCrease);
     Limb({Round(kNeckY, 0.052f * _girth, -0.004f), Round(kHeadY + 0.07f, 0.05f * _girth)}, 0)
         .Draw(_mesh.Paint(_look.skin), kNeckY, kHeadY + 0.07f);
   }

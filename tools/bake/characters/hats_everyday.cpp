@@ -111,7 +111,7 @@ void Goggles(MeshBuilder& mesh, Color32 rim, Color32 glass, float y, float z) {
 void FullHelmet(MeshBuilder& mesh, Color32 color, Color32 stripe, Color32 visor) {
   mesh.Paint(color).Sphere({0, 0.14f, 0.005f}, {0.165f, 0.195f, 0.185f}, kHatSides, 8);
   mesh.Paint(color).Cone({0, -0.035f, 0.02f}, {0, 0.07f, 0.02f}, 0.125f, 0.158f, kHatSides);
-  mesh.Paint(stripe).Sphere({0, 0.15f, 0.005f}, {0.075f, 0.194f, 0.192f}, kHatSides, 8);
+  mesh.Paint(stripe).Sphere({0, 0.18f, 0}, {0.075f, 0.165f, 0.192f}, kHatSides, 8);
   mesh.Paint(visor).Sphere({0, 0.15f, 0.05f}, {0.157f, 0.085f, 0.162f}, kHatSides, 5);
   mesh.Paint(P::kCharcoal).Cylinder({-0.168f, 0.15f, 0.02f}, {0.168f, 0.15f, 0.02f}, 0.022f, 6);
 }
