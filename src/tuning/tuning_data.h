@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/color.h"
-#include "tuning/tuning_type.h"
+#include "protocol/wire/tuning_type.h"
 
 namespace Velmora {
 

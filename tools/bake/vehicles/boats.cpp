@@ -53,9 +53,7 @@ Shell DrawHull(Drawing& boat, const std::vector<Frame>& frames, const Well& cock
     deck.sections.push_back({f.z + f.rake, f.halfWidth, f.chine, f.sheer, kCamber * f.halfWidth});
   const Frame &stern = frames.front(), &bow = frames.back();
   boat.AddHull({-stern.halfWidth, stern.keel, stern.z}, {stern.halfWidth, stern.sheer, bow.z - 0.6f});
-  for (float side : {-1.0f, 1.0f})
-    boat.groundParts.emplace_back("Foam", Vec3(side * stern.halfWidth * 0.7f, -0.3f, bow.z * 0.4f));
-  boat.groundParts.emplace_back("Foam", Vec3(0, -0.3f, stern.z - 0.3f));
+  
   return deck;
 }
 
@@ -66,8 +64,8 @@ void AddDrive(Drawing& boat, Vec3 position, MeshData rudder) {
     const auto scope = screw.Push();
     screw.Paint(Palette::kGold).Turn({0, 0, angle}).Turn({0, 30, 0}).Box({0, 0.09f, 0}, {0.09f, 0.16f, 0.01f});
   }
-  boat.groundParts.emplace_back("Propeller", position).Add({"Screw", {0, 0, -0.22f}, screw.Take(kTrim)});
-  boat.groundParts.emplace_back("Rudder", position, std::move(rudder));
+  boat.groundParts.emplace_back("Rudder", position, std::move(rudder)).Add({"Screw", {0, 0, -0.22f}, screw.Take(kTrim)});
+  
 }
 
 void DrawRail(Drawing& boat, const Shell& deck, const std::vector<float>& posts, float height) {
