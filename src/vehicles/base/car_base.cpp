@@ -32,7 +32,8 @@ void CarBase::InitializeWheels() {
   if (!_carWheels) return;
   _carWheels->Initialize(_data, _carController.Get());
   if (_carController || !_carTuningSuspension) return;
-  _carWheels->SetSuspensionReference(_carTuningSuspension->BodyParent(), _carTuningSuspension->InitialBodyLocalPosition());
+  _carWheels->SetSuspensionReference(_carTuningSuspension->BodyParent(),
+                                     _carTuningSuspension->InitialBodyLocalPosition());
 }
 
 void CarBase::ApplyLooks(const TuningData& record) {

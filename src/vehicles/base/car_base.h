@@ -39,7 +39,9 @@ class CarBase : public Component {
   void SetCollectible(TuningType tuningType, int tuningId, bool isBought = false);
   // Null when there is no such part.
   const ICollectible* GetCollectible(TuningType tuningType, int tuningId) const;
-  const ICollectible* GetDefaultCollectible(TuningType tuningType) const { return GetCollectible(tuningType, kDefaultPart); }
+  const ICollectible* GetDefaultCollectible(TuningType tuningType) const {
+    return GetCollectible(tuningType, kDefaultPart);
+  }
   const ICollectible* GetCurrentCollectible(TuningType tuningType) const;
   bool IsDefaultCollectible(TuningType tuningType, int tuningId) const;
 

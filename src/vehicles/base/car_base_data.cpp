@@ -5,7 +5,8 @@
 namespace Velmora {
 
 CarBody* CarBaseData::GetBodyById(int bodyId) const {
-  const auto found = std::ranges::find_if(AvailableBodies, [=](const auto& body) { return body && body->Id == bodyId; });
+  const auto found =
+      std::ranges::find_if(AvailableBodies, [=](const auto& body) { return body && body->Id == bodyId; });
   return found == AvailableBodies.end() ? nullptr : found->Get();
 }
 

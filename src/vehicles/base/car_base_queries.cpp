@@ -52,7 +52,9 @@ bool CarBase::IsDefaultWheel() const { return !_carWheels || _carWheels->IsDefau
 
 Color32 CarBase::RimsColor() const { return _carWheels ? _carWheels->RimsColor() : Color32{0, 0, 0, 0}; }
 
-Color32 CarBase::GetWheelBaseColor(int id) const { return _carWheels ? _carWheels->GetBaseColorById(id) : Color32{0, 0, 0, 0}; }
+Color32 CarBase::GetWheelBaseColor(int id) const {
+  return _carWheels ? _carWheels->GetBaseColorById(id) : Color32{0, 0, 0, 0};
+}
 
 std::vector<Ref<Object>> CarBase::GetAllWheelParents() const {
   if (!_carWheels) return {};

@@ -17,7 +17,8 @@ bool IsPlain(CarColorType type) { return type == CarColorType::Regular || type =
 bool IsGlossy(CarColorType type) { return type == CarColorType::Regular || type == CarColorType::Chameleon; }
 
 std::vector<Ref<Renderer>> RenderersOf(const LoadMaterialsFromBundle& loader) {
-  if (loader.isSkinnedMeshRenderer) return {loader.skinnedMeshRenderer_cubemap.begin(), loader.skinnedMeshRenderer_cubemap.end()};
+  if (loader.isSkinnedMeshRenderer)
+    return {loader.skinnedMeshRenderer_cubemap.begin(), loader.skinnedMeshRenderer_cubemap.end()};
   return {loader.meshRenderers_cubemap.begin(), loader.meshRenderers_cubemap.end()};
 }
 

@@ -13,7 +13,8 @@ namespace {
 constexpr Color32 kUnpainted{0, 0, 0, 0};
 
 Wheel* OwnTemplate(const WheelsSetData& set, int corner) {
-  return PerCorner<Ref<Wheel>>{set.FrontLeftWheel, set.FrontRightWheel, set.RearLeftWheel, set.RearRightWheel}[corner].Get();
+  return PerCorner<Ref<Wheel>>{set.FrontLeftWheel, set.FrontRightWheel, set.RearLeftWheel, set.RearRightWheel}[corner]
+      .Get();
 }
 
 Wheel* TemplateFor(const WheelsSetData& set, int corner) {

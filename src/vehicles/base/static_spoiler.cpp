@@ -22,7 +22,8 @@ void CarStaticSpoilerSlot::ApplySpoiler(const StaticSpoiler* original) {
   ClearCurrentSpoiler();
   if (!original) return;
 
-  const auto found = std::ranges::find_if(_mountOverrides, [=](const auto& entry) { return entry.Spoiler.Get() == original; });
+  const auto found =
+      std::ranges::find_if(_mountOverrides, [=](const auto& entry) { return entry.Spoiler.Get() == original; });
   const SpoilerMountOverride place = found == _mountOverrides.end() ? SpoilerMountOverride() : *found;
   Object* mount = (place.MountPoint ? place.MountPoint : _parent).Get();
   if (!mount) return Log::Warning("Parent transform is null!");

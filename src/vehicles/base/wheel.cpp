@@ -17,7 +17,7 @@ void Wheel::OnWake() {
   _loadMaterialsFromBundle->MaterialLoaded.Subscribe(
       this, [this](int slot, MeshRenderer& renderer, const std::shared_ptr<Material>& material) {
         if (!material->HasProperty(kColorProperty)) return;
-        const std::pair target(Ref(&renderer), slot);
+        const std::pair<Ref<MeshRenderer>, int> target(renderer, slot);
         if (std::ranges::count(_colorTargets, target) == 0) _colorTargets.push_back(target);
         SetColor(_currentColor);
       });
@@ -26,7 +26,8 @@ void Wheel::OnWake() {
 void Wheel::SetColor(Color32 color) {
   if (!_canChangeColor) return;
   _currentColor = color;
-  for (const auto& [renderer, slot] : _colorTargets) renderer->Overrides(slot).SetColor(kColorProperty, color.ToColor());
+  for (const auto& [renderer, slot] : _colorTargets)
+    renderer->Overrides(slot).SetColor(kColorProperty, color.ToColor());
 }
 
 void Wheel::SetRotation(Vec3 rotation, bool rotate) {

@@ -12,9 +12,10 @@ namespace {
 
 using Json = nlohmann::json;
 
-const std::map<std::string, CarType> kCarTypes = {
-    {"Common", CarType::Common}, {"Offroad", CarType::Offroad}, {"Sport", CarType::Sport}, {"Supercar", CarType::Supercar},
-    {"Other", CarType::Other},   {"Boat", CarType::Boat},       {"Work", CarType::Work}};
+const std::map<std::string, CarType> kCarTypes = {{"Common", CarType::Common}, {"Offroad", CarType::Offroad},
+                                                  {"Sport", CarType::Sport},   {"Supercar", CarType::Supercar},
+                                                  {"Other", CarType::Other},   {"Boat", CarType::Boat},
+                                                  {"Work", CarType::Work}};
 const std::map<std::string, PriceType> kPriceTypes = {{"Moneys", PriceType::Moneys}, {"Diamonds", PriceType::Diamonds}};
 
 Color32 ReadColor(const Json& text) { return Color32::From(Color::Parse(text.get<std::string>()).value()); }

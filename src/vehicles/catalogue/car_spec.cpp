@@ -40,7 +40,9 @@ class PriceList {
   }
 
  private:
-  int Unit(float divisor) const { return static_cast<int>(std::ceil(static_cast<float>(_car.TuningPrice) / divisor) * 100); }
+  int Unit(float divisor) const {
+    return static_cast<int>(std::ceil(static_cast<float>(_car.TuningPrice) / divisor) * 100);
+  }
 
   void Add(TuningType type, int id, PriceType currency, int price) { _lots.push_back({type, id, currency, price}); }
   void Add(TuningType type, const ICollectible& part) { Add(type, part.Id, part.PriceType, part.Price); }
@@ -83,7 +85,9 @@ class PriceList {
 
   void AddSpoilers(const std::vector<SpoilerSpec>& spoilers) {
     for (const SpoilerSpec& spoiler : spoilers) {
-      const auto listsIt = [&](const TuningLot& lot) { return lot.TuningType == Spoiler && lot.TuningId == spoiler.Id; };
+      const auto listsIt = [&](const TuningLot& lot) {
+        return lot.TuningType == Spoiler && lot.TuningId == spoiler.Id;
+      };
       if (std::ranges::none_of(_lots, listsIt)) Add(Spoiler, spoiler);
     }
   }

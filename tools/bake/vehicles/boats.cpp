@@ -53,7 +53,7 @@ Shell DrawHull(Drawing& boat, const std::vector<Frame>& frames, const Well& cock
     deck.sections.push_back({f.z + f.rake, f.halfWidth, f.chine, f.sheer, kCamber * f.halfWidth});
   const Frame &stern = frames.front(), &bow = frames.back();
   boat.AddHull({-stern.halfWidth, stern.keel, stern.z}, {stern.halfWidth, stern.sheer, bow.z - 0.6f});
-  
+
   return deck;
 }
 
@@ -64,8 +64,8 @@ void AddDrive(Drawing& boat, Vec3 position, MeshData rudder) {
     const auto scope = screw.Push();
     screw.Paint(Palette::kGold).Turn({0, 0, angle}).Turn({0, 30, 0}).Box({0, 0.09f, 0}, {0.09f, 0.16f, 0.01f});
   }
-  boat.groundParts.emplace_back("Rudder", position, std::move(rudder)).Add({"Screw", {0, 0, -0.22f}, screw.Take(kTrim)});
-  
+  boat.groundParts.emplace_back("Rudder", position, std::move(rudder))
+      .Add({"Screw", {0, 0, -0.22f}, screw.Take(kTrim)});
 }
 
 void DrawRail(Drawing& boat, const Shell& deck, const std::vector<float>& posts, float height) {

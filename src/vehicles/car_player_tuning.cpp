@@ -1,0 +1,94 @@
+#include "engine/physics/rigid_body.h"
+#include "tuning/tuning_data.h"
+#include "vehicles/base/car_base.h"
+#include "vehicles/base/car_body.h"
+#include "vehicles/car_player.h"
+#include "vehicles/catalogue/car_data.h"
+#include "vehicles/driving/korvel_vehicle_controller.h"
+#include "vehicles/driving/korvel_wheel_collider.h"
+#include "vehicles/features/dynamic_spoiler.h"
+
+namespace Velmora {
+namespace {
+
+constexpr int kUntuned = -1, kAssistOn = 1;
+constexpr int kFrontDrive = 1, kRearDrive = 2, kAllWheelDrive = 3;
+
+int DriveCode(WheelType type) {
+  return type == WheelType::FWD ? kFrontDrive : type == WheelType::RWD ? kRearDrive : kAllWheelDrive;
+}
+
+WheelType DriveOf(int code) {
+  return code == kFrontDrive ? WheelType::FWD : code == kRearDrive ? WheelType::RWD : WheelType::AWD;
+}
+
+}  // namespace
+
+void CarPlayer::InitializeDefaultTuningValues() {
+  const auto level = [](bool builtIn) { return builtIn ? kAssistOn : kUntuned; };
+  CarTuningLevels& levels = *this;
+  levels = {};
+  if (isBoat) return;
+  levels = {.tuning_drive_wheel = DriveCode(_baseline.wheelTypeChoise),
+            .tuning_abs = level(_baseline.ABS),
+            .tuning_esp = level(_baseline.ESP),
+            .tuning_tcs = level(_baseline.TCS)};
+}
+
+void CarPlayer::SetTuning(const TuningData* tuningData) {
+  TeleportFix();
+  InitializeDefaultTuningValues();
+  if (isBoat) return;
+  ApplyTuningData(tuningData ? *tuningData : TuningData());
+  SetTuningParams();
+}
+
+void CarPlayer::ApplyTuningData(const TuningData& record) {
+  _base->ApplyLooks(record);
+  if (const auto& spoiler = Features().spoiler) {
+    const CarBody* body = _base->CurrentCarBody();
+    spoiler->GetObject().SetActive(!(_base->IsStaticSpoiler() && body && body->DisableBaseSpoiler));
+    if (record.Spoiler != kDefaultPart) spoiler->DisableVisual(true);
+  }
+
+  const auto take = [](int& level, int value) {
+    if (value != kUntuned) level = value;
+  };
+  take(tuning_power, record.Power);
+  take(tuning_brakes, record.Brakes);
+  take(tuning_tires, record.Tires);
+  take(tuning_transmission, record.Transmission);
+  take(tuning_drive_wheel, record.DriveWheel);
+  take(tuning_weight, record.Weight);
+  take(tuning_gasoline_consumption, record.GasolineConsumption);
+  take(tuning_gasoline_tank, record.GasolineTank);
+  take(tuning_abs, record.Abs);
+  take(tuning_esp, record.Esp);
+  take(tuning_tcs, record.Tcs);
+  take(tuning_music, record.Music);
+}
+
+void CarPlayer::SetTuningParams() {
+  const auto share = [this](TuningType type, int level) {
+    return static_cast<float>(CarData::BuiltIn().Levels.Percent(type, level, type_car)) / 100;
+  };
+  Korvel_VehicleController& car = *CarControllerKorvel;
+  car.maxEngineTorque = _baseline.maxEngineTorque * (1 + share(TuningType::Power, tuning_power));
+  car.brakeTorque = _baseline.brakeTorque * (1 + share(TuningType::Brakes, tuning_brakes));
+  car.markWidthTires = 1 + share(TuningType::Tires, tuning_tires);
+  for (const auto& wheel : car.allWheelColliders) wheel->UpdateTiresWidth();
+  car.gearShiftingDelay = _baseline.gearShiftingDelay * (1 - share(TuningType::Transmission, tuning_transmission));
+  car.wheelTypeChoise = DriveOf(tuning_drive_wheel);
+  car.ABS = tuning_abs == kAssistOn;
+  car.ESP = tuning_esp == kAssistOn;
+  car.TCS = tuning_tcs == kAssistOn;
+  car.rigid->SetMass(_baseline.massCarStart * (1 - share(TuningType::Weight, tuning_weight)));
+  car.fuelConsumptionRate =
+      _baseline.fuelConsumptionRate * (1 - share(TuningType::FuelConsumption, tuning_gasoline_consumption));
+  car.fuelTankCapacity = _baseline.fuelTankCapacity * (1 + share(TuningType::TankCapacity, tuning_gasoline_tank));
+
+  Features().UpdateBaseProperties();
+  _base->UpdateBaseProperties();
+}
+
+}  // namespace Velmora

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "characters/character_types.h"
+#include "uikit/object_pool.h"
+#include "vehicles/features/car_features.h"
+
+namespace Velmora {
+
+class CarBase;
+
+// What a driven vehicle and another player's have in common: looks, moving parts and seats.
+class PooledVehicle : public PooledObject {
+ public:
+  // Body, wheels, paint and the rest. A boat's has no parts, so it changes nothing and answers with neutral values.
+  CarBase& Base() const;
+  bool HasBase() const { return !isBoat; }
+
+  bool isBoat = false;
+  std::vector<Ref<Object>> playersPlaces;  // on the cushions; the first is the driver's
+  HatType _hatType = HatType::None;        // worn by all aboard; none leaves them their own
+  CarFeatures _features;                   // the car's own, as opposed to those of a body
+  Ref<CarBase> _base;
+
+ protected:
+  // The features of the body being worn; null without one.
+  const CarFeatures* BodyFeatures() const;
+};
+
+}  // namespace Velmora
