@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
+#include "vehicles/car_controller.h"
 
 namespace Velmora {
 

@@ -13,6 +13,7 @@ namespace Velmora {
 
 class Animator;
 class Camera;
+class CarController;
 class CharacterCamera;
 class CharacterInput;
 class CheckInputTypeIsKeyboard;
@@ -99,6 +100,8 @@ class Player : public Component, public OwnCar, public PlayerBalances {
   Ref<DayNightCycle> _dayNightCycle;
   std::vector<Ref<Object>> islandDesertSOS;                        // rescue zones: spheres as wide as their x scale
   std::vector<Ref<Object>> _updateWorldPositionDifferenceTargets;  // root objects that follow the floating origin
+
+  std::unique_ptr<CarController> carController;
 
   Ref<Network> network;
   Ref<Object> transform_PlayerController;  // the character in use

@@ -21,7 +21,7 @@ void Fill(Renderer& renderer, int slot, const std::shared_ptr<Material>& materia
 }  // namespace
 
 void LoadMaterialsFromBundle::OnFrame() {
-  if (isInit || Time::Now() - lastTime <= kAttemptInterval) return;
+  if (isInit || !BundleMaterialLoader::Instance || Time::Now() - lastTime <= kAttemptInterval) return;
   lastTime = Time::Now();
   if (isSkyBox && !World::IsInitialized) return;
 
