@@ -49,6 +49,7 @@ JourneyRig::JourneyRig(const JourneyOptions& options)
   start.application.audio = AudioOutput::None;
   client.emplace(start);
   GameSettings::Instance().SetLanguage(options.language);
+  Terms::SetLanguage(options.language);
 }
 
 void JourneyRig::RunFrame() {
