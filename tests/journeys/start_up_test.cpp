@@ -14,7 +14,8 @@ constexpr Vec3 kStart{-2100, 175.25f, 6870};
 
 void ExpectStandingAtTheStart(Journey& game) {
   EXPECT_TRUE(game.GetNetwork().IsPlayerLoaded());
-  EXPECT_LT(Distance(game.Position(), kStart), 1);
+  game.RunFor(1);
+  EXPECT_LT(Distance(game.Position(), kStart), 0.5f);
   EXPECT_NEAR(game.GetNetwork().getGameTime() - game.GetNetwork().currentServerTimeTemp, GameServer::Now(), 0.4);
 }
 

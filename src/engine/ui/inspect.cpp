@@ -62,7 +62,8 @@ void CollectFaults(Element& element, std::optional<Box> screen, std::vector<std:
     const bool flows = element.Style().flow != Flow::Stack && !child->Style().floating && !element.ClipsChildren();
     const Vec2 pivot = child->ToParent(element.LocalBox()).origin - child->Position();
     const Box slot{pivot + child->LocalBox().min, pivot + child->LocalBox().max};
-    if (flows && !Holds(element.LocalBox(), slot)) report(*child, "spills out of its parent");
+    const bool isEmpty = child->Size().x <= 0 || child->Size().y <= 0;
+    if (flows && !isEmpty && !Holds(element.LocalBox(), slot)) report(*child, "spills out of its parent");
     CollectFaults(*child, screen, faults);
   }
 }
