@@ -57,6 +57,11 @@ void PlayerUI::CloseMobile() {
   OnMobileClosed();
 }
 
+void PlayerUI::OpenSettings() {
+  OpenMobile();
+  if (isMobile) phone->Select(PhoneTab::Settings);
+}
+
 void PlayerUI::ChangeInterface(bool value) {
   for (const Ref<ui::Canvas>& canvas : canvases) canvas->SetEnabled(value);
 }

@@ -18,6 +18,8 @@ class Popup;
 class PopupTriggerActionButton;
 class ServerNotices;
 class Teleporter;
+class UpdateGamePanel;
+class YandexAuthPopup;
 
 // The game scene's screen controller: it runs the HUD and the phone, and hands every screen to the code that needs it.
 //
@@ -32,6 +34,7 @@ class PlayerUI : public Component {
 
   void OpenMobile();
   void CloseMobile();
+  void OpenSettings();
   // Shows or hides the whole HUD, which goes on running.
   void ChangeInterface(bool value);
   void EnableInterface() { ChangeInterface(true); }
@@ -63,6 +66,8 @@ class PlayerUI : public Component {
   Ref<ServerNotices> serverNotices;
   Ref<Player> player;
   Ref<Object> canvasWebGLNoAds;  // tells a web player that an ad could not be shown
+  Ref<UpdateGamePanel> updateGamePanel;
+  Ref<YandexAuthPopup> _yandexAuthPopup;
   Ref<Teleporter> teleporter;
   Ref<Camera> cameraGarage;  // films the car that the phone's garage shows
 

@@ -2,6 +2,9 @@
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "startup/console/frame_monitor.h"
+#include "startup/prompts/review_window.h"
+#include "startup/prompts/update_game_panel.h"
+#include "startup/prompts/yandex_auth_popup.h"
 
 namespace Velmora {
 namespace {
@@ -20,7 +23,11 @@ Object& BuildNoAdsNotice(Player& player) {
 // The screens that concern the platform rather than the game.
 void BuildPlatformScreens(Player& player) {
   player.fpsMonitorGo = FrameMonitor::Build();
-  player.playerUI->canvasWebGLNoAds = BuildNoAdsNotice(player);
+  PlayerUI& playerUI = *player.playerUI;
+  playerUI.canvasWebGLNoAds = BuildNoAdsNotice(player);
+  playerUI.updateGamePanel = UpdateGamePanel::Build();
+  playerUI._yandexAuthPopup = YandexAuthPopup::Build();
+  playerUI.OnMobileClosed.Subscribe(&ReviewWindow::Build(player), &ReviewWindow::ReviewEnable);
 }
 
 }  // namespace Velmora

@@ -27,8 +27,6 @@ Ref<Core> Core::Instance() {
   return _instance;
 }
 
-void Core::OpenUpdatePage() const { Device::OpenLink(site_url + "/update/"); }
-
 void Core::OnWake() {
   _instance = this;
   isTestDebugLog = TestDebugLog;

@@ -37,9 +37,6 @@ class Core : public Component {
   std::string site_url;
   int questTestId = 0;
 
-  // Opens the web site's page for updates.
-  void OpenUpdatePage() const;
-
   // Null until the start-up steps have run.
   IReviewService* ReviewManager() const { return _reviewManager.get(); }
 

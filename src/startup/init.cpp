@@ -11,11 +11,11 @@
 #include "protocol/network.h"
 #include "startup/alarm_view.h"
 #include "startup/analytics/technical_analytics_logger.h"
-#include "startup/app_settings.h"
 #include "startup/ban_duration_view.h"
 #include "startup/core.h"
 #include "startup/platform/multi.h"
 #include "startup/scene_names.h"
+#include "startup/store_links.h"
 
 namespace Velmora {
 namespace {
@@ -89,15 +89,9 @@ Routine Init::CheckForUpdate() {
   } else {
     Log::Error("{}", info.error.empty() ? "appUpdateInfoResult.UpdateAvailability != UpdateAvailability.UpdateAvailable"
                                         : "appUpdateInfoOperation error: " + info.error);
-    UpdateGame();
+    StoreLinks::UpdateGame();
   }
   _updateGameButton->SetInteractable(true);
 }
-
-void Init::UpdateGame() { Device::OpenLink(AppSettings::Get().storePageUrl); }
-
-void Init::UpdateGameFromSite() const { _core->OpenUpdatePage(); }
-
-void Init::OpenVK() { Device::OpenLink(AppSettings::Get().groupPageUrl); }
 
 }  // namespace Velmora

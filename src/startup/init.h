@@ -35,9 +35,6 @@ class Init : public Component {
   void ShowAlarm(std::span<const std::string> texts);
 
   void UpdateGameCheck();
-  static void UpdateGame();
-  void UpdateGameFromSite() const;
-  static void OpenVK();
 
  private:
   friend Init& BuildStartScreen(Core& core);

@@ -4,6 +4,7 @@
 #include "startup/ban_duration_view.h"
 #include "startup/core.h"
 #include "startup/init.h"
+#include "startup/store_links.h"
 #include "startup/title_backdrop.h"
 
 namespace Velmora {
@@ -23,14 +24,14 @@ Init& BuildStartScreen(Core& core) {
   init._updateGameButton = ui::PrimaryButton(updates, "Update", Term("Menu/Update"), "system_update");
   init._updateGameButton->OnClick.Subscribe(&init, &Init::UpdateGameCheck);
   ui::SecondaryButton(updates, "UpdateFromSite", Term("Menu/UpdateFromSite"), "language")
-      ->OnClick.Subscribe(&init, &Init::UpdateGameFromSite);
+      ->OnClick.Subscribe(&init, &StoreLinks::UpdateGameFromSite);
 
   const auto corner = ui::Column(screen, "About").At(ui::Anchor::kBottomLeft, {18, 14}).Gap(0);
   init._versionText = ui::Caption(corner, "Version");
   init._userText = ui::Caption(corner, "User").FontSize(13);
 
   const auto community = ui::SecondaryButton(screen, "Community", Term("Menu/Community"), "groups");
-  community.At(ui::Anchor::kBottomRight, {-22, 22}).Hidden()->OnClick.Subscribe(&init, &Init::OpenVK);
+  community.At(ui::Anchor::kBottomRight, {-22, 22}).Hidden()->OnClick.Subscribe(&init, &StoreLinks::OpenVK);
   init._openVKButton = community;
   const auto testServer = ui::Badge(screen, "TestServer", Term("Menu/TestServer"), ui::Theme::kWarning);
   init._testServerIndicator = ui::Around(testServer).At(ui::Anchor::kTopRight, {-22, -22}).Hidden();

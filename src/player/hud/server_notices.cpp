@@ -6,6 +6,7 @@
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "protocol/network.h"
+#include "startup/prompts/update_game_panel.h"
 
 namespace Velmora {
 namespace {
@@ -29,6 +30,9 @@ ServerNotices& ServerNotices::Build(Player& player) {
   notices.alarmServerRestartPanel = ui::Around(notices.alarmServerRestartText);
   notices.RestartServerOldVersion_text = BuildNotice(hud.notices, "OldVersion", "system_update", ui::Theme::kHud);
   notices._oldVersionPanel = ui::Around(notices.RestartServerOldVersion_text);
+  ui::PrimaryButton(*notices._oldVersionPanel, "Update", Term("Menu/Update"))->OnClick.Subscribe(&player, [&player] {
+    player.playerUI->updateGamePanel->UpdateGameCheck();
+  });
   return notices;
 }
 

@@ -11,6 +11,8 @@ namespace Velmora {
 namespace {
 
 std::string_view DayTerm(int days) {
+  // The other languages keep their singular under the first term, and it fits one day only.
+  if (Terms::Language() != LanguageType::Russian && days != 1) return "Game/Дней";
   const int lastDigit = days % 10;
   const bool isTeen = days % 100 / 10 == 1;
   if (isTeen || lastDigit < 1 || lastDigit > 4) return "Game/Дней";
@@ -26,6 +28,11 @@ std::string TextConvector::ClanAndNickname(std::string_view clan, std::string_vi
 
 std::string TextConvector::Colored(std::string_view color, std::string_view text) {
   return fmt::format("<color={}>{}</color>", color, text);
+}
+
+std::string TextConvector::GoldPrice(int price) {
+  const std::string text = std::to_string(price);
+  return Player::instance()->money >= price ? text : Colored(HaventMoneyColor, text);
 }
 
 std::string TextConvector::CrossedOutText(std::string_view text) { return fmt::format("<s>{}</s>", text); }
