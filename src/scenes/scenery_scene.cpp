@@ -5,7 +5,6 @@
 #include "player/layers.h"
 #include "player/player.h"
 #include "startup/graphics/bundle_material_loader.h"
-#include "startup/graphics/graphic_presets.h"
 #include "startup/scenery/day_night_cycle.h"
 #include "startup/settings/game_settings.h"
 #include "startup/world/world.h"
@@ -29,7 +28,6 @@ void BuildSky(Player& player) {
   cycle._lightIntensityCurve = Curve::Linear({{-0.1f, 0}, {0.2f, 0.45f}, {0.32f, 0.55f}, {0.6f, 1}});
   cycle._skyboxMaterial = Environment::MakeSky();
   cycle._skyboxBlendPropertyName = Environment::kNightProperty;
-  cycle.SetMode(GameSettings::Instance().DayNightMode());
   player._dayNightCycle = cycle;
 }
 
@@ -53,12 +51,8 @@ void BuildScenery(Player& player) {
   BuildSea(player);
   Object::Create("Materials").Add<BundleMaterialLoader>(Texture::BuiltIn("pictures/reflection.svg"));
 
-  const auto applyPreset = [&player] {
-    SetGraphicSettings(GameSettings::Instance().GetGraphicType(), *player.world);
-    player.SetWater();
-  };
-  GameSettings::Instance().OnGraphicChanged.Subscribe(&player, applyPreset);
-  applyPreset();
+  GameSettings::Instance().OnGraphicChanged.Subscribe(&player, [&player] { player.SetWater(); });
+  player.SetWater();
 }
 
 }  // namespace Velmora

@@ -13,7 +13,7 @@ TitleBackdrop BuildTitleBackdrop(std::string canvasName) {
   ui::Text(title, Term("Menu/Tagline")).FontSize(26).Muted();
 
   const auto status = ui::HudPanel(screen, "Status").At(ui::Anchor::kBottom, {0, 22}).MinWidth(380).MaxWidth(600);
-  return {screen, status.Padding(28, 14).Gap(10).Center().Border(ui::Theme::kHudInset, 1)};
+  return {screen, status.Padding(28, 14).Gap(10).Center().Tint(ui::Theme::kNight).Border(ui::Theme::kHudInset, 1)};
 }
 
 }  // namespace Velmora

@@ -10,7 +10,7 @@
 #include "protocol/wire/alt_server.h"
 #include "startup/app_settings.h"
 #include "startup/core.h"
-#include "startup/settings/game_settings.h"
+#include "startup/settings/save_load_settings.h"
 #include "support/journey_rig.h"
 
 namespace Velmora {
@@ -48,7 +48,7 @@ JourneyRig::JourneyRig(const JourneyOptions& options)
                               .size = options.size};
   start.application.audio = AudioOutput::None;
   client.emplace(start);
-  GameSettings::Instance().SetLanguage(options.language);
+  SaveLoadSettings::SetLanguage(options.language);  // GameSettings loads later, after the test has stored its own
   Terms::SetLanguage(options.language);
 }
 

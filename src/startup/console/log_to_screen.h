@@ -12,8 +12,8 @@ namespace Velmora {
 class Core;
 class Network;
 
-// A hidden console for testers, opened by tapping the top middle of the screen fifteen times. It shows the log and the
-// network statistics, and gives administrators a few switches.
+// A hidden console for testers, opened by tapping the top edge, left of the middle, fifteen times. It shows the log
+// and the network statistics, and gives administrators a few switches.
 class LogToScreen : public Component {
  public:
   // As a root of the scene that is being built. It gives the core object the labels of its statistics.

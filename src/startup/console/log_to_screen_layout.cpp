@@ -12,7 +12,7 @@ LogToScreen& LogToScreen::Build(Core& core) {
   // Under the HUD and every window, so that it never takes a tap that is meant for them.
   const auto tapCanvas = ui::ScreenCanvas(root, "CanvasButtonLog", ui::Order::kHud - 1);
   ui::Stack(tapCanvas, "HiddenButton")
-      .At(ui::Anchor::kTop)
+      .At(ui::Anchor::kTop, {-150, 0})
       .Size(96, ui::Theme::kLeastTouchSize)
       ->Pointer()
       .OnClick.Subscribe(&console, &LogToScreen::ShowLogButton);
