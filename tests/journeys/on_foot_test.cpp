@@ -144,7 +144,7 @@ TEST(OnFoot, TheServerHearsOfHatsCargoGesturesAndThePhone) {
   EXPECT_EQ(cargo, (std::vector<std::array<int, 2>>{{0, 0}, {0, 3}}));
   input.HandCargoChanger()->SetCount(0);
 
-  game.Press(Key::P);
+  game.Tap("Hud/Phone");
   EXPECT_EQ(ReportedFlags(game), std::pair(false, true));
   EXPECT_EQ(input.HandItemChanger()->Item(), HandItem::Phone);
   EXPECT_LT(Length(WayMade(game, [&] { game.Hold(Key::W, 0.5); })), 0.01f);

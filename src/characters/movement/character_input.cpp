@@ -13,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "player/on_foot/character_camera.h"
 #include "player/player.h"
+#include "player/player_ui.h"
 #include "startup/settings/game_settings.h"
 
 namespace Velmora {
@@ -81,7 +82,8 @@ void CharacterInput::ReadMovement() {
   const bool jumpTapped = touch && std::exchange(touch->jump, false);
   if (_lockInput) return;
   motor.input = {};
-  if (!Player::isCursorLock || Input::IsKeyboardClaimed()) return;
+  // The phone covers the whole screen.
+  if (!Player::isCursorLock || Input::IsKeyboardClaimed() || Player::instance()->playerUI->isMobile) return;
 
   Vec2 axes = KeyDirection() + Vec2(Input::Axis(GamepadAxis::LeftX), Input::Axis(GamepadAxis::LeftY));
   if (touch) axes += touch->stick;

@@ -9,7 +9,6 @@
 #include "player/on_foot/third_person_camera_my.h"
 #include "player/player.h"
 #include "player/player_ui.h"
-#include "startup/settings/game_settings.h"
 
 namespace Velmora {
 namespace {
@@ -81,8 +80,7 @@ void OnFootControls::OnDisable() {
 }
 
 void OnFootControls::MoveStick(const ui::PointerEvent& drag) {
-  const float multiplier = GameSettings::Instance().GetGraphicType() == GraphicType::Worst ? 2 : 1;
-  _movement->stick = glm::clamp(_movement->stick + drag.delta * (multiplier * kStickPerPixel), -1.0f, 1.0f);
+  _movement->stick = glm::clamp(_movement->stick + drag.delta * kStickPerPixel, -1.0f, 1.0f);
 }
 
 void OnFootControls::OnFrame() {

@@ -54,7 +54,7 @@ class Tailor {
         _trunk(TrunkSections(look.figure), IsNear() ? 10 : 6, IsNear()) {}
 
   MeshData Build() {
-    _mesh.Smooth(true, kSoftCrease);
+    _mesh.Smooth(true, kSoftCrease).Glow(kNightFill);
     DrawTrunk();
     if (IsNear()) DrawTrimmings();
     if (_look.legs == Look::Legs::Skirt) DrawSkirt();

@@ -5,6 +5,9 @@
 
 namespace Velmora::Bake {
 
+// A little lamplight that people and their hats carry at night, so that they never become silhouettes.
+inline constexpr float kNightFill = 0.2f;
+
 enum class Level { Near, Far };
 
 // While a figure is drawn, the builder's bone names one of these; `Weigh` then turns it into real joints.

@@ -84,7 +84,7 @@ ModelData BuildClips() {
 ModelData BuildHat(HatType hat) {
   constexpr float kVisibleDistance = 60;  // metres
   MeshBuilder mesh;
-  DrawHat(mesh, hat);
+  DrawHat(mesh.Glow(kNightFill), hat);
   ModelData model{.nodes = {{.name = "Hat", .mesh = 0, .farDistance = kVisibleDistance}}, .meshes = {mesh.Take()}};
   if (CoversHair(hat)) model.nodes.push_back({.name = CharacterAssets::kCoversHairNode});
   return model;

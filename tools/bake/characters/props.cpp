@@ -1,6 +1,6 @@
 #include "bake/characters/props.h"
 
-#include "bake/kit/mesh_builder.h"
+#include "bake/characters/body.h"
 #include "bake/kit/palette.h"
 #include "engine/core/random.h"
 
@@ -18,7 +18,7 @@ void Shaft(MeshBuilder& mesh, float from, float to) {
 MeshData BuildHandItem(HandItem item) {
   constexpr Vec3 kGrip(-0.028f, -0.08f, 0);
   MeshBuilder mesh;
-  mesh.Move(kGrip);
+  mesh.Glow(kNightFill).Move(kGrip);
   switch (item) {
     case HandItem::None: break;
     case HandItem::Axe:
@@ -51,7 +51,7 @@ MeshData BuildHandItem(HandItem item) {
 
 MeshData BuildCementBag() {
   MeshBuilder mesh;
-  mesh.Paint(P::kSand).BevelBox({0, 0.045f, 0}, {0.42f, 0.09f, 0.26f}, 0.028f);
+  mesh.Glow(kNightFill).Paint(P::kSand).BevelBox({0, 0.045f, 0}, {0.42f, 0.09f, 0.26f}, 0.028f);
   mesh.Paint(P::kSlate).BevelBox({0, 0.045f, 0}, {0.16f, 0.094f, 0.264f}, 0.028f);
   return mesh.Take();
 }
