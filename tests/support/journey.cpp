@@ -128,6 +128,8 @@ void Journey::SetApiAnswer(int status, std::string body) {
   _rig->standIn.SetApiAnswer({.status = status, .body = std::move(body)});
 }
 
+void Journey::BreakContent(std::string pathPart) { _rig->standIn.BreakContent(std::move(pathPart)); }
+
 void Journey::ExpectError(std::string_view text, double seconds) {
   const auto takeAny = [this, text] {
     Log::Deliver();

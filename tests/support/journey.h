@@ -114,6 +114,8 @@ class Journey {
   void SetServerUp(bool isUp);
   // From now on the API answers every request with this.
   void SetApiAnswer(int status, std::string body);
+  // From now on the content host sends rubbish for every file whose path contains the text; for none when it is empty.
+  void BreakContent(std::string pathPart);
 
   // The log.
   // Waits for an error line that contains the text, and takes every such line.

@@ -80,6 +80,11 @@ void JourneyServer::SetUp(bool isUp) {
   }
 }
 
+void JourneyServer::BreakContent(std::string pathPart) {
+  const std::lock_guard lock(_webMutex);
+  _brokenContent = std::move(pathPart);
+}
+
 void JourneyServer::SetApiAnswer(Server::WebResponse answer) {
   const std::lock_guard lock(_webMutex);
   _apiAnswer = std::move(answer);
@@ -103,6 +108,7 @@ void JourneyServer::PrepareAccount(Server::Session& session) {
 Server::WebResponse JourneyServer::Answer(const Server::WebRequest& request) {
   const std::lock_guard lock(_webMutex);
   if (_apiAnswer && !request.target.starts_with("/content/")) return *_apiAnswer;
+  if (!_brokenContent.empty() && request.target.find(_brokenContent) != std::string::npos) return {.body = "rubbish"};
   return Server::WebSite{Server::BuiltContentFolder(), _tcpPort, _webSocketPort}(request);
 }
 

@@ -25,6 +25,7 @@ class JourneyServer {
   ScriptedPlayer Join(const std::string& name, const std::string& account);
   void SetUp(bool isUp);
   void SetApiAnswer(Server::WebResponse answer);
+  void BreakContent(std::string pathPart);
 
   // Before the server, whose links write to them until it has gone.
   PacketLog<ServerAction> sent;
@@ -49,6 +50,7 @@ class JourneyServer {
 
   std::mutex _webMutex;  // the web host answers on its own thread
   std::optional<Server::WebResponse> _apiAnswer;
+  std::string _brokenContent;
   int _tcpPort = 1;  // any will do for a stream in memory
   int _webSocketPort = 1;
   Server::WebHost _webHost;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/services/files.h"
 #include "plan/world_plan.h"
 
 namespace Velmora::Plan {
@@ -186,6 +187,11 @@ void ReadFile(WorldPlan& plan, const std::filesystem::path& file, void (*read)(W
 }
 
 }  // namespace
+
+const WorldPlan& WorldPlan::Starter() {
+static const WorldPlan kStarter = Load(ExecutableFolder().parent_path() / "plan");
+return kStarter;
+}
 
 WorldPlan WorldPlan::Load(const std::filesystem::path& folder) {
   WorldPlan plan;

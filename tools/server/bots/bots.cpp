@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/core/time.h"
-#include "engine/services/files.h"
 #include "plan/world_plan.h"
 #include "server/bots/driver.h"
 #include "server/bots/walker.h"
@@ -29,7 +28,7 @@ class Bots::Crowd {
  public:
   explicit Crowd(GameServer& server)
       : _server(server),
-        _plan(Plan::WorldPlan::Load(ExecutableFolder().parent_path() / "server/world")),
+        _plan(Plan::WorldPlan::Starter()),
         _lanes(Plan::BuildLaneGraph(_plan.roads)) {
     for (int number = 0; number < server.options.bots; ++number) Add(number);
   }

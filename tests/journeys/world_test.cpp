@@ -1,0 +1,94 @@
+#include "startup/world/world.h"
+
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "plan/world_plan.h"
+#include "player/layers.h"
+#include "player/player.h"
+#include "startup/world/world_sites.h"
+#include "support/journey.h"
+
+namespace Velmora {
+namespace {
+
+constexpr Vec3 kStart(-2100, 175.25f, 6870);
+
+// The first thing below a point in the sky above a world position.
+RaycastHit Below(Journey& game, Vec3 world, float height = 3) {
+  return Physics::Raycast(game.GetPlayer().ToLocal(world) + kUp * height, kDown, 100, Layers::kSceneryMask).value();
+}
+
+void ExpectRoadAt(Journey& game, Vec3 world) {
+  const RaycastHit hit = Below(game, world);
+  ASSERT_NEAR(hit.distance, 3, 0.04) << hit.collider->GetObject().Path() << " at " << world.x << ", " << world.z;
+  ASSERT_EQ(hit.collider->GetObject().Layer(), Layers::kRoad);
+  ASSERT_EQ(hit.material->name, GroundMaterials::kAsphalt);
+}
+
+TEST(StreamedWorld, ABrokenAddressNearbyIsLoggedAndThePlayerStillArrives) {
+  Journey game({.waitForPlayer = false});
+  game.BreakContent("Scenery_-8_26");
+  game.ExpectError("Worlds/Island/Scenery_-8_26");
+  game.WaitForPlayer();
+  EXPECT_TRUE(World::IsInitialized);
+  EXPECT_TRUE(World::Instance()->AllObjectsSpawned());
+  EXPECT_LT(Distance(game.Position(), kStart), 0.3);
+}
+
+TEST(StreamedWorld, AFailedCatalogueOrDataAssetRestartsTheGame) {
+  Journey game({.waitForPlayer = false});
+  game.BreakContent("catalogue.json");
+  game.ExpectError("Failed to load world catalog: http");
+  game.WaitForText(Translate("Menu/Reconnection"));
+  EXPECT_FALSE(World::IsInitialized);
+  game.TakeErrors();
+
+  game.BreakContent("Island.bytes");
+  game.ExpectError("The world data is malformed", 60);
+  game.WaitForText(Translate("Menu/Reconnection"));
+  EXPECT_EQ(game.Sent().Count(ServerAction::OnPlayerLoad), 0);
+
+  game.BreakContent("");
+  game.WaitForPlayer();
+  EXPECT_LT(Distance(game.Position(), kStart), 0.3);
+}
+
+TEST(StreamedWorld, EveryPlaceHasGroundAtItsHeightAndZonesFollowTheOrigin) {
+  Journey game;
+  for (const WorldSites::Place& place : WorldSites::Get().places) {
+    if (!place.teleport && (place.id.starts_with("plot") || place.id.starts_with("farm"))) continue;
+    SCOPED_TRACE(place.id);
+    game.JumpTo(place.position + kUp * 0.3f);
+    const RaycastHit hit = Below(game, place.position, 2);
+    EXPECT_NEAR(hit.distance, 2, 0.2);
+    EXPECT_TRUE(MaskOf(hit.collider->GetObject().Layer()) & Layers::kGroundMask);
+    EXPECT_EQ(World::Instance()->CheckInZoneNoSpawnCars(game.GetPlayer().ToLocal(place.position)), place.noCars > 0);
+    if (place.id == "beach") {
+      EXPECT_EQ(hit.material->name, GroundMaterials::kSand);
+    }
+    if (place.teleport && !place.id.starts_with("plot")) game.Shot("place_" + place.id);
+  }
+}
+
+TEST(StreamedWorld, NothingPokesThroughOrStandsOnAnyRoad) {
+  constexpr size_t kSectionsPerStop = 60;
+  const auto& plan = Plan::WorldPlan::Starter();
+  Journey game;
+  for (const Plan::Road& road : plan.roads.Roads()) {
+    const float edge = ProfileOf(road.kind).halfWidth - 0.3f;
+    for (size_t i = 0; i < road.sections.size(); ++i) {
+      const Plan::RoadSection section = road.SectionAt((static_cast<float>(i) + 0.4f) * road.spacing);
+      if (Distance(game.Position(), section.centre) > 190) {
+        game.JumpTo(road.sections[std::min(i + kSectionsPerStop / 2, road.sections.size() - 1)].At(0, 0.3f));
+      }
+      for (const float offset : {-edge, -edge / 2, 0.1f, edge / 2, edge}) {
+        ASSERT_NO_FATAL_FAILURE(ExpectRoadAt(game, section.At(offset)));
+      }
+      if (i == 0)
+        ASSERT_NO_FATAL_FAILURE(ExpectRoadAt(game, plan.roads.Junctions()[road.from].position + Vec3(-0.5f, 0, 0.2f)));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace Velmora
