@@ -32,6 +32,7 @@ TEST(StreamedWorld, ABrokenAddressNearbyIsLoggedAndThePlayerStillArrives) {
   game.WaitForPlayer();
   EXPECT_TRUE(World::IsInitialized);
   EXPECT_TRUE(World::Instance()->AllObjectsSpawned());
+  game.RunFor(1);
   EXPECT_LT(Distance(game.Position(), kStart), 0.3);
 }
 
@@ -50,6 +51,7 @@ TEST(StreamedWorld, AFailedCatalogueOrDataAssetRestartsTheGame) {
 
   game.BreakContent("");
   game.WaitForPlayer();
+  game.RunFor(1);
   EXPECT_LT(Distance(game.Position(), kStart), 0.3);
 }
 
@@ -84,8 +86,8 @@ TEST(StreamedWorld, NothingPokesThroughOrStandsOnAnyRoad) {
       for (const float offset : {-edge, -edge / 2, 0.1f, edge / 2, edge}) {
         ASSERT_NO_FATAL_FAILURE(ExpectRoadAt(game, section.At(offset)));
       }
-      if (i == 0)
-        ASSERT_NO_FATAL_FAILURE(ExpectRoadAt(game, plan.roads.Junctions()[road.from].position + Vec3(-0.5f, 0, 0.2f)));
+      if (i > 0) continue;
+      ASSERT_NO_FATAL_FAILURE(ExpectRoadAt(game, plan.roads.Junctions()[road.from].position + Vec3(-0.5f, 0, 0.2f)));
     }
   }
 }

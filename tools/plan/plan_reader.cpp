@@ -189,8 +189,8 @@ void ReadFile(WorldPlan& plan, const std::filesystem::path& file, void (*read)(W
 }  // namespace
 
 const WorldPlan& WorldPlan::Starter() {
-static const WorldPlan kStarter = Load(ExecutableFolder().parent_path() / "plan");
-return kStarter;
+  static const WorldPlan kStarter = Load(ExecutableFolder().parent_path() / "plan");
+  return kStarter;
 }
 
 WorldPlan WorldPlan::Load(const std::filesystem::path& folder) {

@@ -16,8 +16,8 @@ namespace Velmora::Plan {
 struct WorldPlan {
   // Reads the plan's JSON files; throws `std::runtime_error` naming the file and the fault.
   static WorldPlan Load(const std::filesystem::path& folder);
-// The copy that the build leaves beside the programs, read once.
-static const WorldPlan& Starter();
+  // The copy that the build leaves beside the programs, read once.
+  static const WorldPlan& Starter();
 
   // World y of the terrain, with roads cut in. Road surfaces and pavements lie a little above it.
   float Height(Vec2 point) const;

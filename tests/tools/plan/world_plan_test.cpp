@@ -7,9 +7,7 @@
 namespace Velmora::Plan {
 namespace {
 
-const WorldPlan& Island() {
-  return WorldPlan::Starter();
-}
+const WorldPlan& Island() { return WorldPlan::Starter(); }
 
 size_t CountReached(const std::vector<std::vector<int>>& edges) {
   std::set reached{0};

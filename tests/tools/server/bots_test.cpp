@@ -1,4 +1,3 @@
-#include "engine/services/files.h"
 #include "plan/world_plan.h"
 #include "server/modules/presence.h"
 #include "support/scene_test.h"
@@ -35,7 +34,7 @@ class BotsTest : public SceneTest {
 };
 
 TEST_F(BotsTest, WalkersKeepToThePavementsAndDriversKeepMovingOnTheRoads) {
-  const auto plan = Plan::WorldPlan::Load(ExecutableFolder().parent_path() / "server/world");
+  const auto& plan = Plan::WorldPlan::Starter();
   Watch(240);
   Watch(60);
   EXPECT_GE(walkers.size(), 8u);

@@ -27,9 +27,7 @@ constexpr float kLeftBehind = kReturnRange + 20;
 class Bots::Crowd {
  public:
   explicit Crowd(GameServer& server)
-      : _server(server),
-        _plan(Plan::WorldPlan::Starter()),
-        _lanes(Plan::BuildLaneGraph(_plan.roads)) {
+      : _server(server), _plan(Plan::WorldPlan::Starter()), _lanes(Plan::BuildLaneGraph(_plan.roads)) {
     for (int number = 0; number < server.options.bots; ++number) Add(number);
   }
 
