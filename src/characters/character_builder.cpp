@@ -1,6 +1,7 @@
 #include "characters/character_builder.h"
 
-#include "characters/character_assets.h"
+#include "characters/catalogue/character_assets.h"
+#include "characters/catalogue/skin_catalog.h"
 #include "characters/movement/character_animation.h"
 #include "characters/movement/character_input.h"
 #include "characters/movement/character_motor.h"
@@ -8,7 +9,6 @@
 #include "characters/rig/hand_cargo_changer.h"
 #include "characters/rig/hand_item_changer.h"
 #include "characters/rig/hat_changer.h"
-#include "characters/skin_catalog.h"
 #include "engine/animation/animator.h"
 #include "engine/models/model.h"
 #include "engine/physics/collider.h"

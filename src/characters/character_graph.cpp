@@ -1,7 +1,7 @@
 #include "characters/character_graph.h"
 
+#include "characters/catalogue/character_assets.h"
 #include "characters/character_animation_parameters.h"
-#include "characters/character_assets.h"
 #include "engine/animation/animation_graph.h"
 #include "engine/animation/human_bone.h"
 #include "engine/core/math.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "characters/character_types.h"
+#include "characters/catalogue/character_types.h"
 #include "uikit/object_pool.h"
 #include "vehicles/features/car_features.h"
 

@@ -1,12 +1,12 @@
+#include "characters/catalogue/character_assets.h"
+#include "characters/catalogue/skin_catalog.h"
 #include "characters/character_animation_parameters.h"
-#include "characters/character_assets.h"
 #include "characters/character_test.h"
 #include "characters/rig/away_pose.h"
 #include "characters/rig/hand_cargo_changer.h"
 #include "characters/rig/hand_item_changer.h"
 #include "characters/rig/hat_changer.h"
 #include "characters/rig/ik_solver.h"
-#include "characters/skin_catalog.h"
 #include "engine/services/built_in.h"
 
 namespace Velmora {

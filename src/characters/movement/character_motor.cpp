@@ -1,6 +1,6 @@
 #include "characters/movement/character_motor.h"
 
-#include "characters/character_assets.h"
+#include "characters/catalogue/character_assets.h"
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"

@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "characters/character_assets.h"
+#include "characters/catalogue/character_assets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/scene/object.h"

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "characters/character_types.h"
+#include "characters/catalogue/character_types.h"
 #include "engine/scene/component.h"
 
 namespace Velmora {

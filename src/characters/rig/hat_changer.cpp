@@ -1,6 +1,6 @@
 #include "characters/rig/hat_changer.h"
 
-#include "characters/character_assets.h"
+#include "characters/catalogue/character_assets.h"
 #include "engine/models/model.h"
 #include "player/player.h"
 #include "protocol/network.h"

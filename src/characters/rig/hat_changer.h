@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "characters/character_types.h"
+#include "characters/catalogue/character_types.h"
 #include "engine/scene/component.h"
 
 namespace Velmora {

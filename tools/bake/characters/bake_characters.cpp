@@ -6,7 +6,7 @@
 #include "bake/kit/icon_renderer.h"
 #include "bake/kit/output.h"
 #include "bake/kit/palette.h"
-#include "characters/character_assets.h"
+#include "characters/catalogue/character_assets.h"
 
 namespace Velmora::Bake {
 namespace {

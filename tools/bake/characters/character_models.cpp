@@ -2,7 +2,7 @@
 
 #include "bake/characters/body.h"
 #include "bake/characters/hats.h"
-#include "characters/character_assets.h"
+#include "characters/catalogue/character_assets.h"
 
 namespace Velmora::Bake {
 namespace {

@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "bake/characters/stance.h"
-#include "characters/character_assets.h"
+#include "characters/catalogue/character_assets.h"
 
 namespace Velmora::Bake {
 namespace {

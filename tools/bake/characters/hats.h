@@ -3,7 +3,7 @@
 // Hats are drawn in the space of the head bone. A round crown of radius `kHatRadius` from `kBrowY` up fits every head.
 
 #include "bake/kit/mesh_builder.h"
-#include "characters/character_types.h"
+#include "characters/catalogue/character_types.h"
 
 namespace Velmora::Bake {
 

@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-#include "characters/character_types.h"
+#include "characters/catalogue/character_types.h"
 #include "engine/core/color.h"
 
 namespace Velmora::Bake {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bake/kit/sound.h"
-#include "characters/character_types.h"
+#include "characters/catalogue/character_types.h"
 #include "engine/assets/model_data.h"
 
 namespace Velmora::Bake {

@@ -1,5 +1,5 @@
 #include "bake/characters/stance.h"
-#include "characters/character_assets.h"
+#include "characters/catalogue/character_assets.h"
 
 namespace Velmora::Bake {
 namespace {

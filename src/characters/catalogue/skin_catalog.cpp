@@ -1,8 +1,8 @@
-#include "characters/skin_catalog.h"
+#include "characters/catalogue/skin_catalog.h"
 
 #include <nlohmann/json.hpp>
 
-#include "characters/character_assets.h"
+#include "characters/catalogue/character_assets.h"
 #include "engine/services/built_in.h"
 
 namespace Velmora {

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "characters/character_types.h"
+#include "characters/catalogue/character_types.h"
 
 // The names by which the game finds what the bake made for characters. Paths are those of built-in assets.
 namespace Velmora::CharacterAssets {
