@@ -1,0 +1,166 @@
+#include "vehicles/own_car/car_access.h"
+
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/services/prefs.h"
+#include "places/interiors/interior_changer.h"
+#include "player/ground_search.h"
+#include "player/on_foot/character_camera.h"
+#include "player/player.h"
+#include "protocol/network.h"
+#include "startup/world/world.h"
+#include "uikit/loading_screen.h"
+#include "vehicles/cameras/korvel_camera.h"
+#include "vehicles/car_player.h"
+#include "vehicles/driving/korvel_vehicle_controller.h"
+#include "vehicles/own_car/places_for_cars.h"
+
+namespace Velmora {
+namespace {
+
+// Seconds.
+constexpr double kAnswerWait = 1;
+constexpr double kLandingLifetime = 1;
+constexpr double kArrivalWait = 4;
+
+constexpr GroundSearch::Rings kLandingRings{10, 1, 1, 5, 1};
+// Metres. The ground around a character left farther behind than this has to be streamed in again.
+constexpr float kStreamedDistance = 50;
+constexpr float kUnstickLift = 2;
+
+}  // namespace
+
+void CarAccess::EnterCar() {
+  if (player->_interiorChanger->IsInInterior() || player->_interiorChanger->IsLoading()) return;
+  if (enterCarIdTemp_1 == kNoCar) return;
+  lastTimeSendSpawnToServer = Time::Now();
+  if (!Prefs::Has(kFirstDoorKey)) {
+    Prefs::SetInt(kFirstDoorKey, 1);
+    Prefs::Save();
+  }
+  player->network->Send(ServerAction::EnterExitCar, PacketWriteRequest().addBool(true));
+}
+
+void CarAccess::ExitCar() {
+  if (!player->InCar()) return;
+  if (player->car_Korvel->isBoat) {
+    if (CheckPositionOpenBoatButton()) RequestExit(*_boatLanding);
+  } else if (const auto side = FindExitBeside(*player->car, -1)) {
+    RequestExit({player->ToWorld(*side), player->car->Euler().y});
+  }
+}
+
+void CarAccess::RequestExit(const Landing& landing) {
+  _requestedExit = landing;
+  lastTimeSendSpawnToServer = Time::Now();
+  PacketWriteRequest request;
+  request.addBool(false).addVec3(landing.position).addFloat(landing.yaw);
+  player->network->Send(ServerAction::EnterExitCar, request.addBool(enterCarId == kOwnCar).addBool(enterCarId == kNoCar));
+}
+
+void CarAccess::_EnterCar() {
+  if (player->IsCar()) TakeTheWheel();
+}
+
+void CarAccess::_ExitCar() {
+  if (player->InCar()) {
+    // The server may also put the player out unasked.
+    const Object& car = *player->car;
+    const Landing landing = _requestedExit.value_or(
+        Landing{player->ToWorld(FindExitBeside(car, -1).value_or(car.Position())), car.Euler().y});
+    player->transform_PlayerController->SetPose(player->ToLocal(landing.position), FromEuler(0, landing.yaw, 0));
+    LeaveTheWheel();
+  }
+  enterCarId = kNoCar;
+}
+
+void CarAccess::_ExitCarDelivery() {
+  if (!player->IsCar()) return;
+  Object& character = *player->transform_PlayerController;
+  character.Translate(kUp * 0.1f);
+  LeaveTheWheel();
+  const Vec3 carPosition = player->car->Position();
+  RemoveCurrentCar();
+  garage_select_car_id_SpawnCar_Temp = kNoSlot;
+  if (Distance(character.Position(), carPosition) <= kStreamedDistance) return;
+
+  player->arrival.posExitCarDelivery = character.Position();
+  player->arrival.isExitCarDelivery = true;
+  player->arrival.taxiStartTime = Time::Now() + kArrivalWait;
+  player->_loadingScreen->Show();
+}
+
+void CarAccess::TakeTheWheel() {
+  Korvel_VehicleController& car = *player->car_Korvel;
+  player->ThirdPerson_GO->SetActive(false);
+  camera_Korvel->SetTarget(car.GetObject());
+  camera_Korvel->TPSDistance = car.cameraTpsDistance;
+  camera_Korvel->TPSHeight = car.cameraTpsHeight;
+  camera_Korvel->TPSOffset.y = car.cameraTpsOffsetY;
+  camera_Korvel->GetObject().SetActive(true);
+  KorvelCanvas_GO->SetActive(true);
+
+  car.canControl = true;
+  car.SetEngine(true);
+  player->carPlayer->SetHeadlights(true);
+  enterCarId = kOwnCar;
+  _requestedExit.reset();
+  player->SetInCar(true);
+  SetFuelStationStatus(true);
+}
+
+void CarAccess::LeaveTheWheel() {
+  KorvelCanvas_GO->SetActive(false);
+  camera_Korvel->GetObject().SetActive(false);
+  player->IsTeleporting = true;
+  player->characterCamera->mouseX = DeltaAngle(0, player->transform_PlayerController->Euler().y);
+  player->ThirdPerson_GO->SetActive(true);
+  player->characterCamera->ForceUpdateCameraMovement();
+
+  player->car_Korvel->canControl = false;
+  player->car_Korvel->SetEngine(false);
+  player->carPlayer->SetHeadlights(false);
+  enterCarId = kNoCar;
+  player->SetInCar(false);
+  SetFuelStationStatus(false);
+}
+
+void CarAccess::SetFuelStationStatus(bool isEnable) {
+  if (const Ref<Object>& marker = player->world->tuningCylinder) {
+    marker->SetActive(isEnable && !player->car_Korvel->isBoat && IsCurrentCarAvailable());
+  }
+}
+
+void CarAccess::OpenCloseDoorCar() {
+  if (!player->IsCar()) return;
+  bool& closed = player->car_Korvel->isDoorClose;
+  closed = !closed;
+  player->network->Send(ServerAction::OpenOrCloseCarDoors, PacketWriteRequest().addBool(closed));
+}
+
+bool CarAccess::IsAwaitingAnswer() const { return Time::Now() <= lastTimeSendSpawnToServer + kAnswerWait; }
+
+bool CarAccess::CheckPositionOpenBoatButton() {
+  if (_boatLanding && Time::Now() < _boatLandingTime + kLandingLifetime) return true;
+  const Object& boat = *player->GetTransformPlayer();
+  const auto land = FindLevelLand(*player, {.center = boat.Position(), .rings = kLandingRings});
+  _boatLanding = land ? std::optional(Landing{player->ToWorld(*land), boat.Euler().y}) : std::nullopt;
+  _boatLandingTime = Time::Now();
+  return land.has_value();
+}
+
+void CarAccess::RotateCar() {
+  if (!player->InCar()) return;
+  Object& car = *player->car;
+  const float yaw = car.Euler().y;
+  if (!player->car_Korvel->isBoat) {
+    player->carPlayer->TeleportFix();
+    const Vec3 nudge(Random::Range(-0.1f, 0.1f), kUnstickLift, Random::Range(-0.1f, 0.1f));
+    car.SetPose(car.Position() + nudge, FromEuler(0, yaw + Random::Range(-90.0f, 90.0f), 0));
+  } else if (const auto water = FindOpenWater(*player, {.center = car.Position()})) {
+    player->carPlayer->TeleportFix();
+    car.SetPose(*water, FromEuler(0, yaw, 0));
+  }
+}
+
+}  // namespace Velmora

@@ -1,0 +1,107 @@
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/physics/rigid_body.h"
+#include "places/interiors/interior_changer.h"
+#include "player/player.h"
+#include "player/player_ui.h"
+#include "protocol/network.h"
+#include "rewards/ads/ads.h"
+#include "vehicles/car_controller.h"
+#include "vehicles/car_player.h"
+#include "vehicles/driving/korvel_vehicle_controller.h"
+#include "vehicles/own_car/car_access.h"
+#include "vehicles/own_car/places_for_cars.h"
+
+namespace Velmora {
+namespace {
+
+constexpr double kSpawnPause = 2;   // seconds
+constexpr float kSpawnLift = 1.5f;  // metres
+
+}  // namespace
+
+bool CarAccess::CanSpawnCar() const {
+  const InteriorChanger& interiors = *player->_interiorChanger;
+  return !interiors.IsInInterior() && !interiors.IsLoading() && Time::Now() >= lastTimeSendSpawn;
+}
+
+void CarAccess::SpawnCar(int slotIndex) {
+  // The character is left behind while the player drives.
+  const Object& here = *player->GetTransformPlayer();
+  SpawnCar(slotIndex, here.Position(), {0, here.Euler().y, 0});
+}
+
+void CarAccess::SpawnCar(int slotIndex, Vec3 position, Vec3 rotation) {
+  if (!CanSpawnCar()) return;
+  const std::optional<Vec3> place = TryFindSpawnCarPosition(*player, position);
+  if (!place) return;
+  garage_select_car_id_SpawnCar_Temp = slotIndex;
+  player->network->Send(ServerAction::SpawnCar,
+                        PacketWriteRequest().addVec3(player->ToWorld(*place)).addVec3(rotation).addInt(slotIndex));
+  OnCarSpawned();
+}
+
+void CarAccess::OnCarSpawned() {
+  lastTimeSendSpawnToServer = Time::Now();
+  lastTimeSendSpawn = Time::Now() + kSpawnPause;
+  player->playerUI->CloseMobile();
+  player->network->ads->ShowInterstitialAd(InterstitialType::SpawnCar);
+}
+
+void CarAccess::_SpawnCar(int carId, const TuningData& tuning, Vec3 position, Vec3 rotation) {
+  if (!player->carController->HasCar(carId) || !IsFinite(position) || !IsFinite(rotation)) {
+    Log::Error("Cannot spawn car {}: it is not in the catalogue, or its place is not a number", carId);
+    return;
+  }
+  const bool wasDriving = player->InCar();
+  RemoveCurrentCar();
+
+  CarPlayer& car =
+      player->carController->SpawnPlayerCar(carId, player->ToLocal(position) + kUp * kSpawnLift, rotation, false, true);
+  player->car = car.GetObject();
+  player->carPlayer = car;
+  player->car_Korvel = car.CarControllerKorvel;
+  player->rigid = car.CarControllerKorvel->rigid;
+  player->car_id = carId;
+  car.SetTuning(&tuning);
+  car.CarControllerKorvel->useFuelConsumption = true;
+  if (!wasDriving) return;
+
+  TakeTheWheel();
+  car.CarControllerKorvel->StartEngine(true);
+}
+
+void CarAccess::RemoveCurrentCar() {
+  if (!player->IsCar()) return;
+  if (player->InCar()) {
+    player->transform_PlayerController->SetPosition(player->car->Position());
+    LeaveTheWheel();
+  }
+  player->carPlayer->Release();
+  player->car = nullptr;
+  player->carPlayer = nullptr;
+  player->car_Korvel = nullptr;
+  player->rigid = nullptr;
+  player->arrival.isTaxiCar = false;
+}
+
+void CarAccess::CheckCarToRemove(int slotId) {
+  if (slotId != garage_select_car_id_SpawnCar_Temp) return;
+  _currentSlotToRemove = slotId;
+  player->InCar() ? ExitCar() : RemoveCarAfterSale();
+}
+
+void CarAccess::RemoveCarAfterSale() {
+  if (_currentSlotToRemove != garage_select_car_id_SpawnCar_Temp) return;
+  RemoveCurrentCar();
+  _currentSlotToRemove.reset();
+  garage_select_car_id_SpawnCar_Temp = kNoSlot;
+}
+
+bool CarAccess::IsCurrentCarAvailable() const {
+  const std::vector<MyCars>& garage = player->playerUI->myCars;
+  const int slot = garage_select_car_id_SpawnCar_Temp;
+  return slot >= 0 && slot < std::ssize(garage) && garage[slot].Status == MyCars::StatusType::Available;
+}
+
+}  // namespace Velmora

@@ -1,0 +1,102 @@
+#include "vehicles/own_car/car_buttons.h"
+
+#include "engine/core/time.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/services/prefs.h"
+#include "engine/ui/kit.h"
+#include "player/check_input_type_is_keyboard.h"
+#include "player/player.h"
+#include "player/player_ui.h"
+#include "vehicles/cameras/korvel_camera.h"
+#include "vehicles/driving/driving_rules.h"
+#include "vehicles/driving/korvel_settings.h"
+#include "vehicles/driving/korvel_vehicle_controller.h"
+#include "vehicles/own_car/car_access.h"
+
+namespace Velmora {
+namespace {
+
+// km/h
+constexpr float kFastestExit = 10;
+constexpr float kStandstill = 1;
+
+constexpr double kStuckSeconds = 4;
+constexpr float kToggleSize = 56;
+
+// Hidden until it is offered.
+Ref<ui::Button> Bound(ui::Widget<ui::Button> button, Key key) {
+  AddShortcut(*button.Hidden(), key);
+  return button;
+}
+
+}  // namespace
+
+CarButtons& CarButtons::Build(Player& player) {
+  CarAccess& access = *player.carAccess;
+  const Hud& hud = player.playerUI->hud;
+  auto& buttons = access.GetObject().Add<CarButtons>();
+  buttons._player = player;
+
+  buttons.Button_DoorCar = Bound(ui::HudAction(hud.actions, "GetIn", Term("Driving/GetIn"), "directions_car"), Key::F);
+  buttons.Button_DoorExitCar = Bound(ui::HudAction(hud.actions, "GetOut", Term("Driving/GetOut"), "logout"), Key::F);
+  buttons._cameraButton = Bound(ui::HudButton(hud.toggles, "CarCamera", "videocam", kToggleSize),
+                                Korvel_Settings::Instance().changeCameraKB);
+  buttons.Button_OpenCloseDoorCar = Bound(ui::HudButton(hud.toggles, "DoorLock", "lock", kToggleSize), Key::L);
+  buttons.Button_RotateCar = Bound(ui::HudButton(hud.toggles, "RotateCar", "autorenew", kToggleSize), Key::R);
+
+  buttons.Button_DoorCar->OnClick.Subscribe(&access, &CarAccess::EnterCar);
+  buttons.Button_DoorExitCar->OnClick.Subscribe(&access, &CarAccess::ExitCar);
+  buttons._cameraButton->OnClick.Subscribe(access.camera_Korvel.Get(), &Korvel_Camera::ChangeCamera);
+  buttons.Button_OpenCloseDoorCar->OnClick.Subscribe(&access, &CarAccess::OpenCloseDoorCar);
+  buttons.Button_RotateCar->OnClick.Subscribe(&buttons, [&buttons, &access] {
+    buttons._stoppedSince.reset();
+    access.RotateCar();
+  });
+  return buttons;
+}
+
+void CarButtons::OnFrame() {
+  Player& player = *_player;
+  player.speed = player.InCar() ? Length(player.rigid->Velocity()) * kMetresPerSecondToKmh : 0;
+  const bool mayAsk = player.isLoaded && !player.carAccess->IsAwaitingAnswer();
+  OfferDoor(mayAsk);
+  OfferExit(mayAsk);
+  OfferRotation();
+  _cameraButton->SetActive(player.InCar() && !player.car_Korvel->isBoat);
+}
+
+void CarButtons::OfferDoor(bool mayAsk) {
+  constexpr float kPulse = 0.04f;
+  constexpr double kPulseRate = 6;
+  const Player& player = *_player;
+  CarAccess& access = *player.carAccess;
+  const bool near = mayAsk && access.enterCarId == CarAccess::kNoCar && player.IsCar() &&
+                    Distance(player.car->Position(), player.transform_PlayerController->Position()) <
+                        player.car_Korvel->distanceCarOpenButton;
+  access.enterCarIdTemp_1 = near ? CarAccess::kOwnCar : CarAccess::kNoCar;
+  Button_DoorCar->SetActive(near);
+  if (!near) return;
+
+  Button_DoorCar->SetIcon(player.car_Korvel->isBoat ? "directions_boat" : "directions_car");
+  const bool isNew = !Prefs::Has(CarAccess::kFirstDoorKey);
+  Button_DoorCar->SetScale(isNew ? 1 + kPulse * static_cast<float>(std::sin(Time::Now() * kPulseRate)) : 1);
+}
+
+void CarButtons::OfferExit(bool mayAsk) {
+  const Player& player = *_player;
+  const bool slow = mayAsk && player.InCar() && player.speed < kFastestExit;
+  Button_OpenCloseDoorCar->SetActive(slow);
+  Button_DoorExitCar->SetActive(slow && (!player.car_Korvel->isBoat || player.carAccess->CheckPositionOpenBoatButton()));
+  if (slow) Button_OpenCloseDoorCar->SetIcon(player.car_Korvel->isDoorClose ? "lock" : "lock_open");
+}
+
+void CarButtons::OfferRotation() {
+  if (!_player->InCar() || _player->speed >= kStandstill) {
+    _stoppedSince.reset();
+  } else if (!_stoppedSince) {
+    _stoppedSince = Time::Now();
+  }
+  Button_RotateCar->SetActive(_stoppedSince && Time::Now() > *_stoppedSince + kStuckSeconds);
+}
+
+}  // namespace Velmora

@@ -1,0 +1,57 @@
+#include "vehicles/own_car/places_for_cars.h"
+
+#include "engine/physics/physics.h"
+#include "player/ground_search.h"
+#include "player/layers.h"
+#include "player/player.h"
+#include "startup/scenery/get_waves.h"
+#include "startup/world/world.h"
+
+namespace Velmora {
+namespace {
+
+// Metres.
+constexpr float kSpawnCastHeight = 15;
+constexpr float kSpawnLevelTolerance = 3;
+constexpr float kLeastDraught = 1;
+
+// A vehicle's origin is on the ground, where every kerb would count as a wall.
+constexpr float kSeatHeight = 0.6f;
+constexpr float kExitDistance = 1.5f;
+constexpr float kExitClearance = 2.5f;
+constexpr float kExitHeadroom = 0.5f;
+constexpr float kExitDrop = 3.5f;
+constexpr float kExitLift = 0.05f;
+
+}  // namespace
+
+std::optional<Vec3> TryFindSpawnCarPosition(const Player& player, Vec3 position) {
+  const Vec3 drop = kUp * GroundSearch::kDropHeight;
+  const auto ground = GroundSearch{.center = position, .castHeight = kSpawnCastHeight}.Find([&](Vec3 point) {
+    return std::abs(point.y - position.y) < kSpawnLevelTolerance && point.y > player.water->Position().y &&
+           !player.world->CheckInZoneNoSpawnCars(point + drop);
+  });
+  if (!ground) return {};
+  return *ground + drop;
+}
+
+std::optional<Vec3> FindOpenWater(const Player& player, const GroundSearch& search) {
+  auto place = search.Find([&](Vec3 bed) { return bed.y <= player.water->Position().y - kLeastDraught; });
+  if (place) place->y = GetWaves::GetWaveHeight(*place);
+  return place;
+}
+
+std::optional<Vec3> FindExitBeside(const Object& vehicle, float firstSide) {
+  const Vec3 seat = vehicle.PointToWorld(kUp * kSeatHeight);
+  for (const float side : {firstSide, -firstSide}) {
+    const Vec3 outward = vehicle.Right() * side;
+    if (Physics::Raycast(seat, outward, kExitClearance, Layers::kCarExitMask)) continue;
+    const Vec3 above = seat + outward * kExitDistance + kUp * kExitHeadroom;
+    if (const auto ground = Physics::Raycast(above, kDown, kExitDrop, Layers::kCarExitMask)) {
+      return ground->point + kUp * kExitLift;
+    }
+  }
+  return {};
+}
+
+}  // namespace Velmora

@@ -1,0 +1,22 @@
+#pragma once
+
+// Searches for somewhere to put a vehicle, or to step out of one. All positions are local.
+
+#include <optional>
+
+#include "engine/core/math.h"
+
+namespace Velmora {
+
+class Object;
+class Player;
+struct GroundSearch;
+
+// On level, open ground near `position`, outside the zones without cars.
+std::optional<Vec3> TryFindSpawnCarPosition(const Player& player, Vec3 position);
+// On the waves, over water that is deep enough for a boat.
+std::optional<Vec3> FindOpenWater(const Player& player, const GroundSearch& search);
+// On the ground beside a vehicle, with no wall between. `firstSide` is -1 to try the left first, 1 for the right.
+std::optional<Vec3> FindExitBeside(const Object& vehicle, float firstSide);
+
+}  // namespace Velmora
