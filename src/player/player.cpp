@@ -3,6 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "vehicles/car_controller.h"
+#include "vehicles/cameras/korvel_camera.h"
+#include "vehicles/own_car/car_access.h"
 
 namespace Velmora {
 
@@ -19,9 +21,9 @@ Ref<Player> Player::instance() {
   return _instance;
 }
 
-Ref<Object> Player::GetTransformPlayer() const { return transform_PlayerController; }
+Ref<Object> Player::GetTransformPlayer() const { return InCar() ? car : transform_PlayerController; }
 
-Ref<Camera> Player::cameraActive_Camera() const { return ThirdPerson_Camera; }
+Ref<Camera> Player::cameraActive_Camera() const { return InCar() ? carAccess->camera_Korvel->GetCamera() : ThirdPerson_Camera; }
 
 Object& Player::cameraActive() const { return cameraActive_Camera()->GetObject(); }
 

@@ -134,6 +134,8 @@ class Player : public Component, public OwnCar, public PlayerBalances {
   // player_placement.cpp
   void SettleAfterWait();
   void PlaceAfterTaxi();
+  void PlaceCar();
+  void WatchParkedCar();
   void RetryPlacement(const char* error);
   void CheckForFalls();
 
@@ -142,6 +144,7 @@ class Player : public Component, public OwnCar, public PlayerBalances {
   // Frame clock, seconds.
   double lastTimeSendData = 0;
   double lastTimeSendData2 = 0;
+  double lastTimeSendDataCar = 0;
 };
 
 }  // namespace Velmora

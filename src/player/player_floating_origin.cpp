@@ -4,6 +4,7 @@
 #include "engine/render/render.h"
 #include "player/player.h"
 #include "startup/world/world.h"
+#include "vehicles/driving/korvel_skidmarks.h"
 
 namespace Velmora {
 namespace {
@@ -27,6 +28,8 @@ void Player::UpdateWorldPositionDifference() {
   for (const Ref<Object>& target : _updateWorldPositionDifferenceTargets) target->Translate(-shift);
   arrival.posExitCarDelivery -= shift;
   transform_PlayerController->Translate(-shift);
+  if (car) car->Translate(-shift);
+  Korvel_SkidmarksManager::Instance().UpdatePositionWorldDifference(shift);
 
   world->UpdateWorldPositionDifference(shift);
   OnDifferencePosition(shift);

@@ -12,6 +12,7 @@
 #include "startup/platform/multi.h"
 #include "startup/world/world.h"
 #include "uikit/loading_screen.h"
+#include "player/player_ui.h"
 
 namespace Velmora {
 namespace {
@@ -73,6 +74,7 @@ void Player::LoadPlayer() {
   Log::Warning("NO Start Quest");
 
   LoadBalances();
+  playerUI->myCars = std::exchange(network->startMyCars, {});
   world->Initialize();
 }
 

@@ -9,6 +9,8 @@
 #include "player/teleporter.h"
 #include "startup/world/world.h"
 #include "uikit/loading_screen.h"
+#include "engine/physics/rigid_body.h"
+#include "vehicles/car_player.h"
 
 namespace Velmora {
 namespace {
@@ -16,11 +18,18 @@ namespace {
 constexpr double kPlacementRetry = 0.5;     // seconds
 constexpr double kFallCheckInterval = 0.5;  // seconds
 constexpr float kLowestHeight = 148.5f;     // world y: a little under the sea
+constexpr float kLowestCarHeight = 148;
+// Metres. Beyond this there may be no ground under a parked car, so it is held where it is.
+constexpr float kParkedCarRange = 300;
 
 }  // namespace
 
 void Player::SettleAfterWait() {
-  if (!world->AllObjectsSpawned() || Time::Now() < arrival.taxiStartTime) {
+  const bool waits = !world->AllObjectsSpawned() || Time::Now() < arrival.taxiStartTime;
+  if (!arrival.isTaxi && !arrival.isExitCarDelivery) {
+    // Only the car is missing, which is no reason to hold the player.
+    if (!waits && Time::Now() > arrival.taxiTeleportTime) PlaceCar();
+  } else if (waits) {
     IsTeleporting = true;
     transform_PlayerController->SetPosition(arrival.posExitCarDelivery);
   } else if (arrival.isTaxi) {
@@ -34,16 +43,36 @@ void Player::SettleAfterWait() {
 void Player::PlaceAfterTaxi() {
   IsTeleporting = true;
   const std::optional<Vec3> place = FindLevelLand(*this, {.center = GetTransformPlayer()->Position()});
-  if (!place) return RetryPlacement("Teleport fail");
+  if (!place) {
+    transform_PlayerController->SetPosition(arrival.posExitCarDelivery);
+    return RetryPlacement("Teleport fail");
+  }
   GetTransformPlayer()->SetPosition(*place);
   arrival.isTaxi = false;
+  arrival.isTaxiCar = IsCar();
   _loadingScreen->Hide();
   Log::Info("Teleport ok");
 }
 
+void Player::PlaceCar() {
+  const Object& here = *GetTransformPlayer();
+  const std::optional<Vec3> place = FindLevelLand(*this, {.center = here.Position()});
+  if (!place) return RetryPlacement("Teleport Car fail");
+
+  carPlayer->TeleportFix();
+  car->SetPose(*place, here.Rotation());
+  arrival.isTaxiCar = false;
+  Log::Info("Teleport Car ok");
+}
+
+void Player::WatchParkedCar() {
+  const bool isNear = Length(Horizontal(car->Position() - GetTransformPlayer()->Position())) < kParkedCarRange;
+  for (RigidBody* body : car->GetAllInChildren<RigidBody>()) body->SetKinematic(!isNear);
+  arrival.isTaxiCar = isNear && ToWorld(car->Position()).y < kLowestCarHeight;
+}
+
 void Player::RetryPlacement(const char* error) {
   Log::Write(LogLevel::Error, error);
-  transform_PlayerController->SetPosition(arrival.posExitCarDelivery);
   arrival.taxiTeleportTime = Time::Now() + kPlacementRetry;
 }
 
@@ -52,6 +81,7 @@ void Player::CheckForFalls() {
   lastTimeSendData2 = Time::Now();
 
   if (ToWorld(GetTransformPlayer()->Position()).y < kLowestHeight) playerUI->teleporter->TeleportNow();
+  if (IsCar() && !InCar() && !arrival.isTaxiCar) WatchParkedCar();
   playerUI->teleporter->sos_button_character->SetActive(SOS_islandDesert_Check());
 }
 

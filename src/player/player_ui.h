@@ -6,6 +6,7 @@
 #include "engine/scene/object.h"
 #include "player/hud/balance_widgets.h"
 #include "player/hud/hud.h"
+#include "tuning/my_cars.h"
 
 namespace Velmora {
 
@@ -70,6 +71,8 @@ class PlayerUI : public Component {
   Ref<YandexAuthPopup> _yandexAuthPopup;
   Ref<Teleporter> teleporter;
   Ref<Camera> cameraGarage;  // films the car that the phone's garage shows
+
+  std::vector<MyCars> myCars;  // the garage, by slot
 
   bool isMobile = false;  // the phone is open
 

@@ -7,6 +7,9 @@
 #include "player/ground_search.h"
 #include "player/player.h"
 #include "player/player_ui.h"
+#include "startup/world/world.h"
+#include "vehicles/car_player.h"
+#include "vehicles/own_car/places_for_cars.h"
 
 namespace Velmora {
 namespace {
@@ -20,11 +23,20 @@ constexpr GroundSearch::Rings kNearRings{10, 4, 5, 12, 5};
 void PutDown(Player& player, Vec3 position) {
   Object& object = *player.GetTransformPlayer();
   player.IsTeleporting = true;
+  if (player.InCar()) player.carPlayer->TeleportFix();
   object.SetPose(position, FromEuler(0, object.Euler().y, 0));
   if (RigidBody* body = object.Get<RigidBody>()) {
     body->SetVelocity({});
     body->SetAngularVelocity({});
   }
+}
+
+std::optional<Vec3> FindDryLand(const Player& player, const GroundSearch& search) {
+  const auto ground = search.Find([&](Vec3 point) {
+    return point.y > player.water->Position().y && !(player.InCar() && player.world->CheckInZoneNoSpawnCars(point));
+  });
+  if (!ground) return {};
+  return *ground + kUp * GroundSearch::kDropHeight;
 }
 
 }  // namespace
@@ -47,6 +59,7 @@ void Teleporter::TeleportNow() {
 }
 
 void Teleporter::SOS_islandDesert() {
+  if (player->InCar()) return;
   isSOS_islandDesert = true;
   Teleport();
 }
@@ -68,15 +81,16 @@ void Teleporter::TeleportUpdate() {
   player->playerUI->CloseMobile();
 }
 
-void Teleporter::SOS_islandDesert_GO() { PutDown(*player, player->ToLocal(NearestTeleportPosition(*player))); }
+void Teleporter::SOS_islandDesert_GO() {
+  if (!player->InCar()) PutDown(*player, player->ToLocal(NearestTeleportPosition(*player))); }
 
 void Teleporter::SearchGround() {
-  const float seaLevel = player->water->Position().y;
   const GroundSearch search{.center = player->GetTransformPlayer()->Position(), .rings = kNearRings};
-  const std::optional<Vec3> ground = search.Find([&](Vec3 point) { return point.y > seaLevel; });
-  if (!ground) return GiveUpOrRetry();
+  const bool inBoat = player->InCar() && player->carPlayer->isBoat;
+  const std::optional<Vec3> place = inBoat ? FindOpenWater(*player, search) : FindDryLand(*player, search);
+  if (!place) return GiveUpOrRetry();
 
-  PutDown(*player, *ground + kUp * GroundSearch::kDropHeight);
+  PutDown(*player, *place);
   countTeleportFail = 0;
 }
 

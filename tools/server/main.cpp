@@ -6,6 +6,7 @@
 #include "server/game_server.h"
 #include "server/hosts/game_host.h"
 #include "server/web_site.h"
+#include "server/modules/cars.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ volatile std::sig_atomic_t isStopping = 0;
 
 void Run(int port, const GameServer::Options& options) {
   GameServer server(options);
+  server.Get<Cars>().parksFirstCar = true;
   GameHost gameHost(server);
   const WebHost webHost(port, WebSite{BuiltContentFolder(), gameHost.TcpPort(), gameHost.WebSocketPort()});
 

@@ -54,10 +54,9 @@ std::string GearName(const Korvel_VehicleController& car) {
 
 }  // namespace
 
-Dashboard& Dashboard::Build(ui::Node parent) {
+Dashboard& Dashboard::Build(ui::Node parent, ui::Node notices) {
   const auto root = ui::Column(parent, "Dashboard").Across(ui::Align::Center).Gap(6).At(ui::Anchor::kBottom, {0, 8});
   auto& dashboard = root.Add<Dashboard>();
-  const auto notices = ui::Column(parent, "DrivingNotices").Across(ui::Align::Center).At(ui::Anchor::kTop, {0, -84});
   dashboard._keysHint = Notice(notices, "KeysHint", "keyboard", Term("Driving/Keys"));
   dashboard._badRoad =
       Notice(notices, "BadRoad", ui::Sprite::Icon("terrain", ui::Theme::kGold), Term("Driving/BadRoad"));
@@ -105,6 +104,12 @@ void Dashboard::BuildLamps(ui::Node parent) {
 void Dashboard::OnEnable() {
   // Only the first ride of a session explains the keys.
   if (_keysHintEnd == 0) _keysHintEnd = Time::Now() + kKeysHintSeconds;
+}
+
+void Dashboard::OnDisable() {
+  for (const Ref<ui::Label>& notice : {_keysHint, _badRoad, _fuelAlert}) {
+    if (notice) ui::Around(notice)->SetActive(false);
+  }
 }
 
 void Dashboard::OnAfterFrame() {

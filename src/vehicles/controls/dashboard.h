@@ -11,10 +11,11 @@ class Korvel_VehicleController;
 // The instruments and warning lamps of the player's vehicle.
 class Dashboard : public Component {
  public:
-  static Dashboard& Build(ui::Node parent);
+  static Dashboard& Build(ui::Node parent, ui::Node notices);
 
   void OnEnable() override;
   void OnAfterFrame() override;
+  void OnDisable() override;
 
  private:
   void BuildLamps(ui::Node parent);

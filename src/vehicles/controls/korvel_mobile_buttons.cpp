@@ -29,7 +29,7 @@ Korvel_UIController& Pedal(ui::Node parent, std::string name, ui::Sprite icon, V
 }
 
 Korvel_UISteeringWheelController& SteeringWheel(ui::Node parent) {
-  const auto area = ui::Stack(parent, "SteeringWheel").Size(250);
+  const auto area = ui::Stack(parent, "SteeringWheel").Size(224);
   const auto picture = ui::Picture(area, "Picture", ui::Sprite::Load("pictures/steering_wheel.svg"));
   return area.Add<Korvel_UISteeringWheelController>(*area, *picture);
 }
@@ -57,7 +57,7 @@ Korvel_MobileButtons& Korvel_MobileButtons::Build(ui::Node parent) {
   group._steeringWheel = SteeringWheel(left);
   group._joystick = Joystick(left);
 
-  const auto right = ui::Stack(controls, "Pedals").Size(280, 280).At(ui::Anchor::kBottomRight, {-kMargin, kMargin});
+  const auto right = ui::Stack(controls, "Pedals").Size(280, 216).At(ui::Anchor::kBottomRight, {-kMargin, kMargin});
   const auto brakeHome = ui::Row(right, "BrakeHome").At(ui::Anchor::kBottomLeft);
   group._brakeHome = brakeHome;
   group._brakeButton = Pedal(brakeHome, "Brake", "keyboard_double_arrow_down", {136, 116});
@@ -65,7 +65,7 @@ Korvel_MobileButtons& Korvel_MobileButtons::Build(ui::Node parent) {
   const auto handbrake = ui::HudButton(right, "Handbrake", "local_parking", kSmallButtonSize);
   group._handbrakeButton = AsControl(handbrake.At(ui::Anchor::kBottomLeft, {26, 132}), true);
   const auto nos = ui::HudButton(right, "Boost", "bolt", kSmallButtonSize);
-  group._nosButton = AsControl(nos.At(ui::Anchor::kBottomRight, {-20, 192}), true);
+  group._nosButton = AsControl(nos.At(ui::Anchor::kBottomLeft, {-kSmallButtonSize - 12, 0}), true);
   return group;
 }
 

@@ -82,6 +82,15 @@ void Cars::NewAccount(Json& account) {
 
 void Cars::OnLogin(Session& session, LoginAnswer& answer) { answer.garage = GarageOf(session); }
 
+void Cars::OnLoaded(Session& session) {
+  constexpr Vec3 kKerb(-2092, 174.2f, 6875.5f);  // a client drops its car from 1.5 m higher
+  constexpr Vec3 kEastward(0, 90, 0);
+  constexpr float kWalkingDistance = 60;
+  const auto garage = GarageOf(session);
+  if (!parksFirstCar || garage.empty() || Distance(session.avatar.position, kKerb) > kWalkingDistance) return;
+  Spawn(session, garage[0].carId, garage[0].tuning, kKerb, kEastward, 0);
+}
+
 void Cars::OnLeave(Session& session) {
   Unseat(session);
   Remove(session);

@@ -29,6 +29,9 @@ class Cars : public Module {
  public:
   explicit Cars(GameServer& server);
 
+  // A player who arrives at the start finds the first car of their garage waiting at the kerb.
+  bool parksFirstCar = false;
+
   // The entry of content/data/cars.json; null for an unknown model.
   static const Json* Spec(int model);
   static std::vector<LoginAnswer::GarageSlot> GarageOf(const Session& session);
@@ -42,6 +45,7 @@ class Cars : public Module {
 
   void NewAccount(Json& account) override;
   void OnLogin(Session& session, LoginAnswer& answer) override;
+  void OnLoaded(Session& session) override;
   void OnLeave(Session& session) override;
 
  private:
