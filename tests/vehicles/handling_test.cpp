@@ -1,6 +1,3 @@
-#include "engine/physics/wheel_collider.h"
-#include "vehicles/driving/korvel_truck_trailer.h"
-#include "vehicles/driving/korvel_wheel_collider.h"
 #include "vehicles/proving_ground.h"
 
 namespace Velmora {
@@ -95,6 +92,20 @@ TEST_P(EveryCar, SlidesOnTheHandbrakeAndRecovers) {
   RunUntil(watch, 3);
   EXPECT_GT(slide, 12);
   EXPECT_LT(SlipAngle(), 5);
+}
+
+TEST_P(EveryCar, StopsAtAThinWallAtTopSpeed) {
+  Drive(GetParam());
+  Object& wall = Object::Create("Wall");
+  wall.SetPosition({0, 0, 40});
+  wall.Add<BoxCollider>(Vec3(200, 40, 0.1f));
+  for (RigidBody* body : car->GetObject().GetAllInChildren<RigidBody>()) {
+    body->SetVelocity(kForward * (car->info_speedMax / 3.6f));
+  }
+  RunFor(4);
+  EXPECT_LT(Position().z, 40);
+  EXPECT_GT(Position().y, -0.2f);
+  EXPECT_LT(Position().y, 3) << "it is not thrown into the sky";
 }
 
 TEST_P(EveryCar, StaysParkedOnASlope) {

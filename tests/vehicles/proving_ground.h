@@ -5,7 +5,6 @@
 #include "engine/input/input.h"
 #include "engine/input/input_system.h"
 #include "engine/models/content_kinds.h"
-#include "engine/models/model.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision_shape.h"
 #include "engine/physics/physics.h"
@@ -16,8 +15,10 @@
 #include "player/layers.h"
 #include "startup/settings/game_settings.h"
 #include "support/scene_test.h"
+#include "vehicles/driving/korvel_settings.h"
 #include "vehicles/driving/korvel_vehicle_controller.h"
-#include "vehicles/driving/vehicle_rig.h"
+#include "vehicles/car_controller.h"
+#include "vehicles/car_player.h"
 
 namespace Velmora {
 
@@ -26,7 +27,9 @@ class ProvingGround : public SceneTest {
  protected:
   ProvingGround() {
     RegisterContentKinds();
+    cars.emplace();
     Layers::ApplyCollisionMatrix();
+    Korvel_Settings::Instance() = {};
     GameSettings::Instance().SetControlSensitivity(0.5f, 1);
     const HeightField plain{.resolution = 65, .size = Vec2(kPlainSize), .heights = std::vector<float>(65 * 65)};
     ground = Object::Create("Ground").Add<MeshCollider>(CollisionShape::FromHeights(plain),
@@ -39,30 +42,9 @@ class ProvingGround : public SceneTest {
 
   // Parked at the origin, facing +z.
   Korvel_VehicleController& Spawn(int carId) {
-    Object& root = Object::Create("Car" + std::to_string(carId));
-    root.SetActive(false);
-    Model::BuiltIn("models/cars/" + std::to_string(carId) + ".glb")->BuildInto(root);
-    root.SetLayerOfTree(Layers::kCarCollision);
-    VehicleParts parts;
-    const Handling handling = LoadHandling(carId);
-    for (auto* box : root.FindDescendant("Hull")->GetAllInChildren<BoxCollider>()) {
-      parts.hull.Add(Bounds{box->Center() - box->Size() / 2.f, box->Center() + box->Size() / 2.f});
-    }
-    int i = 0;
-    if (!handling.isBoat) {
-      for (auto name : {"WheelFL", "WheelFR", "WheelRL", "WheelRR"}) {
-        parts.wheels[i++].hub = root.FindDescendant(name)->Position();
-      }
-      parts.wheelRadius = parts.wheels[0].hub.y;
-    }
-    if (Object* t = root.FindDescendant("Trailer")) {
-      parts.trailer = TrailerParts{t, {}, t->FindDescendant("Coupling")->Position()};
-      for (Object* c : t->Children()) {
-        if (c->Name().starts_with("TrailerWheel")) parts.trailer->wheels.push_back(c);
-      }
-    }
-    car = RigVehicle(root, handling, parts);
-    root.SetActive(true);
+    CarPlayer& spawned = cars->SpawnPlayerCar(carId, Vec3(), Quat(), false, true);
+    spawned.SetTuning(nullptr);
+    car = spawned.CarControllerKorvel;
     RunFor(1);
     return *car;
   }
@@ -102,6 +84,7 @@ class ProvingGround : public SceneTest {
   PhysicsSystem physics;
   AnimationSystem animation;
   RenderSystem render{{Display::Headless}};
+  std::optional<CarController> cars;
   Ref<Collider> ground;
   Ref<Korvel_VehicleController> car;
 

@@ -1,0 +1,259 @@
+// Getting into a car, driving it with every kind of control, and getting out again.
+
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "player/player.h"
+#include "server/modules/cars.h"
+#include "startup/world/world_sites.h"
+#include "support/driver.h"
+#include "vehicles/cameras/korvel_camera.h"
+#include "vehicles/driving/korvel.h"
+#include "vehicles/driving/korvel_vehicle_controller.h"
+#include "vehicles/own_car/car_access.h"
+
+namespace Velmora {
+namespace {
+
+void Touch(int finger, FingerEvent::Kind kind, Vec2 position) { Input::Post(FingerEvent{finger, kind, position}); }
+
+TEST(Driving, CallACarGetInDriveSlideAndGetOut) {
+  Journey game;
+  Player& player = game.GetPlayer();
+  player.carAccess->SpawnCar(0);
+  player.carAccess->SpawnCar(0);
+  game.WaitUntil("the car", [&] { return player.IsCar(); });
+  EXPECT_EQ(game.Sent().Count(ServerAction::SpawnCar), 1) << "not twice within two seconds";
+  EXPECT_TRUE(player.carAccess->IsCurrentCarAvailable());
+
+  Korvel_VehicleController& car = ParkCar(game, 1, {-2092, 175.13f, 6877});
+  EXPECT_FALSE(game.IsShown("GetIn"));
+  game.Sent().Clear();
+  game.RunFor(2);
+  EXPECT_NEAR(game.Sent().Count(ServerAction::SendCarTransform), 9, 1) << "a parked car reports too";
+  game.WalkTo({-2093, 175.25f, 6875});
+  game.Shot("car_door");
+  game.Press(Key::F);
+  game.WaitUntil("the engine", [&] { return car.engineRunning; });
+
+  game.Sent().Clear();
+  game.Hold(Key::W, 7);
+  game.Shot("car_driving");
+  EXPECT_GT(car.speed, 65);
+  EXPECT_EQ(game.Text("Dashboard/Gear"), "2");
+  EXPECT_FALSE(game.IsShown("GetOut"));
+  EXPECT_EQ(game.Sent().Count(ServerAction::SendPlayerTransform), 0);
+  EXPECT_LT(Distance(game.GetSession().avatar.position, game.Position()), 4);
+
+  Input::Post(KeyEvent{Key::Space, true});
+  game.Hold(Key::A, 0.7);
+  game.Shot("car_sliding");
+  game.WaitUntil("the exit", [&] { return game.IsShown("GetOut"); });
+  game.Tap("DoorLock");
+  EXPECT_FALSE(game.Sent().Last(ServerAction::OpenOrCloseCarDoors).getBool());
+
+  game.RunFor(1);
+  game.Press(Key::F);
+  game.WaitUntil("the pavement", [&] { return !player.InCar(); });
+  auto request = game.Sent().Last(ServerAction::EnterExitCar);
+  EXPECT_FALSE(request.getBool());
+  game.RunFor(1);
+  EXPECT_LT(Distance(request.getVec3(), game.Position()), 0.3f);
+  EXPECT_NEAR(player.car->PointToLocal(player.GetTransformPlayer()->Position()).x, -1.5f, 0.2f);
+  EXPECT_FALSE(car.engineRunning);
+  EXPECT_FALSE(game.IsShown("Dashboard"));
+  game.Shot("car_left");
+}
+
+TEST(Driving, FromTheTownToTheVillageAcrossOriginShifts) {
+  Journey game;
+  Player& player = game.GetPlayer();
+  Korvel_VehicleController& car = StartDriving(game, 6);
+  Tracked owner;
+  int shifts = 0;
+  int crashes = 0;
+  player.OnDifferencePosition.Subscribe(&owner, [&] { ++shifts; });
+  car.OnCrash.Subscribe(&owner, [&] { ++crashes; });
+  Vec3 position = game.Position();
+  Vec3 velocity;
+  float worstJump = 0;
+  float worstJolt = 0;
+  game.EveryFrame([&] {
+    const Vec3 moved = game.Position() - std::exchange(position, game.Position());
+    worstJump = std::max(worstJump, Distance(moved, car.rigid->Velocity() * static_cast<float>(Journey::kFrame)));
+    worstJolt = std::max(worstJolt, Distance(std::exchange(velocity, car.rigid->Velocity()), car.rigid->Velocity()));
+  });
+
+  const Vec3 village = WorldSites::Get().Find("village").position;
+  DriveTo(game, village);
+  game.Shot("car_village");
+  EXPECT_LT(Distance(game.Position(), village), 40);
+  EXPECT_GE(shifts, 3);
+  EXPECT_EQ(crashes, 0);
+  EXPECT_LT(worstJump, 0.1f);
+  EXPECT_LT(worstJolt, 1) << "m/s in one frame";
+}
+
+TEST(Driving, EachTouchLayoutSteers) {
+  using enum FingerEvent::Kind;
+  Journey game({.device = DeviceKind::Android, .language = LanguageType::Russian});
+  Korvel_VehicleController& car = ParkCar(game, 5, {-2100, 175.25f, 6872.5f});
+  GetIn(game);
+  const auto layout = [&](MobileController type) {
+    Korvel::SetMobileController(type);
+    game.RunFrames(2);
+  };
+  const auto steering = [&](const std::string& shot) {
+    game.RunFor(0.4);
+    game.Shot(shot);
+    const float steer = car.steerInput;
+    Touch(0, Up, {});
+    game.RunFor(0.6);
+    return steer;
+  };
+
+  Touch(0, Down, game.Middle("Steering/Left"));
+  EXPECT_EQ(steering("touch_arrows"), -1);
+
+  layout(MobileController::SteeringWheel);
+  EXPECT_FALSE(game.IsShown("Steering/Left"));
+  const Vec2 hub = game.Middle("Steering/SteeringWheel");
+  Touch(0, Down, hub + Vec2(0, 80));
+  for (const Vec2& point : {Vec2(80, 0), Vec2(60, -60)}) {
+    game.RunFrames(2);
+    Touch(0, Move, hub + point);
+  }
+  EXPECT_EQ(steering("touch_wheel"), 0.5f);
+
+  layout(MobileController::Joystick);
+  Touch(0, Down, game.Middle("Steering/Joystick"));
+  game.RunFrames(2);
+  Touch(0, Move, game.Middle("Steering/Joystick") + Vec2(250, 0));
+  EXPECT_EQ(steering("touch_joystick"), 1);
+  EXPECT_EQ(car.steerInput, 0);
+
+  layout(MobileController::Gyro);
+  EXPECT_TRUE(game.IsShown("Steering/Brake"));
+  Input::Post(TiltEvent{{-0.1f, 0, 0}});
+  Touch(1, Down, game.Middle("Pedals/Gas"));
+  EXPECT_FLOAT_EQ(steering("touch_tilt"), -0.2f);
+  EXPECT_GT(car.ForwardSpeed(), 2);
+}
+
+TEST(Driving, EveryCameraModeComesRound) {
+  Journey game;
+  StartDriving(game, 7);
+  const Korvel_Camera& camera = *game.GetPlayer().carAccess->camera_Korvel;
+  Input::Post(GamepadAxisEvent{GamepadAxis::RightTrigger, 0.5f});
+  for (int mode = 0; mode < 6; ++mode) {
+    game.RunFor(1);
+    EXPECT_EQ(static_cast<int>(camera.cameraMode), mode);
+    EXPECT_LT(Distance(camera.GetObject().Position(), game.GetPlayer().car->Position()), 60);
+    game.Shot("car_camera_" + std::to_string(mode));
+    game.Press(Key::C);
+  }
+  EXPECT_EQ(camera.cameraMode, CameraMode::TPS);
+}
+
+TEST(Driving, TheServerReplacesAndTakesAwayTheCar) {
+  Journey game;
+  Player& player = game.GetPlayer();
+  StartDriving(game);
+  game.Push(ServerEvent::getSpawnCar, PacketWriteRequest().addInt(777).addInt(0).addVec3({}).addVec3({}));
+  game.ExpectError("777");
+  EXPECT_EQ(player.car_id, 1);
+
+  EXPECT_TRUE(ParkCar(game, 56, game.Position() + kRight * 30.0f).engineRunning);
+  game.Hold(Key::W, 6);
+  game.Shot("car_lorry");
+  auto report = game.Sent().Last(ServerAction::SendCarTransform);
+  report.getDouble();
+  EXPECT_LT(Distance(report.getVec3(), game.Position()), 3);
+  report.getVec3();
+  EXPECT_TRUE(report.getBool());
+  EXPECT_EQ(report.getByte(), 0) << "a trailer";
+  EXPECT_LT(Distance(report.getVec3(), player.car->Find("Trailer")->LocalPosition()), 0.1f);
+
+  game.Push(ServerEvent::getEnterExitCarDelivery);
+  EXPECT_FALSE(player.IsCar() || player.InCar());
+  EXPECT_TRUE(player.arrival.isExitCarDelivery);
+  game.WaitUntil("the wait to end", [&] { return !player.arrival.IsPending(); });
+}
+
+TEST(Driving, AWalledInDriverStaysUntilTheCarIsTurnedAndASoldCarGoes) {
+  Journey game;
+  Player& player = game.GetPlayer();
+  StartDriving(game);
+  Object& walls = Object::Create("Walls");
+  walls.SetPose(player.car->Position(), player.car->Rotation());
+  for (const float side : {-1.6f, 1.6f}) walls.Add<BoxCollider>(Vec3(0.2f, 3, 1), Vec3(side, 0, 0));
+  game.Sent().Clear();
+  game.Tap("GetOut");
+  EXPECT_EQ(game.Sent().Count(ServerAction::EnterExitCar), 0);
+
+  DestroyNow(walls);
+  game.RunFor(4);
+  game.Tap("RotateCar");
+  EXPECT_GT(game.Position().y, 176.5f);
+  game.RunFor(3);
+
+  player.carAccess->garage_select_car_id_SpawnCar_Temp = 0;
+  player.carAccess->CheckCarToRemove(0);
+  EXPECT_TRUE(player.IsCar()) << "until the server has answered";
+  game.WaitUntil("the car to go", [&] { return !player.IsCar(); });
+}
+
+TEST(Driving, CarsThatFallOutOfTheWorldComeBack) {
+  Journey game;
+  Player& player = game.GetPlayer();
+  StartDriving(game);
+  player.car->Translate(kDown * 30.0f);
+  game.WaitUntil("the rescue", [&] { return game.Position().y > 170; });
+  game.RunFor(3);
+  game.Tap("GetOut");
+  game.WaitUntil("the ground", [&] { return !player.InCar(); });
+
+  const Vec3 standing = game.Position();
+  player.car->Translate(kDown * 30.0f);
+  game.WaitUntil("the parked car", [&] { return game.Logged("Teleport Car ok"); });
+  EXPECT_LT(Distance(game.Position(), standing), 0.5f);
+
+  player.car->Translate(kRight * 400.0f);
+  game.RunFor(0.6);
+  EXPECT_TRUE(player.rigid->IsKinematic());
+}
+
+TEST(Sailing, OutToSeaAndBackOntoThePier) {
+  const Vec3 pier = WorldSites::Get().Find("pier").position + Vec3(-50, 0, 0);
+  Journey game;
+  game.JumpTo(pier);
+  Player& player = game.GetPlayer();
+  Korvel_VehicleController& boat = ParkCar(game, 20, {pier.x, 148.5f, pier.z + 5.5f}, 270);
+  game.Shot("boat_moored");
+  GetIn(game);
+  EXPECT_FALSE(game.IsShown("Dashboard/Rpm"));
+  game.Find("GetOut");
+
+  game.Hold(Key::W, 10);
+  game.Shot("boat_sailing");
+  game.Hold(Key::W, 30);
+  EXPECT_NEAR(game.Position().x, -4210, 30) << "held within the sailing area";
+  game.WaitUntil("a drift", [&] { return boat.speed < 5; });
+  EXPECT_FALSE(game.IsShown("GetOut")) << "no land near";
+
+  const auto sailHome = [&] {
+    const Vec3 reach = Horizontal(pier + Vec3(0, 0, 7) - game.Position());
+    const float turn = SignedAngle(player.car->Forward(), reach, kUp);
+    Input::Post(GamepadAxisEvent{GamepadAxis::LeftX, Clamp(turn / 20, -1, 1)});
+    Input::Post(GamepadAxisEvent{GamepadAxis::RightTrigger, Length(reach) > 60 ? 1 : boat.speed < 7 ? 0.3f : 0});
+    return game.IsShown("GetOut");
+  };
+  game.WaitUntil("the pier", sailHome, 120);
+  game.Tap("GetOut");
+  game.WaitUntil("dry land", [&] { return !player.InCar(); });
+  game.RunFor(2);
+  EXPECT_NEAR(game.Position().y, pier.y, 0.3f);
+}
+
+}  // namespace
+}  // namespace Velmora

@@ -1,0 +1,109 @@
+#include "support/driver.h"
+
+#include <deque>
+
+#include "engine/input/input.h"
+#include "engine/services/files.h"
+#include "plan/lane_graph.h"
+#include "plan/world_plan.h"
+#include "player/player.h"
+#include "server/modules/cars.h"
+#include "vehicles/driving/korvel_vehicle_controller.h"
+
+namespace Velmora {
+namespace {
+
+constexpr Vec3 kStartLane{-2100, 175.13f, 6877};
+constexpr float kCruisingSpeed = 40;  // m/s
+// m/s² that the driver is comfortable with.
+constexpr float kCornering = 5;
+constexpr float kBraking = 5;
+
+// The lane points of the way with the fewest of them.
+std::vector<Vec3> FindRoute(Vec3 from, Vec3 to) {
+  const auto lanes = Plan::BuildLaneGraph(Plan::WorldPlan::Load(ExecutableFolder().parent_path() / "server/world").roads);
+  const auto nearest = [&](Vec3 point) {
+    const auto distance = [point](const Plan::LaneNode& node) { return Distance(node.position, point); };
+    return static_cast<int>(std::ranges::min_element(lanes, {}, distance) - lanes.begin());
+  };
+  const int start = nearest(from);
+  std::vector<int> cameFrom(lanes.size(), -1);
+  for (std::deque<int> open = {start}; !open.empty(); open.pop_front()) {
+    for (const int next : lanes[open.front()].next) {
+      if (cameFrom[next] >= 0) continue;
+      cameFrom[next] = open.front();
+      open.push_back(next);
+    }
+  }
+  std::vector<Vec3> route;
+  for (int node = nearest(to); node != start; node = cameFrom[node]) route.push_back(lanes[node].position);
+  std::ranges::reverse(route);
+  return route;
+}
+
+// The speed from which every bend ahead, and the end, can be braked for.
+float SafeSpeed(std::span<const Vec3> ahead, Vec3 here) {
+  constexpr float kForesight = 250;
+  float speed = kCruisingSpeed;
+  float distance = Distance(here, ahead.front());
+  for (size_t i = 1; i < ahead.size() && distance < kForesight; ++i) {
+    const Vec3 stretch = ahead[i] - ahead[i - 1];
+    const float bend = i + 1 < ahead.size() ? Angle(stretch, ahead[i + 1] - ahead[i]) * kDegToRad : kInfinity;
+    const float squared = kCornering * Length(stretch) / std::max(bend, 1e-3f);
+    speed = std::min(speed, std::sqrt(squared + 2 * kBraking * distance));
+    distance += Length(stretch);
+  }
+  return speed;
+}
+
+void Operate(float pedals, float steer) {
+  Input::Post(GamepadAxisEvent{GamepadAxis::RightTrigger, Clamp01(pedals)});
+  // Short of the floor, which would select reverse at rest.
+  Input::Post(GamepadAxisEvent{GamepadAxis::LeftTrigger, Clamp(-pedals, 0, 0.85f)});
+  Input::Post(GamepadAxisEvent{GamepadAxis::LeftX, Clamp(steer, -1, 1)});
+}
+
+}  // namespace
+
+Korvel_VehicleController& ParkCar(Journey& game, int carId, Vec3 position, float heading) {
+  game.GetServer().Get<Server::Cars>().Spawn(game.GetSession(), carId, {}, position, {0, heading, 0});
+  game.WaitUntil("the car", [&] { return game.GetPlayer().IsCar() && game.GetPlayer().car_id == carId; });
+  game.RunFor(1.5);
+  return *game.GetPlayer().car_Korvel;
+}
+
+void GetIn(Journey& game) {
+  game.Tap("GetIn");
+  game.WaitUntil("the engine", [&] { return game.GetPlayer().car_Korvel->engineRunning; });
+}
+
+Korvel_VehicleController& StartDriving(Journey& game, int carId) {
+  Korvel_VehicleController& car = ParkCar(game, carId, kStartLane);
+  game.WalkTo(kStartLane - kForward * 2.0f, 0.4f);
+  GetIn(game);
+  return car;
+}
+
+void DriveTo(Journey& game, Vec3 destination, double seconds) {
+  const Korvel_VehicleController& car = *game.GetPlayer().car_Korvel;
+  const std::vector<Vec3> route = FindRoute(game.Position(), destination);
+  std::span<const Vec3> ahead = route;
+  const auto drive = [&] {
+    const Vec3 here = game.Position();
+    const float lookAhead = 5 + car.ForwardSpeed() * 0.4f;
+    while (!ahead.empty() && Distance(here, ahead.front()) < lookAhead) ahead = ahead.subspan(1);
+    if (ahead.empty()) return true;
+
+    constexpr float kWheelbase = 3;
+    const Vec3 reach = Horizontal(ahead.front() - here);
+    const float curvature = 2 * glm::dot(reach, car.GetObject().Right()) / SquareLength(reach);
+    Operate(SafeSpeed(ahead, here) - car.ForwardSpeed(), curvature * kWheelbase * kRadToDeg * 1.3f / car.steerAngle);
+    return false;
+  };
+  game.WaitUntil("the end of the drive", drive, seconds);
+  Operate(-1, 0);
+  game.WaitUntil("a standstill", [&] { return car.speed < 0.5f; });
+  Operate(0, 0);
+}
+
+}  // namespace Velmora

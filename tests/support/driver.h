@@ -1,0 +1,18 @@
+#pragma once
+
+#include "support/journey.h"
+
+namespace Velmora {
+
+class Korvel_VehicleController;
+
+// Has the server put a vehicle of the catalogue at a world position, and waits until it stands there.
+Korvel_VehicleController& ParkCar(Journey& game, int carId, Vec3 position, float heading = 90);
+// Gets into the own car with its button, and waits for the engine.
+void GetIn(Journey& game);
+// Both, with the car in the lane next to where a new account starts.
+Korvel_VehicleController& StartDriving(Journey& game, int carId = 1);
+// Follows the lanes with the gamepad to the one nearest that world position, and stops.
+void DriveTo(Journey& game, Vec3 destination, double seconds = 900);
+
+}  // namespace Velmora
