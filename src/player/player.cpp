@@ -2,8 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
-#include "vehicles/car_controller.h"
 #include "vehicles/cameras/korvel_camera.h"
+#include "vehicles/car_controller.h"
 #include "vehicles/own_car/car_access.h"
 
 namespace Velmora {
@@ -23,7 +23,9 @@ Ref<Player> Player::instance() {
 
 Ref<Object> Player::GetTransformPlayer() const { return InCar() ? car : transform_PlayerController; }
 
-Ref<Camera> Player::cameraActive_Camera() const { return InCar() ? carAccess->camera_Korvel->GetCamera() : ThirdPerson_Camera; }
+Ref<Camera> Player::cameraActive_Camera() const {
+  return InCar() ? carAccess->camera_Korvel->GetCamera() : ThirdPerson_Camera;
+}
 
 Object& Player::cameraActive() const { return cameraActive_Camera()->GetObject(); }
 

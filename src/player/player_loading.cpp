@@ -7,12 +7,12 @@
 #include "engine/core/log.h"
 #include "player/on_foot/character_camera.h"
 #include "player/player.h"
+#include "player/player_ui.h"
 #include "protocol/network.h"
 #include "startup/analytics/technical_analytics_logger.h"
 #include "startup/platform/multi.h"
 #include "startup/world/world.h"
 #include "uikit/loading_screen.h"
-#include "player/player_ui.h"
 
 namespace Velmora {
 namespace {

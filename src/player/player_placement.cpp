@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/physics/rigid_body.h"
 #include "player/ground_search.h"
 #include "player/interval.h"
 #include "player/player.h"
@@ -9,7 +10,6 @@
 #include "player/teleporter.h"
 #include "startup/world/world.h"
 #include "uikit/loading_screen.h"
-#include "engine/physics/rigid_body.h"
 #include "vehicles/car_player.h"
 
 namespace Velmora {

@@ -45,9 +45,9 @@ void Player::SendReports() {
   if (isDue) {
     lastTimeSendData = Time::Now();
     if (InCar()) return network->Send(ServerAction::SendCarTransform, CarSample(*this));
-  network->Send(ServerAction::SendPlayerTransform, Sample(*this, *transform_PlayerController)
-                                                       .addBool(animator->IsInState(CharacterStates::kGestures))
-                                                       .addBool(characterInput->IsAFK()));
+    network->Send(ServerAction::SendPlayerTransform, Sample(*this, *transform_PlayerController)
+                                                         .addBool(animator->IsInState(CharacterStates::kGestures))
+                                                         .addBool(characterInput->IsAFK()));
   }
   // A parked car's report keeps out of the steps that carry the player's, unless it is overdue.
   if (IsCar() && !InCar() && HasPassed(isDue ? 2 * kParkedInterval : kParkedInterval, lastTimeSendDataCar)) {

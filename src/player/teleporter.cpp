@@ -82,7 +82,8 @@ void Teleporter::TeleportUpdate() {
 }
 
 void Teleporter::SOS_islandDesert_GO() {
-  if (!player->InCar()) PutDown(*player, player->ToLocal(NearestTeleportPosition(*player))); }
+  if (!player->InCar()) PutDown(*player, player->ToLocal(NearestTeleportPosition(*player)));
+}
 
 void Teleporter::SearchGround() {
   const GroundSearch search{.center = player->GetTransformPlayer()->Position(), .rings = kNearRings};

@@ -25,8 +25,9 @@ void BuildDriving(Player& player) {
 
   const auto canvas = ui::Stack(player.playerUI->hud.controls, "Driving").Hidden();
   access.KorvelCanvas_GO = canvas;
-  ui::Stack(canvas, "CameraArea")->Pointer().OnDrag.Subscribe(
-      &camera, [&camera](const ui::PointerEvent& event) { camera.OnDrag(event.delta); });
+  ui::Stack(canvas, "CameraArea")->Pointer().OnDrag.Subscribe(&camera, [&camera](const ui::PointerEvent& event) {
+    camera.OnDrag(event.delta);
+  });
   Dashboard::Build(canvas, player.playerUI->hud.notices);
   Korvel_MobileButtons::Build(canvas);
   CarButtons::Build(player);

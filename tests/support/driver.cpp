@@ -21,7 +21,8 @@ constexpr float kBraking = 5;
 
 // The lane points of the way with the fewest of them.
 std::vector<Vec3> FindRoute(Vec3 from, Vec3 to) {
-  const auto lanes = Plan::BuildLaneGraph(Plan::WorldPlan::Load(ExecutableFolder().parent_path() / "server/world").roads);
+  const auto lanes =
+      Plan::BuildLaneGraph(Plan::WorldPlan::Load(ExecutableFolder().parent_path() / "server/world").roads);
   const auto nearest = [&](Vec3 point) {
     const auto distance = [point](const Plan::LaneNode& node) { return Distance(node.position, point); };
     return static_cast<int>(std::ranges::min_element(lanes, {}, distance) - lanes.begin());

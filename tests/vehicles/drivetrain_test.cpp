@@ -62,9 +62,12 @@ TEST_F(Drivetrains, EngineSpeedMovesAsTheModelSays) {
     const char* what;
     float clutch, launched, roadRpm, slip, expected;
   };
-  for (const Case& c : {Case{"dragged by the road", 0, 1, 4000, 0, 4850}, {"loosened by wheelspin", 0, 1, 4000, 0.5f, 4925},
-                        {"not by braking slip", 0, 1, 4000, -0.5f, 4850}, {"revving freely", 1, 1, 0, 0, 5192.5f},
-                        {"running down", 1, 0, 0, 0, 4890}, {"held at the limit", 0, 1, 1e6, 0, 7000},
+  for (const Case& c : {Case{"dragged by the road", 0, 1, 4000, 0, 4850},
+                        {"loosened by wheelspin", 0, 1, 4000, 0.5f, 4925},
+                        {"not by braking slip", 0, 1, 4000, -0.5f, 4850},
+                        {"revving freely", 1, 1, 0, 0, 5192.5f},
+                        {"running down", 1, 0, 0, 0, 4890},
+                        {"held at the limit", 0, 1, 1e6, 0, 7000},
                         {"held at idle", 0, 1, -1e6, 0, 1000}}) {
     car.engineRPM = 5000;
     car.clutchInput = c.clutch;
@@ -82,12 +85,16 @@ TEST_F(Drivetrains, TheGearboxChoosesByRevsGripAndSlope) {
     bool gripping;
     int expected;
   };
-  for (const Case& c :
-       {Case{"up", 0, 5750, 60, 0, 0, true, 1}, {"not yet", 0, 5700, 60, 0, 0, true, 0},
-        {"not while slipping", 0, 6500, 60, 0, 0, false, 0}, {"held on a hill", 1, 6500, 60, -6, 0, true, 1},
-        {"until it screams", 1, 6650, 60, -6, 0, true, 2}, {"only low gears", 2, 5750, 60, -6, 0, true, 3},
-        {"no seventh", 5, 7000, 300, 0, 0, true, 5}, {"down to the lowest that fits", 5, 1600, 80, 0, 0, true, 1},
-        {"at least one down", 5, 3100, 235, 0, 0, true, 4}, {"not under braking", 5, 1600, 80, 0, 1, true, 5}}) {
+  for (const Case& c : {Case{"up", 0, 5750, 60, 0, 0, true, 1},
+                        {"not yet", 0, 5700, 60, 0, 0, true, 0},
+                        {"not while slipping", 0, 6500, 60, 0, 0, false, 0},
+                        {"held on a hill", 1, 6500, 60, -6, 0, true, 1},
+                        {"until it screams", 1, 6650, 60, -6, 0, true, 2},
+                        {"only low gears", 2, 5750, 60, -6, 0, true, 3},
+                        {"no seventh", 5, 7000, 300, 0, 0, true, 5},
+                        {"down to the lowest that fits", 5, 1600, 80, 0, 0, true, 1},
+                        {"at least one down", 5, 3100, 235, 0, 0, true, 4},
+                        {"not under braking", 5, 1600, 80, 0, 1, true, 5}}) {
     Wait(2);
     car.currentGear = c.gear;
     car.speed = c.speed;

@@ -15,10 +15,10 @@
 #include "player/layers.h"
 #include "startup/settings/game_settings.h"
 #include "support/scene_test.h"
-#include "vehicles/driving/korvel_settings.h"
-#include "vehicles/driving/korvel_vehicle_controller.h"
 #include "vehicles/car_controller.h"
 #include "vehicles/car_player.h"
+#include "vehicles/driving/korvel_settings.h"
+#include "vehicles/driving/korvel_vehicle_controller.h"
 
 namespace Velmora {
 

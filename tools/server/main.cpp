@@ -5,8 +5,8 @@
 
 #include "server/game_server.h"
 #include "server/hosts/game_host.h"
-#include "server/web_site.h"
 #include "server/modules/cars.h"
+#include "server/web_site.h"
 
 namespace {
 

@@ -106,7 +106,8 @@ void Korvel_Camera::ReadInput() {
   if (Input::WentDown(settings.Xbox_changeCameraKB)) ChangeCamera();
   if (settings.controllerType == ControllerType::XBox360One) {
     Orbit(Vec2(Input::Axis(GamepadAxis::RightX), Input::Axis(GamepadAxis::RightY)) * 0.01f);
-  } else if (settings.controllerType == ControllerType::Keyboard && Player::isCursorLock && Input::Held(MouseButton::Right)) {
+  } else if (settings.controllerType == ControllerType::Keyboard && Player::isCursorLock &&
+             Input::Held(MouseButton::Right)) {
     // The pointer is not captured, and also has buttons to reach.
     const Vec2 mouse(Input::Axis(InputAxis::MouseX), Input::Axis(InputAxis::MouseY));
     Orbit(mouse * 0.02f * GameSettings::Instance().CameraSensitivityValue());

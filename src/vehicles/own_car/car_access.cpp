@@ -55,7 +55,8 @@ void CarAccess::RequestExit(const Landing& landing) {
   lastTimeSendSpawnToServer = Time::Now();
   PacketWriteRequest request;
   request.addBool(false).addVec3(landing.position).addFloat(landing.yaw);
-  player->network->Send(ServerAction::EnterExitCar, request.addBool(enterCarId == kOwnCar).addBool(enterCarId == kNoCar));
+  player->network->Send(ServerAction::EnterExitCar,
+                        request.addBool(enterCarId == kOwnCar).addBool(enterCarId == kNoCar));
 }
 
 void CarAccess::_EnterCar() {

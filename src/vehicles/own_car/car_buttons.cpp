@@ -86,7 +86,8 @@ void CarButtons::OfferExit(bool mayAsk) {
   const Player& player = *_player;
   const bool slow = mayAsk && player.InCar() && player.speed < kFastestExit;
   Button_OpenCloseDoorCar->SetActive(slow);
-  Button_DoorExitCar->SetActive(slow && (!player.car_Korvel->isBoat || player.carAccess->CheckPositionOpenBoatButton()));
+  Button_DoorExitCar->SetActive(slow &&
+                                (!player.car_Korvel->isBoat || player.carAccess->CheckPositionOpenBoatButton()));
   if (slow) Button_OpenCloseDoorCar->SetIcon(player.car_Korvel->isDoorClose ? "lock" : "lock_open");
 }
 
