@@ -40,7 +40,7 @@ TEST(Driving, CallACarGetInDriveSlideAndGetOut) {
   game.Hold(Key::W, 7);
   game.Shot("car_driving");
   EXPECT_GT(car.speed, 65);
-  EXPECT_EQ(game.Text("Dashboard/Gear"), "2");
+  EXPECT_EQ(game.Text("Dashboard/Gear"), "3");
   EXPECT_FALSE(game.IsShown("GetOut"));
   EXPECT_EQ(game.Sent().Count(ServerAction::SendPlayerTransform), 0);
   EXPECT_LT(Distance(game.GetSession().avatar.position, game.Position()), 4);

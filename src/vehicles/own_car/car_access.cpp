@@ -3,7 +3,6 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/services/prefs.h"
-#include "places/interiors/interior_changer.h"
 #include "player/ground_search.h"
 #include "player/on_foot/character_camera.h"
 #include "player/player.h"
@@ -31,7 +30,6 @@ constexpr float kUnstickLift = 2;
 }  // namespace
 
 void CarAccess::EnterCar() {
-  if (player->_interiorChanger->IsInInterior() || player->_interiorChanger->IsLoading()) return;
   if (enterCarIdTemp_1 == kNoCar) return;
   lastTimeSendSpawnToServer = Time::Now();
   if (!Prefs::Has(kFirstDoorKey)) {

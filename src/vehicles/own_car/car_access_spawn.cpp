@@ -1,7 +1,6 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigid_body.h"
-#include "places/interiors/interior_changer.h"
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "protocol/network.h"
@@ -20,10 +19,7 @@ constexpr float kSpawnLift = 1.5f;  // metres
 
 }  // namespace
 
-bool CarAccess::CanSpawnCar() const {
-  const InteriorChanger& interiors = *player->_interiorChanger;
-  return !interiors.IsInInterior() && !interiors.IsLoading() && Time::Now() >= lastTimeSendSpawn;
-}
+bool CarAccess::CanSpawnCar() const { return Time::Now() >= lastTimeSendSpawn; }
 
 void CarAccess::SpawnCar(int slotIndex) {
   // The character is left behind while the player drives.
