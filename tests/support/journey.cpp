@@ -11,6 +11,7 @@
 #include "startup/app_settings.h"
 #include "startup/core.h"
 #include "startup/settings/save_load_settings.h"
+#include "support/shots.h"
 #include "support/journey_rig.h"
 
 namespace Velmora {
@@ -25,11 +26,6 @@ auto Containing(std::string_view text) {
 }
 
 }  // namespace
-
-std::string ShotFolder() {
-  const char* folder = std::getenv("VELMORA_SHOTS");
-  return folder ? folder : "";
-}
 
 JourneyRig::JourneyRig(const JourneyOptions& options)
     : clock(options.realSockets ? nullptr : std::make_unique<DrivenClock>()), standIn(options) {

@@ -24,7 +24,4 @@ class JourneyRig : public Tracked {
   std::vector<std::function<void()>> frameSteps;
 };
 
-// The folder for screenshots; empty when none are wanted.
-std::string ShotFolder();
-
 }  // namespace Velmora

@@ -1,10 +1,8 @@
 // What a journey sees, and what it does with the mouse.
 
-#include <fstream>
 
-#include "engine/assets/image_codec.h"
-#include "engine/render/render.h"
 #include "engine/ui/inspect.h"
+#include "support/shots.h"
 #include "support/journey_rig.h"
 
 namespace Velmora {
@@ -79,11 +77,7 @@ void Journey::Drag(std::string_view path, Vec2 pixels, double holdSeconds) {
 
 void Journey::Shot(const std::string& name) {
   CheckLabels();
-  if (ShotFolder().empty()) return;
-  std::filesystem::create_directories(ShotFolder());
-  const std::vector<uint8_t> png = EncodePng(Render::Capture());
-  std::ofstream(std::filesystem::path(ShotFolder()) / (name + ".png"), std::ios::binary)
-      .write(reinterpret_cast<const char*>(png.data()), std::ssize(png));
+  SaveShot(name);
 }
 
 void Journey::CheckLabels() {

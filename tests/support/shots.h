@@ -10,10 +10,16 @@
 
 namespace Velmora {
 
-// Saves the screen as <name>.png if the variable VELMORA_SHOTS names a folder.
-inline void SaveShot(const std::string& name) {
+// The folder that the variable VELMORA_SHOTS names; empty when no screenshots are wanted.
+inline std::string ShotFolder() {
   const char* folder = std::getenv("VELMORA_SHOTS");
-  if (!folder) return;
+  return folder ? folder : "";
+}
+
+// Saves the screen there as <name>.png.
+inline void SaveShot(const std::string& name) {
+  const std::string folder = ShotFolder();
+  if (folder.empty()) return;
   std::filesystem::create_directories(folder);
   const std::vector<uint8_t> png = EncodePng(Render::Capture());
   std::ofstream(std::filesystem::path(folder) / (name + ".png"), std::ios::binary)

@@ -1,7 +1,7 @@
 #include "uikit/lists/recycle_view.h"
 #include "uikit/lists/recycler_view.h"
 #include "uikit/lists/scroll_list.h"
-#include "uikit/screen_test.h"
+#include "support/ui_test.h"
 
 namespace Velmora {
 namespace {
@@ -46,7 +46,7 @@ struct NumberList : RecyclerView<RowHolder> {
   int binds = 0;
 };
 
-class Lists : public ScreenTest {
+class Lists : public UiTest {
  public:
   // The text of the row under a point, given in fractions of the list.
   std::string RowAt(Vec2 fraction) {
@@ -70,7 +70,7 @@ class Lists : public ScreenTest {
 
   static constexpr Vec2 kTop{0.5f, 0.99f};
   static constexpr Vec2 kBottom{0.5f, 0.01f};
-  ui::Scrolled scroll = ui::Scroll(ui::Column(canvas).Size(450).At(ui::Anchor::kCenter), "List");
+  ui::Scrolled scroll = ui::Scroll(ui::Column(screen).Size(450).At(ui::Anchor::kCenter), "List");
 };
 
 TEST_F(Lists, ARedrawnScrollListShowsItsRowsInDataOrder) {

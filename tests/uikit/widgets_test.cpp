@@ -1,4 +1,4 @@
-#include "uikit/screen_test.h"
+#include "support/ui_test.h"
 #include "uikit/widgets/cells_progress_bar.h"
 #include "uikit/widgets/duration_picker.h"
 #include "uikit/widgets/input_count.h"
@@ -8,10 +8,10 @@
 namespace Velmora {
 namespace {
 
-using Widgets = ScreenTest;
+using Widgets = UiTest;
 
 TEST_F(Widgets, AProgressBarCompletesOnlyItsLastRunAndForgetsItsListener) {
-  ProgressBar& bar = BuildProgressBar(canvas, "Bar");
+  ProgressBar& bar = BuildProgressBar(screen, "Bar");
   int completed = 0;
   bar.AddSinglAction([&] { ++completed; });
   bar.Launch(1);
@@ -28,8 +28,8 @@ TEST_F(Widgets, AProgressBarCompletesOnlyItsLastRunAndForgetsItsListener) {
 }
 
 TEST_F(Widgets, CellsFollowTheirCountAndValue) {
-  CellsProgressBar& bar = BuildCellsProgressBar(canvas, "Cells");
-  bar._valueText = ui::Text(canvas, "Value");
+  CellsProgressBar& bar = BuildCellsProgressBar(screen, "Cells");
+  bar._valueText = ui::Text(screen, "Value");
   bar.SetMaxValue(5);
   bar.SetValue(3);
   RunFrames();
@@ -41,7 +41,7 @@ TEST_F(Widgets, CellsFollowTheirCountAndValue) {
 }
 
 TEST_F(Widgets, ASwitchIgnoresATapWhileItSlides) {
-  Switch& view = BuildSwitch(canvas, "Switch");
+  Switch& view = BuildSwitch(screen, "Switch");
   view._button->Click();
   view._button->Click();
   EXPECT_FALSE(view.SwitchEnabled());
@@ -52,7 +52,7 @@ TEST_F(Widgets, ASwitchIgnoresATapWhileItSlides) {
 }
 
 TEST_F(Widgets, ACountIsNeverNegativeAndKeepsItsValueOnNonsense) {
-  InputCount& count = BuildInputCount(canvas, "Count");
+  InputCount& count = BuildInputCount(screen, "Count");
   const std::pair<const char*, int> cases[] = {{"42", 42}, {"99999999999", 42}, {"-7", 0}, {"5", 5}, {"", 0}};
   for (const auto& [text, value] : cases) {
     count._inputField->SetText(text);
@@ -64,7 +64,7 @@ TEST_F(Widgets, ACountIsNeverNegativeAndKeepsItsValueOnNonsense) {
 }
 
 TEST_F(Widgets, ADurationPickerWaitsForPositiveMinutes) {
-  DurationPicker& picker = BuildDurationPicker(canvas, "Duration");
+  DurationPicker& picker = BuildDurationPicker(screen, "Duration");
   picker.Initialize();
   std::vector<int64_t> picked;
   picker.Show([&](std::chrono::minutes minutes) { picked.push_back(minutes.count()); });

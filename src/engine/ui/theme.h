@@ -18,6 +18,7 @@ inline constexpr Color kCard = kWhite;
 inline constexpr Color kInset = Color::Hex(0x24365E, 0.07f);  ///< Translucent, so that it shows on a page and a card.
 inline constexpr Color kLine = Color::Hex(0x24365E, 0.13f);
 inline constexpr Color kTrack = Color::Hex(0xCDD3E0);
+inline constexpr Color kDisabledFace = Color::Hex(0xA4ADC0);
 inline constexpr Color kInk = Color::Hex(0x1A2133);
 inline constexpr Color kMutedInk = Color::Hex(0x667089);
 inline constexpr Color kScrim = Color::Hex(0x0A0F1E, 0.6f);

@@ -1,18 +1,24 @@
 #include "engine/ui/widgets/button.h"
 
 #include "engine/ui/paint/painter.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/hit_test.h"
 #include "engine/ui/theme.h"
 
 namespace Velmora::ui {
 namespace {
 
 constexpr float kPressInset = 4;  // Units off its longer side.
+constexpr float kDisabledInkOpacity = 0.9f;
 constexpr float kOutlineWidth = 2;
 
 }  // namespace
 
 void Button::Click() {
-  if (IsRunning() && IsInteractable()) OnClick();
+  const Canvas* canvas = GetCanvas();
+  if (!IsRunning() || !IsInteractable() || !canvas || !canvas->IsEnabled()) return;
+  const Element* front = HitTest(ScreenBox().Center());
+  if (!front || front->GetCanvas()->Order() <= canvas->Order()) OnClick();
 }
 
 void Button::SetIcon(Sprite sprite) {
@@ -33,6 +39,11 @@ void Button::SetColors(ButtonColors normal, ButtonColors selected) {
 
 void Button::Paint(Painter& painter) {
   const Box box = LocalBox();
+  if (fadesWhenDisabled && GetColor().a == 1 && IsOnDark() && !IsInteractable()) {
+    // White words would fade away together with a coloured face.
+    painter.Shape(box, radius, Theme::kDisabledFace);
+    return painter.Tint(1, kDisabledInkOpacity);
+  }
   if (IsPressed() && IsInteractable()) {
     const float scale = 1 - kPressInset / std::max({box.Size().x, box.Size().y, Theme::kLeastTouchSize});
     painter.Place({{scale, 0}, {0, scale}, box.Center() * (1 - scale)});

@@ -16,7 +16,7 @@ class Button : public Control {
  public:
   Event<> OnClick;
 
-  /// What a key bound to the button calls: a click, if the button is shown and interactable.
+  /// What a key bound to the button calls: a click, if it is shown, interactable and not behind another canvas.
   void Click();
 
   void SetText(Words words) { label->SetText(std::move(words)); }
@@ -35,7 +35,7 @@ class Button : public Control {
   void Paint(Painter& painter) override;
 
  protected:
-  void OnTap(const PointerEvent&) override { Click(); }
+  void OnTap(const PointerEvent&) override { OnClick(); }
 
  private:
   void ApplyColors();
