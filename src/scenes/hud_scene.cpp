@@ -9,6 +9,7 @@
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "uikit/action_button.h"
+#include "player/check_input_type_is_keyboard.h"
 #include "uikit/loading_screen.h"
 
 namespace Velmora {
@@ -74,6 +75,7 @@ void BuildBalances(PlayerUI& playerUI) {
 template <class Offer>
 Offer& BuildAction(const Hud& hud, std::string name, const Term& words, ui::Sprite icon) {
   const auto button = ui::HudAction(hud.actions, std::move(name), words, std::move(icon)).Hidden();
+  AddShortcut(*button, Key::E);
   return button.Add<Offer>(*button);
 }
 
@@ -94,6 +96,7 @@ void BuildHud(Player& player) {
   playerUI.phone = Phone::Build(playerUI);
   const auto open = ui::HudButton(playerUI.hud.menu, "Phone", "smartphone");
   open->OnClick.Subscribe(&playerUI, &PlayerUI::OpenMobile);
+  AddShortcut(*open, Key::P);
 }
 
 }  // namespace Velmora

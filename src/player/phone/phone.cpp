@@ -3,6 +3,7 @@
 #include "engine/ui/kit.h"
 #include "player/player_ui.h"
 #include "uikit/tabs/mobile_tab_button.h"
+#include "player/check_input_type_is_keyboard.h"
 #include "uikit/tabs/mobile_tab_group.h"
 
 namespace Velmora {
@@ -26,6 +27,7 @@ Phone& Phone::Build(PlayerUI& playerUI) {
   phone.pages = ui::Shape(main, "Pages", ui::Theme::kPage).Padding(kPagePadding).Grow();
   const auto close = ui::IconButton(main, "Close", "close").At(ui::Anchor::kTopRight, Vec2(-kPagePadding));
   close->OnClick.Subscribe(&playerUI, &PlayerUI::CloseMobile);
+  AddShortcut(*close, Key::P)._workWithCursorNoLoked = true;
 
   const auto overlay = ui::Scrim(ui::ScreenCanvas(canvas.GetObject(), "Overlay", ui::Order::kWindows + 1), "Waiting");
   ui::Icon(overlay.Dark(), "hourglass_top", 56);
