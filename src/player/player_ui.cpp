@@ -43,6 +43,7 @@ void PlayerUI::OpenMobile() {
   openMobileCamera = player->cameraActive_Camera();
   if (openMobileCamera) openMobileCamera->SetEnabled(false);
   isMobile = true;
+  Player::isCursorLock = false;
   phone->mobile_objects_main->SetActive(true);
   phone->mobileCanvas->SetActive(true);
   OnMobileOpened();
@@ -51,6 +52,7 @@ void PlayerUI::OpenMobile() {
 void PlayerUI::CloseMobile() {
   phone->mobileCanvas->SetActive(false);
   if (isMobile && openMobileCamera) openMobileCamera->SetEnabled(true);
+  if (isMobile) Player::isCursorLock = true;
   isMobile = false;
   if (player->characterInput) player->characterInput->SetIsAFK(false);
   player->EngineCarOnOff(true);

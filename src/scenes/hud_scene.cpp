@@ -1,6 +1,7 @@
 // The HUD's regions and its own pieces, the phone and the loading screen.
 
 #include "engine/ui/kit.h"
+#include "player/check_input_type_is_keyboard.h"
 #include "player/hud/change_pop_up.h"
 #include "player/hud/money_booster.h"
 #include "player/hud/screenshots.h"
@@ -9,7 +10,6 @@
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "uikit/action_button.h"
-#include "player/check_input_type_is_keyboard.h"
 #include "uikit/loading_screen.h"
 
 namespace Velmora {

@@ -13,10 +13,10 @@ constexpr float kSpinnerSpeed = 300;  // degrees a second
 LoadingScreen& LoadingScreen::Build() {
   const auto canvas = ui::ScreenCanvas("Loading", ui::Order::kLoading).Hidden().Dark().BlockPointer();
   auto& screen = canvas.Add<LoadingScreen>();
-  ui::Shape(canvas, "Backdrop", ui::Theme::kNight)->bottomColor = Lerp(ui::Theme::kNight, ui::Theme::kAccent, 0.55f);
+  ui::Picture(canvas, "Backdrop", ui::Sprite::Load("pictures/start_screen.svg"))->fit = ui::Sprite::Fit::Cover;
   const auto column = ui::Column(canvas).Center().Padding(48).Gap(36);
 
-  const auto boards = ui::Row(column, "Tops").Size(1160, 440).Across(ui::Align::Stretch).Gap(16).Hidden();
+  const auto boards = ui::Row(column, "Tops").Width(1160).MaxHeight(480).Center().Across(ui::Align::Stretch).Gap(16).Hidden();
   screen._leaderboardParent = boards.Add<Popup>();
   screen._bestPlayerLeaderboardView =
       LeaderboardView::Build(boards, "Players", Term("Game/Tops/Players"), "emoji_events");
@@ -24,7 +24,7 @@ LoadingScreen& LoadingScreen::Build() {
   screen._bestClanMemberLeaderboardView =
       LeaderboardView::Build(boards, "ClanMembers", Term("Game/Tops/ClanMembers"), "military_tech");
 
-  const auto status = ui::Row(column, "Status").Gap(16);
+  const auto status = ui::HudPill(column, "Status").Padding(28, 14).Round().Gap(16);
   const auto spinner = ui::Shape(status, "Spinner", kClear).Size(40).Round().Border(ui::Theme::kHudInk, 4);
   spinner->fill = ui::Fill::Clockwise;
   spinner->SetFillAmount(0.72f);

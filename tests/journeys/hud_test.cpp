@@ -19,7 +19,9 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 
-void PushMoney(Journey& game, int money) { game.Push(ServerEvent::getUpdateMoneys, PacketWriteRequest().addInt(money)); }
+void PushMoney(Journey& game, int money) {
+  game.Push(ServerEvent::getUpdateMoneys, PacketWriteRequest().addInt(money));
+}
 
 void PushExp(Journey& game, int level, int exp, int added, int clanAdded) {
   game.Push(ServerEvent::getAddExp, PacketWriteRequest().addInt(level).addInt(exp).addInt(added).addInt(clanAdded));
@@ -37,7 +39,7 @@ TEST(Hud, AChangeOfMoneyRisesAndFades) {
   const Vec2 start = game.Middle("AddMoney");
   game.RunFor(1.75);
   EXPECT_NEAR(game.Middle("AddMoney").y - start.y, 100, 4);
-  EXPECT_NEAR(game.Find("AddMoney").Require<ui::Element>().Opacity(), 0.7, 0.04);
+  EXPECT_NEAR(game.Find("AddMoney").Opacity(), 0.7, 0.04);
 
   PushMoney(game, INT_MIN);
   EXPECT_EQ(game.Text("AddMoney"), "- 2,147,505,148");
@@ -49,7 +51,7 @@ TEST(Hud, AChangeOfMoneyRisesAndFades) {
 TEST(Hud, ExperienceRaisesTheLevelThatThePhoneShows) {
   Journey game({.account = R"({"level": 0, "exp": 10})"});
   game.Tap("Hud/Phone");
-  const auto& bar = game.Find("Phone/ExpBar").Require<ui::Slider>();
+  const auto& bar = game.Find("Phone/ExpBar").GetObject().Require<ui::Slider>();
   EXPECT_EQ(bar.Value(), 0);
 
   PushExp(game, 9, 99, 0, 10);
@@ -81,13 +83,13 @@ TEST(Hud, ThePhoneRestsTheCameraAndTheCharacter) {
   EXPECT_FALSE(camera->IsEnabled());
   const Vec3 before = game.Position();
   game.Hold(Key::W, 1);
-  EXPECT_LT(Distance(game.Position(), before), 0.1);
+  EXPECT_LT(Length(Horizontal(game.Position() - before)), 0.1);
 
   game.Press(Key::P);
   EXPECT_TRUE(camera->IsEnabled());
   game.Tap("Hud/Phone", "Phone/Close");
   game.Hold(Key::W, 1);
-  EXPECT_GT(Distance(game.Position(), before), 1);
+  EXPECT_GT(Length(Horizontal(game.Position() - before)), 1);
 }
 
 TEST(Hud, TheMoneyBoosterCountsDownFromFourMinutes) {
@@ -112,9 +114,9 @@ TEST(Hud, TwoScreenshotsInOneSecondBothReachTheGallery) {
   const LayerMask mask = Camera::Main()->cullingMask;
 
   game.WaitUntil("a second to begin", [] { return Time::Utc().time_since_epoch().count() % 1000 < 50; });
-  game.Tap("Screenshot");
-  game.WaitUntil("the HUD to hide", [&] { return !game.IsShown("Hud/Money"); }, 0.2);
-  game.Tap("Screenshot");
+  int bareFrames = 0;
+  game.EveryFrame([&] { bareFrames += !game.IsShown("Hud/Money") && Camera::Main()->cullingMask != mask; });
+  game.Tap("Screenshot", "Screenshot");
   const std::filesystem::path album = Device::GalleryFolder() / "VELMORA";
   std::set<std::filesystem::path> files;
   game.WaitUntil("both files", [&] {
@@ -125,6 +127,7 @@ TEST(Hud, TwoScreenshotsInOneSecondBothReachTheGallery) {
   EXPECT_EQ(files.rbegin()->stem(), files.begin()->stem().string() + "_2");
   const std::string png = *ReadFile(*files.begin());
   EXPECT_EQ(DecodeImage({reinterpret_cast<const uint8_t*>(png.data()), png.size()}).width, 2560);
+  EXPECT_EQ(bareFrames, 2);
   EXPECT_TRUE(game.IsShown("ScreenshotSaved"));
   EXPECT_EQ(Camera::Main()->cullingMask, mask);
 }
@@ -137,7 +140,8 @@ TEST(Hud, TheRestartCountdownEndsInARestart) {
   EXPECT_THAT(game.Text("ServerRestart"), EndsWith(" 10"));
   game.RunFor(12.5);
   EXPECT_THAT(game.Text("ServerRestart"), EndsWith(" 1"));
-  game.WaitUntil("the scene to end", [&] { return !before; }, 3);
+  game.WaitUntil(
+      "the scene to end", [&] { return !before; }, 3);
   game.WaitForPlayer();
   EXPECT_FALSE(game.IsShown("ServerRestart"));
 }
@@ -156,6 +160,7 @@ void ShowEverything(LanguageType language, Int2 size, DeviceKind device) {
   game.WaitForPlayer();
   EXPECT_FALSE(game.IsShown("Loading"));
 
+  game.RunFor(1);
   game.Push(ServerEvent::GetReward, PacketWriteRequest().addInt(2));
   game.Push(ServerEvent::getRestartServer, PacketWriteRequest().addInt(60));
   game.Push(ServerEvent::GetReward, PacketWriteRequest().addInt(1).addInt(1'001'500));

@@ -1,9 +1,8 @@
 // What a journey sees, and what it does with the mouse.
 
-
 #include "engine/ui/inspect.h"
-#include "support/shots.h"
 #include "support/journey_rig.h"
+#include "support/shots.h"
 
 namespace Velmora {
 namespace {

@@ -1,7 +1,7 @@
+#include "support/ui_test.h"
 #include "uikit/lists/recycle_view.h"
 #include "uikit/lists/recycler_view.h"
 #include "uikit/lists/scroll_list.h"
-#include "support/ui_test.h"
 
 namespace Velmora {
 namespace {

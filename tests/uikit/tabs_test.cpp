@@ -19,8 +19,9 @@ TEST_F(Tabs, OnePageIsOpenAndTheChoiceOutlastsHidingOnlyWhenAsked) {
   const ui::Node second = ui::Tab(bar, "B", "B");
   group.AddTab(first.GetObject(), ui::Text(root, "Page", "first").GetObject());
   int selections = 0;
-  group.AddTab(second.GetObject(), ui::Text(root, "Page", "second").GetObject())
-      ._onSelected.Subscribe(this, [&] { ++selections; });
+  group.AddTab(second.GetObject(), ui::Text(root, "Page", "second").GetObject())._onSelected.Subscribe(this, [&] {
+    ++selections;
+  });
   const auto reopen = [&] {
     root->SetActive(false);
     root->SetActive(true);

@@ -7,17 +7,20 @@ namespace {
 
 constexpr float kSeconds = 3.5f;
 constexpr float kOpaqueSeconds = 1;
-constexpr float kRise = 200;  // canvas units
+// Canvas units.
+constexpr float kRise = 200;
+constexpr float kHeight = 36;
 
 }  // namespace
 
 ChangePopUp& ChangePopUp::Build(ui::Node parent, std::string name, Vec2 start, ui::Sprite icon, Color color) {
-  const auto row = ui::Row(parent, std::move(name)).Hidden().Gap(8).At(ui::Anchor::kCenter).Pivot(ui::Anchor::kLeft);
+  const auto row = ui::HudPill(parent, std::move(name)).Hidden().MinHeight(kHeight).Padding(14, 0);
+  row.At(ui::Anchor::kCenter).Pivot(ui::Anchor::kLeft);
   auto& popUp = row.Add<ChangePopUp>();
   popUp._rect = row;
   popUp._start = start;
-  popUp._text = ui::Title(row, "Text").OneLine().Shadowed().Tint(color);
-  if (icon) ui::Icon(row, std::move(icon), 32);
+  popUp._text = ui::Heading(row, "Text").OneLine().Tint(color);
+  if (icon) ui::Icon(row, std::move(icon));
   return popUp;
 }
 

@@ -1,9 +1,9 @@
 #include "player/phone/phone.h"
 
 #include "engine/ui/kit.h"
+#include "player/check_input_type_is_keyboard.h"
 #include "player/player_ui.h"
 #include "uikit/tabs/mobile_tab_button.h"
-#include "player/check_input_type_is_keyboard.h"
 #include "uikit/tabs/mobile_tab_group.h"
 
 namespace Velmora {

@@ -19,6 +19,11 @@ void getRestartServer(Network& network, PacketReadRequest& packet) {
   network.player->playerUI->serverNotices->AnnounceRestart(packet.getInt());
 }
 
+void ShowTop(LeaderboardView& view, const std::vector<LeaderboardEntry>& entries) {
+  view.SetEntries(entries);
+  view.GetObject().SetActive(!entries.empty());
+}
+
 void getTops(Network& network, PacketReadRequest& packet) {
   std::map<TopKind, std::vector<LeaderboardEntry>> tops;
   for (int left = packet.getCount(kSmallestTopEntry); left > 0; --left) {
@@ -27,9 +32,9 @@ void getTops(Network& network, PacketReadRequest& packet) {
   }
   const LoadingScreen& screen = *network.player->_loadingScreen;
   screen.LeaderboardParent().Show();
-  screen.BestPlayerLeaderboardView().SetEntries(tops[TopKind::Players]);
-  screen.BestClanMemberLeaderboardView().SetEntries(tops[TopKind::ClanMembers]);
-  screen.BestClanLeaderboardView().SetEntries(tops[TopKind::Clans]);
+  ShowTop(screen.BestPlayerLeaderboardView(), tops[TopKind::Players]);
+  ShowTop(screen.BestClanMemberLeaderboardView(), tops[TopKind::ClanMembers]);
+  ShowTop(screen.BestClanLeaderboardView(), tops[TopKind::Clans]);
 }
 
 }  // namespace

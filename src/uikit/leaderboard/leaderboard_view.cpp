@@ -17,7 +17,7 @@ void LeaderboardEntryView::SetExp(int exp) {
 }
 
 LeaderboardView& LeaderboardView::Build(ui::Node parent, std::string name, ui::Words heading, ui::Sprite icon) {
-  const auto card = ui::HudPanel(parent, std::move(name)).Padding(ui::Theme::kPadding, 16).Grow();
+  const auto card = ui::HudPanel(parent, std::move(name)).Padding(ui::Theme::kPadding, 16).Grow().MaxWidth(440);
   const auto top = ui::Row(card);
   ui::Icon(top, std::move(icon)).Tint(ui::Theme::kGold);
   ui::Heading(top, "Heading", std::move(heading)).OneLine().Grow();

@@ -39,7 +39,7 @@ Widget<Label> HudCaption(Node button, Words words) {
 Node KeyHint(Node button, std::string key) {
   const auto cap = Shape(button, "KeyHint", Theme::kCard).Dark(false).Radius(6).At(Anchor::kTopLeft, {-3, 3});
   Text(cap, "Key", std::move(key)).FontSize(13).Bold().OneLine();
-  return cap.AsRow().Center().Padding(6, 0).Height(22).MinWidth(22);
+  return cap.Border(Theme::kLine, 1).AsRow().Center().Padding(6, 0).Height(22).MinWidth(22);
 }
 
 }  // namespace Velmora::ui

@@ -1,8 +1,8 @@
 #include "engine/ui/widgets/button.h"
 
-#include "engine/ui/paint/painter.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/hit_test.h"
+#include "engine/ui/paint/painter.h"
 #include "engine/ui/theme.h"
 
 namespace Velmora::ui {
