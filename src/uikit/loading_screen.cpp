@@ -16,7 +16,8 @@ LoadingScreen& LoadingScreen::Build() {
   ui::Picture(canvas, "Backdrop", ui::Sprite::Load("pictures/start_screen.svg"))->fit = ui::Sprite::Fit::Cover;
   const auto column = ui::Column(canvas).Center().Padding(48).Gap(36);
 
-  const auto boards = ui::Row(column, "Tops").Width(1160).MaxHeight(480).Center().Across(ui::Align::Stretch).Gap(16).Hidden();
+  const auto boards =
+      ui::Row(column, "Tops").Width(1160).MaxHeight(480).Center().Across(ui::Align::Stretch).Gap(16).Hidden();
   screen._leaderboardParent = boards.Add<Popup>();
   screen._bestPlayerLeaderboardView =
       LeaderboardView::Build(boards, "Players", Term("Game/Tops/Players"), "emoji_events");

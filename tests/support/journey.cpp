@@ -11,8 +11,8 @@
 #include "startup/app_settings.h"
 #include "startup/core.h"
 #include "startup/settings/save_load_settings.h"
-#include "support/shots.h"
 #include "support/journey_rig.h"
+#include "support/shots.h"
 
 namespace Velmora {
 namespace {
