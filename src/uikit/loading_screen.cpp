@@ -14,7 +14,7 @@ LoadingScreen& LoadingScreen::Build() {
   const auto canvas = ui::ScreenCanvas("Loading", ui::Order::kLoading).Hidden().Dark().BlockPointer();
   auto& screen = canvas.Add<LoadingScreen>();
   ui::Picture(canvas, "Backdrop", ui::Sprite::Load("pictures/start_screen.svg"))->fit = ui::Sprite::Fit::Cover;
-  const auto column = ui::Column(canvas).Center().Padding(48).Gap(36);
+  const auto column = ui::Column(canvas).Center().Along(ui::Align::Start).Padding(48);
 
   const auto boards =
       ui::Row(column, "Tops").Width(1160).MaxHeight(480).Center().Across(ui::Align::Stretch).Gap(16).Hidden();
@@ -25,7 +25,7 @@ LoadingScreen& LoadingScreen::Build() {
   screen._bestClanMemberLeaderboardView =
       LeaderboardView::Build(boards, "ClanMembers", Term("Game/Tops/ClanMembers"), "military_tech");
 
-  const auto status = ui::HudPill(column, "Status").Padding(28, 14).Round().Gap(16);
+  const auto status = ui::HudPill(canvas, "Status").At(ui::Anchor::kBottom, {0, 22}).Padding(28, 14).Round().Gap(16);
   const auto spinner = ui::Shape(status, "Spinner", kClear).Size(40).Round().Border(ui::Theme::kHudInk, 4);
   spinner->fill = ui::Fill::Clockwise;
   spinner->SetFillAmount(0.72f);

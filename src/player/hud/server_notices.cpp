@@ -49,7 +49,7 @@ void ServerNotices::OnFrame() {
 void ServerNotices::CountDownRestart() {
   alarmServerRestartPanel->SetActive(true);
   serverRestartTime -= Time::Delta();
-  alarmServerRestartText->SetText(Translate("Game/Server reboot in") + " " +
+  alarmServerRestartText->SetText(Translate("Game/Server reboot in") +
                                   std::to_string(CeilToInt(std::max(serverRestartTime, 1.0))));
   if (serverRestartTime >= -kRestartGrace) return;
   isServerRestart = false;
