@@ -6,17 +6,23 @@
 #include "engine/scene/object.h"
 #include "player/hud/balance_widgets.h"
 #include "player/hud/hud.h"
+#include "protocol/wire/currencies.h"
 #include "tuning/my_cars.h"
 
 namespace Velmora {
 
 class ActionButton;
 class Camera;
+class CarRental;
+class Garage;
+class GaragePage;
+class ItemCarView;
 class MoneyBooster;
 class Phone;
 class Player;
 class Popup;
 class PopupTriggerActionButton;
+class RentalOffer;
 class ServerNotices;
 class Teleporter;
 class UpdateGamePanel;
@@ -70,9 +76,16 @@ class PlayerUI : public Component {
   Ref<UpdateGamePanel> updateGamePanel;
   Ref<YandexAuthPopup> _yandexAuthPopup;
   Ref<Teleporter> teleporter;
+  Ref<Garage> _garage;
+  Ref<GaragePage> garagePage;
+  Ref<ItemCarView> _itemCarView;
+  Ref<RentalOffer> carRentalWindow;
+  Ref<CarRental> carRental;
   Ref<Camera> cameraGarage;  // films the car that the phone's garage shows
 
   std::vector<MyCars> myCars;  // the garage, by slot
+  PriceType NextGarageSlotPriceType = PriceType::None;
+  int NextGarageSlotPrice = 0;
 
   bool isMobile = false;  // the phone is open
 
