@@ -6,7 +6,7 @@
 #include "player/player_ui.h"
 #include "startup/settings/game_settings.h"
 #include "vehicles/cameras/korvel_camera.h"
-#include "vehicles/controls/dashboard.h"
+#include "vehicles/controls/korvel_ui_dashboard_display.h"
 #include "vehicles/controls/korvel_mobile_buttons.h"
 #include "vehicles/driving/korvel.h"
 #include "vehicles/own_car/car_access.h"
@@ -28,7 +28,7 @@ void BuildDriving(Player& player) {
   ui::Stack(canvas, "CameraArea")->Pointer().OnDrag.Subscribe(&camera, [&camera](const ui::PointerEvent& event) {
     camera.OnDrag(event.delta);
   });
-  Dashboard::Build(canvas, player.playerUI->hud.notices);
+  Korvel_UIDashboardDisplay::Build(canvas, player.playerUI->hud.notices);
   Korvel_MobileButtons::Build(canvas);
   CarButtons::Build(player);
 }

@@ -5,6 +5,7 @@
 #include "engine/physics/rigid_body.h"
 #include "player/player.h"
 #include "server/modules/cars.h"
+#include "startup/settings/game_settings.h"
 #include "startup/world/world_sites.h"
 #include "support/driver.h"
 #include "vehicles/cameras/korvel_camera.h"
@@ -225,7 +226,7 @@ TEST(Driving, CarsThatFallOutOfTheWorldComeBack) {
 
 TEST(Sailing, OutToSeaAndBackOntoThePier) {
   const Vec3 pier = WorldSites::Get().Find("pier").position + Vec3(-50, 0, 0);
-  Journey game;
+  Journey game({.prepare = [] { GameSettings::Instance().SetDayNightMode(DayNightCycleMode::Day); }});
   game.JumpTo(pier);
   Player& player = game.GetPlayer();
   Korvel_VehicleController& boat = ParkCar(game, 20, {pier.x, 148.5f, pier.z + 5.5f}, 270);
@@ -236,7 +237,7 @@ TEST(Sailing, OutToSeaAndBackOntoThePier) {
 
   game.Hold(Key::W, 10);
   game.Shot("boat_sailing");
-  game.Hold(Key::W, 30);
+  game.Hold(Key::W, 20);
   EXPECT_NEAR(game.Position().x, -4210, 30) << "held within the sailing area";
   game.WaitUntil("a drift", [&] { return boat.speed < 5; });
   EXPECT_FALSE(game.IsShown("GetOut")) << "no land near";

@@ -7,6 +7,7 @@
 #include "engine/ui/kit.h"
 #include "player/on_foot/character_camera.h"
 #include "player/on_foot/third_person_camera_my.h"
+#include "player/hud/key_legend.h"
 #include "player/player.h"
 #include "player/player_ui.h"
 
@@ -17,18 +18,8 @@ constexpr float kStickPerPixel = 0.01f;
 constexpr float kStickAreaSide = 250, kStickSide = 164, kKnobSide = 72, kKnobTravel = 54;  // canvas units
 constexpr float kLegendSeconds = 6, kLegendFadeSeconds = 1;                                // of walking
 
-void AddLegendEntry(ui::Node legend, std::initializer_list<ui::Words> keys, const char* term) {
-  const auto entry = ui::Row(legend).Gap(4);
-  for (const ui::Words& key : keys) {
-    const auto cap = ui::Shape(entry, "Key", ui::Theme::kCard).Dark(false).Radius(6).AsRow().Center().Padding(7, 0);
-    ui::Text(cap.Height(26).MinWidth(26), "Name", key).FontSize(14).Bold().OneLine();
-  }
-  ui::Spacer(entry).MinWidth(8);
-  ui::Text(entry, "Action", Term(term)).FontSize(16).OneLine();
-}
-
 ui::Node BuildLegend(ui::Node parent) {
-  const auto legend = ui::HudPanel(parent, "KeyLegend").At(ui::Anchor::kBottomLeft, {16, 16});
+  const auto legend = KeyLegend(parent);
   AddLegendEntry(legend, {"W", "A", "S", "D"}, "OnFoot/Walk");
   AddLegendEntry(legend, {"Shift"}, "OnFoot/Run");
   AddLegendEntry(legend, {Term("OnFoot/SpaceKey")}, "OnFoot/Jump");

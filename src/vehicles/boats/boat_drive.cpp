@@ -16,8 +16,8 @@ constexpr float kIdleFuelRate = 0.1f;
 }  // namespace
 
 void BoatDrive::Animate(const Korvel_VehicleController& boat) {
-  _steerInputAngle = Lerp(boat.steerInput, _steerInputAngle, kSteerLag * Time::Delta());
-  propeller_boat->SetLocalEuler({0, -boat.maxSteerAngle_boat * _steerInputAngle, 0});
+  steerInputAngle_boat = Lerp(boat.steerInput, steerInputAngle_boat, kSteerLag * Time::Delta());
+  propeller_boat->SetLocalEuler({0, -boat.maxSteerAngle_boat * steerInputAngle_boat, 0});
   if (engine_rule) engine_rule->SetLocalRotation(propeller_boat->LocalRotation());
 
   const float spin = boat.brakeInput > boat.throttleInput ? -boat.brakeInput : boat.throttleInput;

@@ -21,7 +21,7 @@ class BoatDrive : public Component {
   void Propel(Korvel_VehicleController& boat);
 
  private:
-  float _steerInputAngle = 0;
+  float steerInputAngle_boat = 0;
 };
 
 }  // namespace Velmora

@@ -162,6 +162,7 @@ CameraView Korvel_Camera::ChaseView(const CameraSubject& subject) {
   constexpr float kSlideShare = 0.45f;
   constexpr float kSlopeShare = 0.7f;
   constexpr float kClearingRate = 2;
+  constexpr float kLookDown = 2;  // degrees, which lifts the vehicle clear of the dashboard
   // Leaning towards where it is really going shows a sliding car from the side, and keeps the road ahead in view.
   const Vec3 nose = _target->Forward();
   const float travelling = InverseLerp(2, 10, glm::dot(subject.velocity, nose));
@@ -177,7 +178,7 @@ CameraView Korvel_Camera::ChaseView(const CameraSubject& subject) {
   const Vec3 reach = orbit * Vec3(0, TPSHeight, -TPSDistance);
   const float clear = Distance(subject.focus, Unoccluded(subject.focus, subject.focus + reach)) / Length(reach);
   _clearShare = std::min(clear, Lerp(_clearShare, clear, Ease(kClearingRate)));
-  return {subject.focus + reach * _clearShare, LookRotation(-reach) * FromEuler(-3, 0, 0),
+  return {subject.focus + reach * _clearShare, LookRotation(-reach) * FromEuler(kLookDown, 0, 0),
           Lerp(kRestingFieldOfView, kFastFieldOfView, _speed / kFastSpeed)};
 }
 

@@ -52,20 +52,20 @@ Korvel_MobileButtons& Korvel_MobileButtons::Build(ui::Node parent) {
 
   const auto left = ui::Row(controls, "Steering").Gap(20).At(ui::Anchor::kBottomLeft, {kMargin, kMargin});
   group._leftThumb = left;
-  group._leftButton = AsControl(ui::HudButton(left, "Left", "chevron_left", kArrowSize), false);
-  group._rightButton = AsControl(ui::HudButton(left, "Right", "chevron_right", kArrowSize), false);
-  group._steeringWheel = SteeringWheel(left);
-  group._joystick = Joystick(left);
+  group.leftButton = AsControl(ui::HudButton(left, "Left", "chevron_left", kArrowSize), false);
+  group.rightButton = AsControl(ui::HudButton(left, "Right", "chevron_right", kArrowSize), false);
+  group.steeringWheel = SteeringWheel(left);
+  group.joystick = Joystick(left);
 
   const auto right = ui::Stack(controls, "Pedals").Size(280, 216).At(ui::Anchor::kBottomRight, {-kMargin, kMargin});
   const auto brakeHome = ui::Row(right, "BrakeHome").At(ui::Anchor::kBottomLeft);
-  group._brakeHome = brakeHome;
-  group._brakeButton = Pedal(brakeHome, "Brake", "keyboard_double_arrow_down", {136, 116});
-  group._gasButton = Pedal(ui::Row(right).At(ui::Anchor::kBottomRight), "Gas", "keyboard_double_arrow_up", {124, 176});
+  group.orgBrakeButtonPos = brakeHome;
+  group.brakeButton = Pedal(brakeHome, "Brake", "keyboard_double_arrow_down", {136, 116});
+  group.gasButton = Pedal(ui::Row(right).At(ui::Anchor::kBottomRight), "Gas", "keyboard_double_arrow_up", {124, 176});
   const auto handbrake = ui::HudButton(right, "Handbrake", "local_parking", kSmallButtonSize);
-  group._handbrakeButton = AsControl(handbrake.At(ui::Anchor::kBottomLeft, {26, 132}), true);
+  group.handbrakeButton = AsControl(handbrake.At(ui::Anchor::kBottomLeft, {26, 132}), true);
   const auto nos = ui::HudButton(right, "Boost", "bolt", kSmallButtonSize);
-  group._nosButton = AsControl(nos.At(ui::Anchor::kBottomLeft, {-kSmallButtonSize - 12, 0}), true);
+  group.NOSButton = AsControl(nos.At(ui::Anchor::kBottomLeft, {-kSmallButtonSize - 12, 0}), true);
   return group;
 }
 
@@ -73,9 +73,9 @@ void Korvel_MobileButtons::CheckController() {
   if (Korvel_SceneManager::Instance().activePlayerVehicle) {
     _controls->SetActive(Korvel_Settings::Instance().controllerType == ControllerType::Mobile);
     ShowLayout();
-  } else if (_countCheckController < kVehicleRetries) {
+  } else if (countCheckController < kVehicleRetries) {
     CallAfter(kRetrySeconds, [this] {
-      ++_countCheckController;
+      ++countCheckController;
       CheckController();
     });
   } else {
@@ -100,26 +100,26 @@ void Korvel_MobileButtons::OnFrame() {
   if (settings.controllerType != ControllerType::Mobile || !Korvel_SceneManager::Instance().activePlayerVehicle) return;
   ShowLayout();
 
-  float steer = _rightButton->input - _leftButton->input + _steeringWheel->input + _joystick->Horizontal();
+  float steer = rightButton->input - leftButton->input + steeringWheel->input + joystick->Horizontal();
   if (settings.mobileController == MobileController::Gyro) {
     steer += Input::Acceleration().x * settings.gyroSensitivity * GameSettings::Instance().ControlSensitivityValue();
   }
-  inputs.SetInput(_gasButton->input, _brakeButton->input, steer, _handbrakeButton->input);
-  inputs.boostInput = _nosButton->input;
+  inputs.SetInput(gasButton->input, brakeButton->input, steer, handbrakeButton->input);
+  inputs.boostInput = NOSButton->input;
 }
 
 void Korvel_MobileButtons::ShowLayout() {
   const MobileController layout = Korvel_Settings::Instance().mobileController;
   const Korvel_VehicleController& vehicle = *Korvel_SceneManager::Instance().activePlayerVehicle;
-  _leftButton->GetObject().SetActive(layout == MobileController::TouchScreen);
-  _rightButton->GetObject().SetActive(layout == MobileController::TouchScreen);
-  _steeringWheel->GetObject().SetActive(layout == MobileController::SteeringWheel);
-  _joystick->GetObject().SetActive(layout == MobileController::Joystick);
-  _nosButton->GetObject().SetActive(vehicle.useNOS);
-  _handbrakeButton->GetObject().SetActive(!vehicle.isBoat);
+  leftButton->GetObject().SetActive(layout == MobileController::TouchScreen);
+  rightButton->GetObject().SetActive(layout == MobileController::TouchScreen);
+  steeringWheel->GetObject().SetActive(layout == MobileController::SteeringWheel);
+  joystick->GetObject().SetActive(layout == MobileController::Joystick);
+  NOSButton->GetObject().SetActive(vehicle.useNOS);
+  handbrakeButton->GetObject().SetActive(!vehicle.isBoat);
 
-  Object* brakePlace = (layout == MobileController::Gyro ? _leftThumb : _brakeHome).Get();
-  Object& brake = _brakeButton->GetObject();
+  Object* brakePlace = (layout == MobileController::Gyro ? _leftThumb : orgBrakeButtonPos).Get();
+  Object& brake = brakeButton->GetObject();
   if (brake.Parent() != brakePlace) brake.SetParent(brakePlace, Keep::LocalPose);
 }
 

@@ -37,18 +37,18 @@ class Korvel_MobileButtons : public Component {
   static inline Ref<Korvel_MobileButtons> _instance;
 
   Ref<Object> _controls;
-  Ref<Korvel_UIController> _gasButton;
-  Ref<Korvel_UIController> _brakeButton;
-  Ref<Korvel_UIController> _leftButton;
-  Ref<Korvel_UIController> _rightButton;
-  Ref<Korvel_UIController> _handbrakeButton;
-  Ref<Korvel_UIController> _nosButton;
-  Ref<Korvel_UISteeringWheelController> _steeringWheel;
-  Ref<Korvel_UIJoystick> _joystick;
+  Ref<Korvel_UIController> gasButton;
+  Ref<Korvel_UIController> brakeButton;
+  Ref<Korvel_UIController> leftButton;
+  Ref<Korvel_UIController> rightButton;
+  Ref<Korvel_UIController> handbrakeButton;
+  Ref<Korvel_UIController> NOSButton;
+  Ref<Korvel_UISteeringWheelController> steeringWheel;
+  Ref<Korvel_UIJoystick> joystick;
   // Where the brake stands: beside the gas, or under the left thumb while tilting steers.
-  Ref<Object> _brakeHome;
+  Ref<Object> orgBrakeButtonPos;
   Ref<Object> _leftThumb;
-  int _countCheckController = 0;
+  int countCheckController = 0;
 };
 
 }  // namespace Velmora

@@ -37,61 +37,61 @@ void Korvel_UIController::OnDisable() {
 }
 
 Korvel_UISteeringWheelController::Korvel_UISteeringWheelController(ui::Element& area, ui::Element& picture)
-    : _area(area), _picture(picture) {}
+    : _area(area), steeringWheelTexture(picture) {}
 
 void Korvel_UISteeringWheelController::OnWake() {
   ui::PointerEvents& pointer = _area->Pointer();
   pointer.OnDown.Subscribe(this, [this](const ui::PointerEvent& event) {
-    _pressed = true;
-    _touch = event.position;
-    _touchAngle = TouchAngle();
+    steeringWheelPressed = true;
+    steeringWheelTouchPos = event.position;
+    steeringWheelTempAngle = TouchAngle();
   });
-  pointer.OnDrag.Subscribe(this, [this](const ui::PointerEvent& event) { _touch = event.position; });
-  pointer.OnUp.Subscribe(this, [this] { _pressed = false; });
+  pointer.OnDrag.Subscribe(this, [this](const ui::PointerEvent& event) { steeringWheelTouchPos = event.position; });
+  pointer.OnUp.Subscribe(this, [this] { steeringWheelPressed = false; });
 }
 
 void Korvel_UISteeringWheelController::OnFrame() {
-  if (_pressed) {
-    const float turned = TouchAngle() - std::exchange(_touchAngle, TouchAngle());
+  if (steeringWheelPressed) {
+    const float turned = TouchAngle() - std::exchange(steeringWheelTempAngle, TouchAngle());
     if (glm::length(TouchFromHub()) > kWheelDeadZone) {
-      _angle += (TouchFromHub().x > 0 ? turned : -turned) * GameSettings::Instance().ControlSensitivityValue();
+      steeringWheelAngle += (TouchFromHub().x > 0 ? turned : -turned) * GameSettings::Instance().ControlSensitivityValue();
     }
-    _angle = Clamp(_angle, -kWheelLock, kWheelLock);
+    steeringWheelAngle = Clamp(steeringWheelAngle, -kWheelLock, kWheelLock);
   } else {
-    _angle = MoveTowards(_angle, 0, kWheelReturn);
+    steeringWheelAngle = MoveTowards(steeringWheelAngle, 0, kWheelReturn);
   }
-  _picture->SetAngle(-_angle);
-  input = static_cast<float>(RoundToInt(_angle / kWheelLock * 100)) / 100;
+  steeringWheelTexture->SetAngle(-steeringWheelAngle);
+  input = static_cast<float>(RoundToInt(steeringWheelAngle / kWheelLock * 100)) / 100;
 }
 
 void Korvel_UISteeringWheelController::OnDisable() {
-  _pressed = false;
-  input = _angle = 0;
+  steeringWheelPressed = false;
+  input = steeringWheelAngle = 0;
 }
 
-Vec2 Korvel_UISteeringWheelController::TouchFromHub() const { return _touch - _area->ScreenBox().Center(); }
+Vec2 Korvel_UISteeringWheelController::TouchFromHub() const { return steeringWheelTouchPos - _area->ScreenBox().Center(); }
 
 float Korvel_UISteeringWheelController::TouchAngle() const { return Angle(kUp, Vec3(TouchFromHub(), 0)); }
 
 Korvel_UIJoystick::Korvel_UIJoystick(ui::Element& background, ui::Element& handle)
-    : _background(background), _handle(handle) {}
+    : backgroundSprite(background), handleSprite(handle) {}
 
-float Korvel_UIJoystick::Horizontal() const { return _offset / kJoystickTravel; }
+float Korvel_UIJoystick::Horizontal() const { return posTemp / kJoystickTravel; }
 
 void Korvel_UIJoystick::OnWake() {
-  _background->Pointer().OnDrag.Subscribe(this, &Korvel_UIJoystick::OnDrag);
-  _background->Pointer().OnUp.Subscribe(this, [this] { MoveTo(0); });
+  backgroundSprite->Pointer().OnDrag.Subscribe(this, &Korvel_UIJoystick::OnDrag);
+  backgroundSprite->Pointer().OnUp.Subscribe(this, [this] { MoveTo(0); });
 }
 
 void Korvel_UIJoystick::OnDrag(const ui::PointerEvent& event) {
   const GameSettings& settings = GameSettings::Instance();
   const float mnozh = settings.GetGraphicType() == GraphicType::Worst ? 2 : 1;
-  MoveTo(_offset + event.delta.x * mnozh * settings.ControlSensitivityValue());
+  MoveTo(posTemp + event.delta.x * mnozh * settings.ControlSensitivityValue());
 }
 
 void Korvel_UIJoystick::MoveTo(float offset) {
-  _offset = Clamp(offset, -kJoystickTravel, kJoystickTravel);
-  _handle->SetPosition({_offset, 0});
+  posTemp = Clamp(offset, -kJoystickTravel, kJoystickTravel);
+  handleSprite->SetPosition({posTemp, 0});
 }
 
 }  // namespace Velmora

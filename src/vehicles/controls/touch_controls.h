@@ -46,11 +46,11 @@ class Korvel_UISteeringWheelController : public Component {
   float TouchAngle() const;
 
   Ref<ui::Element> _area;
-  Ref<ui::Element> _picture;
-  bool _pressed = false;
-  Vec2 _touch;            // screen pixels
-  float _touchAngle = 0;  // degrees from straight up, either way
-  float _angle = 0;       // degrees clockwise
+  Ref<ui::Element> steeringWheelTexture;
+  bool steeringWheelPressed = false;
+  Vec2 steeringWheelTouchPos;            // screen pixels
+  float steeringWheelTempAngle = 0;  // degrees from straight up, either way
+  float steeringWheelAngle = 0;       // degrees clockwise
 };
 
 // A stick that slides left and right.
@@ -68,9 +68,9 @@ class Korvel_UIJoystick : public Component {
   void OnDrag(const ui::PointerEvent& event);
   void MoveTo(float offset);
 
-  Ref<ui::Element> _background;
-  Ref<ui::Element> _handle;
-  float _offset = 0;  // pixels dragged
+  Ref<ui::Element> backgroundSprite;
+  Ref<ui::Element> handleSprite;
+  float posTemp = 0;  // pixels dragged
 };
 
 }  // namespace Velmora

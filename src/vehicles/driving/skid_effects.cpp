@@ -38,7 +38,7 @@ SkidEffects::SkidEffects(Korvel_WheelCollider& wheel) : _wheel(wheel) {}
 void SkidEffects::OnWake() {
   Object& contact = GetObject().CreateChild("Contact", kDown * _wheel->wheelCollider->radius * 0.6f);
   for (int ground = 0; ground < kGroundCount; ++ground) {
-    _dust[ground] = contact.Add<ParticleEffect>(Dust(Korvel_Settings::Instance().grounds[ground].dustColor));
+    allWheelParticles[ground] = contact.Add<ParticleEffect>(Dust(Korvel_Settings::Instance().grounds[ground].dustColor));
   }
   _audioSource = contact.Add<AudioSource>();
   _audioSource->loop = true;
@@ -54,7 +54,7 @@ void SkidEffects::OnFixedStep() {
   const bool dusty = intensity > 0 && !settings.dontUseAnyParticleEffects &&
                      GameSettings::Instance().GetGraphicType() >= GraphicType::Bad;
   for (int ground = 0; ground < kGroundCount; ++ground)
-    _dust[ground]->SetEmitting(dusty && ground == wheel.groundIndex);
+    allWheelParticles[ground]->SetEmitting(dusty && ground == wheel.groundIndex);
   Squeal(intensity);
 
   const bool marking = intensity > 0 && !settings.dontUseSkidmarks && !DisableSkidmarks &&
@@ -67,13 +67,13 @@ void SkidEffects::LeaveMark(float intensity) {
   const Korvel_VehicleController& car = *wheel.carController;
   const WheelHit& hit = wheel.wheelCollider->Hit();
   const Vec3 point = hit.point + GetObject().Right() * (wheel.isLeft ? car.sdvigMark : -car.sdvigMark);
-  const float slideAngle = Angle(GetObject().Forward(), point - std::exchange(_lastSkidPoint, point));
+  const float slideAngle = Angle(GetObject().Forward(), point - std::exchange(skidPointStar, point));
 
   const int section =
-      Korvel_SkidmarksManager::Instance().AddSkidMark(point, hit.normal, intensity, _lastSkidmark[wheel.groundIndex],
+      Korvel_SkidmarksManager::Instance().AddSkidMark(point, hit.normal, intensity, lastSkidmark[wheel.groundIndex],
                                                       wheel.groundIndex, SkidWidth(car.skidMarkWidth, slideAngle));
   BreakMarks();
-  _lastSkidmark[wheel.groundIndex] = section;
+  lastSkidmark[wheel.groundIndex] = section;
 }
 
 void SkidEffects::Squeal(float intensity) {

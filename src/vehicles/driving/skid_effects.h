@@ -19,7 +19,7 @@ class SkidEffects : public Component {
   bool DisableSkidmarks = false;
 
   // The next mark starts a new streak.
-  void BreakMarks() { _lastSkidmark.fill(-1); }
+  void BreakMarks() { lastSkidmark.fill(-1); }
 
   void OnWake() override;
   void OnEnable() override { BreakMarks(); }
@@ -30,10 +30,10 @@ class SkidEffects : public Component {
   void Squeal(float intensity);
 
   Ref<Korvel_WheelCollider> _wheel;
-  std::array<Ref<ParticleEffect>, kGroundCount> _dust;
+  std::array<Ref<ParticleEffect>, kGroundCount> allWheelParticles;
   Ref<AudioSource> _audioSource;
-  std::array<int, kGroundCount> _lastSkidmark{};  // the streak's last section in each ground's mesh, or -1
-  Vec3 _lastSkidPoint;
+  std::array<int, kGroundCount> lastSkidmark{};  // the streak's last section in each ground's mesh, or -1
+  Vec3 skidPointStar;
 };
 
 }  // namespace Velmora

@@ -83,7 +83,7 @@ void Cars::NewAccount(Json& account) {
 void Cars::OnLogin(Session& session, LoginAnswer& answer) { answer.garage = GarageOf(session); }
 
 void Cars::OnLoaded(Session& session) {
-  constexpr Vec3 kKerb(-2092, 174.2f, 6875.5f);  // a client drops its car from 1.5 m higher
+  constexpr Vec3 kKerb(-2103, 174.2f, 6876);  // a client drops its car from 1.5 m higher
   constexpr Vec3 kEastward(0, 90, 0);
   constexpr float kWalkingDistance = 60;
   const auto garage = GarageOf(session);

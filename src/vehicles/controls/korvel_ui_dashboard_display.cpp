@@ -1,7 +1,9 @@
-#include "vehicles/controls/dashboard.h"
+#include "vehicles/controls/korvel_ui_dashboard_display.h"
 
 #include "engine/core/time.h"
+#include "engine/services/device.h"
 #include "engine/ui/kit.h"
+#include "player/hud/key_legend.h"
 #include "vehicles/controls/gauge.h"
 #include "vehicles/driving/korvel_scene_manager.h"
 #include "vehicles/driving/korvel_settings.h"
@@ -26,7 +28,7 @@ constexpr float kOverheated = 100;  // °C
 constexpr float kBoatReserve = 60;
 constexpr float kReservePerConsumption = 40;
 constexpr float kBlinkSeconds = 0.7f;
-constexpr double kKeysHintSeconds = 8;
+constexpr float kLegendSeconds = 12;  // of driving
 
 Gauge& SmallGauge(ui::Node parent, std::string name, ui::Sprite icon, float size = 50) {
   Gauge& gauge = Gauge::Build(parent, std::move(name), size, kSmallSweep);
@@ -54,32 +56,34 @@ std::string GearName(const Korvel_VehicleController& car) {
 
 }  // namespace
 
-Dashboard& Dashboard::Build(ui::Node parent, ui::Node notices) {
+Korvel_UIDashboardDisplay& Korvel_UIDashboardDisplay::Build(ui::Node parent, ui::Node notices) {
   const auto root = ui::Column(parent, "Dashboard").Across(ui::Align::Center).Gap(6).At(ui::Anchor::kBottom, {0, 8});
-  auto& dashboard = root.Add<Dashboard>();
-  dashboard._keysHint = Notice(notices, "KeysHint", "keyboard", Term("Driving/Keys"));
+  // Without pedals in it, the corner is free, and the car stays in full view.
+  if (!Device::IsMobile()) root.At(ui::Anchor::kBottomRight, {0, 12});
+  auto& dashboard = root.Add<Korvel_UIDashboardDisplay>();
+  dashboard.BuildLegend(parent);
   dashboard._badRoad =
       Notice(notices, "BadRoad", ui::Sprite::Icon("terrain", ui::Theme::kGold), Term("Driving/BadRoad"));
-  dashboard._fuelAlert =
+  dashboard.fuelAlert =
       Notice(notices, "FuelAlert", ui::Sprite::Icon("warning", ui::Theme::kHudNegative), Term("Driving/LowFuel"));
   dashboard.BuildGauges(root);
   dashboard.BuildLamps(root);
   return dashboard;
 }
 
-void Dashboard::BuildGauges(ui::Node parent) {
+void Korvel_UIDashboardDisplay::BuildGauges(ui::Node parent) {
   const auto row = ui::Row(parent, "Gauges").Across(ui::Align::End).Gap(6);
   const auto left = ui::Row(row).Width(170).Along(ui::Align::End).Across(ui::Align::End).Gap(6);
   const auto engine = ui::Column(left).Gap(4);
   _turbo = SmallGauge(engine, "Turbo", "cyclone");
   _heat = SmallGauge(engine, "Heat", "thermostat");
-  _heatIndicator = IconOf(*_heat);
-  _rpm = Gauge::Build(left, "Rpm", 108, kRpmSweep, 1000 / kRpmPerDegree);
-  _gearLabel = ui::Title(_rpm->GetObject(), "Gear").FontSize(34).At(ui::Anchor::kCenter, {0, 2});
-  _rpmLabel = ui::Caption(_rpm->GetObject(), "Figure").FontSize(14).At(ui::Anchor::kCenter, {0, -28});
+  heatIndicator = IconOf(*_heat);
+  RPMobj = Gauge::Build(left, "Rpm", 108, kRpmSweep, 1000 / kRpmPerDegree);
+  GearLabel = ui::Title(RPMobj->GetObject(), "Gear").FontSize(34).At(ui::Anchor::kCenter, {0, 2});
+  RPMLabel = ui::Caption(RPMobj->GetObject(), "Figure").FontSize(14).At(ui::Anchor::kCenter, {0, -28});
 
   _speed = Gauge::Build(row, "Speed", 140, kSpeedSweep, kSpeedSweep / 10);
-  _speedLabel = ui::Title(_speed->GetObject(), "Figure").FontSize(40).Center();
+  KMHLabel = ui::Title(_speed->GetObject(), "Figure").FontSize(40).Center();
 
   const auto right = ui::Row(row).Width(170).Across(ui::Align::End).Gap(6);
   _fuel = SmallGauge(right, "Fuel", "local_gas_station", 76);
@@ -87,85 +91,95 @@ void Dashboard::BuildGauges(ui::Node parent) {
   _boost = SmallGauge(right, "Nitro", "bolt");
 }
 
-void Dashboard::BuildLamps(ui::Node parent) {
+void Korvel_UIDashboardDisplay::BuildLamps(ui::Node parent) {
   constexpr float kLampSize = 18;
   const auto lamps = ui::HudPill(parent, "Lamps").MinHeight(26).Padding(12, 2).Gap(12).Round();
   const auto assist = [&](const char* name) { return ui::Text(lamps, name, name).FontSize(13).Bold(); };
   _lamps = lamps;
-  _leftIndicator = ui::Icon(lamps, "arrow_back", kLampSize);
-  _abs = assist("ABS");
-  _esp = assist("ESP");
-  _tcs = assist("TCS");
-  _park = ui::Icon(lamps, "local_parking", kLampSize).Named("Park");
-  _headlights = ui::Icon(lamps, "wb_twilight", kLampSize).Named("Headlights");
-  _rightIndicator = ui::Icon(lamps, "arrow_forward", kLampSize);
+  leftIndicator = ui::Icon(lamps, "arrow_back", kLampSize);
+  ABS = assist("ABS");
+  ESP = assist("ESP");
+  TCS = assist("TCS");
+  Park = ui::Icon(lamps, "local_parking", kLampSize).Named("Park");
+  Headlights = ui::Icon(lamps, "wb_twilight", kLampSize).Named("Headlights");
+  rightIndicator = ui::Icon(lamps, "arrow_forward", kLampSize);
 }
 
-void Dashboard::OnEnable() {
-  // Only the first ride of a session explains the keys.
-  if (_keysHintEnd == 0) _keysHintEnd = Time::Now() + kKeysHintSeconds;
+void Korvel_UIDashboardDisplay::BuildLegend(ui::Node parent) {
+  const ui::Node legend = KeyLegend(parent);
+  _legend = legend;
+  AddLegendEntry(legend, {"W", "A", "S", "D"}, "Driving/Drive");
+  AddLegendEntry(legend, {Term("OnFoot/SpaceKey")}, "Driving/Handbrake");
+  AddLegendEntry(legend, {"Shift"}, "Driving/Boost");
 }
 
-void Dashboard::OnDisable() {
-  for (const Ref<ui::Label>& notice : {_keysHint, _badRoad, _fuelAlert}) {
+void Korvel_UIDashboardDisplay::ShowLegend(const Korvel_VehicleController& car) {
+  if (car.speed > 1) _secondsDriven += Time::Delta();
+  const bool usesKeys = Korvel_Settings::Instance().controllerType == ControllerType::Keyboard;
+  _legend->SetActive(usesKeys && !car.isBoat && _secondsDriven < kLegendSeconds);
+  _legend->SetOpacity(kLegendSeconds - _secondsDriven);
+  _legend->GetObject().Children().back()->SetActive(car.useNOS);
+}
+
+void Korvel_UIDashboardDisplay::OnDisable() {
+  for (const Ref<ui::Label>& notice : {_badRoad, fuelAlert}) {
     if (notice) ui::Around(notice)->SetActive(false);
   }
 }
 
-void Dashboard::OnAfterFrame() {
+void Korvel_UIDashboardDisplay::OnAfterFrame() {
   const Ref<Korvel_VehicleController> car = Korvel_SceneManager::Instance().activePlayerVehicle;
   if (!car || car->externalController) return;
   ShowGauges(*car);
   ShowLamps(*car);
   ShowFuel(*car);
   ui::Around(_badRoad)->SetActive(Korvel_VehicleController::isBadRoad);
-  ui::Around(_keysHint)->SetActive(Time::Now() < _keysHintEnd && !car->isBoat &&
-                                   Korvel_Settings::Instance().controllerType == ControllerType::Keyboard);
+  ShowLegend(*car);
 }
 
-void Dashboard::ShowGauges(const Korvel_VehicleController& car) {
+void Korvel_UIDashboardDisplay::ShowGauges(const Korvel_VehicleController& car) {
   const bool miles = Korvel_Settings::Instance().units == SpeedUnits::MPH;
   const float speed = car.speed * (miles ? kMilesPerKilometre : 1);
   _speed->SetNeedle(speed);
-  _speedLabel->SetText(fmt::format("{:.0f}\n<size=13>{}</size>", speed, miles ? "MPH" : "KMH"));
+  KMHLabel->SetText(fmt::format("{:.0f}\n<size=13>{}</size>", speed, miles ? "MPH" : "KMH"));
 
   const float rpm = car.engineRunning ? car.engineRPM : 0;
-  _rpm->GetObject().SetActive(!car.isBoat);
-  _rpm->SetNeedle(rpm / kRpmPerDegree);
-  _rpm->Arc().borderColor = rpm >= car.maxEngineRPM - kRedZoneRpm ? kLampRed : ui::Theme::kAccent;
-  _rpmLabel->SetText(fmt::format("{:.0f}", rpm));
-  _gearLabel->SetText(GearName(car));
+  RPMobj->GetObject().SetActive(!car.isBoat);
+  RPMobj->SetNeedle(rpm / kRpmPerDegree);
+  RPMobj->Arc().borderColor = rpm >= car.maxEngineRPM - kRedZoneRpm ? kLampRed : ui::Theme::kAccent;
+  RPMLabel->SetText(fmt::format("{:.0f}", rpm));
+  GearLabel->SetText(GearName(car));
 
   Show(*_boost, car.useNOS, car.NoS / 100);
   Show(*_turbo, car.useTurbo, car.turboBoost / 30);
   Show(*_heat, car.useEngineHeat, car.engineHeat / 110);
-  _heatIndicator->SetColor(car.engineHeat >= kOverheated ? kLampRed : kWhite);
+  heatIndicator->SetColor(car.engineHeat >= kOverheated ? kLampRed : kWhite);
 }
 
-void Dashboard::ShowLamps(const Korvel_VehicleController& car) {
+void Korvel_UIDashboardDisplay::ShowLamps(const Korvel_VehicleController& car) {
   _lamps->SetActive(!car.isBoat);
   const auto assist = [](ui::Graphic& lamp, bool fitted, bool acting) {
     lamp.SetActive(fitted);
     lamp.SetColor(acting ? kLampYellow : kWhite);
   };
-  assist(*_abs, car.ABS, car.ABSAct);
-  assist(*_esp, car.ESP, car.ESPAct);
-  assist(*_tcs, car.TCS, car.TCSAct);
-  _park->SetColor(car.handbrakeInput > 0.1f ? kLampRed : kWhite);
-  _headlights->SetColor(car.headlightsOn ? kLampGreen : kWhite);
+  assist(*ABS, car.ABS, car.ABSAct);
+  assist(*ESP, car.ESP, car.ESPAct);
+  assist(*TCS, car.TCS, car.TCSAct);
+  Park->SetColor(car.handbrakeInput > 0.1f ? kLampRed : kWhite);
+  Headlights->SetColor(car.headlightsOn ? kLampGreen : kWhite);
 
   const bool lit = std::fmod(Time::Now(), kBlinkSeconds) < kBlinkSeconds / 2;
-  _leftIndicator->SetColor(lit && car.indicators == Indicators::Left ? kLampGreen : ui::Theme::Track(true));
-  _rightIndicator->SetColor(lit && car.indicators == Indicators::Right ? kLampGreen : ui::Theme::Track(true));
+  leftIndicator->SetColor(lit && car.indicators == Indicators::Left ? kLampGreen : ui::Theme::Track(true));
+  rightIndicator->SetColor(lit && car.indicators == Indicators::Right ? kLampGreen : ui::Theme::Track(true));
 }
 
-void Dashboard::ShowFuel(const Korvel_VehicleController& car) {
+void Korvel_UIDashboardDisplay::ShowFuel(const Korvel_VehicleController& car) {
   const bool low = car.fuelTank < (car.isBoat ? kBoatReserve : car.fuelConsumptionRate * kReservePerConsumption);
   Show(*_fuel, car.useFuelConsumption, car.fuelTank / car.fuelTankCapacity);
   _fuelTypeIcon->SetSprite(car.IsElectricCar ? "ev_station" : "local_gas_station");
   _fuelTypeIcon->SetColor(low ? kLampRed : kWhite);
-  ui::Around(_fuelAlert)->SetActive(low);
-  if (low) _fuelAlert->SetText(Term(car.IsElectricCar ? "Driving/LowCharge" : "Driving/LowFuel"));
+  ui::Around(fuelAlert)->SetActive(low);
+  if (low) fuelAlert->SetText(Term(car.IsElectricCar ? "Driving/LowCharge" : "Driving/LowFuel"));
 }
 
 }  // namespace Velmora
