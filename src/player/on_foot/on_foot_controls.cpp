@@ -5,9 +5,9 @@
 #include "characters/movement/touch_movement.h"
 #include "engine/core/time.h"
 #include "engine/ui/kit.h"
+#include "player/hud/key_legend.h"
 #include "player/on_foot/character_camera.h"
 #include "player/on_foot/third_person_camera_my.h"
-#include "player/hud/key_legend.h"
 #include "player/player.h"
 #include "player/player_ui.h"
 

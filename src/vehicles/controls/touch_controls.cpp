@@ -54,7 +54,8 @@ void Korvel_UISteeringWheelController::OnFrame() {
   if (steeringWheelPressed) {
     const float turned = TouchAngle() - std::exchange(steeringWheelTempAngle, TouchAngle());
     if (glm::length(TouchFromHub()) > kWheelDeadZone) {
-      steeringWheelAngle += (TouchFromHub().x > 0 ? turned : -turned) * GameSettings::Instance().ControlSensitivityValue();
+      steeringWheelAngle +=
+          (TouchFromHub().x > 0 ? turned : -turned) * GameSettings::Instance().ControlSensitivityValue();
     }
     steeringWheelAngle = Clamp(steeringWheelAngle, -kWheelLock, kWheelLock);
   } else {
@@ -69,7 +70,9 @@ void Korvel_UISteeringWheelController::OnDisable() {
   input = steeringWheelAngle = 0;
 }
 
-Vec2 Korvel_UISteeringWheelController::TouchFromHub() const { return steeringWheelTouchPos - _area->ScreenBox().Center(); }
+Vec2 Korvel_UISteeringWheelController::TouchFromHub() const {
+  return steeringWheelTouchPos - _area->ScreenBox().Center();
+}
 
 float Korvel_UISteeringWheelController::TouchAngle() const { return Angle(kUp, Vec3(TouchFromHub(), 0)); }
 

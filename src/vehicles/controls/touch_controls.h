@@ -48,9 +48,9 @@ class Korvel_UISteeringWheelController : public Component {
   Ref<ui::Element> _area;
   Ref<ui::Element> steeringWheelTexture;
   bool steeringWheelPressed = false;
-  Vec2 steeringWheelTouchPos;            // screen pixels
+  Vec2 steeringWheelTouchPos;        // screen pixels
   float steeringWheelTempAngle = 0;  // degrees from straight up, either way
-  float steeringWheelAngle = 0;       // degrees clockwise
+  float steeringWheelAngle = 0;      // degrees clockwise
 };
 
 // A stick that slides left and right.

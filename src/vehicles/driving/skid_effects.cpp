@@ -38,7 +38,8 @@ SkidEffects::SkidEffects(Korvel_WheelCollider& wheel) : _wheel(wheel) {}
 void SkidEffects::OnWake() {
   Object& contact = GetObject().CreateChild("Contact", kDown * _wheel->wheelCollider->radius * 0.6f);
   for (int ground = 0; ground < kGroundCount; ++ground) {
-    allWheelParticles[ground] = contact.Add<ParticleEffect>(Dust(Korvel_Settings::Instance().grounds[ground].dustColor));
+    allWheelParticles[ground] =
+        contact.Add<ParticleEffect>(Dust(Korvel_Settings::Instance().grounds[ground].dustColor));
   }
   _audioSource = contact.Add<AudioSource>();
   _audioSource->loop = true;
