@@ -84,7 +84,8 @@ void DrawStairs(Sketch& sketch) {
     const float height = kGalleryHeight * (i + 0.5f) / kSteps;
     const Vec3 base(0, 0, top + kStairRun * (1 - (i + 0.5f) / kSteps));
     Stand(sketch.body.Paint(Shade(kCream, 0.9f)), base, {kStairWidth, height, kStairRun / kSteps});
-    Stand(sketch.body.Paint(kCoral), base + kUp * (height - 0.19f), {kStairWidth - 1.4f, 0.2f, kStairRun / kSteps + 0.02f});
+    Stand(sketch.body.Paint(kCoral), base + kUp * (height - 0.19f),
+          {kStairWidth - 1.4f, 0.2f, kStairRun / kSteps + 0.02f});
   }
   sketch.paving.ExtrudeAcross({{top, 0}, {top, kGalleryHeight}, {top + kStairRun, 0}}, -kStairWidth / 2,
                               kStairWidth / 2);

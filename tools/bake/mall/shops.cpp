@@ -34,8 +34,8 @@ constexpr std::array<Shop, 2 * kShopsPerSide> kShops = {{
     {"BAKERY", kGold, Wares::Round},
     {"CAFE", kWine, Wares::Boxes},
 }};
-constexpr std::array<std::string_view, 2 * kShopsPerSide> kUpstairs = {
-    "CINEMA", "SALON", "GAMES", "PHOTO", "TRAVEL", "FITNESS", "OPTICS", "GIFTS", "SUSHI", "PIZZA"};
+constexpr std::array<std::string_view, 2 * kShopsPerSide> kUpstairs = {"CINEMA",  "SALON",  "GAMES", "PHOTO", "TRAVEL",
+                                                                       "FITNESS", "OPTICS", "GIFTS", "SUSHI", "PIZZA"};
 constexpr Color32 kGoods[] = {kRed, kYellow, kTeal, kOrange, kSky, kPink, kLime, kPurple, kWhite, kBlue};
 
 // Along x, standing on `middle`.
