@@ -15,7 +15,7 @@ layout(std140) uniform View {
   vec4 uHaze;    // x: 1 / its depth; y: -start / its depth
   vec4 uShadow;  // x: distance at which shadows end; y: size of a texel, metres
   vec4 uSea;     // rgb: deep water, lit; w: height of the surface
-  vec4 uLens;    // x: near plane; y: far plane
+  vec4 uLens;    // x: near plane; y: far plane; z: the depth that is stored for the far plane
 };
 
 float Saturate(float x) { return clamp(x, 0.0, 1.0); }
@@ -28,17 +28,27 @@ vec3 SkyColor(vec3 direction) {
   return mix(uZenith.rgb, uHorizon.rgb, low * low) + uSunHalo.rgb * (halo * halo);
 }
 
-// Thin for most of the way, and complete at the far plane.
-float HazeAmount(float range) {
+// 0 nearby, small for most of the way, and 1 from the far plane on.
+float Remoteness(float range) {
   float t = Saturate(range * uHaze.x + uHaze.y);
   float t2 = t * t;
-  return t * 0.3 + t2 * t2 * t * (2.8 - 2.1 * t);
+  return t * 0.35 + t2 * t2 * (1.95 - 1.3 * t);
 }
+
+// Land and sea go on beyond the far plane, as the backdrop and the open sea, so the haze never quite hides them.
+float GroundHaze(float range) { return Remoteness(range) * (0.58 + 0.3 * range / (range + 2500.0)); }
 
 vec3 Hazed(vec3 color, vec3 position) {
   float square = dot(position, position);
   float inverse = inversesqrt(square);
-  return mix(color, SkyColor(position * inverse), HazeAmount(square * inverse));
+  vec3 direction = position * inverse;
+#ifdef GROUND
+  float haze = GroundHaze(square * inverse);
+#else
+  // What stands against the sky must have faded into it by the far plane.
+  float haze = Remoteness(square * inverse) * (0.6 + 0.4 * Saturate(direction.y * 40.0));
+#endif
+  return mix(color, SkyColor(direction), haze);
 }
 
 vec3 Ambient(vec3 normal) {

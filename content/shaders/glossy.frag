@@ -47,6 +47,6 @@ void main() {
   oColor = vec4(Hazed(color, vPosition) * alpha, alpha);
 #else
   color = mix(color, Surroundings(ray), (0.07 + 0.42 * fresnel) * gloss) + uSunColor.rgb * spark;
-  oColor = vec4(Hazed(Submerged(color, vPosition), vPosition), 1.0);
+  oColor = vec4(Veiled(color, vPosition), 1.0);
 #endif
 }

@@ -35,17 +35,20 @@ vec3 LampLight(vec3 position, vec3 normal) {
 vec3 LampLight(vec3 position, vec3 normal) { return vec3(0.0); }
 #endif
 
+// A surface as it looks through the air and the water before it.
 #ifdef SUBMERGED
 // Whatever lies under the sea turns turquoise and then the deep colour, which gives every preset its shallows.
-vec3 Submerged(vec3 color, vec3 position) {
+vec3 Veiled(vec3 color, vec3 position) {
   float depth = uSea.w - position.y;
   vec3 shallow = color * mix(vec3(1.0), vec3(0.42, 0.88, 0.92), Saturate(depth * 1.4));
   float murk = Saturate(depth * 0.22);
   vec3 sunk = mix(shallow, uSea.rgb, murk * (2.0 - murk));
   float lap = 0.07 + 0.04 * sin(uCamera.w * 1.1 + (position.x + uCamera.x + position.z + uCamera.z) * 0.21);
   float foam = Saturate(depth * 60.0) * Saturate((lap - depth) * 25.0);
-  return mix(sunk, uAmbientAbove.rgb + uSunColor.rgb * 0.7, foam * 0.75);
+  // The haze ends where the sight line meets the water.
+  float dry = uSea.w < 0.0 ? uSea.w / min(position.y, uSea.w) : 1.0;
+  return Hazed(mix(sunk, uAmbientAbove.rgb + uSunColor.rgb * 0.7, foam * 0.75), position * dry);
 }
 #else
-vec3 Submerged(vec3 color, vec3 position) { return color; }
+vec3 Veiled(vec3 color, vec3 position) { return Hazed(color, position); }
 #endif

@@ -41,7 +41,7 @@ void main() {
   float near = Saturate(1.0 - length(vPosition) / uParameters.x);
   color *= 1.0 + near * ((noise.r - 0.5) * vec3(0.30, 0.20, 0.10) + (noise.a - 0.5) * near * near * 0.14);
 #endif
-  color = Hazed(Submerged(color, vPosition), vPosition);
+  color = Veiled(color, vPosition);
 #ifdef BLENDED
   oColor = vec4(color * alpha, alpha);
 #else

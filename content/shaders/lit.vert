@@ -33,7 +33,7 @@ void main() {
 #else
   float glow = 1.0 - aColor.a;
   float source = Saturate((glow - 0.62) / 0.3) * uSunDirection.w;
-  float lamplight = min(glow, 0.6) * uSunDirection.w * (1.0 - source);
+  float lamplight = min(glow, 0.6) * Saturate(1.5 - 2.0 * uAmbientAbove.g) * uSunDirection.w * (1.0 - source);
   // A dark pane is lit from within by a warm lamp; a lamp or a sign shines in its own colour.
   float brightest = max(albedo.r, max(albedo.g, albedo.b));
   float vivid = 1.0 - min(albedo.r, min(albedo.g, albedo.b)) / max(brightest, 0.01);

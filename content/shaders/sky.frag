@@ -38,7 +38,7 @@ void main() {
 #ifdef SUBMERGED
   // The open sea, where no bed was drawn.
   float range = min(uSea.w, -0.01) / min(direction.y, -0.00001);
-  color = mix(uSea.rgb, color, HazeAmount(range));
+  if (direction.y < 0.0) color = mix(uSea.rgb, color, GroundHaze(range));
 #endif
   oColor = vec4(color, 1.0);
 }

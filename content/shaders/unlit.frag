@@ -10,7 +10,7 @@ out vec4 oColor;
 void main() {
 #ifdef BLENDED
   // What is blended fades out in the haze; what lies behind it is hazed already.
-  oColor = vec4(vColor.rgb, 1.0) * (vColor.a * (1.0 - HazeAmount(length(vPosition))));
+  oColor = vec4(vColor.rgb, 1.0) * (vColor.a * (1.0 - Remoteness(length(vPosition))));
 #ifdef TEXTURED
   oColor *= texture(uTexture, vUv);
 #endif

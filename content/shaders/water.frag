@@ -1,4 +1,4 @@
-// The sea's surface only: its body and shallows are drawn by what lies under it (see Submerged).
+// The sea's surface only: its body and shallows are drawn by what lies under it (see Veiled).
 
 in vec3 vPosition;
 
@@ -35,7 +35,8 @@ void main() {
   color += uSunColor.rgb * (pow(spark, 160.0) * 1.6 + pow(spark, 10.0) * 0.14);
 #endif
 #ifdef FOAM
-  float behind = texelFetch(uSceneDepth, ivec2(gl_FragCoord.xy), 0).r;
+  float behind = texelFetch(uSceneDepth, ivec2(gl_FragCoord.xy), 0).r / uLens.z;
+  behind = min(behind, 1.0);
   float bed = uLens.x * uLens.y / (uLens.y - behind * (uLens.y - uLens.x));
   float depth = (bed * gl_FragCoord.w - 1.0) * abs(vPosition.y);
   float lace = textureLod(uNoise, ground / 14.0 + time * 0.008, 0.0).r;
@@ -45,6 +46,5 @@ void main() {
   alpha = mix(alpha, 1.0, foam);
 #endif
 
-  float haze = HazeAmount(range);
-  oColor = mix(vec4(color, alpha), vec4(SkyColor(view), 1.0) * alpha, haze);
+  oColor = vec4(color, alpha) * (1.0 - Remoteness(range));
 }

@@ -45,6 +45,7 @@ enum class Shader {
   Glass,     // paint that is as opaque as its colour's alpha
   Water,     // for WaterSurface; its colour is that of the deep
   Shade,     // a baked shadow of the sun, in its vertex colours; shown by day where no shadow map reaches
+  Backdrop,  // lit land that shows through the haze beyond the far plane, behind everything else
   Sky,       // for Environment::sky; see MakeSky
 };
 

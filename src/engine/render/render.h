@@ -8,10 +8,16 @@ namespace Velmora {
 struct DrawList;
 struct Environment;
 
+enum class EdgeSmoothing {
+  None,
+  Filter,       // a pass over the finished picture; only at a render scale of 1
+  Multisample,  // finer, and several times the cost without a GPU
+};
+
 // What is traded for speed.
 struct RenderQuality {
   float renderScale = 1;  // the scene's resolution over the screen's; the interface keeps the screen's
-  bool smoothEdges = false;
+  EdgeSmoothing edges = EdgeSmoothing::None;
   int shadowResolution = 1024;
   float shadowDistance = 0;           // metres; 0 for no shadow map
   float terrainPixelError = 80;       // in fiftieths of a pixel

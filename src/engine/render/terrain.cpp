@@ -151,14 +151,14 @@ void Terrain::Collect(RenderQueue& queue, float) {
     const float allowed = quality.terrainPixelError * kPixelErrorUnit * distance / view.pixelsPerRadian;
     size_t level = 0;
     while (level + 1 < patch.levels.size() && patch.levels[level + 1].error < allowed) ++level;
-    queue.Add(*this, 0,
-              {.mesh = _geometry->mesh.get(),
-               .part = patch.levels[level].part,
-               .matrix = matrix,
-               .bounds = bounds,
-               .distance = distance,
-               .features = distance < quality.terrainBaseMapDistance ? Feature::kMottled : Features{},
-               .isGround = true});
+    queue.Add(
+        *this, 0,
+        {.mesh = _geometry->mesh.get(),
+         .part = patch.levels[level].part,
+         .matrix = matrix,
+         .bounds = bounds,
+         .distance = distance,
+         .features = Feature::kGround | (distance < quality.terrainBaseMapDistance ? Feature::kMottled : Features{})});
   }
 }
 

@@ -16,8 +16,8 @@ WaterSurface::WaterSurface(Detail detail) : detail(detail) {
 }
 
 Bounds WaterSurface::WorldBounds() const {
-  const float level = GetObject().Position().y;
-  return {{-kReach, level, -kReach}, {kReach, level, kReach}};
+  // The open sea shows to the horizon from any height.
+  return {Vec3(-kReach), Vec3(kReach)};
 }
 
 void WaterSurface::Collect(RenderQueue& queue, float) {

@@ -111,7 +111,10 @@ TEST_F(Drawing, ATargetShowsUprightInAnOverlayAtEveryQuality) {
                       {{preview.target, 0, 6}}};
   Render::OnCollect().Subscribe(this, [&] { Render::DrawOverlay(list); });
 
-  for (const RenderQuality quality : {RenderQuality{}, {.renderScale = 0.5f}, {.smoothEdges = true}}) {
+  for (const RenderQuality quality : {RenderQuality{},
+                                      {.renderScale = 0.5f},
+                                      {.edges = EdgeSmoothing::Filter},
+                                      {.edges = EdgeSmoothing::Multisample}}) {
     Render::Quality() = quality;
     EXPECT_EQ(Pixel({20, 30}), kRed);
     EXPECT_EQ(Pixel({20, 10}), kBlue);
@@ -165,9 +168,18 @@ TEST_F(Drawing, WindowsAndLampsLightUpAtNight) {
 
 TEST_F(Drawing, HazeMeetsTheSkyAtTheFarPlane) {
   camera.background = Camera::Background::Sky;
-  const Color sky = At({0, 2, 199});
+  const Color sky = At({0, 10, 199});
   Card({0, 0, 199}, 40, kRed);
-  EXPECT_LT(Distance(At({0, 2, 199}).Rgb(), sky.Rgb()), 0.03f);
+  EXPECT_LT(Distance(At({0, 10, 199}).Rgb(), sky.Rgb()), 0.03f);
+}
+
+TEST_F(Drawing, TheBackdropShowsBeyondTheFarPlaneAndBehindEverything) {
+  camera.background = Camera::Background::Sky;
+  const Color sky = At({0, -20, 1000});
+  Floor({0, -20, 0}, 4000, kBlack).materials[0]->shader = Shader::Backdrop;
+  EXPECT_LT(At({0, -20, 1000}).b, sky.b - 0.15f);
+  Card({0, -30, 170}, 10, kRed);
+  EXPECT_GT(At({0, -30, 170}).r, At({0, -30, 170}).b);
 }
 
 TEST_F(Drawing, EveryWaterTintsWhatLiesUnderIt) {

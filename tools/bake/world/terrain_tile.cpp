@@ -24,6 +24,23 @@ Color32 CropColor(Plan::Crop crop) {
   }
 }
 
+ModelData GridModel(MeshData mesh, TerrainData terrain) {
+  const auto side = static_cast<uint32_t>(terrain.resolution);
+  for (uint32_t z = 0; z + 1 < side; ++z) {
+    for (uint32_t x = 0; x + 1 < side; ++x) {
+      const uint32_t corner = z * side + x;
+      mesh.indices.insert(mesh.indices.end(),
+                          {corner, corner + side, corner + 1, corner + 1, corner + side, corner + side + 1});
+    }
+  }
+  return {
+      .nodes =
+          {{.name = "Terrain", .mesh = 0, .layer = kGroundLayer, .castsShadow = false, .terrain = std::move(terrain)}},
+      .meshes = {std::move(mesh)}};
+}
+
+}  // namespace
+
 Color32 GroundColor(const Plan::WorldPlan& plan, Vec3 ground, Cover cover) {
   const Vec2 point = Plan::Flat(ground);
   const float dryness = 0.5f + 0.9f * Plan::Noise(point, 60, 40, 3);
@@ -42,23 +59,6 @@ Color32 GroundColor(const Plan::WorldPlan& plan, Vec3 ground, Cover cover) {
   }
   return meadow;
 }
-
-ModelData GridModel(MeshData mesh, TerrainData terrain) {
-  const auto side = static_cast<uint32_t>(terrain.resolution);
-  for (uint32_t z = 0; z + 1 < side; ++z) {
-    for (uint32_t x = 0; x + 1 < side; ++x) {
-      const uint32_t corner = z * side + x;
-      mesh.indices.insert(mesh.indices.end(),
-                          {corner, corner + side, corner + 1, corner + 1, corner + side, corner + side + 1});
-    }
-  }
-  return {
-      .nodes =
-          {{.name = "Terrain", .mesh = 0, .layer = kGroundLayer, .castsShadow = false, .terrain = std::move(terrain)}},
-      .meshes = {std::move(mesh)}};
-}
-
-}  // namespace
 
 bool TerrainTile::IsOpenSea(const Plan::WorldPlan& plan, Int2 index) {
   const Vec2 centre = (Vec2(index) + 0.5f) * kTileSize;

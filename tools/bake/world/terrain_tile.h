@@ -15,6 +15,8 @@ inline constexpr const char* kAsphaltPhysics = "KorvelAsphaltPhysics";
 inline constexpr const char* kGrassPhysics = "KorvelGrassPhysics";
 inline constexpr const char* kSandPhysics = "KorvelSandPhysics";
 
+Color32 GroundColor(const Plan::WorldPlan& plan, Vec3 ground, Plan::Cover cover);
+
 // One square of the plan's terrain, sampled on a grid. Points are world positions (x, z) within it.
 class TerrainTile {
  public:

@@ -4,6 +4,7 @@
 
 #include "bake/kit/folders.h"
 #include "bake/kit/output.h"
+#include "bake/world/backdrop.h"
 #include "bake/world/chunk_model.h"
 #include "bake/world/scenery.h"
 #include "bake/world/shadows.h"
@@ -60,6 +61,7 @@ class WorldBaker {
     InParallel(_tiles.size(), [&](size_t i) { records[i] = BakeTile(_tiles[i]); });
 
     WorldData data{BakeSeaBed()};
+    data.Objects.push_back(BakeBackdrop());
     for (const auto& ofTile : records) data.Objects.insert(data.Objects.end(), ofTile.begin(), ofTile.end());
     const fs::path dataFolder = _folders.Hosted() / WorldData::kAddressPrefix;
     fs::create_directories(dataFolder);
@@ -144,6 +146,15 @@ class WorldBaker {
     for (const auto& [x, z] : _seaBeds)
       records.push_back(SquareRecord(address, Plan::AtHeight(Vec2(x, z) * kSize, level), kSize, level, true));
     return records;
+  }
+
+  // As large as the sea, so that it is always loaded.
+  WorldObjectData BakeBackdrop() const {
+    return {.Address = Host("Backdrop", BuildBackdrop(_plan)),
+            .BoundsX = _plan.sea.centre.x,
+            .BoundsY = _plan.relief.SeaLevel(),
+            .BoundsZ = _plan.sea.centre.y,
+            .BoundsSize = 2 * glm::length(_plan.sea.halfSize)};
   }
 
   // Those of an earlier plan would still be listed by the catalogue.

@@ -12,6 +12,9 @@ namespace {
 
 constexpr float kHazeStart = 0.12f;     // of the way to the far plane
 constexpr double kClockPeriod = 36000;  // seconds; keeps the shaders' clock within a float's precision
+constexpr float kSceneDepth = 0.9f;     // the share of the depth buffer for what lies within the far plane
+constexpr float kBackdropStart = 0.5f;  // of the way to the far plane
+constexpr float kBackdropEnd = 20'000;  // metres
 
 void Clear(const Camera& camera) {
   const Color color = camera.backgroundColor;
@@ -60,7 +63,7 @@ void CameraPass::Draw(const Camera& camera, const Surface& surface, std::span<co
                     .zenith = Vec4(lighting.zenith, 0),
                     .sunHalo = Vec4(lighting.halo, 0),
                     .haze = hasSky ? Vec4(1 / hazeDepth, -kHazeStart / (1 - kHazeStart), 0, 0) : Vec4(0),
-                    .lens = Vec4(camera.nearClipPlane, camera.farClipPlane, 0, 0)};
+                    .lens = Vec4(camera.nearClipPlane, camera.farClipPlane, kSceneDepth, 0)};
   if (view.shadowDistance > 0) DrawShadows(view, lighting, uniforms);
 
   _queue.Fill(view);
@@ -71,16 +74,10 @@ void CameraPass::Draw(const Camera& camera, const Surface& surface, std::span<co
   Clear(camera);
   _painter.SetTopRowFirst(surface.topRowFirst);
 
+  glDepthRangef(0, kSceneDepth);
   for (const DrawItem& item : _queue.opaque) _painter.DrawSurface(item, _queue, lighting);
-  if (hasSky) {
-    const Mat4 clipToDirection =
-        glm::scale(glm::mat4_cast(view.rotation), Vec3(1 / projection[0][0], 1 / projection[1][1], 1));
-    Features features = 0;
-    if (lighting.night > 0) features |= Feature::kStars;
-    if (_queue.sea) features |= Feature::kSubmerged;
-    _painter.DrawSky(clipToDirection, features, lighting);
-  }
-  if (_queue.sea) DrawSea(camera, surface);
+  if (hasSky) DrawBackground(projection, lighting, uniforms);
+  if (_queue.sea && std::abs(uniforms.sea.w) < view.range) DrawSea(camera, surface);
   for (const DrawItem& item : _queue.blended) _painter.DrawSurface(item, _queue, lighting);
   DrawLists(lists, viewProjection);
 }
@@ -105,9 +102,31 @@ void CameraPass::DrawShadows(View view, const Lighting& lighting, Uniforms& unif
   _shadowMap->GetSurface().Bind();
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
+  glDepthRangef(0, 1);
   _painter.SetTopRowFirst(false);
   for (const DrawItem& item : _queue.opaque) _painter.DrawDepth(item, _queue);
   BindTexture(kShadowUnit, _shadowMap->DepthTexture());
+}
+
+void CameraPass::DrawBackground(const Mat4& projection, const Lighting& lighting, const Uniforms& uniforms) {
+  const View& view = _queue.view;
+  glDepthRangef(kSceneDepth, 1);
+  if (!_queue.backdrop.empty()) {
+    const Mat4 depths = glm::perspective(1.0f, 1.0f, view.range * kBackdropStart, kBackdropEnd);
+    Uniforms distant = uniforms;
+    distant.viewProjection =
+        Mat4(projection[0], projection[1], depths[2], depths[3]) * glm::mat4_cast(Inverse(view.rotation));
+    Upload(distant);
+    for (const DrawItem& item : _queue.backdrop) _painter.DrawSurface(item, _queue, lighting);
+    Upload(uniforms);
+  }
+
+  Features features = 0;
+  if (lighting.night > 0) features |= Feature::kStars;
+  if (_queue.sea) features |= Feature::kSubmerged;
+  const Vec3 spread(1 / projection[0][0], 1 / projection[1][1], 1);
+  _painter.DrawSky(glm::scale(glm::mat4_cast(view.rotation), spread), features, lighting);
+  glDepthRangef(0, kSceneDepth);
 }
 
 void CameraPass::DrawSea(const Camera& camera, const Surface& surface) {

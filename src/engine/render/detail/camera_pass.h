@@ -15,8 +15,8 @@ struct WorldList {
   bool depthTest;
 };
 
-// Draws what one camera sees: the shadow map, opaque things from near to far, the sky in what is left, the sea, and
-// blended things from far to near.
+// Draws what one camera sees: the shadow map, opaque things from near to far, the backdrop and the sky in what is left,
+// the sea, and blended things from far to near.
 class CameraPass {
  public:
   explicit CameraPass(Painter& painter);
@@ -28,6 +28,7 @@ class CameraPass {
 
   void Upload(const Uniforms& uniforms) const;
   void DrawShadows(View view, const Lighting& lighting, Uniforms& uniforms);
+  void DrawBackground(const Mat4& projection, const Lighting& lighting, const Uniforms& uniforms);
   void DrawSea(const Camera& camera, const Surface& surface);
   void DrawLists(std::span<const WorldList> lists, const Mat4& viewProjection);
 

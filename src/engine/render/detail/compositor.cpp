@@ -53,9 +53,10 @@ void Compositor::DrawIntoTexture(const Camera& camera) {
 void Compositor::DrawScene(std::span<Camera* const> cameras, const Surface& screen) {
   const RenderQuality& quality = Render::Quality();
   const Int2 size = glm::max(Int2(Vec2(screen.size) * quality.renderScale), 1);
-  const bool direct = size == screen.size && !quality.smoothEdges && !cameras.front()->depthTexture;
+  const bool direct = size == screen.size && quality.edges == EdgeSmoothing::None && !cameras.front()->depthTexture;
   if (direct) _scene.reset();
-  Surface surface = direct ? screen : RenderTarget::Fit(_scene, size, quality.smoothEdges).GetSurface();
+  Surface surface =
+      direct ? screen : RenderTarget::Fit(_scene, size, quality.edges == EdgeSmoothing::Multisample).GetSurface();
   for (const Camera* camera : cameras) _pass.Draw(*camera, surface, _worldLists);
 
   if (surface.multisampled) {
@@ -64,7 +65,12 @@ void Compositor::DrawScene(std::span<Camera* const> cameras, const Surface& scre
     surface.CopyTo(resolved);
     surface = resolved;
   }
-  if (!direct) surface.CopyTo(screen);
+  if (quality.edges == EdgeSmoothing::Filter && size == screen.size) {
+    screen.Bind();
+    _painter.DrawSmoothed(_scene->ColorTexture());
+  } else if (!direct) {
+    surface.CopyTo(screen);
+  }
 }
 
 }  // namespace Velmora

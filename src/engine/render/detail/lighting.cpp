@@ -9,13 +9,13 @@ namespace Velmora {
 namespace {
 
 // A sun of intensity 1 adds this to the ambient light, so that a face turned to it is just at full brightness.
-constexpr float kSunShare = 0.56f;
+constexpr float kSunShare = 0.49f;
 // What the ground gives back of the light from above.
-constexpr Vec3 kBounce(0.92f, 0.80f, 0.70f);
+constexpr Vec3 kBounce(0.98f, 0.84f, 0.70f);
 constexpr Vec3 kStudioSun(1, 0.95f, 0.85f);
 constexpr Vec3 kOverTheShoulder(-0.45f, 0.7f, -0.55f);
 // Lamps come on over this stretch of the way from day to night.
-constexpr Vec2 kLightingUp(0.35f, 0.8f);
+constexpr Vec2 kLightingUp(0.3f, 0.65f);
 
 Color SkyColorAt(const Material& sky, const std::string& property, float night) {
   const Color dusk = sky.GetColor(property + "Dusk");
@@ -42,9 +42,6 @@ Lighting::Lighting(const Camera& camera) {
     sunlight = light->color.Rgb() * light->intensity;
     toSun = -light->GetObject().Forward();
   }
-  sun = sunlight.value_or(Vec3(0)) * kSunShare;
-  ambientAbove = environment.ambient.Rgb() * sunlight.value_or(Vec3(1));
-  ambientBelow = ambientAbove * kBounce;
 
   const Material& sky = *(environment.sky ? environment.sky : kDefaults.sky);
   const float blend = environment.Night();
@@ -52,6 +49,9 @@ Lighting::Lighting(const Camera& camera) {
   horizon = SkyColorAt(sky, "_Horizon", blend).Rgb();
   halo = SkyColorAt(sky, "_Halo", blend).Rgb();
   cloud = SkyColorAt(sky, "_Cloud", blend);
+  sun = sunlight.value_or(Vec3(0)) * SkyColorAt(sky, "_Sunlight", blend).Rgb() * kSunShare;
+  ambientAbove = environment.ambient.Rgb() * sunlight.value_or(Vec3(1));
+  ambientBelow = ambientAbove * kBounce;
   night = SmoothStep(kLightingUp.x, kLightingUp.y, blend);
 }
 

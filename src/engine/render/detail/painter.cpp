@@ -88,7 +88,7 @@ void Painter::DrawSurface(const DrawItem& item, const RenderQueue& queue, const 
   if (material.IsBlended()) features |= Feature::kBlended;
   if (kind == ProgramKind::Lit || kind == ProgramKind::Glossy) {
     if (item.distance < queue.view.shadowDistance) features |= Feature::kShadows;
-    if (lamps.count > 0) features |= Feature::kLamps;
+    if (lamps.count > 0 && item.distance < queue.view.range) features |= Feature::kLamps;
     if (queue.sea && item.bounds.min.y < queue.sea->level) features |= Feature::kSubmerged;
   }
 
@@ -130,10 +130,14 @@ void Painter::DrawSky(const Mat4& clipToDirection, Features features, const Ligh
   glUniform4fv(program.color, 1, glm::value_ptr(lighting.cloud.Rgba()));
   SetState(Blend::Opaque, false);
   glDepthMask(GL_FALSE);
-  glBindVertexArray(_noVertices);
-  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-  ++stats.drawCalls;
-  stats.triangles += 2;
+  CoverSurface();
+}
+
+void Painter::DrawSmoothed(GLuint scene) {
+  _shaders.Use(ProgramKind::Smooth, 0);
+  BindTexture(kPictureUnit, scene);
+  SetState(Blend::Opaque, false, false);
+  CoverSurface();
 }
 
 void Painter::DrawSea(const RenderQueue& queue, Features features) {
@@ -189,6 +193,13 @@ void Painter::Submit(const Program& program, const DrawItem& item, const RenderQ
   }
   GpuMesh::Bind(*item.mesh);
   DrawTriangles(item.part.firstIndex, item.part.indexCount);
+}
+
+void Painter::CoverSurface() {
+  glBindVertexArray(_noVertices);
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  ++stats.drawCalls;
+  stats.triangles += 2;
 }
 
 void Painter::DrawTriangles(uint32_t firstIndex, uint32_t indexCount) {

@@ -19,6 +19,8 @@ class Painter {
   void DrawDepth(const DrawItem& item, const RenderQueue& queue);
   void DrawSky(const Mat4& clipToDirection, Features features, const Lighting& lighting);
   void DrawSea(const RenderQueue& queue, Features features);
+  // Copies a texture of the bound surface's size.
+  void DrawSmoothed(GLuint scene);
   void DrawFlat(const DrawList& list, const Mat4& toClip, bool depthTest);
 
   RenderStats stats;
@@ -28,6 +30,7 @@ class Painter {
 
   void SetState(Blend blend, bool cull, bool depthTest = true, bool decal = false);
   void Submit(const Program& program, const DrawItem& item, const RenderQueue& queue);
+  void CoverSurface();
   void DrawTriangles(uint32_t firstIndex, uint32_t indexCount);
 
   ShaderLibrary _shaders;

@@ -38,6 +38,7 @@ float DistanceToBounds(Vec3 point, const Bounds& bounds) {
 void RenderQueue::Fill(const View& newView) {
   view = newView;
   opaque.clear();
+  backdrop.clear();
   blended.clear();
   boneRows.clear();
   sea.reset();
@@ -53,7 +54,8 @@ void RenderQueue::Fill(const View& newView) {
     }
   }
 
-  std::ranges::sort(opaque, {}, [](const DrawItem& item) { return std::pair(item.isGround, item.distance); });
+  std::ranges::sort(opaque, {},
+                    [](const DrawItem& item) { return std::pair(item.features & Feature::kGround, item.distance); });
   std::ranges::stable_sort(blended, {},
                            [](const DrawItem& item) { return std::pair(!item.material->decal, -item.distance); });
 }
@@ -66,7 +68,13 @@ void RenderQueue::Add(const Renderer& renderer, int slot, DrawItem item) {
     item.material = filled ? renderer.materials[slot].get() : &kPlain;
   }
   item.overrides = renderer.FindOverrides(slot);
-  (item.material->IsBlended() ? blended : opaque).push_back(item);
+  if (item.material->shader == Shader::Backdrop) {
+    item.features |= Feature::kGround;
+    item.distance = kInfinity;
+    backdrop.push_back(item);
+  } else {
+    (item.material->IsBlended() ? blended : opaque).push_back(item);
+  }
 }
 
 void RenderQueue::AddParts(const Renderer& renderer, DrawItem item) {

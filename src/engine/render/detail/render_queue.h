@@ -52,7 +52,6 @@ struct DrawItem {
   Features features = 0;  // beyond those that follow from the material and the place
   int firstBoneRow = 0;   // in RenderQueue::boneRows
   int boneRowCount = 0;
-  bool isGround = false;  // mostly covered by other things, so drawn after them
 };
 
 // The draws of one pass.
@@ -73,7 +72,8 @@ class RenderQueue {
   void AddParts(const Renderer& renderer, DrawItem item);
 
   View view;
-  std::vector<DrawItem> opaque;   // near to far
+  std::vector<DrawItem> opaque;  // near to far, and the ground last: most of it is covered by then
+  std::vector<DrawItem> backdrop;
   std::vector<DrawItem> blended;  // decals, then far to near
   std::vector<Vec4> boneRows;     // three for each bone, from bind space to relative to the camera
   std::optional<Sea> sea;

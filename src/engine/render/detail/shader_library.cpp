@@ -13,9 +13,10 @@ namespace {
 
 // In the order of ProgramKind.
 constexpr std::array kFiles = {"lit", "unlit", "glossy", "depth", "water", "sky", "flat", "shade"};
+constexpr std::array kFiles = {"lit", "unlit", "glossy", "depth", "water", "sky", "flat", "smooth"};
 // By bit of Features.
 constexpr std::array kMacros = {"SKINNED", "TEXTURED", "BLENDED", "SHADOWS", "LAMPS", "SUBMERGED",
-                                "MOTTLED", "RIPPLES",  "GLITTER", "FOAM",    "STARS"};
+                                "MOTTLED", "RIPPLES",  "GLITTER", "FOAM",    "STARS", "GROUND"};
 constexpr std::pair<const char*, Unit> kSamplers[] = {
     {"uTexture", kPictureUnit}, {"uNoise", kNoiseUnit}, {"uShadowMap", kShadowUnit}, {"uSceneDepth", kSceneDepthUnit}};
 
@@ -55,7 +56,7 @@ const Program& ShaderLibrary::Use(ProgramKind kind, Features features) {
 void ShaderLibrary::Build(Program& program, ProgramKind kind, Features features) {
   const std::string file = kFiles[static_cast<size_t>(kind)];
   const std::string head = Preamble(features) + Source("common.glsl");
-  const bool drawsMeshes = kind != ProgramKind::Sky && kind != ProgramKind::Flat;
+  const bool drawsMeshes = kind < ProgramKind::Sky;
   std::string complaints = AttachShader(program.name, GL_VERTEX_SHADER,
                                         head + (drawsMeshes ? Source("mesh.glsl") : "") + Source(file + ".vert"));
   complaints += AttachShader(program.name, GL_FRAGMENT_SHADER, head + Source("lighting.glsl") + Source(file + ".frag"));

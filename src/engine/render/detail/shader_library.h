@@ -9,6 +9,8 @@ namespace Velmora {
 
 // The pairs of files in content/shaders.
 enum class ProgramKind { Lit, Unlit, Glossy, Depth, Water, Sky, Flat, Shade };
+// The pairs of files in content/shaders. Those before Sky draw meshes.
+enum class ProgramKind { Lit, Unlit, Glossy, Depth, Water, Sky, Flat, Smooth };
 
 // Each is a macro of the same name in the shaders: a program pays only for the features that a draw needs.
 using Features = uint32_t;
@@ -25,6 +27,7 @@ enum : Features {
   kGlitter = 1 << 8,
   kFoam = 1 << 9,
   kStars = 1 << 10,
+  kGround = 1 << 11,  // the backdrop carries it on beyond the far plane
 };
 }
 
