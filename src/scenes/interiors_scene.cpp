@@ -1,0 +1,29 @@
+#include "places/interiors/interaction_detector.h"
+#include "places/interiors/interior.h"
+#include "places/interiors/interior_changer.h"
+#include "places/interiors/interior_interaction_view.h"
+#include "places/interiors/interior_loader.h"
+#include "places/zone_marker.h"
+#include "player/player.h"
+#include "player/player_ui.h"
+
+namespace Velmora {
+
+// The ways into and out of interiors. Needs the HUD and the characters.
+void BuildInteriors(Player& player) {
+  const InteriorData data = InteriorData::Load();
+  Object& root = Object::Create("Interiors");
+  player._updateWorldPositionDifferenceTargets.emplace_back(root);
+  for (const InteriorSpec& spec : data.interiors) {
+    if (!spec.entrance) continue;
+    Object& entrance = root.CreateChild("Entrance", *spec.entrance);
+    MakeZone(entrance);
+    entrance.Add<InteriorEntrance>(spec.id);
+  }
+
+  player._interiorChanger = root.Add<InteriorChanger>(player, root.Add<InteriorLoader>(player, data),
+                                                      InteriorInteractionView::Build(*player.playerUI->hud.actions));
+  for (const Ref<Object>& character : player.playerAvatars) character->Add<InteractionDetector>();
+}
+
+}  // namespace Velmora
