@@ -18,6 +18,7 @@ class CharacterCamera;
 class CharacterInput;
 class CheckInputTypeIsKeyboard;
 class DayNightCycle;
+class InteriorChanger;
 class LoadingScreen;
 class Network;
 class PlayerUI;
@@ -98,6 +99,7 @@ class Player : public Component, public OwnCar, public PlayerBalances {
   Ref<Object> water;                       // its height is sea level
   std::vector<Ref<Object>> waters;         // its variants, from the plainest to the finest
   Ref<DayNightCycle> _dayNightCycle;
+  Ref<InteriorChanger> _interiorChanger;
   std::vector<Ref<Object>> islandDesertSOS;                        // rescue zones: spheres as wide as their x scale
   std::vector<Ref<Object>> _updateWorldPositionDifferenceTargets;  // root objects that follow the floating origin
 

@@ -4,7 +4,7 @@
 #include "places/interiors/interior.h"
 #include "places/interiors/interior_interaction_view.h"
 #include "places/interiors/interior_loader.h"
-#include "player/character_camera.h"
+#include "player/on_foot/character_camera.h"
 #include "player/player.h"
 #include "protocol/network.h"
 
@@ -41,7 +41,7 @@ void InteriorChanger::Enter(int interiorId, bool teleport) {
 }
 
 void InteriorChanger::Enter(Interior& interior) {
-  if (_player->InCar) return Exit();
+  if (_player->InCar()) return Exit();
   _interior = interior;
   _nearestEntrance = nullptr;
   if (_teleport) TeleportToInterior();

@@ -19,8 +19,6 @@ class InteriorInteractionView : public Component {
   Event<> Clicked;
 
  private:
-  XX
-
   void OnWake() override;
   void OnFrame() override;
 
@@ -28,6 +26,7 @@ class InteriorInteractionView : public Component {
   Ref<ui::Button> _enter;
   Ref<ui::Button> _exit;
   State _state = State::Inactive;
+  float _clickRate = 1;  // seconds
   float _clickTime = 0;  // seconds since the last click, counted up to the rate
 };
 
