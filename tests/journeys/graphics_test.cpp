@@ -1,0 +1,61 @@
+// The graphics presets, and materials that arrive by address.
+
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render.h"
+#include "player/player.h"
+#include "startup/graphics/load_materials_from_bundle.h"
+#include "startup/settings/game_settings.h"
+#include "startup/world/world.h"
+#include "support/journey.h"
+
+namespace Velmora {
+namespace {
+
+TEST(Graphics, EachPresetTakesEffectAtOnce) {
+  struct Case {
+    GraphicType type;
+    float factor, shadowDistance, renderScale;
+    size_t water;
+  };
+  Journey game({.prepare = [] { GameSettings::Instance().SetDayNightMode(DayNightCycleMode::Day); }});
+  const Player& player = game.GetPlayer();
+  EXPECT_FLOAT_EQ(player.world->DrawDistance(), 225);
+
+  for (const Case& c : {Case{GraphicType::Worst, 0.6f, 0, 0.5f, 0}, Case{GraphicType::Low, 0.9f, 0, 1, 1},
+                        Case{GraphicType::Medium, 1, 10, 1, 2}, Case{GraphicType::Maximum, 3, 60, 1, 3}}) {
+    GameSettings::Instance().SetGraphic(c.type);
+    game.RunFor(1);
+    EXPECT_FLOAT_EQ(player.world->DrawDistance(), c.factor * 250);
+    EXPECT_FLOAT_EQ(player.ThirdPerson_Camera->farClipPlane, c.factor * 200);
+    EXPECT_EQ(Render::Quality().shadowDistance, c.shadowDistance);
+    EXPECT_EQ(Render::Quality().renderScale, c.renderScale);
+    for (size_t i = 0; i < player.waters.size(); ++i) EXPECT_EQ(player.waters[i]->IsShown(), i == c.water);
+    game.Shot(fmt::format("preset_{}", static_cast<int>(c.type)));
+  }
+}
+
+TEST(Graphics, AMaterialIsSharedAndAMissingOneIsAskedForOnce) {
+  Journey game;
+  const auto ask = [](std::vector<std::string> addresses) -> LoadMaterialsFromBundle& {
+    Object& object = Object::Create("Part");
+    auto& loader = object.Add<LoadMaterialsFromBundle>();
+    loader.isCubemap = true;
+    loader.name_materials = std::move(addresses);
+    loader.meshRenderers_cubemap = {object.Add<MeshRenderer>()};
+    return loader;
+  };
+  const auto& whole = ask({"Cars/Materials/Paint"});
+  const auto& broken = ask({"Cars/Materials/Missing", "Cars/Materials/Paint"});
+  game.RunFor(2);
+
+  EXPECT_THAT(game.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Cars/Materials/Missing")));
+  EXPECT_TRUE(whole.isInit);
+  EXPECT_FALSE(broken.isInit);
+  const auto paint = whole.meshRenderers_cubemap[0]->materials.at(0);
+  EXPECT_NE(paint->GetTexture("_Cube"), nullptr);
+  EXPECT_EQ(broken.meshRenderers_cubemap[0]->materials.at(1), paint);
+}
+
+}  // namespace
+}  // namespace Velmora
