@@ -5,6 +5,7 @@
 #include "characters/rig/hat_changer.h"
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
+#include "places/interiors/interior_changer.h"
 #include "player/on_foot/character_camera.h"
 #include "player/player.h"
 #include "player/player_ui.h"
@@ -76,6 +77,8 @@ void Player::LoadPlayer() {
   LoadBalances();
   playerUI->myCars = std::exchange(network->startMyCars, {});
   world->Initialize();
+  // After the world, which has begun to load the catalogue that lists the interiors.
+  _interiorChanger->Enter(network->StartInteriorId, false);
 }
 
 void Player::LoadPlayer2() {

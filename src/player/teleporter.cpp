@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/label.h"
+#include "places/interiors/interior_changer.h"
 #include "player/ground_search.h"
 #include "player/player.h"
 #include "player/player_ui.h"
@@ -75,6 +76,8 @@ void Teleporter::TeleportUpdate() {
   teleportCanvas->SetActive(false);
   if (std::exchange(isSOS_islandDesert, false)) {
     SOS_islandDesert_GO();
+  } else if (player->_interiorChanger->IsInInterior()) {
+    player->_interiorChanger->TeleportToInterior();
   } else {
     SearchGround();
   }

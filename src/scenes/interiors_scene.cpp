@@ -1,9 +1,13 @@
+#include "engine/render/camera.h"
+#include "engine/ui/element.h"
 #include "places/interiors/interaction_detector.h"
 #include "places/interiors/interior.h"
 #include "places/interiors/interior_changer.h"
 #include "places/interiors/interior_interaction_view.h"
 #include "places/interiors/interior_loader.h"
 #include "places/zone_marker.h"
+#include "player/layers.h"
+#include "player/on_foot/camera_collision.h"
 #include "player/player.h"
 #include "player/player_ui.h"
 
@@ -23,6 +27,7 @@ void BuildInteriors(Player& player) {
 
   player._interiorChanger = root.Add<InteriorChanger>(player, root.Add<InteriorLoader>(player, data),
                                                       InteriorInteractionView::Build(*player.playerUI->hud.actions));
+  player.ThirdPerson_Camera->GetObject().Add<CameraCollision>(player, Layers::kSceneryMask);
   for (const Ref<Object>& character : player.playerAvatars) character->Add<InteractionDetector>();
 }
 

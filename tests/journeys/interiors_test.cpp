@@ -6,10 +6,12 @@
 #include "engine/services/prefs.h"
 #include "places/interiors/interior.h"
 #include "places/interiors/interior_changer.h"
+#include "places/interiors/interior_loader.h"
 #include "player/on_foot/character_camera.h"
 #include "player/player.h"
 #include "support/analytics_events.h"
 #include "support/journey.h"
+#include "uikit/loading_screen.h"
 
 namespace Velmora {
 namespace {

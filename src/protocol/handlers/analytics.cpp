@@ -10,7 +10,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // Only plain values are reported.
-std::optional<AnalyticsValue> PlainValue(const Json& value) {
+std::optional<Multiplatform::AnalyticsValue> PlainValue(const Json& value) {
   if (value.is_boolean()) return value.get<bool>();
   if (value.is_string()) return value.get<std::string>();
   if (!value.is_number()) return std::nullopt;
@@ -25,7 +25,7 @@ void GetAnalyticEvent(Network&, PacketReadRequest& packet) {
   const Json object = Json::parse(packet.getString(), isShallow, false);
   if (!object.is_object()) return Log::Error("The parameters of the analytics event {} are not a JSON object", name);
 
-  AnalyticsParameters parameters;
+  Multiplatform::AnalyticsParameters parameters;
   for (const auto& [key, value] : object.items()) {
     if (auto plain = PlainValue(value)) parameters.emplace_back(key, std::move(*plain));
   }
