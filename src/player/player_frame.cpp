@@ -1,6 +1,7 @@
 // What the player does every frame and every fixed step.
 
 #include "engine/core/time.h"
+#include "places/interiors/interior_changer.h"
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "protocol/network.h"
@@ -19,7 +20,7 @@ void Player::OnFixedStep() {
 }
 
 void Player::OnFrame() {
-  if (_loadingScreen->IsActive()) {
+  if (_loadingScreen->IsActive() && !_interiorChanger->IsLoading()) {
     _loadingScreen->SetProgressText(std::to_string(world->SpawnedObjectsCount()) + " / " +
                                     std::to_string(world->ObjectsCount()));
   }

@@ -90,7 +90,7 @@ void Player::LoadPlayer3() {
   TechnicalAnalyticsLogger::OnNextStep(TechnicalStep::PlayerSpawned);
   Log::Warning("LoadPlayer3");
   ThirdPerson_GO->SetActive(true);
-  _loadingScreen->Hide();
+  if (!_interiorChanger->IsLoading()) _loadingScreen->Hide();
   isLoaded = true;
 
   isLoadPlayerProcess = true;

@@ -7,9 +7,7 @@ namespace {
 
 constexpr std::pair<std::string_view, Shader> kShaderNames[] = {
     {"unlit", Shader::Unlit}, {"additive", Shader::Additive}, {"paint", Shader::Paint}, {"glass", Shader::Glass},
-    {"water", Shader::Water}, {"sky", Shader::Sky},           {"shade", Shader::Shade},
-    {"unlit", Shader::Unlit}, {"additive", Shader::Additive}, {"paint", Shader::Paint},       {"glass", Shader::Glass},
-    {"water", Shader::Water}, {"sky", Shader::Sky},           {"backdrop", Shader::Backdrop},
+    {"water", Shader::Water}, {"sky", Shader::Sky},           {"shade", Shader::Shade}, {"backdrop", Shader::Backdrop},
 };
 
 Shader ShaderNamed(std::string_view name) {

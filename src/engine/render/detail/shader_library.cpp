@@ -12,8 +12,7 @@ namespace Velmora {
 namespace {
 
 // In the order of ProgramKind.
-constexpr std::array kFiles = {"lit", "unlit", "glossy", "depth", "water", "sky", "flat", "shade"};
-constexpr std::array kFiles = {"lit", "unlit", "glossy", "depth", "water", "sky", "flat", "smooth"};
+constexpr std::array kFiles = {"lit", "unlit", "glossy", "shade", "depth", "water", "sky", "flat", "smooth"};
 // By bit of Features.
 constexpr std::array kMacros = {"SKINNED", "TEXTURED", "BLENDED", "SHADOWS", "LAMPS", "SUBMERGED",
                                 "MOTTLED", "RIPPLES",  "GLITTER", "FOAM",    "STARS", "GROUND"};

@@ -7,10 +7,8 @@
 
 namespace Velmora {
 
-// The pairs of files in content/shaders.
-enum class ProgramKind { Lit, Unlit, Glossy, Depth, Water, Sky, Flat, Shade };
 // The pairs of files in content/shaders. Those before Sky draw meshes.
-enum class ProgramKind { Lit, Unlit, Glossy, Depth, Water, Sky, Flat, Smooth };
+enum class ProgramKind { Lit, Unlit, Glossy, Shade, Depth, Water, Sky, Flat, Smooth };
 
 // Each is a macro of the same name in the shaders: a program pays only for the features that a draw needs.
 using Features = uint32_t;
