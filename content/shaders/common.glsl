@@ -57,4 +57,13 @@ vec3 Ambient(vec3 normal) {
   return mix(uAmbientBelow.rgb, uAmbientAbove.rgb, normal.y * 0.5 + 0.5) * side;
 }
 
+// 1 at night, unless an interior keeps the light of day.
+float Darkness() { return uSunDirection.w * Saturate(2.0 - 3.0 * uAmbientAbove.g); }
+
+// Street lamps are baked into the scenery alone. This stands in for them on people and vehicles.
+vec3 NightFill(vec3 position, vec3 normal) {
+  float facing = Saturate(0.55 + 0.25 * normal.y - 0.4 * dot(normal, normalize(position)));
+  return vec3(0.5, 0.42, 0.27) * (facing * Darkness());
+}
+
 float Sunlit(vec3 normal) { return Saturate(dot(normal, uSunDirection.xyz) * 1.15 + 0.05); }

@@ -35,7 +35,7 @@ void main() {
   float turn = max(uSheen.r, max(uSheen.g, uSheen.b)) * smoothstep(0.1, 0.75, slant);
   vec3 albedo = vAlbedo * (1.0 - turn) + uSheen * smoothstep(0.1, 0.75, slant);
   vec3 light = Ambient(normal) + uSunColor.rgb * (Sunlit(normal) * sun) + LampLight(vPosition, normal);
-  vec3 color = albedo * light + uEmission;
+  vec3 color = albedo * (light + NightFill(vPosition, normal)) + uEmission;
 
   float sharpness = mix(6.0, 14.0 + 110.0 * uParameters.x, gloss);
   float spark = pow(max(dot(ray, uSunDirection.xyz), 0.0001), sharpness) * mix(0.14, 1.2, gloss) * sun;

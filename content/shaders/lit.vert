@@ -2,7 +2,7 @@
 // light of street lamps on it, and at 1 a source of light.
 
 const vec3 kWindowLight = vec3(1.0, 0.84, 0.53);
-const vec3 kLamplight = vec3(1.9, 1.42, 0.72);
+const vec3 kLamplight = vec3(1.45, 1.08, 0.52);
 
 uniform vec4 uColor;
 uniform vec4 uUvTransform;
@@ -33,7 +33,7 @@ void main() {
 #else
   float glow = 1.0 - aColor.a;
   float source = Saturate((glow - 0.62) / 0.3) * uSunDirection.w;
-  float lamplight = min(glow, 0.6) * Saturate(1.5 - 2.0 * uAmbientAbove.g) * uSunDirection.w * (1.0 - source);
+  float lamplight = min(glow, 0.6) * Darkness() * (1.0 - source);
   // A dark pane is lit from within by a warm lamp; a lamp or a sign shines in its own colour.
   float brightest = max(albedo.r, max(albedo.g, albedo.b));
   float vivid = 1.0 - min(albedo.r, min(albedo.g, albedo.b)) / max(brightest, 0.01);
@@ -43,6 +43,9 @@ void main() {
 #endif
 
   vColor += albedo * Ambient(normal);
+#ifdef SKINNED
+  vColor += albedo * NightFill(vPosition, normal);
+#endif
 #ifndef SHADOWS
   vColor += albedo * uSunColor.rgb * Sunlit(normal);
 #endif

@@ -1,3 +1,4 @@
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/element.h"
 #include "places/interiors/interaction_detector.h"
@@ -5,6 +6,7 @@
 #include "places/interiors/interior_changer.h"
 #include "places/interiors/interior_interaction_view.h"
 #include "places/interiors/interior_loader.h"
+#include "places/teleport_car_trigger.h"
 #include "places/zone_marker.h"
 #include "player/layers.h"
 #include "player/on_foot/camera_collision.h"
@@ -12,6 +14,11 @@
 #include "player/player_ui.h"
 
 namespace Velmora {
+namespace {
+
+constexpr float kDoorstepRadius = 3;  // metres before an entrance that are kept clear of cars
+
+}  // namespace
 
 // The ways into and out of interiors. Needs the HUD and the characters.
 void BuildInteriors(Player& player) {
@@ -23,6 +30,10 @@ void BuildInteriors(Player& player) {
     Object& entrance = root.CreateChild("Entrance", *spec.entrance);
     MakeZone(entrance);
     entrance.Add<InteriorEntrance>(spec.id);
+
+    Object& doorstep = entrance.CreateChild("NoCars");
+    doorstep.Add<SphereCollider>(kDoorstepRadius).SetTrigger(true);
+    doorstep.Add<TeleportCarTrigger>();
   }
 
   player._interiorChanger = root.Add<InteriorChanger>(player, root.Add<InteriorLoader>(player, data),

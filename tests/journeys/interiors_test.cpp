@@ -16,10 +16,10 @@
 namespace Velmora {
 namespace {
 
-constexpr Vec3 kStreet{-2030, 175.25f, 6858};
-constexpr Vec3 kDoor{-2030, 175.25f, 6851};
+constexpr Vec3 kStreet{-2030, 175.25f, 6860};
+constexpr Vec3 kDoor{-2030, 175.25f, 6853.6f};
 constexpr Vec3 kMall{-2030, 900, 6852};
-constexpr const char* kBeforeTheMall = R"({"position": [-2030, 175.25, 6858], "yaw": 180})";
+constexpr const char* kBeforeTheMall = R"({"position": [-2030, 175.25, 6860], "yaw": 180})";
 
 InteriorChanger& Changer(const Journey& game) { return *game.GetPlayer()._interiorChanger; }
 int ReportedInterior(const Journey& game) { return game.Sent().Last(ServerAction::EnterPublicInterior).getInt(); }
@@ -69,7 +69,7 @@ TEST(Interiors, ALoginInsideTheMallCanClimbItsStairs) {
   game.WalkTo(kMall + Vec3(0, 0, -53));
   EXPECT_NEAR(game.Position().y, kMall.y + 5, 0.1f);
   game.WalkTo(kMall + Vec3(8, 0, -53));
-  game.GetPlayer().characterCamera->mouseX = -20;
+  game.GetPlayer().characterCamera->mouseX = -35;
   game.RunFor(0.5);
   game.Shot("mall_gallery");
 }

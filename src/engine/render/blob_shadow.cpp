@@ -9,7 +9,7 @@ namespace {
 constexpr float kSeenWithin = 70;         // metres
 constexpr float kRayStart = 0.5f;         // metres above the object
 constexpr float kLongestDrop = 3;         // metres below it, by which the patch has faded
-constexpr float kLift = 0.02f;            // metres above the ground
+constexpr float kLift = 0.045f;           // metres above the ground
 constexpr float kBesideShadowMap = 0.5f;  // of its opacity, where the real shadow is drawn too
 constexpr Color kShade{0.02f, 0.03f, 0.08f};
 

@@ -10,7 +10,7 @@ namespace {
 using enum EdgeSmoothing;
 
 // Texels along a side of the shadow map.
-constexpr int kLow = 512, kMedium = 1024, kHigh = 2048;
+constexpr int kLow = 768, kMedium = 1536, kHigh = 2048;
 
 struct Preset {
   int shadowResolution;
