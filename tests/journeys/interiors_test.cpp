@@ -11,6 +11,7 @@
 #include "player/player.h"
 #include "support/analytics_events.h"
 #include "support/journey.h"
+#include "vehicles/own_car/car_access.h"
 #include "uikit/loading_screen.h"
 
 namespace Velmora {
@@ -66,6 +67,7 @@ TEST(Interiors, TheMallAtNight) {
 TEST(Interiors, ALoginInsideTheMallCanClimbItsStairs) {
   Journey game({.account = R"({"position": [-2030, 900, 6820], "yaw": 180, "interior": 1})"});
   ASSERT_TRUE(Changer(game).IsInInterior());
+  EXPECT_FALSE(game.GetPlayer().carAccess->CanSpawnCar());
   game.WalkTo(kMall + Vec3(0, 0, -53));
   EXPECT_NEAR(game.Position().y, kMall.y + 5, 0.1f);
   game.WalkTo(kMall + Vec3(8, 0, -53));
@@ -95,6 +97,23 @@ TEST(Interiors, TheServerTeleportsInAndOut) {
   EXPECT_FALSE(mall);
   EXPECT_LT(Distance(game.Position(), kStreet), 0.3f);
   EXPECT_EQ(ReportedInterior(game), 0);
+}
+
+TEST(Interiors, ACarIsPushedOffTheDoorstepButNotByItsOwnerWalkingThere) {
+  Journey game({.account = kBeforeTheMall});
+  Player& player = game.GetPlayer();
+  game.RunFor(2);
+  player.carAccess->SpawnCar(0);
+  game.WaitUntil("the car has come", [&] { return player.IsCar(); });
+  const auto fromTheDoor = [&] { return Distance(player.ToWorld(player.car->Position()), kDoor); };
+
+  player.car->SetPose(player.ToLocal(kDoor + Vec3(2.5f, 0.1f, 1)), FromEuler(0, 90, 0));
+  game.RunFor(3);
+  const float parked = fromTheDoor();
+  EXPECT_NEAR(parked, 7.7f, 0.5f);
+  game.JumpTo(kDoor);
+  game.RunFor(3);
+  EXPECT_NEAR(fromTheDoor(), parked, 0.2f);
 }
 
 TEST(Interiors, AFailedLoadLeavesThePlayerOutside) {

@@ -20,6 +20,7 @@ class InteriorChanger : public Component {
 
   bool IsInInterior() const { return static_cast<bool>(_interior); }
   bool IsLoading() const;
+  bool IsInsideOrLoading() const { return IsInInterior() || IsLoading(); }
   Ref<Interior> GetInterior() const { return _interior; }
   InteriorLoader& GetInteriorLoader() const;
 

@@ -1,5 +1,6 @@
 // The player's own car: its arrival, and getting in and out.
 
+#include "places/interiors/interior_changer.h"
 #include "player/player.h"
 #include "protocol/handlers/handler.h"
 #include "protocol/network.h"
@@ -18,6 +19,8 @@ void getSpawnCar(Network& network, PacketReadRequest& packet) {
 }
 
 void getEnterExitCar(Network& network, PacketReadRequest& packet) {
+  InteriorChanger& interiors = *network.player->_interiorChanger;
+  if (interiors.IsInsideOrLoading()) interiors.Exit();
   CarAccess& access = *network.player->carAccess;
   if (packet.getBool()) return access._EnterCar();
   access._ExitCar();

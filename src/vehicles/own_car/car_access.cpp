@@ -5,6 +5,7 @@
 #include "engine/services/prefs.h"
 #include "player/ground_search.h"
 #include "player/on_foot/character_camera.h"
+#include "places/interiors/interior_changer.h"
 #include "player/player.h"
 #include "protocol/network.h"
 #include "startup/world/world.h"
@@ -30,6 +31,7 @@ constexpr float kUnstickLift = 2;
 }  // namespace
 
 void CarAccess::EnterCar() {
+  if (player->_interiorChanger->IsInsideOrLoading()) return;
   if (enterCarIdTemp_1 == kNoCar) return;
   lastTimeSendSpawnToServer = Time::Now();
   if (!Prefs::Has(kFirstDoorKey)) {

@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigid_body.h"
+#include "places/interiors/interior_changer.h"
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "protocol/network.h"
@@ -19,7 +20,7 @@ constexpr float kSpawnLift = 1.5f;  // metres
 
 }  // namespace
 
-bool CarAccess::CanSpawnCar() const { return Time::Now() >= lastTimeSendSpawn; }
+bool CarAccess::CanSpawnCar() const { return !player->_interiorChanger->IsInsideOrLoading() && Time::Now() >= lastTimeSendSpawn; }
 
 void CarAccess::SpawnCar(int slotIndex) {
   // The character is left behind while the player drives.
