@@ -11,8 +11,8 @@
 #include "player/player.h"
 #include "support/analytics_events.h"
 #include "support/journey.h"
-#include "vehicles/own_car/car_access.h"
 #include "uikit/loading_screen.h"
+#include "vehicles/own_car/car_access.h"
 
 namespace Velmora {
 namespace {

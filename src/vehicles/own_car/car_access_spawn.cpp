@@ -20,7 +20,9 @@ constexpr float kSpawnLift = 1.5f;  // metres
 
 }  // namespace
 
-bool CarAccess::CanSpawnCar() const { return !player->_interiorChanger->IsInsideOrLoading() && Time::Now() >= lastTimeSendSpawn; }
+bool CarAccess::CanSpawnCar() const {
+  return !player->_interiorChanger->IsInsideOrLoading() && Time::Now() >= lastTimeSendSpawn;
+}
 
 void CarAccess::SpawnCar(int slotIndex) {
   // The character is left behind while the player drives.
