@@ -4,6 +4,7 @@
 
 #include "engine/core/event.h"
 #include "engine/scene/object.h"
+#include "engine/ui/fwd.h"
 #include "player/arrival_wait.h"
 #include "player/frame_rate_watch.h"
 #include "player/player_balances.h"
@@ -53,8 +54,16 @@ class Player : public Component, public OwnCar, public PlayerBalances {
   void LoadPlayer();
   void LoadPlayer2();
   void LoadPlayer3();
-  // Switches to the character of this skin, which must exist.
+
+  // The character (player_avatar.cpp). Both switch to that of a skin, which must exist; the second also puts the old
+  // one away and hands over its place, hats and cargo.
   void UseAvatar(int skin);
+  void ChangeAvatar(int skin);
+
+  // Starts typing into the chat; when forced, even while the view is not locked (player_chat.cpp).
+  void PressEnter(bool isForce);
+  // That of the selected channel.
+  ui::InputField& ChatField() const;
 
   // Grants what a watched ad was for (player_ad_rewards.cpp).
   void OnRewarded(RewardType rewardType);
@@ -100,6 +109,8 @@ class Player : public Component, public OwnCar, public PlayerBalances {
   std::vector<Ref<Object>> waters;         // its variants, from the plainest to the finest
   Ref<DayNightCycle> _dayNightCycle;
   Ref<InteriorChanger> _interiorChanger;
+  Ref<ui::InputField> inputFieldChat_near_Clan;
+  Ref<ui::InputField> inputFieldChat_World;
   std::vector<Ref<Object>> islandDesertSOS;                        // rescue zones: spheres as wide as their x scale
   std::vector<Ref<Object>> _updateWorldPositionDifferenceTargets;  // root objects that follow the floating origin
 

@@ -14,16 +14,20 @@ namespace Velmora {
 class ActionButton;
 class Camera;
 class CarRental;
+class ChangeNicknameResultView;
+class CharactersChecker;
 class Garage;
 class GaragePage;
 class ItemCarView;
 class MoneyBooster;
+class NicknameView;
 class Phone;
 class Player;
 class Popup;
 class PopupTriggerActionButton;
 class RentalOffer;
 class ServerNotices;
+class SkinSelectorView;
 class Teleporter;
 class UpdateGamePanel;
 class YandexAuthPopup;
@@ -58,6 +62,11 @@ class PlayerUI : public Component {
   void getAddExp(int level, int exp, int exp_add, int exp_clan_add);
   void getAddExpClan(int exp_clan_add);
 
+  // The profile page (player_ui_profile.cpp).
+  void RefreshProfile();
+  void OnSkinSelectorViewSkinChanged(int skin);
+  void OnSkinSelectorViewSelectRequested(int skin);
+
   Event<> OnBalancesChanged;  // money, diamonds or resources
   Event<> OnMobileOpened;
   Event<> OnMobileClosed;  // also when it was not open
@@ -67,6 +76,10 @@ class PlayerUI : public Component {
   std::vector<Ref<ui::Canvas>> canvases;  // those that ChangeInterface switches
   BalanceWidgets balances;
   Ref<Phone> phone;
+  Ref<SkinSelectorView> _skinSelectorView;
+  Ref<NicknameView> nicknameView;
+  Ref<ChangeNicknameResultView> _changeNicknameResultView;
+  Ref<Velmora::CharactersChecker> CharactersChecker;
   Ref<ActionButton> _actionButton;
   Ref<PopupTriggerActionButton> _popupTriggerActionButton;
   Ref<MoneyBooster> moneyBooster;
