@@ -3,6 +3,7 @@
 #include "startup/app_settings.h"
 #include "startup/world/world.h"
 #include "startup/world/world_loader.h"
+#include "startup/world/world_object_loader.h"
 #include "startup/world/world_sites.h"
 
 namespace Velmora {
@@ -14,18 +15,31 @@ Object& AddZone(Object& parent, const WorldSites::Place& place, float diameter) 
   return zone;
 }
 
+void AddWreck() {
+  Object& site = Object::Create("Wreck");
+  site.SetPosition(WorldSites::Get().Find("islet").position);
+  auto& loader = site.Add<WorldObjectLoader>();
+  loader._name = "Worlds/Objects/Wreck";
+  loader._drawDistance = World::StartDrawDistance;
+
+  loader._unloadInInterior = true;
+  loader._parent = site.CreateChild("Holder");
+}
+
 }  // namespace
 
 // The streamed world, its zones and its teleport points.
 void BuildWorld(Player& player) {
   Object& root = Object::Create("World");
   const AppSettings& settings = AppSettings::Get();
-  WorldLoader& loader = root.CreateChild("WorldLoader")
-                            .Add<WorldLoader>(WorldLoader::Settings{settings.contentUrl, settings.testContentUrl,
-                                                                    std::string(Catalogue::kFileName),
-                                                                    std::string(WorldData::kStarterWorld)});
+  WorldLoader& loader = root.CreateChild("WorldLoader").Add<WorldLoader>();
+  loader._worldCatalogPath = settings.contentUrl;
+  loader._worldCatalogPathQA = settings.testContentUrl;
+  loader._worldCatalogName = Catalogue::kFileName;
+  loader._worldName = WorldData::kStarterWorld;
   World& world = root.Add<World>(player, loader, root);
   player.world = world;
+  AddWreck();
 
   world.zoneNoSpawnCars_root = Object::Create("ZonesWithoutCars");
   Object& rescueZones = root.CreateChild("RescueZones");

@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/scenes.h"
 #include "plan/world_plan.h"
 #include "player/layers.h"
 #include "player/player.h"
@@ -68,8 +69,24 @@ TEST(StreamedWorld, EveryPlaceHasGroundAtItsHeightAndZonesFollowTheOrigin) {
     if (place.id == "beach") {
       EXPECT_EQ(hit.material->name, GroundMaterials::kSand);
     }
-    if (place.teleport && !place.id.starts_with("plot")) game.Shot("place_" + place.id);
+    game.RunFor(0.5);
+    if (!place.id.starts_with("plot")) game.Shot("place_" + place.id);
   }
+}
+
+TEST(StreamedWorld, ASingleObjectComesAndGoesWithThePlayerAcrossOriginShifts) {
+  const Vec3 islet = WorldSites::Get().Find("islet").position;
+  Journey game;
+  const std::vector<Object*> roots = Scenes::AllRoots();
+  const Object& holder = *(*std::ranges::find(roots, "Wreck", &Object::Name))->Find("Holder");
+  EXPECT_TRUE(holder.Children().empty());
+
+  game.JumpTo(islet + kUp);
+  game.WaitUntil("the wreck", [&] { return !holder.Children().empty(); });
+  EXPECT_LT(Distance(game.GetPlayer().ToWorld(holder.Children()[0]->Position()), islet), 0.01);
+
+  game.JumpTo(kStart);
+  game.WaitUntil("the wreck to go", [&] { return holder.Children().empty(); });
 }
 
 TEST(StreamedWorld, NothingPokesThroughOrStandsOnAnyRoad) {

@@ -26,6 +26,10 @@ class Streaming : public ServicesTest {
   static constexpr float kDraw = 250;
 
   Streaming() {
+    loader._worldCatalogPath = host.Url("/live/");
+    loader._worldCatalogPathQA = host.Url("/test/");
+    loader._worldCatalogName = "list.json";
+    loader._worldName = "Test";
     Content::RegisterKind<Blueprint>(
         [](TextAsset) -> AssetFinisher<Blueprint> { return [] { return std::make_shared<EmptyBlueprint>(); }; });
     host.Serve("/live/thing", "x");
@@ -61,8 +65,7 @@ class Streaming : public ServicesTest {
 
   TestHost host;
   Object& root = Object::Create("World");
-  WorldLoader& loader = root.CreateChild("Loader").Add<WorldLoader>(
-      WorldLoader::Settings{host.Url("/live/"), host.Url("/test/"), "list.json", "Test"});
+  WorldLoader& loader = root.CreateChild("Loader").Add<WorldLoader>();
 };
 
 TEST_F(Streaming, TheCatalogueIsAskedForByPlatformAndSession) {

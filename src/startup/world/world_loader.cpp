@@ -29,14 +29,14 @@ const std::string& WorldLoader::CatalogSession() {
 
 std::string_view WorldLoader::GetPlatform() { return Device::PlatformName(); }
 
-WorldLoader::WorldLoader(Settings settings)
-    : _settings(std::move(settings)),
-      _chunkOffset(_settings.chunkSize / 2, 0, _settings.chunkSize / 2),
-      _squareReleaseDistanceBuffer(Square(_settings.releaseDistanceBuffer)) {}
+void WorldLoader::OnWake() {
+  _chunkOffset = {_chunkSize / 2, 0, _chunkSize / 2};
+  _squareReleaseDistanceBuffer = Square(_releaseDistanceBuffer);
+}
 
 std::string WorldLoader::GetContentCatalogPath(bool isDebug) const {
-  return fmt::format("{}{}/{}?session={}", isDebug ? _settings.worldCatalogPathQA : _settings.worldCatalogPath,
-                     GetPlatform(), _settings.worldCatalogName, CatalogSession());
+  return fmt::format("{}{}/{}?session={}", isDebug ? _worldCatalogPathQA : _worldCatalogPath, GetPlatform(),
+                     _worldCatalogName, CatalogSession());
 }
 
 Task<bool> WorldLoader::LoadCatalog(bool isDebug) { return Attempt(LoadCatalogAsync(isDebug)); }
@@ -50,16 +50,16 @@ Routine WorldLoader::LoadCatalogAsync(bool isDebug) {
 }
 
 Routine WorldLoader::LoadDataAsync() {
-  _worldDataHandle = Content::Load<TextAsset>(std::string(WorldData::kAddressPrefix) + _settings.worldName);
+  _worldDataHandle = Content::Load<TextAsset>(std::string(WorldData::kAddressPrefix) + _worldName);
   co_await _worldDataHandle;
-  if (!_worldDataHandle.Succeeded()) throw std::runtime_error("Failed to load world data: " + _settings.worldName);
+  if (!_worldDataHandle.Succeeded()) throw std::runtime_error("Failed to load world data: " + _worldName);
   DeserializeData(*_worldDataHandle.Value());
 }
 
 void WorldLoader::DeserializeData(const TextAsset& textAsset) {
   WorldData data = WorldData::Deserialize(textAsset.Bytes());
   for (WorldObjectData& object : data.Objects) {
-    if (object.IsTerrain || object.BoundsSize >= _settings.chunkSize) {
+    if (object.IsTerrain || object.BoundsSize >= _chunkSize) {
       _objects.push_back(std::move(object));
     } else {
       WorldChunk& chunk = GetChunk(object.BoundsPosition() + _chunkOffset);
@@ -81,9 +81,9 @@ WorldChunk& WorldLoader::GetChunk(int x, int z) {
   for (const Ref<WorldChunk>& chunk : _chunks) {
     if (chunk && chunk->X == x && chunk->Z == z) return *chunk;
   }
-  const Vec3 centre = Vec3(x, 0, z) * _settings.chunkSize - _chunkOffset;
+  const Vec3 centre = Vec3(x, 0, z) * _chunkSize - _chunkOffset;
   Object& object = Container(_chunksParent, "Chunks").CreateChild(fmt::format("Chunk ({}, {})", x, z), centre);
-  WorldChunk& chunk = object.Add<WorldChunk>(x, z, _settings.chunkSize);
+  WorldChunk& chunk = object.Add<WorldChunk>(x, z, _chunkSize);
   chunk.CreateGroup(GetObject());
   _chunks.emplace_back(chunk);
   return chunk;

@@ -15,20 +15,9 @@ struct TextAsset;
 // objects as large as a chunk do so one by one. The data's positions are in this component's local space.
 class WorldLoader : public Component {
  public:
-  struct Settings {
-    std::string worldCatalogPath;    // ends in a slash
-    std::string worldCatalogPathQA;  // the same for the test server
-    std::string worldCatalogName;
-    std::string worldName;
-    float chunkSize = 256;             // metres
-    float releaseDistanceBuffer = 50;  // metres; its square is added to the squared distance of loading
-  };
-
   // Made once in a process; it keeps caches on the way from answering with an old catalogue.
   static const std::string& CatalogSession();
   static std::string_view GetPlatform();
-
-  explicit WorldLoader(Settings settings);
 
   std::string GetContentCatalogPath(bool isDebug) const;
   // These two log a failure and yield false.
@@ -59,17 +48,25 @@ class WorldLoader : public Component {
   // These two create the chunk when there is none.
   WorldChunk& GetChunk(Vec3 position);
   WorldChunk& GetChunk(int x, int z);
-  int GetChunkCoordinate(float position) const { return RoundToInt(position / _settings.chunkSize); }
+  int GetChunkCoordinate(float position) const { return RoundToInt(position / _chunkSize); }
+
+  // Set by the scene.
+  std::string _worldCatalogPath;    // ends in a slash
+  std::string _worldCatalogPathQA;  // the same for the test server
+  std::string _worldCatalogName;
+  std::string _worldName;
+  float _chunkSize = 256;             // metres
+  float _releaseDistanceBuffer = 50;  // metres; its square is added to the squared distance of loading
 
  private:
+  void OnWake() override;
   Object& Container(Ref<Object>& container, const char* name);
   void SpawnObject(int id);
   Routine SpawnObjectRoutine(int id);
   void ReleaseObject(int id);
 
-  Settings _settings;
   Vec3 _chunkOffset;
-  float _squareReleaseDistanceBuffer;
+  float _squareReleaseDistanceBuffer = 0;
   Ref<Object> _chunksParent;
   Ref<Object> _objectsParent;
   Ref<Object> _terrainsParent;

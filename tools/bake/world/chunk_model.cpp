@@ -22,8 +22,8 @@ constexpr Layer kLayers[] = {
 };
 
 constexpr float kLampReach = 15;
-constexpr float kLampStrength = 0.62f;
-constexpr float kMostLamplight = 0.58f;  // any more glow would make a surface a light itself
+constexpr float kLampStrength = 0.5f;
+constexpr float kMostLamplight = 0.42f;  // where lamps overlap
 constexpr float kWeldsPerMetre = 200;
 
 // Binary fractions are short in the file's text.

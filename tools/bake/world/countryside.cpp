@@ -74,7 +74,7 @@ class Planter {
     if (cover == Cover::Forest) {
       // The floor of a wood is dark already, so only the trees by a road throw shadows.
       if (clearance < kVergeWidth) return StandTree(Tree(ground), point, 1, 1.7f);
-      if (dice < 0.62f) Stand(Tree(ground), point, 1.1f, 1.8f);
+      if (dice < 0.54f) Stand(Tree(ground), point, 1.1f, 1.8f);
     } else if (cover == Cover::Meadow) {
       Meadow(ground, clearance, dice);
     } else if (cover == Cover::Sand) {
@@ -89,8 +89,8 @@ class Planter {
   void Meadow(Vec3 ground, float clearance, float dice) {
     const Vec2 point = Plan::Flat(ground);
     const bool hedgerow = Plan::FieldAt(_plan, point).has_value();
-    const bool copse = Plan::Noise(point, 55, 45) > (clearance < Plan::RoadNetwork::kReach ? 0.25f : 0.6f);
-    const float rarity = clearance < kVergeWidth ? 1 : clearance < 2.5f * kVergeWidth ? 2.5f : 9;
+    const bool copse = Plan::Noise(point, 55, 45) > (clearance < Plan::RoadNetwork::kReach ? 0.25f : 0.7f);
+    const float rarity = clearance < kVergeWidth ? 1 : clearance < 2.5f * kVergeWidth ? 2.5f : 13;
     dice *= hedgerow || copse ? 0.3f : rarity;
     if (dice < 0.15f) {
       StandTree(Tree(ground), point, 0.9f, 1.7f);

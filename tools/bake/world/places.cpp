@@ -47,7 +47,7 @@ void AddGarden(const Site& site, const Place& place) {
   const float edge = place.width / 2;
   LayPath(site, {0, 0, (place.front - place.back) / 2}, {edge, place.front + place.back},
           Mix(kPavingStone, kTerracotta, 0.2f));
-  site.Put(furniture.fountain, {}, 0, 0.75f);
+  site.Put(furniture.fountain, {0, 0, -4.6f}, 0, 0.7f);
   Flank(site, furniture.lantern, edge / 2 - 1, place.front - 1);
   for (const float x : {edge - 2.5f, edge - 7})
     Flank(site, furniture.planters[x < edge - 5 ? 0 : 2], x, place.front - 0.6f);
@@ -57,7 +57,7 @@ void AddGarden(const Site& site, const Place& place) {
   Flank(site, Plants::Get().townTrees[3], edge - 5, 4);
   Flank(site, Plants::Get().townTrees[0], edge - 6, -7, 1.15f);
   Flank(site, Plants::Get().bush, edge - 2, 8.5f, 0.8f);
-  Flank(site, furniture.stalls[0], 5, 4 - place.back);
+  Flank(site, furniture.stalls[0], 7, 2 - place.back);
 }
 
 void Flags(const Site& site, const Place& place) {
@@ -74,6 +74,7 @@ void AddMarket(const Site& site, const Place& place, Rng& rng) {
     for (const float side : {-1.0f, 1.0f})
       site.Put(Furniture::Get().streetLamp, {side * (place.width / 2 - 1), 0, z}, -90 * side);
   }
+  Flank(site, Furniture::Get().lantern, 7.5f, 12 - place.back);
   site.Put(Signboard("CAR MARKET", kRed, 1.3f, 5.5f), {0, 0, place.front - 2});
   site.Put(BuildCottage(rng, {12, 7}), {0, 0, 5 - place.back});
 }
@@ -105,7 +106,9 @@ void AddQuay(const Site& site, const Place& place, Rng& rng, float seaLevel) {
       if (std::abs(x - kPierLane) > kBay)
         bay.Put(rng.Pick(furniture.sailingBoats), {rng.Range(-4.0f, 4.0f), seaLevel - place.position.y, 6.5f},
                 rng.Range(-8.0f, 8.0f));
-      if (x < 40 || std::abs(x - kPierLane) < kBay / 2) continue;
+      if (x < 40) continue;
+      for (const float z : {-22.0f, -48.0f, -76.0f}) bay.Put(furniture.lantern, {0, 0, z});
+      if (std::abs(x - kPierLane) < kBay / 2) continue;
       for (const float offset : {-kBay / 4, kBay / 4}) {
         bay.Put(BuildRowHouse(rng, {{kBay / 2, 13}, rng.Range(2, 4), true, offset > 0, offset < 0}), {offset, 0, -30});
         bay.Put(rng.Pick(furniture.cafeTables), {offset, 0, -19});
@@ -143,6 +146,7 @@ void AddBeach(const Site& site, const Place& place, Rng& rng) {
     site.Put(Plants::Get().palm, {x + 5, 0, rng.Range(-place.back, -2.0f)}, rng.Range(0.0f, 360.0f),
              rng.Range(0.9f, 1.3f));
     if (std::abs(x) < 10) continue;
+    site.Put(Furniture::Get().lantern, {x + 3, 0, 7 - place.back});
     Sketch hut;
     const Color32 paint = Mix(PickAccentColor(rng), kWhite, 0.3f);
     hut.Block(kDown * 0.3f, {3, 2.9f, 3}, paint);
@@ -172,6 +176,15 @@ void AddFarm(const Site& site, Rng& rng) {
 }
 
 }  // namespace
+
+void AddWreck(Pieces& pieces, const Plan::WorldPlan& plan, const Place& place) {
+  const auto ground = [&](Vec2 offset) {
+    const Vec2 point = Plan::Flat(place.position) + offset;
+    return Plan::AtHeight(point, plan.Height(point));
+  };
+  pieces.push_back({Furniture::Get().sailingBoats[1], ground({9, 3}) + kUp * 0.4f, FromEuler(0, 40, 28)});
+  Site(pieces).Put(Signboard("SOS", kWood, 0.5f, 1), ground({4, -3}), 90);
+}
 
 void AddPlace(Pieces& pieces, const Plan::WorldPlan& plan, const Place& place) {
   using enum Plan::PlaceKind;

@@ -15,6 +15,8 @@ void AddJunction(Pieces& pieces, const Plan::WorldPlan& plan, const Plan::Juncti
 void AddRoadside(Pieces& pieces, const Plan::WorldPlan& plan, const Plan::Road& road);
 void AddBlock(Pieces& pieces, const Plan::WorldPlan& plan, const Plan::Block& block);
 void AddPlace(Pieces& pieces, const Plan::WorldPlan& plan, const Plan::Place& place);
+// A stranded boat and a call for help, for the islet.
+void AddWreck(Pieces& pieces, const Plan::WorldPlan& plan, const Plan::Place& place);
 // Woods, crops, rocks and flowers.
 void AddCountryside(Pieces& pieces, const Plan::WorldPlan& plan, const TerrainTile& tile);
 

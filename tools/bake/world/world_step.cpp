@@ -67,6 +67,7 @@ class WorldBaker {
     fs::create_directories(dataFolder);
     WorldData::Serialize(data, dataFolder, std::string(WorldData::kStarterWorld));
     WriteFile(_folders.assets / "world/sites.json", ListSites(_plan, _scenery));
+    BakeWreck();
     RemoveStaleModels(data);
   }
 
@@ -155,6 +156,16 @@ class WorldBaker {
             .BoundsY = _plan.relief.SeaLevel(),
             .BoundsZ = _plan.sea.centre.y,
             .BoundsSize = 2 * glm::length(_plan.sea.halfSize)};
+  }
+
+  // It is no part of the world data: the scene loads it by itself.
+  void BakeWreck() const {
+    const Plan::Place& islet = _plan.FindPlace("islet");
+    Pieces wreck;
+    AddWreck(wreck, _plan, islet);
+    std::vector<const Piece*> pieces;
+    for (const Piece& piece : wreck) pieces.push_back(&piece);
+    WriteModel(_folders.Hosted() / "Worlds/Objects/Wreck.glb", BuildChunkModel(islet.position, pieces, {}));
   }
 
   // Those of an earlier plan would still be listed by the catalogue.
