@@ -20,9 +20,13 @@ class CharacterInput;
 class CheckInputTypeIsKeyboard;
 class DayNightCycle;
 class InteriorChanger;
+class InteriorSeats;
+class Inventory;
+class ItemController;
 class LoadingScreen;
 class Network;
 class PlayerUI;
+class SeatsController;
 class World;
 enum class RewardType;
 
@@ -85,6 +89,9 @@ class Player : public Component, public OwnCar, public PlayerBalances {
   // The player is where there is no way back on foot.
   bool SOS_islandDesert_Check() const;
 
+  // Those of the interior that the player is in, or else the world's.
+  InteriorSeats& CurrentSeats() const;
+
   // Shows the water variant of the graphics preset.
   void SetWater();
 
@@ -109,6 +116,10 @@ class Player : public Component, public OwnCar, public PlayerBalances {
   std::vector<Ref<Object>> waters;         // its variants, from the plainest to the finest
   Ref<DayNightCycle> _dayNightCycle;
   Ref<InteriorChanger> _interiorChanger;
+  Ref<Velmora::SeatsController> SeatsController;
+  Ref<InteriorSeats> _worldSeats;
+  Ref<Inventory> _inventory;
+  Ref<ItemController> _itemController;
   Ref<ui::InputField> inputFieldChat_near_Clan;
   Ref<ui::InputField> inputFieldChat_World;
   std::vector<Ref<Object>> islandDesertSOS;                        // rescue zones: spheres as wide as their x scale

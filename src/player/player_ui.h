@@ -18,6 +18,7 @@ class ChangeNicknameResultView;
 class CharactersChecker;
 class Garage;
 class GaragePage;
+class InventorySlots;
 class ItemCarView;
 class MoneyBooster;
 class NicknameView;
@@ -82,6 +83,7 @@ class PlayerUI : public Component {
   Ref<Velmora::CharactersChecker> CharactersChecker;
   Ref<ActionButton> _actionButton;
   Ref<PopupTriggerActionButton> _popupTriggerActionButton;
+  Ref<Velmora::InventorySlots> InventorySlots;
   Ref<MoneyBooster> moneyBooster;
   Ref<ServerNotices> serverNotices;
   Ref<Player> player;
