@@ -27,6 +27,7 @@ class LoadingScreen;
 class Network;
 class PlayerUI;
 class SeatsController;
+class UI_Music_Player;
 class World;
 enum class RewardType;
 
@@ -126,6 +127,7 @@ class Player : public Component, public OwnCar, public PlayerBalances {
   std::vector<Ref<Object>> _updateWorldPositionDifferenceTargets;  // root objects that follow the floating origin
 
   std::unique_ptr<CarController> carController;
+  Ref<UI_Music_Player> uI_Music_Player;
 
   Ref<Network> network;
   Ref<Object> transform_PlayerController;  // the character in use

@@ -1,6 +1,8 @@
 #include "player/player.h"
+#include "player/player_ui.h"
 #include "protocol/network.h"
 #include "rewards/ads/ad_placements.h"
+#include "vehicles/hud/no_fuel_window.h"
 
 namespace Velmora {
 
@@ -11,6 +13,10 @@ void Player::OnRewarded(RewardType rewardType) {
       network->Send(ServerAction::EarnAdReward, PacketWriteRequest().addInt(static_cast<int>(rewardType)));
       break;
     case RewardType::WorkReward: network->Send(ServerAction::MultiplyTransportationReward); break;
+    case RewardType::NoFuel:
+      playerUI->noFuelWindow->TopUp();
+      OnRefuel();
+      break;
     default: break;
   }
 }

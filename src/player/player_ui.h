@@ -22,6 +22,7 @@ class InventorySlots;
 class ItemCarView;
 class MoneyBooster;
 class NicknameView;
+class NoFuelWindow;
 class Phone;
 class Player;
 class Popup;
@@ -96,6 +97,7 @@ class PlayerUI : public Component {
   Ref<ItemCarView> _itemCarView;
   Ref<RentalOffer> carRentalWindow;
   Ref<CarRental> carRental;
+  Ref<NoFuelWindow> noFuelWindow;
   Ref<Camera> cameraGarage;  // films the car that the phone's garage shows
 
   std::vector<MyCars> myCars;  // the garage, by slot

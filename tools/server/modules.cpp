@@ -3,6 +3,7 @@
 #include "server/modules/ad_rewards.h"
 #include "server/modules/balances.h"
 #include "server/modules/cars.h"
+#include "server/modules/fuel.h"
 #include "server/modules/presence.h"
 #include "server/modules/profile.h"
 #include "server/modules/tops.h"
@@ -16,6 +17,7 @@ void AddModules(GameServer& server) {
   server.Add<Tops>();
   server.Add<Presence>();
   server.Add<Cars>();
+  server.Add<Fuel>();
   server.Add<Bots>();
 }
 

@@ -9,6 +9,9 @@ namespace Velmora {
 
 enum class CarType : int32_t { None = -1, Common, Offroad, Sport, Supercar, Other, Boat = 10, Work = 9999 };
 
+// The money that roadside help takes for topping up a vehicle that has run dry.
+inline constexpr int kTopUpFee = 300;
+
 // One thing that the tuning shop sells.
 struct TuningLot {
   Velmora::TuningType TuningType = TuningType::None;

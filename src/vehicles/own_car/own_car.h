@@ -25,6 +25,7 @@ class OwnCar {
 
   Event<> OnEnterCar;
   Event<> OnExitCar;
+  Event<> OnRefuel;
 
   bool IsCar() const { return static_cast<bool>(car); }
   bool InCar() const { return _inCar; }
