@@ -17,7 +17,7 @@ void CarPlayer::OnWake() {
   Korvel_VehicleController& car = *CarControllerKorvel;
   _base->Initialize(&car);
   _features.SetCar(&car);
-  _baseline = car;
+  if (!isBoat) ReadBaselines();
   for (RigidBody* body : GetObject().GetAllInChildren<RigidBody>()) _bodies.push_back(body);
 
   car.OnRighting.Subscribe(this, &CarPlayer::TeleportFix);
@@ -69,40 +69,42 @@ CarTogglesState CarPlayer::GetTogglesState() const {
   if (SpoilerEnabled()) state.Toggles |= CarTogglesState::SpoilerToggle;
   if (AirSuspensionEnabled()) state.Toggles |= CarTogglesState::AirSuspensionToggle;
   if (CabrioletIsOpen()) state.Toggles |= CarTogglesState::CabrioletToggle;
-  if (_features.headlights && _features.headlights->IsOpen()) state.Toggles |= CarTogglesState::HeadlightsToggle;
+  if (_features._headlights && _features._headlights->IsOpen()) state.Toggles |= CarTogglesState::HeadlightsToggle;
   return state;
 }
 
-bool CarPlayer::CanToggleSpoiler() const { return Features().spoiler && !_base->IsStaticSpoiler(); }
+bool CarPlayer::CanToggleSpoiler() const { return Features()._spoiler && !_base->IsStaticSpoiler(); }
 
-bool CarPlayer::SpoilerEnabled() const { return Features().spoiler && Features().spoiler->Enabled(); }
+bool CarPlayer::SpoilerEnabled() const { return Features()._spoiler && Features()._spoiler->Enabled(); }
 
-bool CarPlayer::AirSuspensionEnabled() const { return Features().airSuspension && Features().airSuspension->Enabled(); }
+bool CarPlayer::AirSuspensionEnabled() const {
+  return Features()._airSuspension && Features()._airSuspension->Enabled();
+}
 
-bool CarPlayer::CabrioletIsOpen() const { return Features().cabriolet && Features().cabriolet->IsOpen(); }
+bool CarPlayer::CabrioletIsOpen() const { return Features()._cabriolet && Features()._cabriolet->IsOpen(); }
 
 void CarPlayer::ToggleSpoiler() {
-  if (const auto& spoiler = Features().spoiler) spoiler->SetVisual(!spoiler->Enabled(), false);
+  if (const auto& spoiler = Features()._spoiler) spoiler->SetVisual(!spoiler->Enabled(), false);
 }
 
 void CarPlayer::ToggleAirSuspension() {
-  if (const auto& suspension = Features().airSuspension) suspension->SetVisual(!suspension->Enabled(), false);
+  if (const auto& suspension = Features()._airSuspension) suspension->SetVisual(!suspension->Enabled(), false);
 }
 
 void CarPlayer::ToggleCabriolet() {
-  if (const auto& roof = Features().cabriolet) roof->Toggle();
+  if (const auto& roof = Features()._cabriolet) roof->Toggle();
 }
 
 void CarPlayer::CloseSpoiler() {
-  if (const auto& spoiler = Features().spoiler) spoiler->DisableVisual(true);
+  if (const auto& spoiler = Features()._spoiler) spoiler->DisableVisual(true);
 }
 
 void CarPlayer::CloseAirSuspension() {
-  if (const auto& suspension = Features().airSuspension) suspension->DisableVisual(true);
+  if (const auto& suspension = Features()._airSuspension) suspension->DisableVisual(true);
 }
 
 void CarPlayer::SetHeadlights(bool open) {
-  if (const auto& headlights = Features().headlights) headlights->Set(open);
+  if (const auto& headlights = Features()._headlights) headlights->Set(open);
 }
 
 }  // namespace Velmora

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "vehicles/catalogue/car_spec.h"
-#include "vehicles/driving/handling.h"
+
 #include "vehicles/features/car_toggles_state.h"
 #include "vehicles/pooled_vehicle.h"
 
@@ -42,8 +42,8 @@ class CarPlayer : public PooledVehicle, public CarTuningLevels {
   const CarFeatures& Features() const;
   CarTogglesState GetTogglesState() const;
   bool CanToggleSpoiler() const;
-  bool CanToggleAirSuspension() const { return static_cast<bool>(Features().airSuspension); }
-  bool CanToggleCabriolet() const { return static_cast<bool>(Features().cabriolet); }
+  bool CanToggleAirSuspension() const { return static_cast<bool>(Features()._airSuspension); }
+  bool CanToggleCabriolet() const { return static_cast<bool>(Features()._cabriolet); }
   bool SpoilerEnabled() const;
   bool AirSuspensionEnabled() const;
   bool CabrioletIsOpen() const;
@@ -64,12 +64,24 @@ class CarPlayer : public PooledVehicle, public CarTuningLevels {
   bool OffroadPowerBoostEnabled = true;
 
  private:
+  void ReadBaselines();
   void ApplyTuningData(const TuningData& record);
   void SetTuningParams();
   void SetSimulated(bool simulated);
   Routine ResumePhysics();
 
-  Handling _baseline;  // the controller as it woke
+  // The controller as it woke.
+  float init_power = -1;
+  float init_brakes = -1;
+  float init_transmission = -1;
+  float init_weight = -1;
+  float init_gasoline_consumption = -1;
+  float init_gasoline_tank = -1;
+  int init_drive_wheel = -1;
+  bool init_abs = false;
+  bool init_esp = false;
+  bool init_tcs = false;
+
   std::vector<Ref<RigidBody>> _bodies;
 };
 

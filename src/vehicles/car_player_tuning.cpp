@@ -24,15 +24,28 @@ WheelType DriveOf(int code) {
 
 }  // namespace
 
+void CarPlayer::ReadBaselines() {
+  const Korvel_VehicleController& car = *CarControllerKorvel;
+  init_power = car.maxEngineTorque;
+  init_brakes = car.brakeTorque;
+  init_transmission = car.gearShiftingDelay;
+  init_weight = car.rigid->Mass();
+  init_gasoline_consumption = car.fuelConsumptionRate;
+  init_gasoline_tank = car.fuelTankCapacity;
+  init_drive_wheel = DriveCode(car.wheelTypeChoise);
+  init_abs = car.ABS;
+  init_esp = car.ESP;
+  init_tcs = car.TCS;
+}
+
 void CarPlayer::InitializeDefaultTuningValues() {
   const auto level = [](bool builtIn) { return builtIn ? kAssistOn : kUntuned; };
   CarTuningLevels& levels = *this;
-  levels = {};
-  if (isBoat) return;
-  levels = {.tuning_drive_wheel = DriveCode(_baseline.wheelTypeChoise),
-            .tuning_abs = level(_baseline.ABS),
-            .tuning_esp = level(_baseline.ESP),
-            .tuning_tcs = level(_baseline.TCS)};
+
+  levels = {.tuning_drive_wheel = init_drive_wheel,
+            .tuning_abs = level(init_abs),
+            .tuning_esp = level(init_esp),
+            .tuning_tcs = level(init_tcs)};
 }
 
 void CarPlayer::SetTuning(const TuningData* tuningData) {
@@ -45,7 +58,7 @@ void CarPlayer::SetTuning(const TuningData* tuningData) {
 
 void CarPlayer::ApplyTuningData(const TuningData& record) {
   _base->ApplyLooks(record);
-  if (const auto& spoiler = Features().spoiler) {
+  if (const auto& spoiler = Features()._spoiler) {
     const CarBody* body = _base->CurrentCarBody();
     spoiler->GetObject().SetActive(!(_base->IsStaticSpoiler() && body && body->DisableBaseSpoiler));
     if (record.Spoiler != kDefaultPart) spoiler->DisableVisual(true);
@@ -73,19 +86,19 @@ void CarPlayer::SetTuningParams() {
     return static_cast<float>(CarData::BuiltIn().Levels.Percent(type, level, type_car)) / 100;
   };
   Korvel_VehicleController& car = *CarControllerKorvel;
-  car.maxEngineTorque = _baseline.maxEngineTorque * (1 + share(TuningType::Power, tuning_power));
-  car.brakeTorque = _baseline.brakeTorque * (1 + share(TuningType::Brakes, tuning_brakes));
+  car.maxEngineTorque = init_power * (1 + share(TuningType::Power, tuning_power));
+  car.brakeTorque = init_brakes * (1 + share(TuningType::Brakes, tuning_brakes));
   car.markWidthTires = 1 + share(TuningType::Tires, tuning_tires);
   for (const auto& wheel : car.allWheelColliders) wheel->UpdateTiresWidth();
-  car.gearShiftingDelay = _baseline.gearShiftingDelay * (1 - share(TuningType::Transmission, tuning_transmission));
+  car.gearShiftingDelay = init_transmission * (1 - share(TuningType::Transmission, tuning_transmission));
   car.wheelTypeChoise = DriveOf(tuning_drive_wheel);
   car.ABS = tuning_abs == kAssistOn;
   car.ESP = tuning_esp == kAssistOn;
   car.TCS = tuning_tcs == kAssistOn;
-  car.rigid->SetMass(_baseline.massCarStart * (1 - share(TuningType::Weight, tuning_weight)));
+  car.rigid->SetMass(init_weight * (1 - share(TuningType::Weight, tuning_weight)));
   car.fuelConsumptionRate =
-      _baseline.fuelConsumptionRate * (1 - share(TuningType::FuelConsumption, tuning_gasoline_consumption));
-  car.fuelTankCapacity = _baseline.fuelTankCapacity * (1 + share(TuningType::TankCapacity, tuning_gasoline_tank));
+      init_gasoline_consumption * (1 - share(TuningType::FuelConsumption, tuning_gasoline_consumption));
+  car.fuelTankCapacity = init_gasoline_tank * (1 + share(TuningType::TankCapacity, tuning_gasoline_tank));
 
   Features().UpdateBaseProperties();
   _base->UpdateBaseProperties();

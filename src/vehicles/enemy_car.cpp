@@ -74,8 +74,8 @@ void EnemyCar::SetTuning(const TuningData* tuningData) {
 CarFeatures EnemyCar::Features() const {
   const CarFeatures& body = BodyFeatures() ? *BodyFeatures() : _features;
   const auto pick = [&](auto CarFeatures::*part) { return body.*part ? body.*part : _features.*part; };
-  return {pick(&CarFeatures::spoiler), pick(&CarFeatures::airSuspension), pick(&CarFeatures::cabriolet),
-          pick(&CarFeatures::headlights)};
+  return {pick(&CarFeatures::_spoiler), pick(&CarFeatures::_airSuspension), pick(&CarFeatures::_cabriolet),
+          pick(&CarFeatures::_headlights)};
 }
 
 void EnemyCar::SetToggles(CarTogglesState toggles) {
@@ -86,19 +86,19 @@ void EnemyCar::SetToggles(CarTogglesState toggles) {
 }
 
 void EnemyCar::SetSpoiler(bool on) {
-  if (const auto spoiler = Features().spoiler) spoiler->SetVisual(on, true);
+  if (const auto spoiler = Features()._spoiler) spoiler->SetVisual(on, true);
 }
 
 void EnemyCar::SetAirSuspension(bool on) {
-  if (const auto suspension = Features().airSuspension) suspension->SetVisual(on, true);
+  if (const auto suspension = Features()._airSuspension) suspension->SetVisual(on, true);
 }
 
 void EnemyCar::SetCabriolet(bool open) {
-  if (const auto roof = Features().cabriolet) roof->Set(open, std::exchange(_snapRoof, false));
+  if (const auto roof = Features()._cabriolet) roof->Set(open, std::exchange(_snapRoof, false));
 }
 
 void EnemyCar::SetHeadlights(bool open) {
-  if (const auto headlights = Features().headlights) headlights->Set(open);
+  if (const auto headlights = Features()._headlights) headlights->Set(open);
 }
 
 EnemyCar::Trace EnemyCar::Now() const {

@@ -163,7 +163,8 @@ TEST_F(Showroom, EveryVehicleStandsUpWithEveryBodyWithinItsBudget) {
     SaveShot(fmt::format("vehicle_{:02}", spec.Id));
     driven.Release();
     Render::Capture();
-    EXPECT_LT(Render::Stats().triangles, 8000) << spec.Name;
+    EXPECT_LT(Render::Stats().triangles, 4000) << spec.Name;
+    EXPECT_LE(Render::Stats().drawCalls, 30) << spec.Name;
     remote.Release();
   }
 }

@@ -12,7 +12,9 @@ CarBody* CarBaseData::GetBodyById(int bodyId) const {
 
 int CarBaseData::DefaultSuspensionId() const {
   if (!Suspension) return 0;
-  return RoundToInt(InverseLerp(Suspension->min, Suspension->max, Suspension->factory) * kMaxSuspensionId);
+  return RoundToInt(InverseLerp(Suspension->MinSuspensionHeight, Suspension->MaxSuspensionHeight,
+                                Suspension->DefaultSuspensionHeight) *
+                    kMaxSuspensionId);
 }
 
 }  // namespace Velmora

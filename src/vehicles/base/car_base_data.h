@@ -30,8 +30,8 @@ struct WheelsSetData : WheelSetSpec {
 
 // The static spoilers that fit a model or one of its bodies, as templates.
 struct SpoilerOffer {
-  std::vector<Ref<StaticSpoiler>> available;
-  Ref<StaticSpoiler> factory;  // usually none
+  std::vector<Ref<StaticSpoiler>> AvailableTuningSpoilers;
+  Ref<StaticSpoiler> DefaultTuningSpoiler;  // usually none
 };
 
 // What a model comes with, and the templates of the parts on offer for it.

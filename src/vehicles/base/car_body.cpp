@@ -49,8 +49,8 @@ void CarBodySlot::ApplyBody(const CarBody* original) {
 void CarBodySlot::ClearCurrentBody() {
   if (!_current) return;
   if (_current->CarTuningSpoiler) _current->CarTuningSpoiler->ClearCurrentSpoiler();
-  if (const auto& spoiler = _current->Features.spoiler) spoiler->SetProperties(false, false);
-  if (const auto& suspension = _current->Features.airSuspension) suspension->SetProperties(false, false);
+  if (const auto& spoiler = _current->Features._spoiler) spoiler->SetProperties(false, false);
+  if (const auto& suspension = _current->Features._airSuspension) suspension->SetProperties(false, false);
   DestroyNow(_current->GetObject());
   BodyChanged();
 }

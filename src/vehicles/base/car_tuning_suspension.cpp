@@ -9,8 +9,8 @@ CarTuningSuspension::CarTuningSuspension(Object& bodyParent)
 
 void CarTuningSuspension::Initialize(const CarBaseData& data) {
   if (!data.Suspension) return;
-  _minHeight = data.Suspension->min;
-  _maxHeight = data.Suspension->max;
+  _minHeight = data.Suspension->MinSuspensionHeight;
+  _maxHeight = data.Suspension->MaxSuspensionHeight;
   DefaultTuningSuspension = data.DefaultSuspensionId();
 }
 

@@ -57,8 +57,7 @@ Color32 CarWheels::GetBaseColorById(int id) const {
 
 Wheel* CarWheels::WheelAt(int corner) const { return _mounted.at(corner).wheel.Get(); }
 
-void CarWheels::SetWheels(int id) {
-  const WheelsSetData* set = GetWheelsById(id);
+void CarWheels::ApplyWheelsSet(const WheelsSetData* set) {
   if (!set) return Log::Warning("Wheels set is null!");
   for (const Mounted& mounted : std::exchange(_mounted, {})) {
     if (mounted.wheel) DestroyNow(mounted.wheel->GetObject());

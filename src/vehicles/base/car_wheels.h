@@ -14,7 +14,7 @@ class CarWheels : public Component {
   void Initialize(CarBaseDataPtr data, Korvel_VehicleController* controller);
 
   // An unknown id leaves the wheels as they are, with a warning.
-  void SetWheels(int id);
+  void SetWheels(int id) { ApplyWheelsSet(GetWheelsById(id)); }
   // Null when there is no such set.
   const WheelsSetData* GetWheelsById(int id) const;
   const WheelsSetData* CurrentWheelsSet() const { return _currentSet; }
@@ -46,6 +46,7 @@ class CarWheels : public Component {
     float inset = 0;  // metres towards the centre line
   };
 
+  void ApplyWheelsSet(const WheelsSetData* set);
   void Mount(const WheelsSetData& set, int corner);
   void Place(int corner, float inset);
   Vec3 SuspensionOffset(const Object& mount) const;

@@ -13,9 +13,10 @@ void CarStaticSpoilerSlot::Initialize(SpoilerOffer offer, Korvel_VehicleControll
 }
 
 StaticSpoiler* CarStaticSpoilerSlot::GetSpoilerById(int id) const {
-  if (id == kDefaultPart) return _offer.factory.Get();
-  const auto found = std::ranges::find_if(_offer.available, [id](const auto& spoiler) { return spoiler->Id == id; });
-  return found == _offer.available.end() ? nullptr : found->Get();
+  if (id == kDefaultPart) return _offer.DefaultTuningSpoiler.Get();
+  const auto found =
+      std::ranges::find_if(_offer.AvailableTuningSpoilers, [id](const auto& spoiler) { return spoiler->Id == id; });
+  return found == _offer.AvailableTuningSpoilers.end() ? nullptr : found->Get();
 }
 
 void CarStaticSpoilerSlot::ApplySpoiler(const StaticSpoiler* original) {

@@ -35,10 +35,10 @@ class CarStaticSpoilerSlot : public Component {
   void ClearCurrentSpoiler();
 
   StaticSpoiler* CurrentSpoiler() const { return _current.Get(); }
-  const std::vector<Ref<StaticSpoiler>>& AvailableSpoilers() const { return _offer.available; }
+  const std::vector<Ref<StaticSpoiler>>& AvailableSpoilers() const { return _offer.AvailableTuningSpoilers; }
   // -1 for the factory spoiler, and for none.
   int GetCurrentId() const { return !_current || IsDefaultId(_current->Id) ? kDefaultPart : _current->Id; }
-  bool IsDefaultId(int id) const { return _offer.factory && _offer.factory->Id == id; }
+  bool IsDefaultId(int id) const { return _offer.DefaultTuningSpoiler && _offer.DefaultTuningSpoiler->Id == id; }
   CarMaterialColorList GetMaterials() const { return _current ? _current->CarMaterialColors : CarMaterialColorList(); }
   void UpdateBaseProperties();
 

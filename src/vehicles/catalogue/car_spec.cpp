@@ -25,16 +25,22 @@ class PriceList {
   explicit PriceList(const CarSpec& car) : _car(car), _gems(Unit(10'000)) {}
 
   std::vector<TuningLot> Make() && {
-    AddPaint();
-    AddLevels(Power, 2 * Unit(1300), _gems);
-    AddLevels(Brakes, Unit(2400), _gems / 4);
-    AddLevels(Tires, Unit(2200), _gems / 3);
-    if (!_car.IsElectric) AddLevels(Transmission, Unit(2500), _gems / 5);
-    AddLevels(Weight, Unit(2500), _gems / 5);
-    AddLevels(FuelConsumption, Unit(2500), _gems / 5);
-    AddLevels(TankCapacity, Unit(2200), _gems / 3);
-    AddEquipment();
-    AddParts();
+    if (_car.HasBodyColor) AddCarPaintTuningLots();
+    if (_car.HasTintingColor) AddWindowsColorTuningLots();
+    CreatePowerTuningLots();
+    CreateBrakesTuningLots();
+    CreateTiresTuningLots();
+    if (!_car.IsElectric) CreateTransmissionTuningLots();
+    CreateDriveTuningLots();
+    CreateWeightTuningLots();
+    CreateFuelConsumptionTuningLots();
+    CreateTankCapacityTuningLots();
+    CreateElectronicsTuningLots();
+    CreateMusicTuningLots();
+    if (!_car.WheelSets.empty()) AddWheelsTuningLots();
+    AddBodiesTuningLots();
+    AddSpoilersTuningLots();
+    if (_car.Suspension) AddSuspensionTuningLot();
     std::ranges::stable_sort(_lots, {}, [](const TuningLot& lot) { return std::pair(lot.TuningType, lot.TuningId); });
     return std::move(_lots);
   }
@@ -47,15 +53,6 @@ class PriceList {
   void Add(TuningType type, int id, PriceType currency, int price) { _lots.push_back({type, id, currency, price}); }
   void Add(TuningType type, const ICollectible& part) { Add(type, part.Id, part.PriceType, part.Price); }
 
-  void AddPaint() {
-    if (_car.HasBodyColor) {
-      Add(CarPaint, 1, Moneys, Unit(1000));
-      Add(CarPaint, 2, Diamonds, _gems / 10);
-      for (int id : {3, 4}) Add(CarPaint, id, Diamonds, _gems / 5);
-    }
-    if (_car.HasTintingColor) Add(WindowsColor, 0, Moneys, Unit(1500));
-  }
-
   // Four levels for money, and a last one for diamonds.
   void AddLevels(TuningType type, int firstPrice, int diamonds) {
     int id = 1;
@@ -63,24 +60,51 @@ class PriceList {
     Add(type, id, Diamonds, diamonds);
   }
 
-  void AddEquipment() {
+  void CreatePowerTuningLots() { AddLevels(Power, 2 * Unit(1300), _gems); }
+  void CreateBrakesTuningLots() { AddLevels(Brakes, Unit(2400), _gems / 4); }
+  void CreateTiresTuningLots() { AddLevels(Tires, Unit(2200), _gems / 3); }
+  void CreateTransmissionTuningLots() { AddLevels(Transmission, Unit(2500), _gems / 5); }
+  void CreateWeightTuningLots() { AddLevels(Weight, Unit(2500), _gems / 5); }
+  void CreateFuelConsumptionTuningLots() { AddLevels(FuelConsumption, Unit(2500), _gems / 5); }
+  void CreateTankCapacityTuningLots() { AddLevels(TankCapacity, Unit(2200), _gems / 3); }
+  void AddWindowsColorTuningLots() { Add(WindowsColor, 0, Moneys, Unit(1500)); }
+  void CreateRimsPaintTuningLots() { Add(RimsColor, 1, Moneys, Unit(1000) / 10); }
+  void AddSuspensionTuningLot() { Add(Suspension, -1, Moneys, SuspensionPrice(_car.Type)); }
+
+  void AddCarPaintTuningLots() {
+    Add(CarPaint, 1, Moneys, Unit(1000));
+    Add(CarPaint, 2, Diamonds, _gems / 10);
+    for (int id : {3, 4}) Add(CarPaint, id, Diamonds, _gems / 5);
+  }
+
+  void CreateDriveTuningLots() {
     for (int id : {1, 2}) Add(Drive, id, Moneys, 10 * Unit(2400));
     Add(Drive, 3, Diamonds, _gems / 6 * 10);
+  }
+
+  void CreateElectronicsTuningLots() {
     for (TuningType assist : {ABS, ESP, TCS}) Add(assist, 1, Moneys, 5 * Unit(2400));
+  }
+
+  void CreateMusicTuningLots() {
     Add(Music, 1, Moneys, Unit(220));
     Add(Music, 2, Diamonds, 1000);
     Add(Music, 3, Diamonds, 5000);
   }
 
-  void AddParts() {
+  void AddWheelsTuningLots() {
     for (const WheelSetSpec& set : _car.WheelSets) Add(Wheels, set);
-    if (!_car.WheelSets.empty()) Add(RimsColor, 1, Moneys, Unit(1000) / 10);
-    AddSpoilers(_car.Spoilers);
-    for (const BodySpec& body : _car.Bodies) {
+    CreateRimsPaintTuningLots();
+  }
+
+  void AddBodiesTuningLots() {
+    for (const BodySpec& body : _car.Bodies)
       _lots.push_back({Body, body.Id, body.PriceType, body.Price, body.Compensation});
-      AddSpoilers(body.Spoilers);
-    }
-    if (_car.Suspension) Add(Suspension, -1, Moneys, SuspensionPrice(_car.Type));
+  }
+
+  void AddSpoilersTuningLots() {
+    AddSpoilers(_car.Spoilers);
+    for (const BodySpec& body : _car.Bodies) AddSpoilers(body.Spoilers);
   }
 
   void AddSpoilers(const std::vector<SpoilerSpec>& spoilers) {

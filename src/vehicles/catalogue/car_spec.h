@@ -25,9 +25,9 @@ struct TuningLot {
 
 // How far the body can be lowered and raised, in metres.
 struct SuspensionRange {
-  float min = 0;
-  float max = 0;
-  float factory = 0;
+  float MinSuspensionHeight = 0;
+  float MaxSuspensionHeight = 0;
+  float DefaultSuspensionHeight = 0;
 };
 
 // One vehicle of the catalogue. CarController makes its objects.

@@ -6,13 +6,13 @@
 namespace Velmora {
 
 void CarFeatures::SetCar(Korvel_VehicleController* car) const {
-  if (spoiler) spoiler->SetCar(car);
-  if (airSuspension) airSuspension->SetCar(car);
+  if (_spoiler) _spoiler->SetCar(car);
+  if (_airSuspension) _airSuspension->SetCar(car);
 }
 
 void CarFeatures::UpdateBaseProperties() const {
-  if (spoiler) spoiler->UpdateBaseProperties();
-  if (airSuspension) airSuspension->UpdateBaseProperties();
+  if (_spoiler) _spoiler->UpdateBaseProperties();
+  if (_airSuspension) _airSuspension->UpdateBaseProperties();
 }
 
 }  // namespace Velmora

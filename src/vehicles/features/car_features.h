@@ -16,10 +16,10 @@ struct CarFeatures {
   void SetCar(Korvel_VehicleController* car) const;
   void UpdateBaseProperties() const;
 
-  Ref<DynamicSpoiler> spoiler;
-  Ref<AirSuspension> airSuspension;
-  Ref<Cabriolet> cabriolet;
-  Ref<Headlights> headlights;
+  Ref<DynamicSpoiler> _spoiler;
+  Ref<AirSuspension> _airSuspension;
+  Ref<Cabriolet> _cabriolet;
+  Ref<Headlights> _headlights;
 };
 
 }  // namespace Velmora

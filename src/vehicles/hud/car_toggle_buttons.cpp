@@ -30,7 +30,7 @@ CarToggleButtons& CarToggleButtons::Build(Player& player) {
   return view;
 }
 
-void CarToggleButtons::OnFrame() {
+void CarToggleButtons::EnableCarToggleButtons() {
   const CarPlayer* car = _player->InCar() ? _player->carPlayer.Get() : nullptr;
   for (const Toggle& toggle : _toggles) {
     toggle.button->SetActive(car && std::invoke(toggle.isOffered, car));

@@ -16,7 +16,7 @@ class CarToggleButtons : public Component {
  public:
   static CarToggleButtons& Build(Player& player);
 
-  void OnFrame() override;
+  void OnFrame() override { EnableCarToggleButtons(); }
 
  private:
   struct Toggle {
@@ -24,6 +24,8 @@ class CarToggleButtons : public Component {
     bool (CarPlayer::*isOffered)() const;
     bool (CarPlayer::*isOn)() const;
   };
+
+  void EnableCarToggleButtons();
 
   Ref<Player> _player;
   std::vector<Toggle> _toggles;

@@ -21,9 +21,10 @@ NoFuelWindow& NoFuelWindow::Build(Player& player) {
   view._player = player;
 
   const auto head = ui::Row(card);
-  view._icon = ui::Icon(head, "local_gas_station", 40).Tint(ui::Theme::kWarning);
+  auto& alert = head.Add<NoFuelAlert>();
+  alert.icon = ui::Icon(head, "local_gas_station", 40).Tint(ui::Theme::kWarning);
   const auto words = ui::Column(head).Gap(2).Grow();
-  view._title = ui::Heading(words, "Title");
+  alert.text = ui::Heading(words, "Title");
   ui::Caption(words, Term("NoFuel/Hint"));
 
   const auto buttons = ui::Row(card);
@@ -47,10 +48,10 @@ void NoFuelWindow::FollowTank() {
   _watch->SetInteractable(Ads::NoAds || player.network->ads->IsRewardedAdLoaded());
 }
 
-void NoFuelWindow::OnEnable() {
-  const bool electric = _player->car_Korvel->IsElectricCar;
-  _icon->SetSprite(electric ? "ev_station" : "local_gas_station");
-  _title->SetText(Term(electric ? "NoFuel/Battery" : "NoFuel/Tank"));
+void NoFuelAlert::OnEnable() {
+  const bool electric = Player::instance()->car_Korvel->IsElectricCar;
+  icon->SetSprite(electric ? "ev_station" : "local_gas_station");
+  text->SetText(Term(electric ? "NoFuel/Battery" : "NoFuel/Tank"));
 }
 
 void NoFuelWindow::ClickNoFuelWindow() { _player->network->ads->ShowRewardedAd(RewardType::NoFuel); }

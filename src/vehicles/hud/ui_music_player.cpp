@@ -13,6 +13,7 @@ namespace {
 
 constexpr const char* kCycleKey = "music_cycle";
 constexpr const char* kTrackKey = "last_music_id";
+constexpr int kTrackCount = std::ssize(UI_Music_Player::music_player_tracks);
 constexpr float kVolume = 0.55f;
 
 }  // namespace
@@ -45,7 +46,7 @@ UI_Music_Player& UI_Music_Player::Build(Player& player) {
 }
 
 AudioClipPtr UI_Music_Player::Track(int index) {
-  return index >= 0 && index < kTrackCount ? AudioClip::Load(fmt::format("music/track_{}", index + 1)) : nullptr;
+  return index >= 0 && index < kTrackCount ? AudioClip::Load(music_player_tracks[index]) : nullptr;
 }
 
 void UI_Music_Player::OnEnable() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/component.h"
 #include "engine/ui/fwd.h"
@@ -13,7 +15,8 @@ class Player;
 // others hear it too.
 class UI_Music_Player : public Component {
  public:
-  static constexpr int kTrackCount = 4;
+  static constexpr std::array music_player_tracks = {"music/track_1", "music/track_2", "music/track_3",
+                                                     "music/track_4"};
 
   // It is shown while the player drives a car that has music.
   static UI_Music_Player& Build(Player& player);

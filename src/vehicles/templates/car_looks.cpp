@@ -92,7 +92,7 @@ SpoilerOffer OfferSpoilers(const std::vector<SpoilerSpec>& specs, const Handling
     auto& spoiler = original.Add<StaticSpoiler>(spec);
     spoiler.CarMaterialColors = AddPaintLoaders(original);
     if (spec.ExtraDownForce > 0) spoiler.SpoilerData = DownForceAtSpeed(handling, spec.ExtraDownForce);
-    offer.available.push_back(spoiler);
+    offer.AvailableTuningSpoilers.push_back(spoiler);
   }
   return offer;
 }
@@ -108,7 +108,7 @@ Ref<CarWheels> AddWheels(Object& body, const CarSpec& spec) {
 }
 
 Ref<CarStaticSpoilerSlot> AddSpoilerSlot(Object& body, const SpoilerOffer& offer) {
-  if (offer.available.empty()) return nullptr;
+  if (offer.AvailableTuningSpoilers.empty()) return nullptr;
   auto& slot = body.Add<CarStaticSpoilerSlot>();
   slot._parent = Node(body, "SpoilerMount");
   return slot;
@@ -118,7 +118,7 @@ Ref<CarStaticSpoilerSlot> AddSpoilerSlot(Object& body, const SpoilerOffer& offer
 CarFeatures AddFeatures(Object& body, const Handling& handling) {
   CarFeatures features;
   if (Object* group = body.Find("RisingSpoiler")) {
-    DynamicSpoiler& spoiler = *(features.spoiler = group->Add<DynamicSpoiler>());
+    DynamicSpoiler& spoiler = *(features._spoiler = group->Add<DynamicSpoiler>());
     spoiler._carFeatureData = DownForceAtSpeed(handling, kRisingSpoilerDownForce);
     spoiler._stands = Node(*group, "SpoilerStands");
     spoiler._spoiler = Node(*group, "SpoilerBlade");
@@ -128,12 +128,12 @@ CarFeatures AddFeatures(Object& body, const Handling& handling) {
     spoiler._spoilerClosedPoint = Node(*group, "BladeClosed");
   }
   if (Object* group = body.Find("PopUpLamps")) {
-    Headlights& headlights = *(features.headlights = group->Add<Headlights>());
+    Headlights& headlights = *(features._headlights = group->Add<Headlights>());
     headlights._blinds = Node(*group, "Blinds");
     headlights._blindsOpenedPoint = Node(*group, "BlindsOpened");
     headlights._blindsClosedPoint = Node(*group, "BlindsClosed");
   }
-  if (body.Find("FoldingRoof")) features.cabriolet = body.Add<Cabriolet>(body.Root().Require<Animator>(), "Roof");
+  if (body.Find("FoldingRoof")) features._cabriolet = body.Add<Cabriolet>(body.Root().Require<Animator>(), "Roof");
   return features;
 }
 
@@ -193,7 +193,7 @@ void AddLooks(PooledVehicle& vehicle, const CarSpec& spec, const Handling& handl
     base._carWheels = AddWheels(body, spec);
     base.carStaticSpoilerSlot = AddSpoilerSlot(body, data->Spoilers);
     vehicle._features = AddFeatures(body, handling);
-    if (spec.HasAirSuspension) vehicle._features.airSuspension = AddAirSuspension(sprung, handling);
+    if (spec.HasAirSuspension) vehicle._features._airSuspension = AddAirSuspension(sprung, handling);
     AddSnowmobileParts(root);
     return;
   }

@@ -52,6 +52,7 @@ void DrawLoadBox(Coachwork& box, Vec3 low, Vec3 high, Color32 color) {
 // Its origin is on the ground under the coupling.
 Node Trailer(const Axles& axles, float couplingZ) {
   constexpr Vec3 kLow(-1.24f, 1.3f, -8.0f), kHigh(1.24f, 3.85f, 0.9f);
+  constexpr float kAxles[] = {-5.5f, -6.7f};
   const float radius = axles.wheel.radius, x = axles.track / 2;
   Coachwork body;
   DrawLoadBox(body, kLow, kHigh, Palette::kWhite);
@@ -60,6 +61,11 @@ Node Trailer(const Axles& axles, float couplingZ) {
     body.Trim(Palette::kSilver).Box({1.18f, 0.85f, -3.5f}, {0.04f, 0.5f, 2.4f});
     body.Trim(kTailLamp, 1).Box({0.95f, 0.75f, kLow.z}, {0.36f, 0.13f, 0.04f});
   });
+  // Unseen within the tyres, and there to stand for them from afar.
+  body.Mirrored([&] {
+    for (float z : kAxles)
+      body.Trim(Palette::kRubber).Cylinder({x - 0.15f, radius, z}, {x, radius, z}, radius * 0.95f, 8);
+  });
   Node trailer("Trailer", {0, 0, couplingZ}, body.Take());
   trailer.data.colliders = {
       {.center = (kLow + kHigh) / 2.0f + Vec3(0, 0.1f, 0), .size = kHigh - kLow - Vec3(0, 0.2f, 0)}};
@@ -67,10 +73,10 @@ Node Trailer(const Axles& axles, float couplingZ) {
 
   body.Mirrored([&] { body.Trim(kPlastic).Box({0.7f, 0.68f, -1.9f}, {0.12f, 1.25f, 0.12f}); });
   trailer.Add({"Legs", {}, body.Take()});
-  for (float z : {-5.5f, -6.7f}) {
+  for (float z : kAxles) {
     for (float side : {-1.0f, 1.0f}) {
       trailer.Add({"TrailerWheel", {x * side, radius, z}})
-          .Add(Node("Tyre", {}, DrawWheel(axles.wheel)).Turned({0, side < 0 ? 180 : 0, 0}));
+          .Add(WheelNode("Tyre", axles.wheel).Turned({0, side < 0 ? 180 : 0, 0}));
     }
   }
   return trailer;
