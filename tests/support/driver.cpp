@@ -3,7 +3,6 @@
 #include <deque>
 
 #include "engine/input/input.h"
-#include "engine/services/files.h"
 #include "plan/lane_graph.h"
 #include "plan/world_plan.h"
 #include "player/player.h"
@@ -16,13 +15,12 @@ namespace {
 constexpr Vec3 kStartLane{-2100, 175.13f, 6877};
 constexpr float kCruisingSpeed = 40;  // m/s
 // m/s² that the driver is comfortable with.
-constexpr float kCornering = 5;
+constexpr float kCornering = 3;
 constexpr float kBraking = 5;
 
 // The lane points of the way with the fewest of them.
 std::vector<Vec3> FindRoute(Vec3 from, Vec3 to) {
-  const auto lanes =
-      Plan::BuildLaneGraph(Plan::WorldPlan::Load(ExecutableFolder().parent_path() / "server/world").roads);
+  const auto lanes = Plan::BuildLaneGraph(Plan::WorldPlan::Starter().roads);
   const auto nearest = [&](Vec3 point) {
     const auto distance = [point](const Plan::LaneNode& node) { return Distance(node.position, point); };
     return static_cast<int>(std::ranges::min_element(lanes, {}, distance) - lanes.begin());

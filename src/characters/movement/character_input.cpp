@@ -83,7 +83,8 @@ void CharacterInput::ReadMovement() {
   if (_lockInput) return;
   motor.input = {};
   // The phone covers the whole screen.
-  if (!Player::isCursorLock || Input::IsKeyboardClaimed() || Player::instance()->playerUI->isMobile) return;
+  const Ref<Player> player = Player::instance();
+  if (!Player::isCursorLock || Input::IsKeyboardClaimed() || !player || player->playerUI->isMobile) return;
 
   Vec2 axes = KeyDirection() + Vec2(Input::Axis(GamepadAxis::LeftX), Input::Axis(GamepadAxis::LeftY));
   if (touch) axes += touch->stick;

@@ -82,7 +82,7 @@ void BakeCarSounds(const Folders& folders) {
   for (int i = 1; i <= 3; ++i) {
     write(fmt::format("car/crash_{}", i), Impact(0.5 + 0.2 * i, 75 - 9 * i, 4 + 4 * i, 20 + i).Normalize(0.85));
   }
-  for (int i = 1; i <= 2; ++i)
+  for (int i = 1; i <= 3; ++i)
     write(fmt::format("car/gear_{}", i), Impact(0.16, 100 + 20 * i, 2, 30 + i).Normalize(0.45));
   int number = 0;
   for (const Sound& track : MusicTracks()) write(fmt::format("music/track_{}", ++number), track);
