@@ -1,8 +1,13 @@
 // Other players on the island: seen walking and driving, named as they typed, and gone when they leave.
 
+#include <deque>
+
+#include "characters/character_animation_parameters.h"
 #include "characters/remote/enemie_canvas_script.h"
 #include "characters/remote/enemie_script.h"
 #include "characters/remote/enemies.h"
+#include "engine/animation/animator.h"
+#include "engine/core/random.h"
 #include "engine/ui/label.h"
 #include "player/player.h"
 #include "server/game_server.h"
@@ -91,6 +96,37 @@ TEST(RemotePlayers, AnotherPlayerWalksUpNamedAsTypedAndVanishesOnLeaving) {
   EXPECT_FALSE(game.Sees("<color=red>x"));
 }
 
+TEST(RemotePlayers, AWalkStaysSmoothWhenReportsArriveUpTo200MsLate) {
+  Journey game;
+  ScriptedPlayer other = game.Join("Oskar");
+  Rng rng(3);
+  Vec3 position = Server::Presence::kStartPosition + Vec3(6, 0, -4);
+  const Vec3 velocity(0, 0, 1.4f);
+  std::deque<std::pair<double, PacketWriteRequest>> late;  // when each report arrives, in order
+  double nextReport = 0;
+  game.EveryFrame([&] {
+    const double now = Server::GameServer::Now();
+    if (now >= nextReport) {
+      nextReport = now + kReportInterval;
+      position += velocity * static_cast<float>(kReportInterval);
+      PacketWriteRequest report;
+      report.addDouble(now).addVec3(position).addVec3({0, 0, 0}).addBool(false).addBool(false);
+      const double arrival = std::max(late.empty() ? 0 : late.back().first, now + rng.Range(0.0f, 0.2f));
+      late.emplace_back(arrival, report);
+    }
+    while (!late.empty() && late.front().first <= now) {
+      other.Send(ServerAction::SendPlayerTransform, late.front().second);
+      late.pop_front();
+    }
+  });
+
+  game.WaitUntil("the other player", [&] { return ShownPlayer(game, other.Id()); });
+  const Enemie& record = *ShownPlayer(game, other.Id());
+  game.RunFor(1);
+  EXPECT_LT(Jerk(game, *record.transform, 90), 0.01f);
+  EXPECT_GT(record.animator->GetFloat(CharacterAnimationParameters::Speed), 0.2f) << "and walks as it goes";
+}
+
 TEST(RemotePlayers, AnotherPlayerDrivesByWithItsDriverWheelsAndEngine) {
   Journey game;
   const Vec3 me = Server::Presence::kStartPosition;
@@ -119,6 +155,29 @@ TEST(RemotePlayers, AnotherPlayerDrivesByWithItsDriverWheelsAndEngine) {
   game.WaitUntil(
       "the car to go", [&] { return !car.isInit; }, 1);
   EXPECT_FALSE(game.Sees("Greta"));
+}
+
+TEST(RemotePlayers, BotsWalkAndDriveAroundAPlayerWhoIsAlone) {
+  Journey game({.bots = 9});
+  const auto count = [&] {
+    int players = 0, cars = 0;
+    Registry(game).ForEachShownPlayer([&](const Enemie&, Vec3) { ++players; });
+    Registry(game).ForEachShownCar([&](const Enemie& car, Vec3) { cars += car.enemyCar->isDriverPlace; });
+    return std::pair(players, cars);
+  };
+  game.WaitUntil("walkers and drivers", [&] { return count().first >= 4 && count().second >= 2; });
+  game.RunFor(3);
+  game.Shot("bots_around");
+
+  // They keep going.
+  std::map<int, Vec3> before;
+  Registry(game).ForEachShownPlayer([&](const Enemie& walker, Vec3 position) { before[walker.id] = position; });
+  game.RunFor(2);
+  int moved = 0;
+  Registry(game).ForEachShownPlayer([&](const Enemie& walker, Vec3 position) {
+    moved += before.contains(walker.id) && Distance(before[walker.id], position) > 1;
+  });
+  EXPECT_GE(moved, 2);
 }
 
 }  // namespace

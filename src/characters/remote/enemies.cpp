@@ -132,7 +132,7 @@ void Enemies::GetPlayers(PacketReadRequest& packet) {
   Queue(listGetPlayersInit, id);
 }
 
-void Enemies::OnFrame() {
+void Enemies::FramePass() {
   const double now = Time::Now();
   const Ref<Object> reference = player ? player->GetTransformPlayer() : nullptr;
   if (reference && currentServerTime != -1) {

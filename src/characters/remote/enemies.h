@@ -60,6 +60,10 @@ class Enemies : public Component {
   // Shows in the seat of a shown car the character that its nameplate names.
   void SetSkinInCar(int carId, int seatIndex);
 
+  // Once a frame: moves everyone shown, culls and forgets, closes a bubble and asks for descriptions. It allocates
+  // nothing once the pools have grown to the crowd.
+  void FramePass();
+
   // The synchronised server time, seconds.
   double GetCurrentServerTime() const;
 
@@ -115,7 +119,7 @@ class Enemies : public Component {
 
  private:
   void OnWake() override;
-  void OnFrame() override;
+  void OnFrame() override { FramePass(); }
   void ShiftOrigin(Vec3 shift);
 
   // enemies.cpp
