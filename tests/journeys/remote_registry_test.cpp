@@ -3,7 +3,11 @@
 #include "characters/remote/enemie_canvas_script.h"
 #include "characters/remote/enemie_script.h"
 #include "characters/remote/enemies.h"
+#include "characters/rig/hand_cargo_changer.h"
 #include "characters/rig/hand_item_changer.h"
+#include "characters/rig/hat_changer.h"
+#include "engine/audio/audio_source.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "player/player.h"
 #include "protocol/network.h"
@@ -11,6 +15,7 @@
 #include "server/modules/presence.h"
 #include "support/journey.h"
 #include "vehicles/enemy_car.h"
+#include "vehicles/features/cabriolet.h"
 
 namespace Velmora {
 namespace {
@@ -183,6 +188,105 @@ TEST(RemoteRegistry, ABubbleShowsTheMessageAsTypedAndClosesAfterTenSeconds) {
   EXPECT_TRUE(plate.IsChatShown());
   game.RunFor(0.6);
   EXPECT_FALSE(plate.IsChatShown());
+}
+
+TEST(RemoteRegistry, EventsChangeADescribedPlayerAndBadgesTakeTheColoursOfTheirPlaces) {
+  Journey game;
+  Standing other(game, "Lena", R"({"hat": 3})");
+  Enemie& record = const_cast<Enemie&>(WaitShown(game, other.player.Id()));
+  const Ref<EnemieScript> avatar = record.enemieScript;
+  EXPECT_EQ(avatar->HatChanger().CurrentHatType(), HatType::Cowboy);
+
+  game.Push(ServerEvent::GetRemotePlayerHat, PacketWriteRequest().addInt(record.id).addInt(8));
+  EXPECT_EQ(avatar->HatChanger().CurrentHatType(), HatType::TopHat);
+  game.Push(ServerEvent::GetRemotePlayerHandCargo, PacketWriteRequest().addInt(record.id).addInt(0).addInt(2));
+  EXPECT_TRUE(avatar->HandCargoChanger().IsCarrying());
+  // Someone who is not shown: what would follow the id is not read, so the message may end there.
+  game.Push(ServerEvent::GetRemotePlayerHat, PacketWriteRequest().addInt(999));
+
+  const Network& network = game.GetNetwork();
+  EnemieCanvasScript& plate = *avatar->enemieCanvasScript;
+  plate.SetTops({1, 7, -1}, {network.top_color_1, network.top_color_2, network.top_color_3});
+  EXPECT_EQ(Color32::From(plate.tops[0]->GetColor()), network.top_color_1);
+  EXPECT_EQ(Color32::From(plate.tops[1]->GetColor()), network.top_color_3);
+  EXPECT_FALSE(plate.tops[2]->IsActive());
+
+  // A new skin takes the avatar away; the next sample brings one of the new skin.
+  game.Push(ServerEvent::GetRemotePlayerSelectSkin, PacketWriteRequest().addInt(record.id).addInt(5));
+  EXPECT_FALSE(record.isInit);
+  EXPECT_FALSE(avatar->GetObject().IsActive());
+  EXPECT_EQ(record.model, 5);
+}
+
+TEST(RemoteRegistry, TogglesMusicAndTheRaceCarsExtrapolation) {
+  constexpr int kCar = 556, kRoadster = 6, kSpoilerAndRoof = 0x05;
+  Journey game;
+  Enemies& registry = Registry(game);
+  const Vec3 road = Server::Presence::kStartPosition + Vec3(4, 0, 0);
+  const auto sample = [&](double time, uint8_t toggles) {
+    return PacketWriteRequest().addInt(kCar).addDouble(time).addVec3(road).addVec3(kEast).addBool(false).addByte(
+        toggles);
+  };
+  double now = registry.GetCurrentServerTime();
+  game.Push(ServerEvent::getCars, sample(now, 0));
+  PacketWriteRequest description;
+  description.addShort(1).addInt(kCar).addShort(kRoadster).addInt(1).addBool(false);
+  description.addInt(1).addInt(0).addFloat(0).addShort(2);  // music of mode 1, the first track from its start
+  Server::WriteTuning(description, {});
+  description.addInt(-1).addInt(-1);
+  game.Push(ServerEvent::getCarsInit, description);
+  const Enemie& record = *registry.FindCar(kCar);
+  ASSERT_TRUE(record.isInit);
+
+  for (int i = 1; i <= 12; ++i) {
+    game.Push(ServerEvent::getCars, sample(registry.GetCurrentServerTime(), i > 6 ? kSpoilerAndRoof : 0));
+  }
+  const Cabriolet* roof = record.enemyCar->Features()._cabriolet.Get();
+  ASSERT_TRUE(roof);
+  EXPECT_TRUE(roof->IsOpen());
+  ASSERT_TRUE(record.player_music_AudioSource);
+  // 4 m away, of a reach of 8 m.
+  EXPECT_NEAR(record.player_music_AudioSource->volume, 0.5f, 0.05f);
+  EXPECT_TRUE(record.player_music_AudioSource->IsPlaying());
+}
+
+TEST(RemoteRegistry, ARaceCarRunsAheadOfItsSamplesStaysOnEqualTimesAndJumpsWhenFarBehind) {
+  constexpr int kCar = 557, kSaloon = 1;
+  constexpr Vec3 kVelocity(10, 0, 0);
+  Journey game;
+  Enemies& registry = Registry(game);
+  const Vec3 start = Server::Presence::kStartPosition + Vec3(-10, 0, 7);
+  const double first = registry.GetCurrentServerTime();
+  const auto race = [&](double time, Vec3 position) {
+    PacketWriteRequest packet;
+    packet.addInt(kCar).addDouble(time).addVec3(position).addVec3(kEast).addVec3(kVelocity).addVec3({});
+    return packet.addBool(false).addByte(0);
+  };
+  double newest = first;
+  const auto drive = [&](double seconds) {
+    for (double end = registry.GetCurrentServerTime() + seconds; registry.GetCurrentServerTime() < end;) {
+      newest = registry.GetCurrentServerTime();
+      game.Push(ServerEvent::getCarsRace, race(newest, start + kVelocity * static_cast<float>(newest - first)));
+    }
+  };
+  drive(0.2);
+  game.Push(ServerEvent::getCarsInit, CarDescription(kCar, kSaloon, 1, {{}}));
+  drive(1.5);
+  const Enemie& record = *registry.FindCar(kCar);
+  ASSERT_TRUE(record.isInitPosition);
+  const auto shownX = [&] { return game.GetPlayer().ToWorld(record.transform->Position()).x; };
+  // Extrapolated to the present, not half a second behind like others.
+  const double now = registry.GetCurrentServerTime();
+  EXPECT_NEAR(shownX(), start.x + kVelocity.x * (now - first), 1.5);
+
+  game.Push(ServerEvent::getCarsRace, race(newest, start + kVelocity * static_cast<float>(newest - first)));
+  const float standing = shownX();
+  game.RunFrames(3);
+  EXPECT_EQ(shownX(), standing) << "two newest samples of one time";
+
+  const double later = registry.GetCurrentServerTime();
+  game.Push(ServerEvent::getCarsRace, race(later, start + Vec3(60, 0, 0)));
+  EXPECT_NEAR(shownX(), start.x + 60 + kVelocity.x * (registry.GetCurrentServerTime() - later), 1);
 }
 
 }  // namespace
