@@ -10,10 +10,13 @@
 #include "engine/core/random.h"
 #include "engine/ui/label.h"
 #include "player/player.h"
+#include "protocol/network.h"
 #include "server/game_server.h"
 #include "server/modules/presence.h"
 #include "support/journey.h"
+#include "vehicles/cameras/korvel_camera.h"
 #include "vehicles/enemy_car.h"
+#include "vehicles/own_car/car_access.h"
 
 namespace Velmora {
 namespace {
@@ -155,6 +158,42 @@ TEST(RemotePlayers, AnotherPlayerDrivesByWithItsDriverWheelsAndEngine) {
   game.WaitUntil(
       "the car to go", [&] { return !car.isInit; }, 1);
   EXPECT_FALSE(game.Sees("Greta"));
+}
+
+TEST(RemotePlayers, APassengerRidesAlongAndIsPutDownBesideTheCarWhenEjected) {
+  Journey game;
+  const Vec3 me = Server::Presence::kStartPosition;
+  ScriptedPlayer other = game.Join("Pablo");
+  Mover driver{other, me + Vec3(2, 0, 7), Vec3(0, 0, 0), true};
+  other.SpawnCar(0, driver.position, kEast);
+  other.EnterOwnCar();
+  game.EveryFrame([&] { driver.Step(); });
+  game.WaitUntil("the other car", [&] { return ShownCar(game, other.Id()); });
+  const Enemie& car = *ShownCar(game, other.Id());
+
+  game.GetNetwork().Send(ServerAction::EnterEnemyCar, PacketWriteRequest().addInt(car.id));
+  game.WaitUntil(
+      "the ride", [&] { return car.enemyCar->isMine; }, 2);
+  driver.velocity = {8, 0, 0};
+  game.RunFor(3);
+  game.Shot("remote_car_passenger");
+  const Object& view = car.enemyCar->GetObject();
+  EXPECT_LT(Distance(game.GetPlayer().GetTransformPlayer()->Position(), view.Position()), 0.01f);
+  EXPECT_EQ(&game.GetPlayer().cameraActive(), &game.GetPlayer().carAccess->camera_Korvel->GetObject());
+  EXPECT_FALSE(game.GetPlayer().ThirdPerson_GO->IsActive());
+
+  driver.velocity = {};
+  game.RunFor(1);
+  constexpr int kPassengerSeat = 1;
+  other.Send(ServerAction::EjectEnemyFromCar, PacketWriteRequest().addInt(kPassengerSeat));
+  game.WaitUntil(
+      "the ride to end", [&] { return game.GetPlayer().ThirdPerson_GO->IsActive(); }, 2);
+  const float apart = Distance(game.GetPlayer().GetTransformPlayer()->Position(), view.Position());
+  EXPECT_GT(apart, 1);
+  EXPECT_LT(apart, 3);
+  EXPECT_FALSE(car.enemyCar->isMine || game.GetPlayer().carAccess->enterCarId >= 0);
+  game.RunFor(1);
+  game.Shot("remote_car_passenger_out");
 }
 
 TEST(RemotePlayers, BotsWalkAndDriveAroundAPlayerWhoIsAlone) {

@@ -151,7 +151,9 @@ void Enemies::FramePass() {
       cars.erase(id);
     }
     enemiesForRemove.clear();
+    RideAlong();
     CloseOneBubble(now);
+    CheckRideSeat();
   }
   SendInitRequests(now);
 }

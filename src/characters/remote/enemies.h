@@ -64,6 +64,9 @@ class Enemies : public Component {
   // nothing once the pools have grown to the crowd.
   void FramePass();
 
+  // Ends the local player's ride in another player's car, and puts the character down beside it.
+  void OffEnterCarId();
+
   // The synchronised server time, seconds.
   double GetCurrentServerTime() const;
 
@@ -149,7 +152,14 @@ class Enemies : public Component {
   void StopMusic(Enemie& record);
   void DeinitCar(Enemie& record);
 
+  // enemies_ride.cpp
+  int RiddenCarId() const;
+  void StartRide(Enemie& record);
+  void RideAlong();
+  void CheckRideSeat();
+
   std::vector<int> enemiesForRemove;
+  bool _isRiding = false;  // the view follows the ridden car
   std::vector<Ref<EnemieScript>>& PoolOf(int model);
   std::vector<std::vector<Ref<EnemieScript>>> _avatarPools;  // by skin
 };

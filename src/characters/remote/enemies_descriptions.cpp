@@ -338,7 +338,7 @@ void Enemies::ApplySeat(Enemie& record, int seat, int playerId, int skin, int ha
   slot->SetName(name);
   slot->SetClan(clan);
   slot->SetTops(tops, TopColours(*network));
-  if (playerId == network->userIdServer) view.isMine = true;
+  if (playerId == network->userIdServer) StartRide(record);
   if (Enemie* walker = Described(enemies, playerId)) DeinitPlayer(*walker);
 }
 
