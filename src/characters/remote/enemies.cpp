@@ -167,8 +167,12 @@ void Enemies::UpdatePlayer(Enemie& record, double now, double serverTime, Vec3 r
   const bool mayCull = record.isInitPosition || now - record.isInitPositionTime > kGraceBeforeCulling;
   if (mayCull && Distance(record.transform->Position(), reference) > kShowDistance) return DeinitPlayer(record);
 
+  const bool isDebug = isDebug1 && record.enemieScript->isDebug;
   const auto& samples = record.positions;
-  if (samples.size() < 2) return record.animator->SetFloat(Parameters::Speed, 0);
+  if (samples.size() < 2) {
+    if (isDebug) Log::Warning("enemie.positions.Count < 2");
+    return record.animator->SetFloat(Parameters::Speed, 0);
+  }
 
   const double renderTime = serverTime - kInterpolationDelay;
   if (!record.isInitInterpolation) {
@@ -181,14 +185,25 @@ void Enemies::UpdatePlayer(Enemie& record, double now, double serverTime, Vec3 r
     return;
   }
 
-  const auto bracket = samples.back()->time < renderTime ? std::nullopt : FindBracket(samples, renderTime);
+  if (samples.back()->time < renderTime) {
+    if (isDebug) Log::Warning("error check 1");
+    record.isInitInterpolation = false;
+    return;
+  }
+  const auto bracket = FindBracket(samples, renderTime);
   if (!bracket) {
-    if (isDebug1 && record.enemieScript->isDebug) Log::Warning("error check 2");
+    if (isDebug) Log::Warning("error check 2");
     record.isInitInterpolation = false;
     return;
   }
   const PositionInfo& start = *samples[bracket->start];
   const PositionInfo& stop = *samples[bracket->stop];
+  if (isDebug) {
+    if (start.time == stop.time) Log::Warning("error check 3");
+    Log::Info("tim: {:.2f}. GetCurrentServerTime () = {:.2f}. [start].time = {:.2f}. [stop].time = {:.2f}. "
+              "currentServerTime = {:.2f}. network.getGameTime() = {:.2f}",
+              bracket->t, serverTime, start.time, stop.time, currentServerTime, network->getGameTime());
+  }
   // Someone who gestures stands where they began, but must be placed once, or they would never be seen.
   const bool isFirstPlacement = !record.isInitPosition;
   if (!record.IsGesturesState || isFirstPlacement) {
@@ -214,7 +229,9 @@ void Enemies::UpdateSpeed(Enemie& record) {
   const float smoothed = record.IsGesturesState ? 0 : Mean(record.speeds);
   const bool isMoving = isAnimatorEnabled && Length(displacement) > kStillDisplacement;
   record.animator->SetFloat(Parameters::Speed, isMoving ? smoothed : 0);
-  if (isDebug1 && record.enemieScript->isDebug) Log::Info("speeeed = {}", smoothed);
+  if (isDebug1 && record.enemieScript->isDebug) {
+    isMoving ? Log::Info("speeeed = {}", smoothed) : Log::Info("speeeed ---------");
+  }
 }
 
 void Enemies::DeinitPlayer(Enemie& record) {
