@@ -15,6 +15,7 @@
 #include "server/game_server.h"
 #include "server/modules/presence.h"
 #include "support/journey.h"
+#include "vehicles/base/car_base.h"
 #include "vehicles/cameras/korvel_camera.h"
 #include "vehicles/enemy_car.h"
 #include "vehicles/own_car/car_access.h"
@@ -134,7 +135,9 @@ TEST(RemotePlayers, AWalkStaysSmoothWhenReportsArriveUpTo200MsLate) {
 TEST(RemotePlayers, AnotherPlayerDrivesByWithItsDriverWheelsAndEngine) {
   Journey game;
   const Vec3 me = Server::Presence::kStartPosition;
-  ScriptedPlayer other = game.Join("Greta");
+  constexpr int kDeepDish = 6;
+  ScriptedPlayer other =
+      game.Join("Greta", R"({"garage": [{"model": 1, "tuning": {"15": 6, "0": "1:1:245:197:60"}}]})");
   Mover driver{other, me + Vec3(-3, 0, 7), Vec3(7, 0, 0), true};
   other.SpawnCar(0, driver.position, kEast);
   other.EnterOwnCar();
@@ -152,6 +155,7 @@ TEST(RemotePlayers, AnotherPlayerDrivesByWithItsDriverWheelsAndEngine) {
   EXPECT_EQ(view.playersPlacesTemp.at(0)->textMesh->PlainText(), "Greta");
   EXPECT_TRUE(view.playersPlaces.at(0)->GetInChildren<EnemieScript>()) << "the driver sits at the wheel";
   EXPECT_FALSE(ShownPlayer(game, other.Id())) << "nor walks beside the car";
+  EXPECT_EQ(view.Base().GetWheelsId(), kDeepDish) << "the owner's tuning";
 
   const float spin = view.allWheels.at(0)->LocalEuler().x;
   EXPECT_LT(Jerk(game, view.GetObject(), 20), 0.02f);

@@ -9,7 +9,7 @@ namespace Velmora {
 namespace {
 
 // Legible at a few metres without covering the character.
-constexpr float kMetresPerUnit = 0.01f;
+constexpr float kMetresPerUnit = 0.008f;
 constexpr float kWidestBubble = 320;  // canvas units
 constexpr float kBadgeSize = 18;
 // Metres from the camera. Nearer, a plate shrinks with the character; farther, it grows so that a name stays legible,
