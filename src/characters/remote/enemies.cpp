@@ -16,10 +16,6 @@ namespace Velmora {
 namespace {
 
 // Seconds.
-constexpr double kForgetAfter = 15;        // a record that is not shown and hears nothing
-constexpr double kGraceBeforeCulling = 2;  // after a description, for the first samples to place it
-constexpr double kStaleSamples = 5;        // the newest sample is this far behind the server
-constexpr double kSilence = 3;             // and nothing came for this long
 constexpr double kPlayersRequestInterval = 1;
 constexpr double kCarsRequestDelay = 0.5;
 constexpr double kCarsRequestIdle = 999;  // until the next players' tick arms it again
@@ -54,14 +50,8 @@ void SendIds(Network& network, ServerAction action, std::vector<int>& ids) {
 
 }  // namespace
 
-struct Bracket {
-  size_t start = 0;
-  size_t stop = 0;
-  float t = 0;
-};
-
-// The two samples around the render time, searched from the newest for the start and from the oldest for the stop.
-static std::optional<Bracket> FindBracket(const std::vector<Enemie::Sample>& samples, double renderTime) {
+// The start is searched from the newest, the stop from the oldest.
+std::optional<Enemies::Bracket> Enemies::FindBracket(const std::vector<Enemie::Sample>& samples, double renderTime) {
   std::optional<size_t> start, stop;
   for (size_t i = samples.size(); i-- > 0;) {
     if (samples[i]->time <= renderTime) {

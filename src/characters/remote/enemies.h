@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +34,13 @@ class Enemies : public Component {
   static constexpr double kInterpolationDelay = 0.5;
   // Metres from the local player beyond which nothing is shown.
   static constexpr float kShowDistance = 150;
+  // Seconds: a record that is not shown and hears nothing is forgotten after the first; a shown one may be culled once
+  // the second has passed since its description, even unplaced; it is taken away when its newest sample is the third
+  // behind the server and nothing has come for the fourth.
+  static constexpr double kForgetAfter = 15;
+  static constexpr double kGraceBeforeCulling = 2;
+  static constexpr double kStaleSamples = 5;
+  static constexpr double kSilence = 3;
 
   Enemies();
   Enemies(const Enemies&) = delete;
@@ -125,7 +133,15 @@ class Enemies : public Component {
   void OnFrame() override { FramePass(); }
   void ShiftOrigin(Vec3 shift);
 
+  // The two samples around a moment, by index, and how far between them it lies.
+  struct Bracket {
+    size_t start = 0;
+    size_t stop = 0;
+    float t = 0;
+  };
+
   // enemies.cpp
+  static std::optional<Bracket> FindBracket(const std::vector<Enemie::Sample>& samples, double renderTime);
   void UpdatePlayer(Enemie& record, double now, double serverTime, Vec3 reference);
   void UpdateSpeed(Enemie& record);
   void DeinitPlayer(Enemie& record);

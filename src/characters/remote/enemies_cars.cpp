@@ -15,10 +15,6 @@ namespace Velmora {
 namespace {
 
 // Seconds.
-constexpr double kForgetAfter = 15;
-constexpr double kGraceBeforeCulling = 2;
-constexpr double kStaleSamples = 5;
-constexpr double kSilence = 3;
 constexpr double kDistanceInterval = 1;
 
 constexpr float kRadiansToDegrees = 57.2958f;
@@ -142,30 +138,22 @@ void Enemies::UpdateCar(Enemie& record, double now, double serverTime, Vec3 refe
     record.isInitInterpolation = false;
     return;
   }
-  std::optional<size_t> start, stop;
-  for (size_t i = samples.size(); i-- > 0 && !start;) {
-    if (samples[i]->time <= renderTime) start = i;
-  }
-  for (size_t i = 0; i < samples.size() && !stop; ++i) {
-    if (samples[i]->time > renderTime) stop = i;
-  }
-  if (!start || !stop) {
+  const auto bracket = FindBracket(samples, renderTime);
+  if (!bracket) {
     record.isInitInterpolation = false;
     return;
   }
-  const PositionInfo& from = *samples[*start];
-  const PositionInfo& to = *samples[*stop];
+  const PositionInfo& from = *samples[bracket->start];
+  const PositionInfo& to = *samples[bracket->stop];
   if (to.isRace) {
     const PositionInfo& newest = *samples.back();
     const PositionInfo& before = *samples[samples.size() - 2];
     if (static_cast<float>(newest.time - before.time) == 0) return;
-    Extrapolate(record, *start, serverTime, renderTime);
+    Extrapolate(record, bracket->start, serverTime, renderTime);
   } else {
     record.isRaceStar = false;
-    const double span = to.time - from.time;
-    const float t = span == 0 ? 0 : static_cast<float>((renderTime - from.time) / span);
-    car.SetPose(Lerp(from.pos, to.pos, t), Lerp(from.rot, to.rot, t));
-    MoveTrailer(record, from, to, t);
+    car.SetPose(Lerp(from.pos, to.pos, bracket->t), Lerp(from.rot, to.rot, bracket->t));
+    MoveTrailer(record, from, to, bracket->t);
   }
   record.isInitPosition = true;
 
@@ -182,7 +170,7 @@ void Enemies::UpdateCar(Enemie& record, double now, double serverTime, Vec3 refe
   const float moved = Length(travel);
   const float along = moved > kLeastTravel ? glm::dot(travel / moved, car.Forward()) : 0;
   view.direction = along < -kBackingCosine ? -1 : 1;
-  ReturnSamples(record, *start);
+  ReturnSamples(record, bracket->start);
   UpdateMusic(record, distance);
 }
 
