@@ -200,9 +200,10 @@ void Enemies::UpdatePlayer(Enemie& record, double now, double serverTime, Vec3 r
   const PositionInfo& stop = *samples[bracket->stop];
   if (isDebug) {
     if (start.time == stop.time) Log::Warning("error check 3");
-    Log::Info("tim: {:.2f}. GetCurrentServerTime () = {:.2f}. [start].time = {:.2f}. [stop].time = {:.2f}. "
-              "currentServerTime = {:.2f}. network.getGameTime() = {:.2f}",
-              bracket->t, serverTime, start.time, stop.time, currentServerTime, network->getGameTime());
+    Log::Info(
+        "tim: {:.2f}. GetCurrentServerTime () = {:.2f}. [start].time = {:.2f}. [stop].time = {:.2f}. "
+        "currentServerTime = {:.2f}. network.getGameTime() = {:.2f}",
+        bracket->t, serverTime, start.time, stop.time, currentServerTime, network->getGameTime());
   }
   // Someone who gestures stands where they began, but must be placed once, or they would never be seen.
   const bool isFirstPlacement = !record.isInitPosition;
