@@ -34,6 +34,24 @@ TEST(Graphics, EachPresetTakesEffectAtOnce) {
     for (size_t i = 0; i < player.waters.size(); ++i) EXPECT_EQ(player.waters[i]->IsShown(), i == c.water);
     game.Shot(fmt::format("preset_{}", static_cast<int>(c.type)));
   }
+
+  // Each step up the list draws further and finer, and shadows and water never get worse.
+  std::optional<RenderQuality> last;
+  float lastDistance = 0;
+  for (int type = 0; type <= static_cast<int>(GraphicType::Maximum); ++type) {
+    GameSettings::Instance().SetGraphic(static_cast<GraphicType>(type));
+    game.RunFrames(2);
+    const RenderQuality& quality = Render::Quality();
+    EXPECT_GT(player.world->DrawDistance(), lastDistance) << type;
+    if (last) {
+      EXPECT_LE(quality.terrainPixelError, last->terrainPixelError) << type;
+      EXPECT_GE(quality.terrainBaseMapDistance, last->terrainBaseMapDistance) << type;
+      EXPECT_GE(quality.shadowDistance, last->shadowDistance) << type;
+      EXPECT_GE(quality.shadowResolution, last->shadowResolution) << type;
+    }
+    last = quality;
+    lastDistance = player.world->DrawDistance();
+  }
 }
 
 TEST(Graphics, AMaterialIsSharedAndAMissingOneIsAskedForOnce) {
