@@ -178,7 +178,13 @@ TEST(Driving, TheServerReplacesAndTakesAwayTheCar) {
   game.Push(ServerEvent::getEnterExitCarDelivery);
   EXPECT_FALSE(player.IsCar() || player.InCar());
   EXPECT_TRUE(player.arrival.isExitCarDelivery);
+  const Vec3 held = game.Position();
+  ASSERT_GT(Length(player.GetTransformPlayer()->Position()), 5);
+  player.UpdateWorldPositionDifference();
+  game.RunFrames(3);
+  EXPECT_LT(Distance(game.Position(), held), 0.2f) << "the origin has moved while the player is held";
   game.WaitUntil("the wait to end", [&] { return !player.arrival.IsPending(); });
+  EXPECT_LT(Distance(game.Position(), held), 0.5f);
 }
 
 TEST(Driving, AWalledInDriverStaysUntilTheCarIsTurnedAndASoldCarGoes) {
