@@ -71,6 +71,15 @@ TEST(StartUp, TheLoginAnswerFillsTheStartValues) {
   EXPECT_NEAR(network.restartServerOldVersionTime, Time::Now() + 90, 0.1);
 }
 
+TEST(StartUp, AnUnknownSkinIsLoggedAndTheFirstIsWorn) {
+  Journey game({.account = R"({"skins": [40, 1]})", .waitForPlayer = false});
+  game.ExpectError("no known skin");
+  game.WaitForPlayer();
+  const Player& player = game.GetPlayer();
+  EXPECT_EQ(player.transform_PlayerController, player.playerAvatars.at(0));
+  ExpectStandingAtTheStart(game);
+}
+
 TEST(StartUp, OverRealTcp) {
   Journey game({.realSockets = true});
   ExpectStandingAtTheStart(game);
