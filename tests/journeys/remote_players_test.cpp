@@ -7,6 +7,7 @@
 #include "characters/remote/enemie_script.h"
 #include "characters/remote/enemies.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/ui/label.h"
 #include "player/player.h"
@@ -146,6 +147,8 @@ TEST(RemotePlayers, AnotherPlayerDrivesByWithItsDriverWheelsAndEngine) {
   game.Shot("remote_car_driving");
   EXPECT_TRUE(view.isDriverPlace);
   EXPECT_TRUE(view.EngineIsRunning);
+  const auto sources = view.GetObject().GetAllInChildren<AudioSource>();
+  EXPECT_TRUE(std::ranges::any_of(sources, &AudioSource::IsPlaying)) << "the engine is heard";
   EXPECT_EQ(view.playersPlacesTemp.at(0)->textMesh->PlainText(), "Greta");
   EXPECT_TRUE(view.playersPlaces.at(0)->GetInChildren<EnemieScript>()) << "the driver sits at the wheel";
   EXPECT_FALSE(ShownPlayer(game, other.Id())) << "nor walks beside the car";

@@ -113,6 +113,25 @@ TEST(RemoteRegistry, APlayerWhoGesturesWhenFirstDescribedIsStillPlaced) {
   EXPECT_TRUE(record.IsGesturesState);
 }
 
+TEST(RemoteRegistry, OthersKeepTheirPlaceWhenTheOriginMovesAndGoBeyond150Metres) {
+  Journey game;
+  Standing other(game, "Ines");
+  const Enemie& record = WaitShown(game, other.player.Id());
+  Player& player = game.GetPlayer();
+  player.transform_PlayerController->Translate({5, 0, 0});
+  player.UpdateWorldPositionDifference();
+  game.RunFrames();
+  EXPECT_LT(Distance(player.ToWorld(record.transform->Position()), kNearby), 0.01f);
+
+  // Farther than the server relays, so told by hand.
+  const Vec3 far = kNearby + Vec3(0, 0, 160);
+  for (int i = 0; i < 10; ++i) {
+    other.isReporting = false;
+    game.Push(ServerEvent::getPlayers, PlayerSample(other.player.Id(), far, Registry(game).GetCurrentServerTime()));
+  }
+  EXPECT_FALSE(record.isInit);
+}
+
 TEST(RemoteRegistry, AnUnknownSkinShowsTheFirstAndAPooledAvatarForgetsItsLastPlayer) {
   Journey game;
   auto away = std::make_unique<Standing>(game, "Anton", R"({"skins": [99]})", false, true);

@@ -2,6 +2,7 @@
 
 #include "engine/ui/kit.h"
 #include "engine/ui/literal.h"
+#include "player/player.h"
 #include "startup/graphics/billboard_fx.h"
 
 namespace Velmora {
@@ -11,6 +12,10 @@ namespace {
 constexpr float kMetresPerUnit = 0.01f;
 constexpr float kWidestBubble = 320;  // canvas units
 constexpr float kBadgeSize = 18;
+// Metres from the camera. Nearer, a plate shrinks with the character; farther, it grows so that a name stays legible,
+// up to this many times its size, and then shrinks again.
+constexpr float kTrueSizeDistance = 6;
+constexpr float kMostGrowth = 3;
 
 }  // namespace
 
@@ -35,6 +40,12 @@ EnemieCanvasScript& EnemieCanvasScript::Build(Object& parent) {
   script.HideChat();
   script.SetClan("");
   return script;
+}
+
+void EnemieCanvasScript::OnAfterFrame() {
+  if (!player) return;
+  const float distance = Distance(player->cameraActive().Position(), GetObject().Position());
+  GetObject().SetLocalScale(Vec3(Clamp(distance / kTrueSizeDistance, 1.0f, kMostGrowth)));
 }
 
 void EnemieCanvasScript::SetName(std::string_view name) { textMesh->SetText(Literal(name)); }

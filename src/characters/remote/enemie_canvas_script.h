@@ -17,6 +17,9 @@ class Player;
 // after they write in the chat, a bubble. Everything on it is shown as typed.
 class EnemieCanvasScript : public Component {
  public:
+  // After the cameras have moved: it keeps its size on the screen at a middle distance.
+  static constexpr CallOrder kOrder = CallOrder::AfterCamera;
+
   // The plate of a seat says which character sits there.
   static constexpr Velmora::HatType kFreshHat = Velmora::HatType::Anonymus;
 
@@ -46,6 +49,9 @@ class EnemieCanvasScript : public Component {
   Ref<ui::Label> textMeshChat;
   std::array<Ref<ui::Image>, 3> tops;
   Ref<BillboardFX> billboardFX;
+
+ private:
+  void OnAfterFrame() override;
 };
 
 }  // namespace Velmora
