@@ -161,6 +161,19 @@ TEST(RemotePlayers, AnotherPlayerDrivesByWithItsDriverWheelsAndEngine) {
   EXPECT_LT(Jerk(game, view.GetObject(), 20), 0.02f);
   EXPECT_NE(view.allWheels.at(0)->LocalEuler().x, spin);
 
+  // Out of the car, and on foot beside it; the car stays.
+  driver.velocity = {};
+  game.RunFor(1);
+  driver.position += Vec3(0, 0, -2.5f);
+  other.LeaveCar(driver.position);
+  driver.isDriving = false;
+  game.WaitUntil("the driver on foot", [&] { return ShownPlayer(game, other.Id()); });
+  EXPECT_FALSE(view.isDriverPlace);
+  EXPECT_FALSE(view.playersPlaces.at(0)->GetInChildren<EnemieScript>());
+  game.RunFor(1);
+  EXPECT_FALSE(view.EngineIsRunning);
+  game.Shot("remote_car_left");
+
   other.Quit();
   game.WaitUntil(
       "the car to go", [&] { return !car.isInit; }, 1);
