@@ -6,7 +6,8 @@ namespace Velmora {
 
 // One timed sample of another player or car, recycled through the registry's pool.
 struct PositionInfo {
-  // Each angle on its own into (0, 360]: 0 becomes 360, -30 becomes 330, 370 becomes 10.
+  // Each angle on its own: 360 or more loses 360 once, then 0 or less gains 360 once. So 0 becomes 360, -30 becomes
+  // 330 and 370 becomes 10.
   static Vec3 FixRotations(Vec3 euler);
 
   double time = 0;  // synchronised server time, seconds
