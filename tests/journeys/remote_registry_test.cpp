@@ -269,6 +269,35 @@ TEST(RemoteRegistry, TogglesMusicAndTheRaceCarsExtrapolation) {
   EXPECT_TRUE(record.player_music_AudioSource->IsPlaying());
 }
 
+TEST(RemoteRegistry, ATrucksTrailerFollowsItsSamplesOnlyWhileBothCarryIt) {
+  constexpr int kCar = 558, kLorry = 56;
+  Journey game;
+  Enemies& registry = Registry(game);
+  const Vec3 road = Server::Presence::kStartPosition + Vec3(10, 0, 7);
+  // The trailer swings from side to side, a degree per sample; the last samples have none.
+  int count = 0;
+  const auto sample = [&](bool hasTrailer) {
+    PacketWriteRequest packet;
+    packet.addInt(kCar).addDouble(registry.GetCurrentServerTime()).addVec3(road).addVec3(kEast).addBool(hasTrailer);
+    if (hasTrailer) packet.addByte(0).addVec3({0, 0, -1}).addVec3({0, static_cast<float>(count++), 0});
+    return packet.addByte(0);
+  };
+  game.Push(ServerEvent::getCars, sample(true));
+  game.Push(ServerEvent::getCarsInit, CarDescription(kCar, kLorry, 2, {{}, {}}));
+  const EnemyCar& view = *registry.FindCar(kCar)->enemyCar;
+  ASSERT_TRUE(view.isTruck && view.truck);
+  for (int i = 0; i < 20; ++i) game.Push(ServerEvent::getCars, sample(true));
+  const float swing = view.truck->LocalEuler().y;
+  EXPECT_GT(swing, 1);
+  EXPECT_LT(swing, static_cast<float>(count));
+  EXPECT_NEAR(view.truck->LocalPosition().z, -1, 0.001f);
+
+  for (int i = 0; i < 20; ++i) game.Push(ServerEvent::getCars, sample(false));
+  const float held = view.truck->LocalEuler().y;
+  game.RunFrames(5);
+  EXPECT_EQ(view.truck->LocalEuler().y, held) << "without a trailer in the samples it is left as it was";
+}
+
 TEST(RemoteRegistry, ARaceCarRunsAheadOfItsSamplesStaysOnEqualTimesAndJumpsWhenFarBehind) {
   constexpr int kCar = 557, kSaloon = 1;
   constexpr Vec3 kVelocity(10, 0, 0);
