@@ -19,6 +19,7 @@ struct SkinSelectorLayout {
   static constexpr Vec3 kStage{-3000, 2600, -3000};
   static constexpr Int2 kPicturePixels{360, 440};
   static constexpr Vec2 kPictureSize{270, 330};
+  static constexpr float kHatIconSize = 48;
   static constexpr float kTurn = 200;  // degrees: the preview shows its front, a little from the side
 
   static void Stage(SkinSelectorView& view) {
@@ -42,8 +43,8 @@ struct SkinSelectorLayout {
       order.push_back(skin);
     }
 
-    Object& lens = stage.CreateChild("Camera", {0, 1.05f, -3.6f});
-    lens.LookAt(kStage + Vec3(0, 0.92f, 0));
+    Object& lens = stage.CreateChild("Camera", {0, 1.1f, -4});
+    lens.LookAt(kStage + Vec3(0, 0.95f, 0));
     auto& camera = lens.Add<Camera>();
     camera.fieldOfView = 30;
     camera.nearClipPlane = 0.5f;
@@ -79,7 +80,7 @@ struct SkinSelectorLayout {
     const auto hatRow = ui::Row(card, "HatRow").Center();
     Arrow(hatRow, "PreviousHat", "chevron_left", view.previousButtonHat);
     const auto hat = ui::Row(hatRow, "Hat").MinWidth(150).Center();
-    view.hatIcon = ui::Icon(hat, "block", 44);
+    view.hatIcon = ui::Picture(hat, "HatIcon").Size(kHatIconSize);
     view.hatCounter = ui::Text(hat, "HatCounter").Bold().OneLine();
     Arrow(hatRow, "NextHat", "chevron_right", view.nextButtonHat);
 

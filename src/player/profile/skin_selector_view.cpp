@@ -135,7 +135,8 @@ void SkinSelectorView::ApplyHatIndex() {
   orderedHatIndex = std::clamp(orderedHatIndex, 0, count - 1);
   currentHat = hatsAvailable[orderedHatIndex];
   HatChanged(currentHat);
-  hatIcon->SetSprite(IsHat(currentHat) ? ui::Sprite::Load(CharacterAssets::HatIcon(currentHat)) : ui::Sprite("block"));
+  hatIcon->SetSprite(IsHat(currentHat) ? ui::Sprite::Load(CharacterAssets::HatIcon(currentHat))
+                                       : ui::Sprite::Icon("block", ui::Theme::kMutedInk));
   hatCounter->SetText(orderedHatIndex == 0 ? Term("Mobile/Profile/NoHat").Text()
                                            : std::to_string(orderedHatIndex) + " / " + std::to_string(count - 1));
 

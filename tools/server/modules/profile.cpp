@@ -21,9 +21,9 @@ constexpr int kShortestName = 3, kLongestName = 16;  // characters
 // By skin id: positive in money, negative in diamonds, 0 free.
 const std::vector<int>& SkinPrices() {
   static const std::vector<int> prices = [] {
+    const Json table = Json::parse(BuiltIn::Read("data/skins.json"));
     std::vector<int> found;
-    for (const Json& skin : Json::parse(BuiltIn::Read("data/skins.json")).at("skins"))
-      found.push_back(skin.at("price"));
+    for (const Json& skin : table.at("skins")) found.push_back(skin.at("price"));
     return found;
   }();
   return prices;
