@@ -158,6 +158,35 @@ TEST(Chat, ABanHidesTheInputAndItsEndBringsBackThatOfAnyChannel) {
   EXPECT_FALSE(game.IsShown("Chat/BanField") || game.IsShown("Chat/WorldField"));
 }
 
+TEST(Chat, ABanNoticeCarriesItsDetailsAndATagOnlyWithAClan) {
+  Journey game(ChatOn());
+  const auto notice = [](int clan) {
+    PacketWriteRequest message;
+    message.addInt(90).addInt(1).addString("Moderator").addString("Eve is banned").addInt(-777).addInt(-777);
+    message.addInt(clan);
+    if (clan == -1) message.addString("spam, spam").addString("<b>Eve").addString("Advertising").addString("3 days");
+    if (clan != -1) message.addString("MOD");
+    return message;
+  };
+  game.Push(ServerEvent::getChatMessage, notice(4));
+  game.Push(ServerEvent::getChatMessage, notice(-1));
+  game.Push(ServerEvent::getChatMessage,
+            PacketWriteRequest().addInt(91).addInt(0).addString("Ann").addString("hi").addInt(3).addInt(30).addInt(-1));
+  const auto& lines = Chat::Instance()->Messages(ChatType::Near);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(std::tuple(lines[1].ClanMiniName, lines[1].BanInfoReason), std::tuple("MOD", ""));
+  EXPECT_EQ(std::tuple(lines[2].ClanMiniName, lines[2].BanInfoNick, lines[2].BanInfoText, lines[2].BanInfoTime),
+            std::tuple("", "<b>Eve", "spam, spam", "3 days"));
+  EXPECT_EQ(std::tuple(lines[3].Nick, lines[3].Text, lines[3].UserIdBd), std::tuple("Ann", "hi", 30));
+
+  EXPECT_FALSE(game.IsShown("Chat/Line1/BanInfo"));
+  game.Tap("Chat/Line2/BanInfo");
+  EXPECT_THAT(game.Text("BanDetails/Text"), HasSubstr("<b>Eve: spam, spam\nReason: Advertising\nFor: 3 days"));
+  game.Shot("chat_ban_details");
+  game.Tap("Chat/Line2");
+  EXPECT_FALSE(game.IsShown("ChatMenu"));
+}
+
 TEST(Chat, ChannelsKeepTheirNewestLines) {
   Journey game(ChatOn());
   Chat& chat = *Chat::Instance();

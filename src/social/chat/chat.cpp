@@ -7,8 +7,10 @@
 #include "engine/input/input.h"
 #include "engine/services/prefs.h"
 #include "engine/services/terms.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/literal.h"
+#include "engine/ui/theme.h"
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "player/player.h"
@@ -120,6 +122,7 @@ void Chat::ShowChat() {
 }
 
 void Chat::OpenPanel() {
+  _onPanel->SetColor(ui::Theme::kHud);
   _linesPanel->SetOpacity(1);
   Redraw();
 }
@@ -227,7 +230,8 @@ void Chat::ClickChat(int messageId, int, int userIdBd, int, std::string clanMini
 }
 
 void Chat::ClickChatBanInfo(std::string nick, std::string text, std::string reason, std::string time) {
-  _banDetailsText->SetText(Literal(nick) + ": " + Literal(text) + "\n" + Literal(reason) + "\n" + Literal(time));
+  _banDetailsText->SetText(Literal(nick) + ": " + Literal(text) + "\n" + Term("Chat/BanReason").Text() + " " +
+                           Literal(reason) + "\n" + Term("Chat/BanTime").Text() + " " + Literal(time));
   _menu->SetActive(false);
   _banDetails->SetActive(true);
 }
@@ -319,6 +323,7 @@ void Chat::OnFrame() {
   if (_fadeTime > 0 && Time::Now() > _fadeTime && !isBusy) {
     _fadeTime = -1;
     _linesPanel->SetOpacity(0);
+    _onPanel->SetColor(ui::Theme::kHud.WithAlpha(0.25f));
     for (const Ref<ChatLine>& line : _lines) line->GetObject().SetActive(false);
   }
   if (Input::WentDown(Key::Enter) && !ui::InputField::Focused()) _player->PressEnter(false);

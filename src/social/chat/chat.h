@@ -110,7 +110,7 @@ class Chat : public Component {
   bool _isGreeted = false;
   MenuTarget _menuTarget;
 
-  Ref<ui::Element> _onPanel;
+  Ref<ui::Image> _onPanel;
   Ref<ui::Element> _offPanel;
   Ref<ui::Element> _linesPanel;
   Ref<ui::ScrollView> _linesView;

@@ -126,6 +126,7 @@ Chat& Chat::Build(Player& player) {
   const auto show = ui::HudButton(root, "ShowChat", "chat", Hud::kSmallButton).Hidden();
   chat._offPanel = show;
   show->OnClick.Subscribe(&chat, [&chat] { chat.EnadleDisableChat(true); });
+  AddShortcut(*show, Key::Enter);
   ChatLayout::Menus(chat, hud);
   return chat;
 }

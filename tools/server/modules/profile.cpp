@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
+#include <numeric>
 
 #include "engine/core/text.h"
 #include "engine/services/built_in.h"
@@ -70,7 +71,10 @@ void Profile::NewAccount(Json& account) {
   account["name"] = fmt::format("Player{}", account.at("id").get<int>());
   account["renamed"] = false;
   account["skins"] = Json::array({0});
-  account["hats"] = Json::array();
+  // Every hat, so that each can be tried on.
+  std::vector<int> hats(kHatCount);
+  std::iota(hats.begin(), hats.end(), 0);
+  account["hats"] = hats;
   account["hat"] = kNone;
 }
 

@@ -5,7 +5,7 @@
 namespace Velmora::Server {
 
 // A player's name and looks. Owns "name", "renamed" (the free rename is used), "skins" (the one worn first), "hats"
-// and "hat".
+// (a new account has every one) and "hat".
 class Profile : public Module {
  public:
   static constexpr int kRenamePrice = 5000;
