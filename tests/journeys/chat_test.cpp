@@ -119,6 +119,11 @@ TEST(Chat, TheWorldChannelPausesForAMinuteAndClanFallsBackToNear) {
   Chat::Instance()->SetChatType(ChatType::Clan);
   EXPECT_EQ(Chat::Instance()->chatType, ChatType::Near);
 
+  // Out of earshot, Bob hears the World channel only.
+  bob.ReportOnFoot(game.Position() + Vec3(400, 0, 0), {});
+  game.Press(Key::Enter);
+  game.Type("Is anyone near?");
+  game.Press(Key::Enter);
   game.Tap("Chat/World", "Chat/WorldField");
   game.Type("Anyone selling a car?");
   game.Press(Key::Enter);
@@ -133,6 +138,21 @@ TEST(Chat, TheWorldChannelPausesForAMinuteAndClanFallsBackToNear) {
   game.RunFor(40);
   EXPECT_TRUE(game.IsShown("Chat/WorldField"));
   EXPECT_FALSE(game.IsShown("Chat/Pause"));
+}
+
+TEST(Chat, AnAdministratorPausesForASecondAndSeesTheOriginShift) {
+  JourneyOptions options = ChatOn();
+  options.admin = true;
+  Journey game(options);
+  game.Tap("Chat/World", "Chat/WorldField");
+  game.Type("Restart in five minutes");
+  game.Press(Key::Enter);
+  EXPECT_EQ(game.Text("Chat/Pause"), "1 ...");
+  game.RunFor(1.1);
+  EXPECT_TRUE(game.IsShown("Chat/WorldField"));
+
+  game.GetPlayer().OnDifferencePosition(Vec3(1000, 0, 0));
+  EXPECT_THAT(game.Text("Chat/Lines"), HasSubstr("EDITOR: Update World Position Difference"));
 }
 
 TEST(Chat, ABanHidesTheInputAndItsEndBringsBackThatOfAnyChannel) {

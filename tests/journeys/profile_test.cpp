@@ -151,5 +151,31 @@ TEST(Profile, ANicknameThatThePlatesCannotDrawIsWarnedOf) {
   EXPECT_FALSE(game.Find("ProfilePage/Change").IsInteractable());
 }
 
+// Every label of the profile page, the chat and the gesture wheel fits, or the journey fails.
+void ShowTheSlice(LanguageType language, Int2 size, DeviceKind device) {
+  Journey game({.account = R"({"hats": [5], "name": "Wolfgang_Amadeus"})",
+                .device = device,
+                .language = language,
+                .size = size,
+                .prepare = [] { Prefs::SetInt("isChatActive", 1); }});
+  const std::string code(LanguageCode(language));
+  ScriptedPlayer bob = game.Join("Bob");
+  bob.Send(ServerAction::SendChatMessage, PacketWriteRequest().addString("Привет! Wie geht's? ¿Qué tal?").addInt(0));
+  game.Push(ServerEvent::getChatBanInfo, PacketWriteRequest().addInt(90));
+  game.Shot("chat_" + code);
+  game.Tap("Hud/Phone", "Look/NextSkin", "Look/NextSkin", "Look/NextHat");
+  game.Shot("profile_" + code);
+  game.Tap("Look/Buy");
+  game.Shot("profile_buy_" + code);
+  game.Tap("BuyLook/Cancel", "Phone/Close", "GesturesButton");
+  game.Shot("gestures_" + code);
+}
+
+TEST(Profile, FitsInRussianOnAWidePhone) { ShowTheSlice(LanguageType::Russian, {1600, 720}, DeviceKind::Android); }
+
+TEST(Profile, FitsInGermanAtFourToThree) { ShowTheSlice(LanguageType::German, {1024, 768}, DeviceKind::Desktop); }
+
+TEST(Profile, FitsInSpanish) { ShowTheSlice(LanguageType::Spanish, {1280, 720}, DeviceKind::Desktop); }
+
 }  // namespace
 }  // namespace Velmora

@@ -5,6 +5,7 @@
 #include "player/check_input_type_is_keyboard.h"
 #include "player/player.h"
 #include "player/player_ui.h"
+#include "protocol/network.h"
 #include "social/chat/chat.h"
 #include "social/chat/chat_input.h"
 #include "social/chat/chat_line.h"
@@ -36,6 +37,7 @@ struct ChatLayout {
     lines.view.Height(kLinesHeight);
     chat._linesPanel = lines.view;
     chat._linesView = lines.view;
+    lines.view->Pointer().OnDown.Subscribe(&chat, [&chat](const ui::PointerEvent&) { chat.ShowChat(); });
     for (int i = 0; i < Chat::kListLimit; ++i) {
       // Named by place from the top, as the lines are handed out.
       const auto row = ui::Make<ui::Button>(lines, "Line" + std::to_string(i)).AsRow().Gap(4).Hidden();
@@ -128,6 +130,12 @@ Chat& Chat::Build(Player& player) {
   show->OnClick.Subscribe(&chat, [&chat] { chat.EnadleDisableChat(true); });
   AddShortcut(*show, Key::Enter);
   ChatLayout::Menus(chat, hud);
+  // For administrators, a line at every shift of the floating origin.
+  player.OnDifferencePosition.Subscribe(&chat, [&chat, &player](Vec3) {
+    if (!player.network || !player.network->isAdmin) return;
+    chat.AddChatMessage(-1, "EDITOR", "Update World Position Difference", ChatSenders::kEditor, ChatSenders::kEditor,
+                        {}, static_cast<int>(ChatType::World));
+  });
   return chat;
 }
 
