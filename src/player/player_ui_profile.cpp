@@ -16,7 +16,7 @@ namespace Velmora {
 void PlayerUI::RefreshProfile() {
   const Network& network = *player->network;
   SkinSelectorView& selector = *_skinSelectorView;
-  selector.SetShowAdminSkins(network.isAdmin);
+  selector.ShowAdminSkins(network.isAdmin);
   selector.UpdateHatsAvailable();
   if (!network.skinsPlayerBuyed.empty()) selector.SetSkin(network.skinsPlayerBuyed.front());
   if (player->characterInput) selector.SetHat(player->characterInput->HatChanger()->CurrentHatType());

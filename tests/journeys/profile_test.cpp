@@ -74,6 +74,32 @@ TEST(Profile, TheLookIsPreviewedThenWornAndOthersSeeIt) {
   EXPECT_FALSE(game.Find("Look/Buy").IsInteractable());
 }
 
+constexpr int kUniqueSkin = 11, kAdminSkin = 12;
+
+TEST(Profile, AUniqueLookFollowsTheDefaultOnesForItsOwner) {
+  Journey game({.account = R"({"skins": [0, 11]})"});
+  game.Tap("Hud/Phone");
+  EXPECT_EQ(game.GetPlayer().playerUI->_skinSelectorView->skinsOrder.back(), kUniqueSkin);
+  EXPECT_EQ(game.Text("Look/SkinCounter"), "1 / 12");
+}
+
+TEST(Profile, AnAdministratorSeesEveryLookAndPaysInDiamondsForOne) {
+  Journey game({.account = R"({"diamonds": 199})", .admin = true});
+  game.Tap("Hud/Phone");
+  const SkinSelectorView& selector = *game.GetPlayer().playerUI->_skinSelectorView;
+  EXPECT_THAT(std::vector(selector.skinsOrder.end() - 2, selector.skinsOrder.end()),
+              ElementsAre(kUniqueSkin, kAdminSkin));
+  for (int tap = 0; tap < 11; ++tap) game.Tap("Look/NextSkin");
+  EXPECT_EQ(selector.CurrentSkin(), kUniqueSkin);
+  EXPECT_EQ(game.Text("Look/Buy"), "Buy 200");
+  EXPECT_TRUE(game.IsShown("Look/PriceDiamonds") && !game.IsShown("Look/PriceMoney"));
+  EXPECT_FALSE(game.Find("Look/Buy").IsInteractable());
+  game.Shot("profile_diamond_price");
+  game.Tap("Look/NextSkin");
+  EXPECT_TRUE(game.IsShown("Look/Owned"));
+  EXPECT_FALSE(game.Find("Look/NextSkin").IsInteractable());
+}
+
 TEST(Profile, EverySelectRequestGoesOut) {
   Journey game;
   game.Tap("Hud/Phone", "Look/NextSkin");

@@ -52,7 +52,7 @@ void SkinSelectorView::OnDisable() {
   if (buyConfirmation) buyConfirmation->SetActive(false);
 }
 
-void SkinSelectorView::SetShowAdminSkins(bool show) {
+void SkinSelectorView::ShowAdminSkins(bool show) {
   showAdminSkins = show;
   UpdateSkinsOrder();
 }
@@ -161,7 +161,7 @@ void SkinSelectorView::SetPrice(int price) {
 
 void SkinSelectorView::SetCanBuy(bool value) {
   canBuy = value;
-  for (const Ref<ui::Label>& text : priceTextes) text->SetColor(value ? ui::Theme::kInk : ui::Theme::kNegative);
+  for (const Ref<ui::Label>& text : priceTextes) text->SetColor(value ? kWhite : ui::Theme::kNegative);
   buyButton->SetInteractable(value);
   confirmBuyButton->SetInteractable(value);
 }

@@ -23,7 +23,7 @@ class SkinSelectorView : public Component {
   Event<HatType> HatChanged;
   Event<int> SelectRequested;
 
-  void SetShowAdminSkins(bool show);
+  void ShowAdminSkins(bool show);
   void UpdateSkinsOrder();
   void UpdateHatsAvailable();
   void SetSkin(int skin);
