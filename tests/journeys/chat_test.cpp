@@ -41,7 +41,7 @@ JourneyOptions ChatOn(std::string ignored = {}) {
 
 TEST(Chat, TwoPlayersTalkAndOneIgnoresTheOther) {
   Journey game(ChatOn());
-  ScriptedPlayer bob = game.Join("<b>Bob");
+  ScriptedPlayer bob = game.Join("<b>Bob;*");
   const int bobAccount = bob.GetSession().Account().at("id");
   std::vector<std::pair<int, std::string>> bubbles;
   Chat::Instance()->OnChatBubble.Subscribe(&game.GetPlayer(),
@@ -49,7 +49,7 @@ TEST(Chat, TwoPlayersTalkAndOneIgnoresTheOther) {
 
   Say(bob, "<color=red>x");
   game.RunFrames(3);
-  EXPECT_THAT(game.Text("Chat/Lines"), HasSubstr("<b>Bob: <color=red>x"));
+  EXPECT_THAT(game.Text("Chat/Lines"), HasSubstr("<b>Bob;*: <color=red>x"));
   EXPECT_THAT(bubbles, ElementsAre(std::pair(bob.Id(), "<color=red>x")));
 
   game.Press(Key::Enter);
@@ -61,11 +61,11 @@ TEST(Chat, TwoPlayersTalkAndOneIgnoresTheOther) {
   game.Shot("chat_two_players");
 
   game.Tap("Chat/Line1");
-  EXPECT_EQ(game.Text("ChatMenu/Title"), "<b>Bob");
+  EXPECT_EQ(game.Text("ChatMenu/Title"), "<b>Bob;*");
   game.Shot("chat_line_menu");
   game.Tap("ChatMenu/Ignore");
   EXPECT_EQ(Prefs::GetString("IgnoreListChat"), std::to_string(bobAccount) + "*<b>Bob");
-  EXPECT_THAT(game.Text("Chat/Lines"), Not(HasSubstr("<b>Bob:")));
+  EXPECT_THAT(game.Text("Chat/Lines"), Not(HasSubstr("<b>Bob;*:")));
   Say(bob, "Are you there?");
   game.RunFrames(3);
   EXPECT_THAT(game.Text("Chat/Lines"), Not(HasSubstr("Are you there?")));
@@ -79,7 +79,7 @@ TEST(Chat, TwoPlayersTalkAndOneIgnoresTheOther) {
   EXPECT_TRUE(game.IsShown("IgnoreList/Empty"));
   EXPECT_EQ(Prefs::GetString("IgnoreListChat"), "");
   game.Tap("IgnoreList/Close");
-  EXPECT_THAT(game.Text("Chat/Lines"), HasSubstr("<b>Bob: Are you there?"));
+  EXPECT_THAT(game.Text("Chat/Lines"), HasSubstr("<b>Bob;*: Are you there?"));
 }
 
 TEST(Chat, EnterOpensTheChatThatWasSwitchedOffAndFadesAfterQuiet) {
@@ -231,6 +231,14 @@ TEST(Chat, ChannelsKeepTheirNewestLines) {
   EXPECT_EQ(chat.Messages(ChatType::Near).size(), 29u);
   EXPECT_EQ(chat.Messages(ChatType::Near).front().MessageId, 11);
   EXPECT_THAT(game.Text("Chat/Lines"), HasSubstr("[EV] Eve: line 39"));
+
+  // No menu for the mayor, staff, the system or oneself; one for anybody else.
+  for (const int account : {111111, 0, 1102, 119486, -999, -888, -777, -666, -10, game.GetNetwork().userId}) {
+    chat.ClickChat(1, 2, account, 0, "", "Someone", "hi");
+    EXPECT_FALSE(game.IsShown("ChatMenu")) << account;
+  }
+  chat.ClickChat(1, 2, 500, 0, "EV", "Eve", "hi");
+  EXPECT_EQ(game.Text("ChatMenu/Title"), "[EV] Eve");
 }
 
 }  // namespace

@@ -62,7 +62,8 @@ class Chat : public Component {
 
   bool IsIgnored(int userIdBd) const;
 
-  // A line that should stand over its sender: the sender's id in the world, and the text.
+  // A line that should stand over its sender: the sender's id in the world, and the text as it was typed, which goes
+  // to a label only through Literal.
   Event<int, const std::string&> OnChatBubble;
 
   bool IsChatActive = false;
