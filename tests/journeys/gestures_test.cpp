@@ -84,7 +84,8 @@ TEST(Gestures, NoneIsPlayedWhileCarryingCargoAndTheTurnWaits) {
   game.Tap("GesturesButton");
   ClickWheel(game, 0);
   PacketReadRequest gesture = game.Sent().Last(ServerAction::Gesture);
-  EXPECT_EQ(std::pair(gesture.getInt(), gesture.getInt()), std::pair(0, 0));
+  EXPECT_EQ(gesture.getInt(), 0);  // Dance
+  EXPECT_EQ(gesture.getInt(), 0);  // its first variant, as no turn was taken
 }
 
 }  // namespace
