@@ -175,7 +175,7 @@ void Chat::ShowPause() {
   const bool isPausing = _worldPauseDeadline > 0 && left > 0;
   if (!isPausing) _worldPauseDeadline = 0;
   if (isPausing) _worldPause->SetText(std::to_string(static_cast<int>(std::ceil(left))) + " ...");
-  _worldPause->SetActive(isPausing);
+  _worldPauseRow->SetActive(isPausing);
   _worldField->SetActive(!isPausing);
 }
 

@@ -118,6 +118,7 @@ class Chat : public Component {
   Ref<ui::InputField> _field;
   Ref<ui::Element> _worldPanel;
   Ref<ui::InputField> _worldField;
+  Ref<ui::Element> _worldPauseRow;
   Ref<ui::Label> _worldPause;
   Ref<ui::Element> _banField;
   Ref<ui::Label> _banText;

@@ -67,7 +67,11 @@ struct ChatLayout {
     const auto world = ui::Row(input, "WorldPanel").Hidden();
     chat._worldPanel = world;
     chat._worldField = Field(chat, world, "WorldField").Grow();
-    chat._worldPause = ui::Text(world, "Pause").Bold().Hidden();
+    // While World waits a minute between two lines.
+    const auto pause = ui::Row(world, "PauseRow").MinHeight(kFieldHeight).Hidden();
+    chat._worldPauseRow = pause;
+    ui::Icon(pause, "hourglass_top");
+    chat._worldPause = ui::Text(pause, "Pause").Bold();
     const auto ban = ui::Row(input, "BanField").MinHeight(kFieldHeight).Hidden();
     ui::Icon(ban, "block");
     chat._banField = ban;
