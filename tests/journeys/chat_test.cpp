@@ -2,10 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "characters/remote/enemie_canvas_script.h"
+#include "characters/remote/enemie_script.h"
+#include "characters/remote/enemies.h"
 #include "engine/services/prefs.h"
 #include "engine/ui/widgets/input_field.h"
 #include "player/player.h"
 #include "protocol/network.h"
+#include "server/modules/presence.h"
 #include "social/chat/chat.h"
 #include "support/journey.h"
 
@@ -39,18 +43,28 @@ JourneyOptions ChatOn(std::string ignored = {}) {
   }};
 }
 
+// The bubble over a second player who stands by the player and reports every frame.
+const EnemieCanvasScript& Bubble(Journey& game, ScriptedPlayer& other) {
+  game.EveryFrame([&] { other.ReportOnFoot(Server::Presence::kStartPosition + Vec3(5, 0, -3), {0, 270, 0}); });
+  const Enemies& registry = *game.GetPlayer().enemies;
+  game.WaitUntil("the other player", [&] {
+    const Enemie* record = registry.FindPlayer(other.Id());
+    return record && record->isInit && record->isInitPosition;
+  });
+  return *registry.FindPlayer(other.Id())->enemieScript->enemieCanvasScript;
+}
+
 TEST(Chat, TwoPlayersTalkAndOneIgnoresTheOther) {
   Journey game(ChatOn());
   ScriptedPlayer bob = game.Join("<b>Bob;*");
   const int bobAccount = bob.GetSession().Account().at("id");
-  std::vector<std::pair<int, std::string>> bubbles;
-  Chat::Instance()->OnChatBubble.Subscribe(&game.GetPlayer(),
-                                           [&](int id, const std::string& text) { bubbles.emplace_back(id, text); });
+  const EnemieCanvasScript& bubble = Bubble(game, bob);
 
   Say(bob, "<color=red>x");
   game.RunFrames(3);
   EXPECT_THAT(game.Text("Chat/Lines"), HasSubstr("<b>Bob;*: <color=red>x"));
-  EXPECT_THAT(bubbles, ElementsAre(std::pair(bob.Id(), "<color=red>x")));
+  EXPECT_TRUE(bubble.IsChatShown());
+  EXPECT_EQ(bubble.textMeshChat->PlainText(), "<color=red>x");
 
   game.Press(Key::Enter);
   game.Type("Hello, Bob");
@@ -66,11 +80,12 @@ TEST(Chat, TwoPlayersTalkAndOneIgnoresTheOther) {
   game.Tap("ChatMenu/Ignore");
   EXPECT_EQ(Prefs::GetString("IgnoreListChat"), std::to_string(bobAccount) + "*<b>Bob");
   EXPECT_THAT(game.Text("Chat/Lines"), Not(HasSubstr("<b>Bob;*:")));
+  game.RunFor(10.5);
+  EXPECT_FALSE(bubble.IsChatShown());
   Say(bob, "Are you there?");
   game.RunFrames(3);
   EXPECT_THAT(game.Text("Chat/Lines"), Not(HasSubstr("Are you there?")));
-  EXPECT_THAT(bubbles, ElementsAre(std::pair(bob.Id(), "<color=red>x"),
-                                   std::pair(game.GetNetwork().userIdServer, "Hello, Bob")));
+  EXPECT_FALSE(bubble.IsChatShown());
 
   game.Tap("Chat/IgnoreListButton");
   EXPECT_EQ(game.Text("IgnoreList/Entry/Title"), "<b>Bob (" + std::to_string(bobAccount) + " )");

@@ -2,10 +2,13 @@
 
 #include "characters/character_animation_parameters.h"
 #include "characters/movement/character_input.h"
+#include "characters/remote/enemie_script.h"
+#include "characters/remote/enemies.h"
 #include "characters/rig/hand_cargo_changer.h"
 #include "engine/animation/animator.h"
 #include "player/player.h"
 #include "protocol/network.h"
+#include "server/modules/presence.h"
 #include "support/journey.h"
 
 namespace Velmora {
@@ -68,6 +71,22 @@ TEST(Gestures, TheWheelPicksByAngleAndDancesTakeTurns) {
   EXPECT_TRUE(game.IsShown("Gestures/Wheel"));
   game.Tap("Gestures/Close");
   EXPECT_FALSE(game.IsShown("Gestures/Wheel"));
+}
+
+TEST(Gestures, AnotherPlayersGestureIsPlayedOnTheirAvatar) {
+  Journey game;
+  ScriptedPlayer bob = game.Join("Bob");
+  game.EveryFrame([&] { bob.ReportOnFoot(Server::Presence::kStartPosition + Vec3(4, 0, 0), {0, 270, 0}); });
+  const Enemies& registry = *game.GetPlayer().enemies;
+  game.WaitUntil("Bob", [&] {
+    const Enemie* record = registry.FindPlayer(bob.Id());
+    return record && record->isInit && record->isInitPosition;
+  });
+  game.RunFor(1);
+  bob.Send(ServerAction::Gesture, PacketWriteRequest().addInt(static_cast<int>(GestureType::Waving)).addInt(0));
+  game.RunFor(0.3);
+  EXPECT_TRUE(registry.FindPlayer(bob.Id())->enemieScript->animator->IsInState(CharacterStates::kGestures));
+  game.Shot("gestures_remote_wave");
 }
 
 TEST(Gestures, NoneIsPlayedWhileCarryingCargoAndTheTurnWaits) {

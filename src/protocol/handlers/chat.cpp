@@ -1,6 +1,7 @@
 // Chat messages and chat bans.
 
 #include "social/chat/chat.h"
+#include "characters/remote/enemies.h"
 #include "player/player.h"
 #include "protocol/handlers/handler.h"
 
@@ -10,7 +11,7 @@ namespace {
 constexpr int kNoClan = -1;
 enum class ChatWriteFailure { WritingOff = 1, Banned = 2 };
 
-void getChatMessage(Network&, PacketReadRequest& packet) {
+void getChatMessage(Network& network, PacketReadRequest& packet) {
   const int messageId = packet.getInt();
   const int channel = packet.getInt();
   std::string nick = packet.getString();
@@ -31,7 +32,9 @@ void getChatMessage(Network&, PacketReadRequest& packet) {
   if (!chat) return;
   chat->AddChatMessage(messageId, std::move(nick), text, userId, userIdBd, std::move(clanTag), channel,
                        std::move(banNick), std::move(banText), std::move(banReason), std::move(banTime));
-  if (chat->IsChatActive && !chat->IsIgnored(userIdBd)) chat->OnChatBubble(userId, text);
+  if (chat->IsChatActive && !chat->IsIgnored(userIdBd) && network.enemies) {
+    network.enemies->ShowChatMessage(userId, text);
+  }
 }
 
 void failChatWrite(Network&, PacketReadRequest& packet) {

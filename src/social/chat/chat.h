@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "engine/ui/fwd.h"
 #include "social/chat/chat_message.h"
@@ -61,10 +60,6 @@ class Chat : public Component {
   const std::deque<ChatMessage>& Messages(ChatType type) const;
 
   bool IsIgnored(int userIdBd) const;
-
-  // A line that should stand over its sender: the sender's id in the world, and the text as it was typed, which goes
-  // to a label only through Literal.
-  Event<int, const std::string&> OnChatBubble;
 
   bool IsChatActive = false;
   ChatType chatType = ChatType::Near;  // the selected channel
