@@ -3,7 +3,9 @@
 #include "server/modules/ad_rewards.h"
 #include "server/modules/balances.h"
 #include "server/modules/cars.h"
+#include "server/modules/chat.h"
 #include "server/modules/fuel.h"
+#include "server/modules/gestures.h"
 #include "server/modules/presence.h"
 #include "server/modules/profile.h"
 #include "server/modules/tops.h"
@@ -16,6 +18,8 @@ void AddModules(GameServer& server) {
   server.Add<Profile>();
   server.Add<Tops>();
   server.Add<Presence>();
+  server.Add<Chat>();
+  server.Add<Gestures>();
   server.Add<Cars>();
   server.Add<Fuel>();
   server.Add<Bots>();
