@@ -6,6 +6,7 @@
 #include "server/modules/fuel.h"
 #include "server/modules/presence.h"
 #include "server/modules/profile.h"
+#include "server/modules/seats.h"
 #include "server/modules/tops.h"
 
 namespace Velmora::Server {
@@ -15,6 +16,7 @@ void AddModules(GameServer& server) {
   server.Add<AdRewards>();
   server.Add<Profile>();
   server.Add<Tops>();
+  server.Add<Seats>();  // before the presence, which moves the player to another interior
   server.Add<Presence>();
   server.Add<Cars>();
   server.Add<Fuel>();

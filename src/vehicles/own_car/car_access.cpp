@@ -1,5 +1,6 @@
 #include "vehicles/own_car/car_access.h"
 
+#include "characters/seats/seats_controller.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/services/prefs.h"
@@ -32,6 +33,7 @@ constexpr float kUnstickLift = 2;
 
 void CarAccess::EnterCar() {
   if (player->_interiorChanger->IsInsideOrLoading()) return;
+  if (player->SeatsController->IsSitting()) return;
   if (enterCarIdTemp_1 == kNoCar) return;
   lastTimeSendSpawnToServer = Time::Now();
   if (!Prefs::Has(kFirstDoorKey)) {
