@@ -4,6 +4,7 @@
 #include "server/modules/balances.h"
 #include "server/modules/cars.h"
 #include "server/modules/fuel.h"
+#include "server/modules/items.h"
 #include "server/modules/presence.h"
 #include "server/modules/profile.h"
 #include "server/modules/seats.h"
@@ -20,6 +21,7 @@ void AddModules(GameServer& server) {
   server.Add<Presence>();
   server.Add<Cars>();
   server.Add<Fuel>();
+  server.Add<Items>();
   server.Add<Bots>();
 }
 

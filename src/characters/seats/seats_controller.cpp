@@ -20,6 +20,8 @@ enum class SeatsRequest : uint8_t { SitDown, GetUp };
 
 }  // namespace
 
+SeatsController::SeatsController(Player& player) : _player(player) {}
+
 void SeatsController::SitDown(Seat& seat) {
   if (!_player->isLoadPlayerProcess) return;
   currentSeat = seat;

@@ -17,7 +17,7 @@ class SeatsController : public Component {
  public:
   static constexpr CallOrder kOrder = CallOrder::Late;
 
-  explicit SeatsController(Player& player) : _player(player) {}
+  explicit SeatsController(Player& player);
 
   // Asks the server; nothing changes here until it grants the seat.
   void SitDown(Seat& seat);
