@@ -9,6 +9,7 @@
 namespace Velmora {
 
 class CarBase;
+class VehicleSeat;
 
 // What a driven vehicle and another player's have in common: looks, moving parts and seats.
 class PooledVehicle : public PooledObject {
@@ -17,10 +18,15 @@ class PooledVehicle : public PooledObject {
   CarBase& Base() const;
   bool HasBase() const { return !isBoat; }
 
+  // Show or clear the character in a seat; a seat that the vehicle lacks is ignored.
+  void SetSkin(int seatIndex, int skinId, HatType hat);
+  void RemoveSkin(int seatIndex);
+
   bool isBoat = false;
-  std::vector<Ref<Object>> playersPlaces;  // on the cushions; the first is the driver's
-  HatType _hatType = HatType::None;        // worn by all aboard; none leaves them their own
-  CarFeatures _features;                   // the car's own, as opposed to those of a body
+  std::vector<Ref<Object>> playersPlaces;       // on the cushions; the first is the driver's
+  std::vector<Ref<VehicleSeat>> _vehicleSeats;  // on the same, to show who sits there
+  HatType _hatType = HatType::None;             // worn by all aboard; none leaves them their own
+  CarFeatures _features;                        // the car's own, as opposed to those of a body
   Ref<CarBase> _base;
 
  protected:

@@ -11,6 +11,7 @@
 #include "vehicles/driving/korvel_vehicle_controller.h"
 #include "vehicles/own_car/car_access.h"
 #include "vehicles/own_car/places_for_cars.h"
+#include "vehicles/passengers/passengers_panel.h"
 
 namespace Velmora {
 namespace {
@@ -64,6 +65,9 @@ void CarAccess::_SpawnCar(int carId, const TuningData& tuning, Vec3 position, Ve
   player->car_id = carId;
   car.SetTuning(&tuning);
   car.CarControllerKorvel->useFuelConsumption = true;
+  // A pooled car may still show the passengers of its last spawn.
+  for (int seat = 1; seat < std::ssize(car._vehicleSeats); ++seat) car.RemoveSkin(seat);
+  player->playerUI->panelPlayersCar->Clear();
   if (!wasDriving) return;
 
   TakeTheWheel();
