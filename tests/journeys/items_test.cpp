@@ -7,6 +7,7 @@
 #include "inventory/items/firework.h"
 #include "inventory/items/jukebox.h"
 #include "inventory/slots/inventory_slots.h"
+#include "places/interiors/interior_changer.h"
 #include "player/on_foot/character_camera.h"
 #include "player/player.h"
 #include "player/player_ui.h"
@@ -153,6 +154,30 @@ TEST(Items, WhatTheWireSaysIsCheckedAndALateFireworkKeepsInStep) {
   auto& firework = dynamic_cast<Firework&>(*Placed(game, ItemType::Firework).front());
   game.RunFor(3);
   EXPECT_EQ(firework.VolleysLaunched(), 1) << "only the third";
+}
+
+TEST(Items, NoneLeftFadesASlotAndIndoorsLocksThemAll) {
+  Journey game({.account = R"({"position": [-2030, 175.25, 6860], "yaw": 180, "inventory": {"1": 0}})"});
+  game.Press(Key::I);
+  EXPECT_FALSE(game.Find("InventorySlots/firework").IsInteractable());
+  EXPECT_FALSE(game.IsShown("InventorySlots/firework/Lock")) << "faded, not locked";
+  game.Push(ServerEvent::GetInventoryItems, PacketWriteRequest().addInt(1).addInt(1).addInt(3));
+  EXPECT_TRUE(game.Find("InventorySlots/firework").IsInteractable()) << "without reopening";
+  EXPECT_EQ(game.Text("InventorySlots/firework/Count"), "3");
+  game.Tap("InventorySlots/Close");
+
+  game.WalkTo({-2030, 175.25f, 6853.6f});
+  game.Tap("Interior/Enter");
+  game.WaitUntil("the player is inside", [&] { return game.GetPlayer()._interiorChanger->IsInInterior(); });
+  game.RunFor(1.5);
+  game.Press(Key::I);
+  for (const char* slot : {"firework", "snowman", "jukebox", "pumpkin"}) {
+    EXPECT_TRUE(game.IsShown(fmt::format("InventorySlots/{}/Lock", slot))) << slot;
+  }
+  game.Shot("items_indoors");
+  game.Sent().Clear();
+  game.GetPlayer()._inventory->UseItem(ItemType::Firework);
+  EXPECT_EQ(game.Sent().Count(ServerAction::Inventory), 0);
 }
 
 }  // namespace

@@ -101,9 +101,10 @@ void SeatsController::RemotePlayerSitDown(PacketReadRequest& packet) {
   const bool isOutside = packet.getBool();
   if (_remoteSeats.contains(playerId)) GetUp(playerId, _remoteSeats[playerId].isOutside);
   _remoteSeats[playerId] = {seatId, isOutside};
-  InteriorSeats& seats = isOutside ? *_player->_worldSeats : _player->CurrentSeats();
-  if (seats.SitDown(seatId, true) == SeatPose::None)
-    Log::Warning("Player {} sat on seat {} that is not here", playerId, seatId);
+  InteriorSeats* seats = SeatsOf(isOutside);
+  if (seats && seats->SitDown(seatId, true) == SeatPose::None) {
+    Log::Warning("Player {} sat on seat {}, which is not here", playerId, seatId);
+  }
 }
 
 void SeatsController::RemotePlayerGetUp(PacketReadRequest& packet) {
@@ -116,8 +117,14 @@ void SeatsController::GetUp(int playerId, bool isOutside) {
   if (found == _remoteSeats.end()) return;
   const int seatId = found->second.seatId;
   _remoteSeats.erase(found);
-  InteriorSeats& seats = isOutside ? *_player->_worldSeats : _player->CurrentSeats();
-  seats.GetUp(seatId);
+  if (InteriorSeats* seats = SeatsOf(isOutside)) seats->GetUp(seatId);
+}
+
+// An interior's seats are there only while the player is inside it.
+InteriorSeats* SeatsController::SeatsOf(bool isOutside) const {
+  if (isOutside) return _player->_worldSeats.Get();
+  InteriorSeats& current = _player->CurrentSeats();
+  return &current == _player->_worldSeats.Get() ? nullptr : &current;
 }
 
 }  // namespace Velmora

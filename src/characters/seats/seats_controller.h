@@ -8,6 +8,7 @@
 namespace Velmora {
 
 class PacketReadRequest;
+class InteriorSeats;
 class Player;
 class Seat;
 
@@ -49,6 +50,8 @@ class SeatsController : public Component {
   void OnFrame() override;
   void BlockInputs();
   void PinToSeat();
+  // The outdoor seats, or those of the interior that the player is in; null for an interior that is not loaded.
+  InteriorSeats* SeatsOf(bool isOutside) const;
 
   Ref<Player> _player;
   std::map<int, RemoteSeat> _remoteSeats;  // by player id

@@ -36,7 +36,8 @@ void BurstingItem::ReleaseFromDestroy() {
 
 void Snowman::Show() {
   for (const Ref<Object>& variant : objects) variant->SetActive(false);
-  if (!objects.empty()) objects[static_cast<size_t>(Id()) % objects.size()]->SetActive(true);
+  const int variants = static_cast<int>(objects.size());
+  if (variants > 0) objects[((Id() % variants) + variants) % variants]->SetActive(true);
 }
 
 void Snowman::Hide() {

@@ -29,7 +29,7 @@ class Rocket : public Component {
   Ref<AudioSource> flyAudioSource;
   Ref<AudioSource> explosionAudioSource;
   float explosionDelay = 1.4f;  // seconds
-  float climbSpeed = 11;        // metres a second
+  float climbSpeed = 8;         // metres a second
 
  private:
   void OnFrame() override;
