@@ -156,6 +156,28 @@ TEST(Items, WhatTheWireSaysIsCheckedAndALateFireworkKeepsInStep) {
   EXPECT_EQ(firework.VolleysLaunched(), 1) << "only the third";
 }
 
+TEST(Items, TheNearestJukeboxIsHeardInStepWithItsLifetime) {
+  Journey game;
+  const Object& character = *game.GetPlayer().transform_PlayerController;
+  const Vec3 here = game.GetPlayer().ToWorld(character.Position());
+  const float tune = ItemAssets::kJukeboxTuneLength;
+  game.Push(ServerEvent::GetItemActions, Spawn(1, ItemType::Jukebox, here + Vec3(0, 0, 20), tune - 10));
+  game.Push(ServerEvent::GetItemActions, Spawn(2, ItemType::Jukebox, here + Vec3(0, 0, -10), tune - 30));
+  game.RunFor(0.6);
+  const JukeboxController& music = Items(game).GetObject().Require<JukeboxController>();
+  ASSERT_TRUE(music.CurrentJukebox());
+  EXPECT_EQ(music.CurrentJukebox()->Id(), 2) << "the nearer";
+  EXPECT_NEAR(music.Music().volume, 1 - 5.0f / 30, 0.02f);
+  EXPECT_NEAR(music.Music().Position(), 30.6f, 0.3f) << "as far into the tune as its lifetime has run";
+
+  game.Push(ServerEvent::GetItemActions, PacketWriteRequest().addByte(1).addInt(2));
+  game.RunFor(0.6);
+  ASSERT_TRUE(music.CurrentJukebox());
+  EXPECT_EQ(music.CurrentJukebox()->Id(), 1) << "the other, once the nearer has gone";
+  EXPECT_NEAR(music.Music().Position(), 11.2f, 0.3f);
+  EXPECT_TRUE(game.GetPlayer().playerUI->InventorySlots->IsBlocked(ItemType::Jukebox));
+}
+
 TEST(Items, NoneLeftFadesASlotAndIndoorsLocksThemAll) {
   Journey game({.account = R"({"position": [-2030, 175.25, 6860], "yaw": 180, "inventory": {"1": 0}})"});
   game.Press(Key::I);
