@@ -19,6 +19,7 @@ class CharacterCamera;
 class CharacterInput;
 class CheckInputTypeIsKeyboard;
 class DayNightCycle;
+class Enemies;
 class InteriorChanger;
 class InteriorSeats;
 class Inventory;
@@ -127,6 +128,7 @@ class Player : public Component, public OwnCar, public PlayerBalances {
   std::vector<Ref<Object>> _updateWorldPositionDifferenceTargets;  // root objects that follow the floating origin
 
   std::unique_ptr<CarController> carController;
+  Ref<Enemies> enemies;  // the other players and their cars
   Ref<UI_Music_Player> uI_Music_Player;
 
   Ref<Network> network;

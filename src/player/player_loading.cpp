@@ -1,6 +1,7 @@
 // From a freshly loaded game scene to a player who stands in the streamed world.
 
 #include "characters/movement/character_input.h"
+#include "characters/remote/enemies.h"
 #include "characters/rig/hand_item_changer.h"
 #include "characters/rig/hat_changer.h"
 #include "engine/animation/animator.h"
@@ -54,6 +55,9 @@ bool Player::BindNetwork() {
     return false;
   }
   network->player = this;
+  network->enemies = enemies;
+  enemies->network = network;
+  enemies->currentServerTime = network->currentServerTimeTemp;
   return true;
 }
 
