@@ -17,6 +17,10 @@ void PooledVehicle::RemoveSkin(int seatIndex) {
   if (seatIndex >= 0 && seatIndex < std::ssize(_vehicleSeats)) _vehicleSeats[seatIndex]->RemoveSkin();
 }
 
+void PooledVehicle::RemoveSkins() {
+  for (const Ref<VehicleSeat>& seat : _vehicleSeats) seat->RemoveSkin();
+}
+
 const CarFeatures* PooledVehicle::BodyFeatures() const {
   const CarBody* body = _base->CurrentCarBody();
   return body ? &body->Features : nullptr;

@@ -18,9 +18,11 @@ class PooledVehicle : public PooledObject {
   CarBase& Base() const;
   bool HasBase() const { return !isBoat; }
 
-  // Show or clear the character in a seat; a seat that the vehicle lacks is ignored.
-  void SetSkin(int seatIndex, int skinId, HatType hat);
+  // The character of a skin in a seat, with the hat that the vehicle imposes or else its own. Seats that the vehicle
+  // lacks are ignored.
+  void SetSkin(int seatIndex, int skinId, HatType hat = HatType::None);
   void RemoveSkin(int seatIndex);
+  void RemoveSkins();
 
   bool isBoat = false;
   std::vector<Ref<Object>> playersPlaces;       // on the cushions; the first is the driver's

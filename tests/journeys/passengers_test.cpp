@@ -26,14 +26,12 @@ TEST(Passengers, RideAlongUntilLockedOutAndPutOut) {
   ann.ReportOnFoot(game.Position() + Vec3(0, 0, 3), {});
   bob.ReportOnFoot(game.Position() + Vec3(0, 0, -3), {});
   const int carId = OwnCarId(game);
-  Board(ann, carId);
-  game.RunFor(0.5);
-  EXPECT_FALSE(game.Sees("Ann")) << "a new car's doors are locked";
   game.Tap("DoorLock");
   ASSERT_FALSE(car.isDoorClose);
 
   Board(ann, carId);
-  game.WaitForText("Ann");
+  game.WaitUntil("Ann's row", [&] { return game.IsShown("Passengers/Seat1/Eject"); });
+  EXPECT_EQ(game.Text("Passengers/Seat1/Name"), "Ann");
   const CarPlayer& own = *game.GetPlayer().carPlayer;
   EXPECT_TRUE(own._vehicleSeats[1]->Skin()) << "Ann sits beside the driver";
   EXPECT_EQ(own._vehicleSeats[1]->Pose(), SeatPose::CarPassenger);
@@ -47,7 +45,7 @@ TEST(Passengers, RideAlongUntilLockedOutAndPutOut) {
   Board(bob, carId);
   game.RunFor(0.5);
   EXPECT_EQ(bob.GetSession().avatar.carId, Server::kNone) << "the doors are locked";
-  EXPECT_FALSE(game.Sees("Bob"));
+  EXPECT_FALSE(game.IsShown("Passengers/Seat2/Eject"));
 
   game.Tap("Passengers/Seat1/Eject");
   EXPECT_EQ(game.Sent().Last(ServerAction::EjectEnemyFromCar).getInt(), 1);

@@ -1,5 +1,7 @@
 // Sitting on benches, in the town and in the mall, beside another player.
 
+#include "characters/remote/enemie_script.h"
+#include "characters/remote/enemies.h"
 #include "characters/seats/seat.h"
 #include "characters/seats/seats_controller.h"
 #include "engine/physics/collider.h"
@@ -35,6 +37,12 @@ std::vector<std::array<int, 3>> SeatNews(const ScriptedPlayer& other) {
   return news;
 }
 
+EnemieScript& AvatarOf(Journey& game, const ScriptedPlayer& other) {
+  const Enemie* record = game.GetPlayer().enemies->FindPlayer(other.Id());
+  if (!record || !record->enemieScript) throw std::runtime_error("The other player is not shown");
+  return *record->enemieScript;
+}
+
 void SitOn(ScriptedPlayer& other, int seatId) {
   other.Send(ServerAction::Seats, PacketWriteRequest().addByte(0).addInt(seatId));
 }
@@ -42,13 +50,20 @@ void SitOn(ScriptedPlayer& other, int seatId) {
 TEST(Seats, SitOnABenchBesideAnotherPlayerAndGetUp) {
   Journey game;
   ScriptedPlayer ann = game.Join("Ann");
-  ann.ReportOnFoot(kBeforeTheBench + Vec3(0, 0, 3), {0, 270, 0});
+  const WorldSites::Seat& annsSeat = WorldSites::Get().seats[kBench + 1];
+  double nextReport = 0;
+  game.EveryFrame([&] {
+    if (Server::GameServer::Now() < nextReport) return;
+    nextReport = Server::GameServer::Now() + 0.1;
+    ann.ReportOnFoot(annsSeat.position, {0, annsSeat.heading, 0});
+  });
   game.WalkTo(kBeforeTheBench, 0.3f);
   game.WaitForText(Translate("Seats/Sit"));
   game.Shot("bench_offer");
 
   SitOn(ann, kBench + 1);
   game.WaitUntil("Ann's seat is taken", [&] { return WorldSeat(game, kBench + 1).IsOccupied(); });
+  EXPECT_EQ(AvatarOf(game, ann).SeatPose(), SeatPose::Sit);
   game.RunFor(0.5);
   const Vec3 standing = game.Position();
   game.Press(Key::E);
@@ -76,6 +91,7 @@ TEST(Seats, SitOnABenchBesideAnotherPlayerAndGetUp) {
 
   ann.Send(ServerAction::Seats, PacketWriteRequest().addByte(1));
   game.WaitUntil("Ann's seat is free", [&] { return !WorldSeat(game, kBench + 1).IsOccupied(); });
+  EXPECT_EQ(AvatarOf(game, ann).SeatPose(), SeatPose::None) << "she stands";
   game.Hold(Key::A, 0.6);
   EXPECT_GT(Distance(game.Position(), standing), 0.5f) << "walks again";
 }

@@ -3,6 +3,8 @@
 #include "characters/character_animation_parameters.h"
 #include "characters/movement/character_input.h"
 #include "characters/movement/character_motor.h"
+#include "characters/remote/enemie_script.h"
+#include "characters/remote/enemies.h"
 #include "characters/seats/seat.h"
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
@@ -95,16 +97,19 @@ void SeatsController::SitDown(PacketReadRequest& packet) {
   BlockInputs();
 }
 
+// The avatar takes the seat itself, once it is shown and no interior is loading.
 void SeatsController::RemotePlayerSitDown(PacketReadRequest& packet) {
   const int playerId = packet.getInt();
   const int seatId = packet.getInt();
   const bool isOutside = packet.getBool();
-  if (_remoteSeats.contains(playerId)) GetUp(playerId, _remoteSeats[playerId].isOutside);
-  _remoteSeats[playerId] = {seatId, isOutside};
-  InteriorSeats* seats = SeatsOf(isOutside);
-  if (seats && seats->SitDown(seatId, true) == SeatPose::None) {
-    Log::Warning("Player {} sat on seat {}, which is not here", playerId, seatId);
+  Enemie* record = RecordOf(playerId);
+  if (!record) return;
+  if (record->enemieScript) {
+    record->enemieScript->IsOutside = isOutside;
+  } else {
+    record->IsOutsideBackup = isOutside;
   }
+  record->SetSeatId(seatId);
 }
 
 void SeatsController::RemotePlayerGetUp(PacketReadRequest& packet) {
@@ -113,11 +118,18 @@ void SeatsController::RemotePlayerGetUp(PacketReadRequest& packet) {
 }
 
 void SeatsController::GetUp(int playerId, bool isOutside) {
-  const auto found = _remoteSeats.find(playerId);
-  if (found == _remoteSeats.end()) return;
-  const int seatId = found->second.seatId;
-  _remoteSeats.erase(found);
+  Enemie* record = RecordOf(playerId);
+  if (!record) return;
+  const int seatId = record->SeatId();
+  if (record->enemieScript) record->enemieScript->IsOutside = isOutside;
+  record->SetSeatId(-1);
   if (InteriorSeats* seats = SeatsOf(isOutside)) seats->GetUp(seatId);
+}
+
+Enemie* SeatsController::RecordOf(int playerId) const {
+  if (!_player->enemies) return nullptr;
+  const auto found = _player->enemies->enemies.find(playerId);
+  return found == _player->enemies->enemies.end() ? nullptr : &found->second;
 }
 
 // An interior's seats are there only while the player is inside it.

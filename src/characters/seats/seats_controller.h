@@ -1,13 +1,12 @@
 #pragma once
 
-#include <map>
-
 #include "engine/core/routine.h"
 #include "engine/scene/object.h"
 
 namespace Velmora {
 
 class PacketReadRequest;
+class Enemie;
 class InteriorSeats;
 class Player;
 class Seat;
@@ -34,27 +33,22 @@ class SeatsController : public Component {
   void SitDown(PacketReadRequest& packet);
   void RemotePlayerSitDown(PacketReadRequest& packet);
   void RemotePlayerGetUp(PacketReadRequest& packet);
-  // Another player has left its seat, or the world: frees it in the outdoor set or in the current interior's.
+  // Another player has left its seat, or the world: frees it in the outdoor set or in the current interior's. A player
+  // whom the registry does not know is ignored.
   void GetUp(int playerId, bool isOutside);
+  // The outdoor seats, or those of the interior that the player is in; null for an interior that is not loaded.
+  InteriorSeats* SeatsOf(bool isOutside) const;
 
   Vec3 lastPosition;  // scene space: where the character stood when it sat down
   Ref<Seat> currentSeat;
 
  private:
-  // Where another player sits, until the registry of other players holds it.
-  struct RemoteSeat {
-    int seatId = -1;
-    bool isOutside = true;
-  };
-
   void OnFrame() override;
   void BlockInputs();
   void PinToSeat();
-  // The outdoor seats, or those of the interior that the player is in; null for an interior that is not loaded.
-  InteriorSeats* SeatsOf(bool isOutside) const;
+  Enemie* RecordOf(int playerId) const;
 
   Ref<Player> _player;
-  std::map<int, RemoteSeat> _remoteSeats;  // by player id
 };
 
 }  // namespace Velmora

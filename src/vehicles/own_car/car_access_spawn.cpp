@@ -66,7 +66,7 @@ void CarAccess::_SpawnCar(int carId, const TuningData& tuning, Vec3 position, Ve
   car.SetTuning(&tuning);
   car.CarControllerKorvel->useFuelConsumption = true;
   // A pooled car may still show the passengers of its last spawn.
-  for (int seat = 1; seat < std::ssize(car._vehicleSeats); ++seat) car.RemoveSkin(seat);
+  car.RemoveSkins();
   player->playerUI->panelPlayersCar->Clear();
   if (!wasDriving) return;
 

@@ -1,38 +1,48 @@
 #include "vehicles/passengers/vehicle_seat.h"
 
-#include "characters/catalogue/skin_catalog.h"
-#include "characters/character_animation_parameters.h"
-#include "characters/character_builder.h"
+#include "characters/remote/enemie_script.h"
+#include "characters/remote/enemies.h"
 #include "characters/rig/hand_cargo_changer.h"
 #include "characters/rig/hat_changer.h"
-#include "engine/animation/animator.h"
+#include "player/player.h"
 
 namespace Velmora {
+namespace {
+
+Ref<Enemies> Registry() {
+  const Ref<Player> player = Player::instance();
+  return player ? player->enemies : nullptr;
+}
+
+}  // namespace
 
 void VehicleSeat::SetSkin(int skinId, HatType hat) {
-  RemoveSkin();
-  _skinId = skinId >= 0 && skinId < std::ssize(SkinCatalog()) ? skinId : 0;
-  Object& character = GetObject().CreateChild("Passenger");
-  character.SetActive(false);
-  character.SetLayerOfTree(GetObject().Layer());
-  BuildCharacter(character, _skinId, CharacterRole::Remote);
-  character.Require<Animator>().SetFloat(CharacterAnimationParameters::SeatPose, static_cast<float>(_pose));
-  character.SetActive(true);
-  _skin = character;
+  if (_skin && _skinId != skinId) RemoveSkin();
+  if (!_skin) {
+    const Ref<Enemies> registry = Registry();
+    if (!registry) return;
+    EnemieScript& character = registry->GetEnemyFromPool(skinId);
+    character.GetObject().SetParent(&GetObject(), Keep::LocalPose);
+    character.GetObject().SetLocalPose({}, Quat());
+    character.SetIsTransportSkin();
+    character.SetSeatPose(_pose);
+    character.ApplyDrivePoseOffset();
+    character.HandCargoChanger().ChangeCargo(HandCargoType::None);
+    _skin = character;
+    _skinId = skinId;
+  }
   SetHat(hat);
-  if (auto* cargo = character.Get<HandCargoChanger>()) cargo->ChangeCargo(HandCargoType::None);
 }
 
 void VehicleSeat::RemoveSkin() {
-  if (_skin) Destroy(*_skin);
+  const Ref<Enemies> registry = Registry();
+  if (_skin && registry) registry->RemoveEnemyToPool(*_skin, _skinId);
   _skin = nullptr;
   _skinId = -1;
 }
 
 void VehicleSeat::SetHat(HatType hat) {
-  if (!_skin) return;
-  HatChanger* hats = _skin->Get<HatChanger>();
-  if (hats && hats->CurrentHatType() != hat) hats->ChangeHat(hat);
+  if (_skin && _skin->HatChanger().CurrentHatType() != hat) _skin->HatChanger().ChangeHat(hat);
 }
 
 }  // namespace Velmora

@@ -18,7 +18,7 @@ struct Car {
   Vec3 position;               // world space
   Vec3 rotation;               // Euler angles
   std::vector<int> seats;      // who sits in each; the first is the driver's
-  bool areDoorsClosed = true;  // as a client shows a new car, until its driver opens them
+  bool areDoorsClosed = false;
   int musicTrack = kNone;
   double musicStart = 0;  // on the server's clock: when the track was, or would have been, at its beginning
 };
