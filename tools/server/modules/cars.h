@@ -15,9 +15,9 @@ struct Car {
   int model = 0;
   int garageSlot = kNone;  // none for a rental or a boat
   Tuning tuning;
-  Vec3 position;               // world space
-  Vec3 rotation;               // Euler angles
-  std::vector<int> seats;      // who sits in each; the first is the driver's
+  Vec3 position;           // world space
+  Vec3 rotation;           // Euler angles
+  std::vector<int> seats;  // who sits in each; the first is the driver's
   bool areDoorsClosed = false;
   int musicTrack = kNone;
   double musicStart = 0;  // on the server's clock: when the track was, or would have been, at its beginning
