@@ -1,11 +1,16 @@
 // Another player rides along in the player's car, until the doors are locked and the passenger is put out.
 
+#include "characters/remote/enemies.h"
+#include "engine/audio/audio_source.h"
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "server/modules/cars.h"
+#include "server/modules/presence.h"
 #include "support/driver.h"
 #include "vehicles/car_player.h"
 #include "vehicles/driving/korvel_vehicle_controller.h"
+#include "vehicles/enemy_car.h"
+#include "vehicles/hud/ui_music_player.h"
 #include "vehicles/passengers/passengers_panel.h"
 #include "vehicles/passengers/vehicle_seat.h"
 
@@ -52,6 +57,62 @@ TEST(Passengers, RideAlongUntilLockedOutAndPutOut) {
   game.WaitUntil("Ann is out", [&] { return !game.IsShown("Passengers"); });
   EXPECT_EQ(ann.GetSession().avatar.carId, Server::kNone);
   EXPECT_FALSE(own._vehicleSeats[1]->Skin());
+}
+
+// The player rides in another's car: its music plays inside, locked doors keep the player out, and the ride ends when
+// the driver puts the player out or the player gets out.
+TEST(Passengers, RideInAnotherPlayersCarAndHearItsMusic) {
+  Journey game;
+  ScriptedPlayer ann = game.Join("Ann");
+  const Vec3 parked = Server::Presence::kStartPosition + Vec3(4, 0, 6);
+  ann.SpawnCar(0, parked, {0, 90, 0});
+  ann.EnterOwnCar();
+  double nextReport = 0;
+  game.EveryFrame([&] {
+    if (Server::GameServer::Now() < nextReport) return;
+    nextReport = Server::GameServer::Now() + 0.1;
+    ann.ReportCar(parked, {0, 90, 0});
+  });
+  const auto annsCar = [&]() -> const Enemie* {
+    for (const auto& [id, record] : game.GetPlayer().enemies->cars) {
+      if (record.isInit && record.idPlayer == ann.Id()) return &record;
+    }
+    return nullptr;
+  };
+  game.WaitUntil("Ann's car", [&] { return annsCar(); });
+  ann.Send(ServerAction::OpenOrCloseCarDoors, PacketWriteRequest().addBool(true));
+  game.WaitUntil("the locked doors", [&] { return annsCar()->isCloseDoor; });
+
+  game.WalkTo(parked + Vec3(0, 0, -2.2f), 0.3f);
+  game.WaitUntil("the door", [&] { return game.IsShown("GetIn"); });
+  game.Press(Key::F);
+  game.RunFor(0.5);
+  EXPECT_EQ(game.Sent().Count(ServerAction::EnterEnemyCar), 0) << "locked";
+
+  ann.Send(ServerAction::OpenOrCloseCarDoors, PacketWriteRequest().addBool(false));
+  game.WaitUntil("the open doors", [&] { return !annsCar()->isCloseDoor; });
+  ann.Send(ServerAction::PlayCarMusic, PacketWriteRequest().addInt(2).addFloat(0));
+  game.Press(Key::F);
+  game.WaitUntil("the ride", [&] { return annsCar()->enemyCar->isMine; });
+  const AudioSource& inside = *game.GetPlayer().uI_Music_Player->audioSource2D;
+  game.WaitUntil("the music", [&] { return inside.IsPlaying(); });
+  EXPECT_EQ(inside.Clip(), UI_Music_Player::Track(2));
+  game.RunFor(1);
+  game.Shot("riding_along");
+
+  ann.Send(ServerAction::EjectEnemyFromCar, PacketWriteRequest().addInt(1));
+  game.WaitUntil("the ride to end", [&] { return game.GetPlayer().ThirdPerson_GO->IsActive(); });
+  EXPECT_FALSE(inside.IsPlaying());
+  game.RunFor(1.5);
+
+  game.WaitUntil("the door again", [&] { return game.IsShown("GetIn"); });
+  game.Press(Key::F);
+  game.WaitUntil("the second ride", [&] { return annsCar()->enemyCar->isMine; });
+  game.RunFor(1.5);
+  game.Tap("GetOut");
+  game.WaitUntil("the player is out", [&] { return game.GetPlayer().ThirdPerson_GO->IsActive(); });
+  EXPECT_FALSE(game.Sent().Last(ServerAction::EnterExitCar).getBool());
+  EXPECT_EQ(game.GetSession().avatar.carId, Server::kNone);
 }
 
 // A list longer than the car's seats: what fits is shown, the rest is read and skipped.
