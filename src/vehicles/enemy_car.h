@@ -65,7 +65,6 @@ class EnemyCar : public PooledVehicle, public SimulatedRevs {
   bool isDriverPlace = false;
   bool isMine = false;  // the local player rides in it
   bool isQuest = false;
-  std::vector<Ref<EnemieCanvasScript>> playersPlacesTemp;  // the plate of each seat's occupant
 
   bool EngineIsRunning = false;
   bool isStartEngine = false;  // the starter is heard

@@ -9,6 +9,7 @@
 namespace Velmora {
 
 class CarBase;
+class EnemieCanvasScript;
 class VehicleSeat;
 
 // What a driven vehicle and another player's have in common: looks, moving parts and seats.
@@ -25,10 +26,11 @@ class PooledVehicle : public PooledObject {
   void RemoveSkins();
 
   bool isBoat = false;
-  std::vector<Ref<Object>> playersPlaces;       // on the cushions; the first is the driver's
-  std::vector<Ref<VehicleSeat>> _vehicleSeats;  // on the same, to show who sits there
-  HatType _hatType = HatType::None;             // worn by all aboard; none leaves them their own
-  CarFeatures _features;                        // the car's own, as opposed to those of a body
+  std::vector<Ref<Object>> playersPlaces;                  // on the cushions; the first is the driver's
+  std::vector<Ref<VehicleSeat>> _vehicleSeats;             // on the same, to show who sits there
+  std::vector<Ref<EnemieCanvasScript>> playersPlacesTemp;  // the plate of each seat's occupant
+  HatType _hatType = HatType::None;                        // worn by all aboard; none leaves them their own
+  CarFeatures _features;                                   // the car's own, as opposed to those of a body
   Ref<CarBase> _base;
 
  protected:

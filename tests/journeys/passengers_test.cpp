@@ -1,5 +1,6 @@
 // Another player rides along in the player's car, until the doors are locked and the passenger is put out.
 
+#include "characters/remote/enemie_canvas_script.h"
 #include "characters/remote/enemies.h"
 #include "engine/audio/audio_source.h"
 #include "player/player.h"
@@ -39,6 +40,8 @@ TEST(Passengers, RideAlongUntilLockedOutAndPutOut) {
   EXPECT_EQ(game.Text("Passengers/Seat1/Name"), "Ann");
   const CarPlayer& own = *game.GetPlayer().carPlayer;
   EXPECT_TRUE(own._vehicleSeats[1]->Skin()) << "Ann sits beside the driver";
+  ASSERT_TRUE(own.playersPlacesTemp[1]);
+  EXPECT_EQ(own.playersPlacesTemp[1]->userId, ann.Id()) << "with her plate";
   EXPECT_EQ(own._vehicleSeats[1]->Pose(), SeatPose::CarPassenger);
   EXPECT_TRUE(game.IsShown("Passengers/Seat1/Eject"));
   EXPECT_FALSE(game.IsShown("Passengers/Seat2/Eject")) << "an empty seat has nobody to put out";
@@ -132,6 +135,28 @@ TEST(Passengers, SeatsBeyondTheCarAreSkipped) {
   EXPECT_FALSE(game.Sees("Rider4"));
   EXPECT_TRUE(game.GetPlayer().carPlayer->_vehicleSeats[3]->Skin());
   EXPECT_TRUE(game.GetPlayer().InCar()) << "the connection stands";
+}
+
+// One passenger leaves a seat and another takes it between two lists: the plate and the character are the newcomer's.
+TEST(Passengers, ANewcomerInASeatGetsAPlateOfTheirOwn) {
+  Journey game;
+  StartDriving(game);
+  const auto seatOne = [&](int userId, int skin, const char* name) {
+    PacketWriteRequest list;
+    list.addShort(1).addInt(userId).addInt(skin).addInt(-1).addString(name).addString("Owls").addString("OWL");
+    game.Push(ServerEvent::getEnterCarEnemy, list.addInt(1).addInt(-1).addInt(-1));
+  };
+  seatOne(500, 1, "Ann");
+  const CarPlayer& own = *game.GetPlayer().carPlayer;
+  ASSERT_TRUE(own.playersPlacesTemp[1]);
+  EXPECT_EQ(own._vehicleSeats[1]->SkinId(), 1);
+  seatOne(501, 3, "Bob");
+  EXPECT_EQ(own.playersPlacesTemp[1]->userId, 501);
+  EXPECT_EQ(own.playersPlacesTemp[1]->skin, 3);
+  EXPECT_EQ(own._vehicleSeats[1]->SkinId(), 3);
+  EXPECT_EQ(game.Text("Passengers/Seat1/Name"), "Bob");
+  seatOne(501, 4, "Bob");
+  EXPECT_EQ(own._vehicleSeats[1]->SkinId(), 3) << "the same passenger keeps the skin the plate has";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The player's own car: its arrival, and getting in and out.
 
+#include "characters/remote/enemies.h"
 #include "engine/core/log.h"
 #include "places/interiors/interior_changer.h"
 #include "player/player.h"
@@ -43,21 +44,24 @@ void getEnterCarEnemy(Network& network, PacketReadRequest& packet) {
   const Ref<CarPlayer>& car = player.carPlayer;
   const int seats = car ? std::min(static_cast<int>(car->playersPlaces.size()) - 1, panel.Rows()) : 0;
   if (count < 0 || count > seats) Log::Warning("A passenger list of {} seats for a car of {}", count, seats);
+  Enemies& registry = *player.enemies;
   for (int seat = 1; seat <= count; ++seat) {
     const int userId = packet.getInt();
     const bool fits = seat <= seats;
     if (userId == -1) {
-      if (fits) car->RemoveSkin(seat);
+      if (fits) registry.ClearPassenger(*car, seat);
       continue;
     }
     const int skin = packet.getInt();
-    const HatType hat{packet.getInt()};
+    const int hat = packet.getInt();
     const std::string name = packet.getString();
-    if (!packet.getString().empty()) packet.getString();  // the clan's tag follows its name
-    for (int badge = 0; badge < 3; ++badge) packet.getInt();
+    std::string clan = packet.getString();
+    if (!clan.empty()) clan += " [" + packet.getString() + "]";
+    std::array<int, 3> tops{};
+    for (int& place : tops) place = packet.getInt();
     if (!car) return Log::Error("Passengers for a car that is not there");
     if (!fits) continue;
-    car->SetSkin(seat, skin, hat);
+    registry.ApplyPassenger(*car, seat, userId, skin, hat, name, clan, tops);
     panel.SetPassenger(seat, name);
   }
   panel.ShowSeats(std::min(count, seats), network.startName);

@@ -1,3 +1,4 @@
+#include "characters/remote/enemies.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigid_body.h"
@@ -65,8 +66,6 @@ void CarAccess::_SpawnCar(int carId, const TuningData& tuning, Vec3 position, Ve
   player->car_id = carId;
   car.SetTuning(&tuning);
   car.CarControllerKorvel->useFuelConsumption = true;
-  // A pooled car may still show the passengers of its last spawn.
-  car.RemoveSkins();
   player->playerUI->panelPlayersCar->Clear();
   if (!wasDriving) return;
 
@@ -79,6 +78,12 @@ void CarAccess::RemoveCurrentCar() {
   if (player->InCar()) {
     player->transform_PlayerController->SetPosition(player->car->Position());
     LeaveTheWheel();
+  }
+  // The pool keeps the car; its passengers' plates and characters go back to theirs.
+  if (player->enemies) {
+    for (int seat = 0; seat < std::ssize(player->carPlayer->playersPlaces); ++seat) {
+      player->enemies->ClearPassenger(*player->carPlayer, seat);
+    }
   }
   player->carPlayer->Release();
   player->car = nullptr;
