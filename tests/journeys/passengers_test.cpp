@@ -88,6 +88,7 @@ TEST(Passengers, RideInAnotherPlayersCarAndHearItsMusic) {
 
   game.WalkTo(parked + Vec3(0, 0, -2.2f), 0.3f);
   game.WaitUntil("the door", [&] { return game.IsShown("GetIn"); });
+  game.Shot("locked_car_door");
   game.Press(Key::F);
   game.RunFor(0.5);
   EXPECT_EQ(game.Sent().Count(ServerAction::EnterEnemyCar), 0) << "locked";

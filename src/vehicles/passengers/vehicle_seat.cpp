@@ -2,8 +2,10 @@
 
 #include "characters/remote/enemie_script.h"
 #include "characters/remote/enemies.h"
+#include "characters/rig/character_skin.h"
 #include "characters/rig/hand_cargo_changer.h"
 #include "characters/rig/hat_changer.h"
+#include "engine/animation/animator.h"
 #include "player/player.h"
 
 namespace Velmora {
@@ -30,6 +32,10 @@ void VehicleSeat::SetSkin(int skinId, HatType hat) {
     character.HandCargoChanger().ChangeCargo(HandCargoType::None);
     _skin = character;
     _skinId = skinId;
+    for (const IKSpecification& limb : inverseKinematics) {
+      _iks->push_back({IKSolver(*character.animator, limb.Goal), limb.Target, limb.Hint,
+                       character.Skin().GetBoneDirection(limb.Goal)});
+    }
   }
   SetHat(hat);
 }
@@ -39,6 +45,18 @@ void VehicleSeat::RemoveSkin() {
   if (_skin && registry) registry->RemoveEnemyToPool(*_skin, _skinId);
   _skin = nullptr;
   _skinId = -1;
+  _iks->clear();
+}
+
+void VehicleSeat::OnAfterFrame() {
+  for (IKEntry& limb : *_iks) {
+    if (!limb.Target) continue;
+    limb.Solver.SetWeight(1);
+    if (limb.Hint) limb.Solver.SetIKHintPosition(limb.Hint->Position());
+    const Quat reach = limb.Target->Rotation();
+    limb.Solver.SetIKRotation(limb.Direction ? reach * Inverse(limb.Direction->LocalRotation()) : reach);
+    limb.Solver.SetIKPosition(limb.Target->Position());
+  }
 }
 
 void VehicleSeat::SetHat(HatType hat) {
