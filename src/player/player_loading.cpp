@@ -6,6 +6,8 @@
 #include "characters/rig/hat_changer.h"
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
+#include "inventory/inventory.h"
+#include "inventory/items/item.h"
 #include "places/interiors/interior_changer.h"
 #include "player/on_foot/character_camera.h"
 #include "player/player.h"
@@ -38,6 +40,8 @@ void Player::OnWake() {
     SetEnabled(false);
     return;
   }
+  _inventory->Initialize();
+  _itemController->Initialize();
   CallAfter(kLoadPlayerDelay, &Player::LoadPlayer);
   network->Send(ServerAction::RequestTops);
   Multi::Instance().analytics->GameIsReady();
@@ -98,6 +102,7 @@ void Player::LoadPlayer3() {
   isLoaded = true;
 
   isLoadPlayerProcess = true;
+  _inventory->UpdateItemsCount();
   network->Send(ServerAction::OnPlayerLoad);
 }
 

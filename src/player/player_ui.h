@@ -23,6 +23,7 @@ class ItemCarView;
 class MoneyBooster;
 class NicknameView;
 class NoFuelWindow;
+class PassengersPanel;
 class Phone;
 class Player;
 class Popup;
@@ -85,6 +86,7 @@ class PlayerUI : public Component {
   Ref<ActionButton> _actionButton;
   Ref<PopupTriggerActionButton> _popupTriggerActionButton;
   Ref<Velmora::InventorySlots> InventorySlots;
+  Ref<PassengersPanel> panelPlayersCar;
   Ref<MoneyBooster> moneyBooster;
   Ref<ServerNotices> serverNotices;
   Ref<Player> player;

@@ -6,8 +6,10 @@
 #include "server/modules/chat.h"
 #include "server/modules/fuel.h"
 #include "server/modules/gestures.h"
+#include "server/modules/items.h"
 #include "server/modules/presence.h"
 #include "server/modules/profile.h"
+#include "server/modules/seats.h"
 #include "server/modules/tops.h"
 
 namespace Velmora::Server {
@@ -17,11 +19,13 @@ void AddModules(GameServer& server) {
   server.Add<AdRewards>();
   server.Add<Profile>();
   server.Add<Tops>();
+  server.Add<Seats>();  // before the presence, which moves the player to another interior
   server.Add<Presence>();
   server.Add<Chat>();
   server.Add<Gestures>();
   server.Add<Cars>();
   server.Add<Fuel>();
+  server.Add<Items>();
   server.Add<Bots>();
 }
 
