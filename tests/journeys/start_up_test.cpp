@@ -125,6 +125,16 @@ TEST(StartUp, ABanThatRunsOutLetsThePlayerIn) {
   game.WaitForPlayer();
 }
 
+TEST(StartUp, MessagesForThePlayerThatComeBeforeItAreDropped) {
+  Journey game({.account = R"({"money": 20000})", .waitForPlayer = false});
+  game.WaitForText(Translate("Menu/Checking the Internet connection"));
+  game.Push(ServerEvent::getSetLocation, PacketWriteRequest().addVec3({0, 300, 0}).addVec3({}));
+  game.Push(ServerEvent::getUpdateMoneys, PacketWriteRequest().addInt(5));
+  game.WaitForPlayer();
+  ExpectStandingAtTheStart(game);
+  EXPECT_EQ(game.Text("Hud/Money"), "20,000");
+}
+
 TEST(StartUp, AnAnnouncementWaitsToBeRead) {
   Journey game({.waitForPlayer = false, .answer = [](LoginAnswer& answer) {
                   answer.announcement = {"Road works", "The harbour road is <b>closed</b> today.", "", "", ""};
