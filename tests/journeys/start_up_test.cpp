@@ -111,6 +111,14 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"maintenance", LoginResult::Maintenance, "Under maintenance!", "Menu/UnderMaintenance"}),
     [](const auto& info) { return info.param.name; });
 
+TEST(StartUp, ALoginResultOfNoKnownMeaningChangesNothing) {
+  Journey game({.waitForPlayer = false, .answer = [](LoginAnswer& answer) { answer.result = LoginResult{2}; }});
+  game.RunFor(20);
+  EXPECT_EQ(game.Text("StartScreen/Progress"), Translate("Menu/Authorization"));
+  EXPECT_EQ(game.Sent().Count(ServerAction::SendGameTime), 0);
+  EXPECT_EQ(game.Sent().Count(ServerAction::OnTestInternet), 1);
+}
+
 TEST(StartUp, ABanThatRunsOutLetsThePlayerIn) {
   bool isBanned = true;
   Journey game({.waitForPlayer = false, .answer = [&](LoginAnswer& answer) {
