@@ -21,8 +21,9 @@ constexpr int kRouteChecks = 4;
 constexpr int kSnapFrames = 3;
 constexpr float kTurnRate = 10;      // of the spherical interpolation, per second
 constexpr Vec2 kParked{-100, -100};  // where a label of a target off screen waits
-constexpr float kAboveHead = 2.4f;   // metres from the player's feet to the arrow
-constexpr float kAboveCar = 1.9f;
+// Metres from the player's feet, or the car's floor, to the arrow: low enough for the camera to see its face.
+constexpr float kAboveHead = 2.05f;
+constexpr float kAboveCar = 1.65f;
 
 int CurrentLangId() { return Terms::Language() == LanguageType::Russian ? 1 : 2; }
 

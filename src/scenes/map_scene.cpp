@@ -19,16 +19,18 @@ namespace Velmora {
 namespace {
 
 constexpr float kLineWidth = 2.4f;  // metres
+constexpr float kArrowScale = 0.7f;
 constexpr Color kRouteColor = Color::Hex(0x3b8bf6, 0.85f);
 constexpr Color kYellow = Color::Hex(0xffc21a);
 constexpr Color kGreen = Color::Hex(0x2ecc71);
 constexpr Color kBlue = Color::Hex(0x3b8bf6);
 
-// A flat arrow pointing along +z, 1.2 m long and a little thick, with its middle at the origin.
+// An arrow pointing along +z, 1.3 m long and a little thick, about the origin.
 std::shared_ptr<Mesh> ArrowMesh() {
-  const std::vector<Vec2> outline = {{-0.14f, -0.6f}, {0.14f, -0.6f}, {0.14f, 0.04f}, {0.4f, 0.04f},
-                                     {0, 0.6f},       {-0.4f, 0.04f}, {-0.14f, 0.04f}};
-  constexpr float kHalfThickness = 0.07f;
+  const std::vector<Vec2> outline = {{-0.15f, -0.6f}, {0.15f, -0.6f},   {0.15f, -0.05f}, {0.48f, -0.05f},
+                                     {0, 0.7f},       {-0.48f, -0.05f}, {-0.15f, -0.05f}};
+  constexpr float kHalfThickness = 0.09f;
+  constexpr float kRaise = 35;  // degrees
   MeshData mesh;
   const auto triangle = [&](Vec3 a, Vec3 b, Vec3 c, Vec3 outward) {
     if (glm::dot(glm::cross(b - a, c - a), outward) < 0) std::swap(b, c);
@@ -39,9 +41,11 @@ std::shared_ptr<Mesh> ArrowMesh() {
       mesh.normals.push_back(normal);
     }
   };
-  const auto at = [&](int corner, float y) { return Vec3(outline[corner].x, y, outline[corner].y); };
+  // Its nose is raised, so that from a camera behind and above the player its face, not its edge, is seen.
+  const Quat raised = AngleAxis(-kRaise, kRight);
+  const auto at = [&](int corner, float y) { return raised * Vec3(outline[corner].x, y, outline[corner].y); };
   for (const float y : {kHalfThickness, -kHalfThickness}) {
-    const Vec3 outward(0, y, 0);
+    const Vec3 outward = raised * Vec3(0, y, 0);
     triangle(at(0, y), at(1, y), at(2, y), outward);
     triangle(at(0, y), at(2, y), at(6, y), outward);
     triangle(at(3, y), at(4, y), at(5, y), outward);
@@ -49,7 +53,7 @@ std::shared_ptr<Mesh> ArrowMesh() {
   for (size_t i = 0; i < outline.size(); ++i) {
     const int next = static_cast<int>((i + 1) % outline.size());
     const Vec2 edge = outline[next] - outline[i];
-    const Vec3 outward(edge.y, 0, -edge.x);
+    const Vec3 outward = raised * Vec3(edge.y, 0, -edge.x);
     const Vec3 a = at(static_cast<int>(i), kHalfThickness), b = at(next, kHalfThickness);
     const Vec3 c = at(next, -kHalfThickness), d = at(static_cast<int>(i), -kHalfThickness);
     triangle(a, b, c, outward);
@@ -62,11 +66,13 @@ std::shared_ptr<Mesh> ArrowMesh() {
 Strelka& BuildGuideArrow(Player& player, Object& root) {
   auto& strelka = root.Add<Strelka>();
   strelka.player = player;
+  // Unlit, so that it reads by night as well.
   strelka.pointYellow = Material::Create(Shader::Unlit, kYellow);
   strelka.pointGreen = Material::Create(Shader::Unlit, kGreen);
   strelka.pointBlue = Material::Create(Shader::Unlit, kBlue);
   Object& arrow = Object::Create("GuideArrow");
   arrow.Add<MeshRenderer>(ArrowMesh(), strelka.pointGreen).castsShadow = false;
+  arrow.SetLocalScale(Vec3(kArrowScale));
   arrow.SetActive(false);
   strelka.go = arrow;
 

@@ -145,5 +145,102 @@ TEST(Map, ThreeHundredMovingIconsCostNoAllocationPerFrame) {
   game.RunFrames(2);
 }
 
+TEST(Map, APlaceFromThePhoneAndAnIconsCard) {
+  Journey game({.language = LanguageType::German});
+  Player& player = game.GetPlayer();
+  game.Tap("Hud/Phone");
+  if (!game.IsShown("Mark10")) game.Tap("Map");
+  game.Shot("map_phone_places");
+  game.Tap("Mark10");
+  EXPECT_FALSE(player.playerUI->isMobile) << "a mark closes the phone";
+  game.WaitUntil(
+      "the route to the mall", [&] { return player.gps->isGPS; }, 5);
+  EXPECT_LT(Distance(player.gps->target_pos_GPS, Vec3(-2030, 175.25f, 6852)), 0.1f);
+
+  game.Tap("MiniMapSize");
+  EXPECT_EQ(game.Find("MiniMap").Size(), Vec2(Map::kLargeWindow));
+  game.Tap("MiniMapPlus");
+  game.Shot("map_minimap_large");
+  game.Tap("MiniMapSize");
+  game.WaitUntil("the full map", [&] { return game.IsShown("FullMapRoot"); });
+  EXPECT_EQ(game.Find("MiniMap").Size(), Vec2(Map::kSmallWindow)) << "small again, with the full map";
+  // Closer, where the bank stands apart from the casino.
+  const Vec3 bank(-2153, 175.25f, 6850);
+  Input::Post(MouseMoveEvent{OnScreen(game, bank)});
+  Input::Post(WheelEvent{12});
+  game.RunFrames(2);
+  game.Tap("FullMapRoot/Icon35/Picture");
+  game.WaitUntil(
+      "the bank's card", [&] { return game.IsShown("IconCard"); }, 2);
+  EXPECT_EQ(game.Text("IconCard/Name"), Translate("Map/Icon/Bank"));
+  game.Shot("map_icon_card");
+  game.Tap("IconCard/SetMarker");
+  EXPECT_FALSE(game.IsShown("IconCard"));
+  game.Tap("FullMapRoot/Icon30/Picture");
+  EXPECT_TRUE(game.IsShown("IconCard/DeleteMarker")) << "the marker's card is that of the bank, which has it";
+  EXPECT_EQ(game.Text("IconCard/Name"), Translate("Map/Icon/Bank"));
+  game.Tap("IconCard/Close");
+  game.Tap("CloseMap");
+  game.WaitUntil(
+      "the route to the bank", [&] { return player.gps->isGPS; }, 5);
+  EXPECT_LT(Distance(player.gps->target_pos_GPS, bank), 1);
+  game.Tap("EndRoute");
+  EXPECT_FALSE(player.gps->isGPS);
+  EXPECT_FALSE(Strelka::isEnabled);
+}
+
+TEST(Map, APhonePinchesAndPlacesTheMarkerWithTheLegend) {
+  using enum FingerEvent::Kind;
+  Journey game({.device = DeviceKind::Android, .language = LanguageType::Russian});
+  Player& player = game.GetPlayer();
+  game.Tap("OpenMap");
+  game.WaitUntil("the full map", [&] { return game.IsShown("FullMapRoot"); });
+  const Map& map = *player.playerUI->map;
+  const float opened = map._content->GetObject().LocalScale().x;
+  const Vec2 middle = game.Middle("FullMapWindow");
+  Input::Post(FingerEvent{0, Down, middle - Vec2(60, 0)});
+  Input::Post(FingerEvent{1, Down, middle + Vec2(60, 0)});
+  game.RunFrames(2);
+  for (int step = 1; step <= 10; ++step) {
+    Input::Post(FingerEvent{0, Move, middle - Vec2(60.0f + 20.0f * step, 0)});
+    Input::Post(FingerEvent{1, Move, middle + Vec2(60.0f + 20.0f * step, 0)});
+    game.RunFrames();
+  }
+  Input::Post(FingerEvent{0, Up, middle});
+  Input::Post(FingerEvent{1, Up, middle});
+  game.RunFrames(2);
+  EXPECT_GT(map._content->GetObject().LocalScale().x, opened) << "spreading the fingers zooms in";
+
+  game.Tap("LegendButton");
+  EXPECT_TRUE(game.IsShown("SelectFilter"));
+  game.Shot("map_mobile_armed");
+  const Vec2 tapped = map._content->ScreenToLocal(game.Middle("FullMapWindow"));
+  game.Tap("FullMapWindow");
+  EXPECT_FALSE(game.IsShown("SelectFilter"));
+  EXPECT_TRUE(game.IsShown("Icon30"));
+  EXPECT_EQ(game.Text("LegendText"), Translate("Map/Legend/DeleteMarker"));
+  game.Shot("map_mobile_marker");
+  game.Tap("CloseMap");
+  game.WaitUntil(
+      "the route", [&] { return player.gps->isGPS; }, 5);
+  EXPECT_LT(glm::distance(MapPositionConvector::WorldToMapPosition(player.gps->target_pos_GPS), tapped), 1);
+}
+
+// The full map and the phone's places, looked at in another language and on another shape of screen.
+void LookAtTheMap(LanguageType language, Int2 size) {
+  Journey game({.language = language, .size = size});
+  game.Press(Key::M);
+  game.WaitUntil("the full map", [&] { return game.IsShown("FullMapRoot"); });
+  game.Shot(fmt::format("map_full_{}", LanguageCode(language)));
+  game.Press(Key::M);
+  game.Tap("Hud/Phone");
+  if (!game.IsShown("Mark10")) game.Tap("Map");
+  game.Shot(fmt::format("map_phone_{}", LanguageCode(language)));
+}
+
+TEST(Map, FitsAFourByThreeScreenInSpanish) { LookAtTheMap(LanguageType::Spanish, {1024, 768}); }
+
+TEST(Map, FitsATwentyByNineScreenInRussian) { LookAtTheMap(LanguageType::Russian, {1600, 720}); }
+
 }  // namespace
 }  // namespace Velmora

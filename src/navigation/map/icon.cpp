@@ -10,13 +10,14 @@ namespace Velmora {
 namespace {
 
 constexpr float kHovered = 1.1f;
+constexpr float kShadow = 6;  // of a disc
 
 }  // namespace
 
 Icon& Icon::Build(ui::Node parent) {
   const auto root = ui::Stack(parent, "Icon").At(ui::Anchor::kCenter).Hidden();
   auto& icon = root.Add<Icon>();
-  icon._iconImage = ui::Shape(root, "Picture", kWhite).Round().Border(kWhite, 2).Shadow(6).Center();
+  icon._iconImage = ui::Shape(root, "Picture", kWhite).Round().Border(kWhite, 2).Shadow(kShadow).Center();
   icon._glyph = ui::Icon(icon._iconImage, "place").Named("Glyph").IgnorePointer();
   const auto label = ui::HudPill(root, "Label").At(ui::Anchor::kTop, {0, 4}).Pivot({0.5f, 0}).IgnorePointer().Hidden();
   icon._descriptionPanel = label;
@@ -40,11 +41,13 @@ void Icon::Initialize(const IconData& data, int number) {
   if (data._disc) {
     _iconImage->SetColor(data._color);
     _iconImage->borderWidth = 2;
+    _iconImage->shadow = kShadow;
     _glyph->SetSprite(ui::Sprite::Icon(data._sprite, kWhite));
     _glyph->SetSize(Vec2(size * 0.62f));
   } else {
     _iconImage->SetColor(kClear);
     _iconImage->borderWidth = 0;
+    _iconImage->shadow = 0;
     _glyph->SetSprite(ui::Sprite::Icon(data._sprite, data._color));
     _glyph->SetSize(Vec2(size));
   }

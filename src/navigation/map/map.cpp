@@ -121,6 +121,8 @@ void Map::CreateIcons() {
   _carPlayerIcon = CreateIcon(IconType::Car, Vec3(0), -1);
   _boatPlayerIcon = CreateIcon(IconType::Boat, Vec3(0), -1);
   _gpsMap->SetMarkerIcon(CreateIcon(IconType::GpsMarker, Vec3(0), -1));
+  // The player's own arrow is drawn over the car and the marker.
+  _arrowPlayerIcon->GetObject().SetSiblingIndex(std::numeric_limits<int>::max());
   GreenWaypointIcon->GetObject().SetActive(false);
   YellowWaypointIcon->GetObject().SetActive(false);
 

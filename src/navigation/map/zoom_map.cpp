@@ -1,5 +1,7 @@
 #include "navigation/map/zoom_map.h"
 
+#include <array>
+
 #include "engine/input/input.h"
 #include "engine/ui/element.h"
 #include "navigation/map/map.h"
@@ -31,16 +33,21 @@ void ZoomMap::Zoom(float increment, Vec2 screenPosition) {
 
 void ZoomMap::OnFrame() {
   if (!map->IsFullMap()) return;
-  const auto touches = Input::Touches();
-  if (touches.size() != 2) {
+  // A finger that has just lifted is no longer part of the pinch.
+  std::array<const Pointer*, 2> touches{};
+  size_t count = 0;
+  for (const Pointer& touch : Input::Touches()) {
+    if (touch.IsDown() && count++ < touches.size()) touches[count - 1] = &touch;
+  }
+  if (count != 2) {
     _initialDistance = -1;
     return;
   }
-  const float distance = glm::distance(touches[0].position, touches[1].position);
-  const bool began = touches[0].phase == PointerPhase::Began || touches[1].phase == PointerPhase::Began;
+  const float distance = glm::distance(touches[0]->position, touches[1]->position);
+  const bool began = touches[0]->phase == PointerPhase::Began || touches[1]->phase == PointerPhase::Began;
   const float previous = _initialDistance < 0 || began ? distance : _initialDistance;
   _initialDistance = distance;
-  Zoom(_zoomSpeed * ((distance - previous) * _zoomSpeed), (touches[0].position + touches[1].position) * 0.5f);
+  Zoom(_zoomSpeed * ((distance - previous) * _zoomSpeed), (touches[0]->position + touches[1]->position) * 0.5f);
 }
 
 }  // namespace Velmora

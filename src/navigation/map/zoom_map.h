@@ -19,8 +19,8 @@ class ZoomMap : public Component {
   void Zoom(float increment, Vec2 screenPosition);
 
   float _zoomSpeed = 0.05f;  // per pixel of a pinch, squared in
-  float _maxZoom = 2;
-  float _wheelStep = 0.1f;  // zoom per notch of the wheel
+  float _maxZoom = 1.5f;     // where a pixel of the picture is three units wide
+  float _wheelStep = 0.1f;   // zoom per notch of the wheel
   Ref<Map> map;
   Ref<ui::Element> _content;
   Ref<ui::Element> _surface;  // takes the wheel

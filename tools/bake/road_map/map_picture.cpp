@@ -155,7 +155,10 @@ ImageData MapPicture::Draw(const Plan::WorldPlan& plan, const HeightGrid& height
   }
   for (const Plan::Block& block : plan.blocks) canvas.Area(block.Ground(), BlockColor(block.kind));
   for (const Plan::Place& place : plan.places) {
-    if (place.kind != Plan::PlaceKind::Spot && place.kind != Plan::PlaceKind::Beach) canvas.Area(place.ground, kPlace);
+    // Empty plots wait for what will be built on them.
+    const bool drawn = place.kind != Plan::PlaceKind::Spot && place.kind != Plan::PlaceKind::Beach &&
+                       place.kind != Plan::PlaceKind::Plot;
+    if (drawn) canvas.Area(place.ground, kPlace);
   }
 
   constexpr float kMetresPerPixel = 2.0f * kUnitsPerPixel;
