@@ -33,13 +33,17 @@ void Gps::SetMark(Vec3 position) {
       player->_interiorChanger->GetInterior()->Id() != kMarksWorkInside) {
     return;
   }
-  if (player->gps->isGPS || !Strelka::isEnabled) {
+  // Guidance that a mark started, with or without a route found, gives way to the next mark too.
+  if (player->gps->isGPS || !Strelka::isEnabled || player->gps->is_off_GPS) {
     player->gps->OffGPS();
     if (SquareLength(position) < 1e-10f) return;
     Strelka::SetPositionWaypoint(player->ToLocal(position), 1, true, true, false);
   }
   player->playerUI->CloseMobile();
 }
+
+GpsMarkSelector::GpsMarkSelector(GpsMarkType gpsMarkType, ui::Button& button)
+    : _gpsMarkType(gpsMarkType), _button(&button) {}
 
 void GpsMarkSelector::OnWake() { _button->OnClick.Subscribe(this, &GpsMarkSelector::SetGps); }
 

@@ -34,7 +34,7 @@ class Gps : public Component {
 // A button that sets the GPS mark of its kind.
 class GpsMarkSelector : public Component {
  public:
-  GpsMarkSelector(GpsMarkType gpsMarkType, ui::Button& button) : _gpsMarkType(gpsMarkType), _button(&button) {}
+  GpsMarkSelector(GpsMarkType gpsMarkType, ui::Button& button);
 
   void SetGps();
 

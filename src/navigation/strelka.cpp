@@ -21,9 +21,12 @@ constexpr int kRouteChecks = 4;
 constexpr int kSnapFrames = 3;
 constexpr float kTurnRate = 10;      // of the spherical interpolation, per second
 constexpr Vec2 kParked{-100, -100};  // where a label of a target off screen waits
-// Metres from the player's feet, or the car's floor, to the arrow: low enough for the camera to see its face.
-constexpr float kAboveHead = 2.05f;
+// Metres from the player's feet, or the car's floor, to the arrow: low enough for the camera to see its face. On foot
+// the camera is nearer, so the arrow is smaller.
+constexpr float kAboveHead = 2.3f;
 constexpr float kAboveCar = 1.65f;
+constexpr float kScaleOnFoot = 0.45f;
+constexpr float kScaleInCar = 0.7f;
 
 int CurrentLangId() { return Terms::Language() == LanguageType::Russian ? 1 : 2; }
 
@@ -167,6 +170,7 @@ void Strelka::OnFrame() {
   }
   Object& arrow = *go;
   arrow.SetPosition(body->Position() + Vec3(0, player->InCar() ? kAboveCar : kAboveHead, 0));
+  arrow.SetLocalScale(Vec3(player->InCar() ? kScaleInCar : kScaleOnFoot));
   const Vec3 aim = route && route->isGPS ? route->first_pos_GPS : pos;
   Vec3 direction = Horizontal(aim - arrow.Position());
   if (SquareLength(direction) < 1e-6f) direction = arrow.Forward();

@@ -19,7 +19,6 @@ namespace Velmora {
 namespace {
 
 constexpr float kLineWidth = 2.4f;  // metres
-constexpr float kArrowScale = 0.7f;
 constexpr Color kRouteColor = Color::Hex(0x3b8bf6, 0.85f);
 constexpr Color kYellow = Color::Hex(0xffc21a);
 constexpr Color kGreen = Color::Hex(0x2ecc71);
@@ -72,7 +71,6 @@ Strelka& BuildGuideArrow(Player& player, Object& root) {
   strelka.pointBlue = Material::Create(Shader::Unlit, kBlue);
   Object& arrow = Object::Create("GuideArrow");
   arrow.Add<MeshRenderer>(ArrowMesh(), strelka.pointGreen).castsShadow = false;
-  arrow.SetLocalScale(Vec3(kArrowScale));
   arrow.SetActive(false);
   strelka.go = arrow;
 

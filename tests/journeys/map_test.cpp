@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/render/line_renderer.h"
 #include "engine/ui/element.h"
+#include "navigation/gps.h"
 #include "navigation/gps_points_game.h"
 #include "navigation/map/map_position_convector.h"
 #include "navigation/player_gps.h"
@@ -241,6 +242,31 @@ void LookAtTheMap(LanguageType language, Int2 size) {
 TEST(Map, FitsAFourByThreeScreenInSpanish) { LookAtTheMap(LanguageType::Spanish, {1024, 768}); }
 
 TEST(Map, FitsATwentyByNineScreenInRussian) { LookAtTheMap(LanguageType::Russian, {1600, 720}); }
+
+TEST(Map, WithoutARouteTheArrowPointsStraightAtTheMarkAndTheNextMarkClearsIt) {
+  Journey game;
+  Player& player = game.GetPlayer();
+  // A graph whose roads all lead nowhere.
+  for (GPS_PointClass& node : player._gps->points) node.neighbours.clear();
+  const Vec3 target = game.Position() + Vec3(300, 0, 40);
+  Gps::Instance()->SetMark(target);
+  game.ExpectError("minId == -1");
+  game.RunFor(2.4);
+  EXPECT_FALSE(Strelka::isEnabled) << "it waits for a route";
+  game.RunFor(0.3);
+  EXPECT_TRUE(Strelka::isEnabled) << "and after 2.5 s points straight at the target";
+  EXPECT_FALSE(player.gps->isGPS);
+  EXPECT_TRUE(player.gps->gps_line->points.empty()) << "no line";
+  EXPECT_NEAR(Strelka::lastDistance, Distance(game.Position(), target + Vec3(0, 1, 0)), 1);
+  game.RunFrames(3);
+  game.Shot("map_no_route");
+
+  Gps::Instance()->SetMark(Vec3(0));
+  game.RunFrames(2);
+  EXPECT_FALSE(Strelka::isEnabled) << "a mark replaces guidance that a mark started";
+  EXPECT_FALSE(game.IsShown("TargetLabel"));
+  game.TakeErrors();
+}
 
 }  // namespace
 }  // namespace Velmora

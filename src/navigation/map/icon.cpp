@@ -96,7 +96,14 @@ void Icon::SetMapPosition(Vec2 position) { GetObject().Require<ui::Element>().Se
 void Icon::PointerEnter() {
   _iconImage->SetScale(kHovered);
   GetObject().SetSiblingIndex(std::numeric_limits<int>::max());
-  if (!Device::IsMobile() && !_withoutDescription) _descriptionPanel->SetActive(true);
+  if (!Device::IsMobile() && !_withoutDescription) {
+    // The label keeps the size of the HUD's labels at any zoom.
+    const ui::Element& canvas = *_iconImage->GetCanvas();
+    const float canvasScale = canvas.ScreenBox().Size().x / canvas.Size().x;
+    const float iconScale = _iconImage->ScreenBox().Size().x / (_iconImage->Size().x * kHovered);
+    if (iconScale > 0) _descriptionPanel->SetScale(canvasScale / iconScale);
+    _descriptionPanel->SetActive(true);
+  }
 }
 
 void Icon::PointerExit() {
