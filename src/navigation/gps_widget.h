@@ -7,13 +7,15 @@
 
 namespace Velmora {
 
+class Player;
 class PlayerGps;
 
 // The HUD's line for a route that the player set from the map or a GPS mark: how far there is still to go, and a
 // button that ends the route.
 class GpsWidget : public Component {
  public:
-  static GpsWidget& Build(ui::Node parent, PlayerGps& route);
+  // With the button that puts the car back on the road among the HUD's toggles.
+  static GpsWidget& Build(Player& player, PlayerGps& route);
 
   void GpsWidgetEnable();
   void GpsWidgetOff();

@@ -1,9 +1,14 @@
 #include "navigation/player_gps.h"
 
+#include "engine/physics/rigid_body.h"
 #include "engine/render/line_renderer.h"
 #include "navigation/gps_points_game.h"
 #include "navigation/strelka.h"
 #include "player/player.h"
+#include "protocol/network.h"
+#include "rewards/ads/ad_placements.h"
+#include "rewards/ads/ads.h"
+#include "vehicles/car_player.h"
 
 namespace Velmora {
 namespace {
@@ -103,6 +108,18 @@ void PlayerGps::UpdateGPS() {
   first_pos_GPS = line[2];
   gps_line->points.clear();
   for (const Vec3& point : line) gps_line->points.emplace_back(point.x, point.z, -(point.y + kAboveRoad));
+}
+
+void PlayerGps::GoToRoadCar() {
+  if (!player->InCar() || !isGPS) return;
+  player->rigid->SetVelocity(Vec3(0));
+  player->rigid->SetAngularVelocity(Vec3(0));
+  player->carPlayer->TeleportFix();
+  Vec3 along = Horizontal(first_pos_GPS_2 - first_pos_GPS_1);
+  if (SquareLength(along) < 1e-6f) along = player->car->Forward();
+  player->car->SetPose(first_pos_GPS_1 + Vec3(0, 1, 0), LookRotation(along));
+  if (player->network && player->network->ads)
+    player->network->ads->ShowInterstitialAd(InterstitialType::ComebackOnRoad);
 }
 
 }  // namespace Velmora

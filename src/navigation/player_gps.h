@@ -29,6 +29,8 @@ class PlayerGps : public Component {
   void OffGPS();
   // Draws the route; called by the guide arrow and after an origin shift.
   void UpdateGPS();
+  // Puts the player's car back on the road, where the line begins, facing along it.
+  void GoToRoadCar();
 
   Ref<Player> player;
   Ref<GPS_Points_Game> gps;  // the active road graph

@@ -111,7 +111,7 @@ void BuildNavigation(Player& player) {
   gps.player = player;
   gps._gpsData = GpsData::LoadBuiltIn();
 
-  GpsWidget::Build(player.playerUI->hud.notices, route);
+  GpsWidget::Build(player, route);
   BuildMap(player);
 }
 

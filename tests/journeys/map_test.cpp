@@ -72,6 +72,13 @@ TEST(Map, MarkTheVillageAndFollowTheRouteThere) {
       "the arrow", [&] { return Strelka::isEnabled; }, 5);
   EXPECT_TRUE(game.IsShown("GpsWidget"));
   game.RunFor(1);
+  // Back on the road where the line begins, facing along it.
+  const Vec3 lineStart = player.gps->first_pos_GPS_1;
+  const Vec3 along = glm::normalize(Horizontal(player.gps->first_pos_GPS_2 - lineStart));
+  game.Tap("BackToRoad");
+  EXPECT_LT(Distance(player.car->Position(), lineStart), 1.5f);
+  EXPECT_GT(glm::dot(player.car->Forward(), along), 0.9f);
+  game.RunFor(2);
   game.Shot("map_route");
 
   const PlayerGps& route = *player.gps;
