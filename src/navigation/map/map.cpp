@@ -117,12 +117,11 @@ void Map::Follow(Icon& icon, std::function<std::optional<Vec3>()> position) {
 void Map::CreateIcons() {
   GreenWaypointIcon = CreateIcon(IconType::WaypointGreen, Vec3(0), -1);
   YellowWaypointIcon = CreateIcon(IconType::WaypointYellow, Vec3(0), -1);
-  _arrowPlayerIcon = CreateIcon(IconType::PlayerArrow, Vec3(0), -1);
   _carPlayerIcon = CreateIcon(IconType::Car, Vec3(0), -1);
   _boatPlayerIcon = CreateIcon(IconType::Boat, Vec3(0), -1);
   _gpsMap->SetMarkerIcon(CreateIcon(IconType::GpsMarker, Vec3(0), -1));
-  // The player's own arrow is drawn over the car and the marker.
-  _arrowPlayerIcon->GetObject().SetSiblingIndex(std::numeric_limits<int>::max());
+  // Last, so that the player's own arrow is drawn over the car and the marker.
+  _arrowPlayerIcon = CreateIcon(IconType::PlayerArrow, Vec3(0), -1);
   GreenWaypointIcon->GetObject().SetActive(false);
   YellowWaypointIcon->GetObject().SetActive(false);
 

@@ -17,21 +17,23 @@ constexpr Color kShore = Color::Hex(0xf1e7c8);
 constexpr Color kLowland = Color::Hex(0xe4eccf);
 constexpr Color kUpland = Color::Hex(0xe9dfc5);
 constexpr Color kSummit = Color::Hex(0xf4f1ea);
-constexpr Color kPlace = Color::Hex(0xd9d0c3);
+constexpr Color kPlace = Color::Hex(0xcdbfab);
 
 Color BlockColor(BlockKind kind) {
   switch (kind) {
-    case BlockKind::Downtown: return Color::Hex(0xd6cdc0);
-    case BlockKind::Rows: return Color::Hex(0xddd5c8);
-    case BlockKind::Towers: return Color::Hex(0xd2ccc7);
-    case BlockKind::Houses: return Color::Hex(0xe4dccd);
-    case BlockKind::Village: return Color::Hex(0xe6d9c2);
-    case BlockKind::Industry: return Color::Hex(0xd6d3dc);
-    case BlockKind::Park: return Color::Hex(0xbfe0a8);
-    case BlockKind::Square: return Color::Hex(0xeae5dc);
+    case BlockKind::Downtown: return Color::Hex(0xd8cbb8);
+    case BlockKind::Rows: return Color::Hex(0xe0d4c2);
+    case BlockKind::Towers: return Color::Hex(0xd3cbc4);
+    case BlockKind::Houses: return Color::Hex(0xe8dcc8);
+    case BlockKind::Village: return Color::Hex(0xe9dac0);
+    case BlockKind::Industry: return Color::Hex(0xd4d0dc);
+    case BlockKind::Park: return Color::Hex(0xb4dc98);
+    case BlockKind::Square: return Color::Hex(0xece6da);
   }
   return Color::Hex(0xe6e1d8);
 }
+
+constexpr float kBlockEdge = 2.5f;  // metres of a block's darker rim, where its buildings stand
 
 // How a kind of road is drawn: metres from its centre line to the edge of its fill and of its casing. Roads are drawn
 // a little wider than they are, so that a street reads at the smallest zoom.
@@ -45,8 +47,8 @@ struct RoadInk {
 RoadInk InkOf(RoadKind kind) {
   switch (kind) {
     case RoadKind::Highway: return {9, 13, Color::Hex(0xf7c867), Color::Hex(0xc98f34)};
-    case RoadKind::Avenue: return {9, 12, Color::Hex(0xffffff), Color::Hex(0xa9a39a)};
-    case RoadKind::Street: return {6, 8.5f, Color::Hex(0xffffff), Color::Hex(0xb9b2a8)};
+    case RoadKind::Avenue: return {9, 12.5f, Color::Hex(0xfff1bd), Color::Hex(0xb8a77c)};
+    case RoadKind::Street: return {6, 9, Color::Hex(0xffffff), Color::Hex(0xaba295)};
   }
   return {};
 }
@@ -153,7 +155,11 @@ ImageData MapPicture::Draw(const Plan::WorldPlan& plan, const HeightGrid& height
       canvas.At(column, row) = Ground(plan, heights, Canvas::MapAt(column, row));
     }
   }
-  for (const Plan::Block& block : plan.blocks) canvas.Area(block.Ground(), BlockColor(block.kind));
+  for (const Plan::Block& block : plan.blocks) {
+    const Color fill = BlockColor(block.kind);
+    canvas.Area(block.Ground(), fill.Scaled(0.88f));
+    canvas.Area(block.Ground().Grown(-kBlockEdge), fill);
+  }
   for (const Plan::Place& place : plan.places) {
     // Empty plots wait for what will be built on them.
     const bool drawn = place.kind != Plan::PlaceKind::Spot && place.kind != Plan::PlaceKind::Beach &&
