@@ -20,12 +20,14 @@ class CharacterInput;
 class CheckInputTypeIsKeyboard;
 class DayNightCycle;
 class Enemies;
+class GPS_Points_Game;
 class InteriorChanger;
 class InteriorSeats;
 class Inventory;
 class ItemController;
 class LoadingScreen;
 class Network;
+class PlayerGps;
 class PlayerUI;
 class SeatsController;
 class UI_Music_Player;
@@ -120,6 +122,8 @@ class Player : public Component, public OwnCar, public PlayerBalances {
   Ref<InteriorChanger> _interiorChanger;
   Ref<Velmora::SeatsController> SeatsController;
   Ref<InteriorSeats> _worldSeats;
+  Ref<GPS_Points_Game> _gps;  // the road graph; the active one until a construction project brings its own
+  Ref<PlayerGps> gps;         // the route on the road
   Ref<Inventory> _inventory;
   Ref<ItemController> _itemController;
   Ref<ui::InputField> inputFieldChat_near_Clan;

@@ -20,6 +20,7 @@ class Garage;
 class GaragePage;
 class InventorySlots;
 class ItemCarView;
+class Map;
 class MoneyBooster;
 class NicknameView;
 class NoFuelWindow;
@@ -79,6 +80,7 @@ class PlayerUI : public Component {
   std::vector<Ref<ui::Canvas>> canvases;  // those that ChangeInterface switches
   BalanceWidgets balances;
   Ref<Phone> phone;
+  Ref<Velmora::Map> map;
   Ref<SkinSelectorView> _skinSelectorView;
   Ref<NicknameView> nicknameView;
   Ref<ChangeNicknameResultView> _changeNicknameResultView;
