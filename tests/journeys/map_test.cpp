@@ -1,9 +1,6 @@
 // The minimap, the full map, marking a place and following the route there.
 
 #include "navigation/map/map.h"
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include "navigation/map/icon.h"
 
 #include "engine/input/input.h"
@@ -17,20 +14,8 @@
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "startup/world/world_sites.h"
+#include "support/allocations.h"
 #include "support/driver.h"
-
-// Counts the program's allocations, for the test of the icons that move.
-namespace {
-std::atomic<int64_t> allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-  throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace Velmora {
 namespace {
@@ -142,9 +127,9 @@ TEST(Map, ThreeHundredMovingIconsCostNoAllocationPerFrame) {
       const float angle = static_cast<float>(i) * 0.21f + static_cast<float>(frame) * 0.05f;
       positions[i] = here + Vec3(std::cos(angle), 0, std::sin(angle)) * (20.0f + static_cast<float>(i % 60) * 4);
     }
-    const int64_t counted = allocations;
+    const AllocationCount counting;
     map.PlaceIcons();
-    ASSERT_EQ(allocations - counted, 0) << "frame " << frame;
+    ASSERT_EQ(counting.Count(), 0) << "frame " << frame;
     game.RunFrames();
   }
   game.Shot("map_moving_icons");
