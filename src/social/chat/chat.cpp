@@ -57,8 +57,8 @@ void Chat::OnStart() {
 
 bool Chat::IsMayor(int userIdBd) {
   const Ref<Player> player = Player::instance();
-  if (player && player->network && player->network->isTestServer) return userIdBd == 864253;
-  return userIdBd == 111111 || userIdBd == 0;
+  if (player && player->network && player->network->isTestServer) return userIdBd == ChatSenders::kTestServerMayor;
+  return userIdBd == ChatSenders::kMayor || userIdBd == ChatSenders::kOldMayor;
 }
 
 bool Chat::HasClan() const { return _player->network->startClanId != kNoClan; }
@@ -123,7 +123,7 @@ void Chat::ShowChat() {
 
 void Chat::OpenPanel() {
   _onPanel->SetColor(ui::Theme::kHud);
-  _linesPanel->SetOpacity(1);
+  _linesView->SetOpacity(1);
   Redraw();
 }
 
@@ -322,7 +322,7 @@ void Chat::OnFrame() {
   const bool isBusy = ChatInputEvent::isChatFocused || _menu->IsActive() || _banDetails->IsActive();
   if (_fadeTime > 0 && Time::Now() > _fadeTime && !isBusy) {
     _fadeTime = -1;
-    _linesPanel->SetOpacity(0);
+    _linesView->SetOpacity(0);
     _onPanel->SetColor(ui::Theme::kHud.WithAlpha(0.25f));
     for (const Ref<ChatLine>& line : _lines) line->GetObject().SetActive(false);
   }

@@ -108,7 +108,6 @@ class Chat : public Component {
 
   Ref<ui::Image> _onPanel;
   Ref<ui::Element> _offPanel;
-  Ref<ui::Element> _linesPanel;
   Ref<ui::ScrollView> _linesView;
   Ref<ui::InputField> _field;
   Ref<ui::Element> _worldPanel;

@@ -35,7 +35,6 @@ struct ChatLayout {
   static void Lines(Chat& chat, ui::Node panel) {
     const ui::Scrolled lines = ui::Scroll(panel, "Lines").Gap(2);
     lines.view.Height(kLinesHeight);
-    chat._linesPanel = lines.view;
     chat._linesView = lines.view;
     lines.view->Pointer().OnDown.Subscribe(&chat, [&chat](const ui::PointerEvent&) { chat.ShowChat(); });
     for (int i = 0; i < Chat::kListLimit; ++i) {

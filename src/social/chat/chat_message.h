@@ -35,6 +35,9 @@ inline constexpr int kBanNotice = -777;
 inline constexpr int kInformation = -666;
 inline constexpr int kRules = -10;
 inline constexpr int kStaff[] = {1102, 119486};
+inline constexpr int kMayor = 111111;
+inline constexpr int kOldMayor = 0;
+inline constexpr int kTestServerMayor = 864253;
 
 }  // namespace ChatSenders
 
