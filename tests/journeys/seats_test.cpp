@@ -94,6 +94,13 @@ TEST(Seats, SitOnABenchBesideAnotherPlayerAndGetUp) {
   EXPECT_EQ(AvatarOf(game, ann).SeatPose(), SeatPose::None) << "she stands";
   game.Hold(Key::A, 0.6);
   EXPECT_GT(Distance(game.Position(), standing), 0.5f) << "walks again";
+
+  // A seat of an interior that this player is not in has the same id as one outdoors, and must not take it.
+  ann.GetSession().avatar.interiorId = 1;
+  SitOn(ann, kBench);
+  game.RunFor(1);
+  EXPECT_FALSE(WorldSeat(game, kBench).IsOccupied());
+  EXPECT_EQ(AvatarOf(game, ann).SeatPose(), SeatPose::None);
 }
 
 // The server refuses by not answering; getting up from such a seat must not move the player to where it last sat.
