@@ -134,6 +134,7 @@ void Enemies::FramePass() {
       Enemie& record = enemies.at(id);
       if (player->SeatsController) player->SeatsController->GetUp(id, record.IsOutsideBackup);
       DropSamples(record);
+      RemoveFromMap(record);
       enemies.erase(id);
     }
     enemiesForRemove.clear();
@@ -141,6 +142,7 @@ void Enemies::FramePass() {
     for (auto& [id, record] : cars) UpdateCar(record, now, serverTime, point);
     for (const int id : enemiesForRemove) {
       DropSamples(cars.at(id));
+      RemoveFromMap(cars.at(id));
       cars.erase(id);
     }
     enemiesForRemove.clear();
@@ -238,6 +240,7 @@ void Enemies::DeinitPlayer(Enemie& record) {
   record.transform = nullptr;
   record.enemieScript = nullptr;
   record.animator = nullptr;
+  RemoveFromMap(record);
 }
 
 void Enemies::DespawnRemotePlayer(Enemie& record) {

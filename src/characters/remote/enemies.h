@@ -22,6 +22,7 @@ class PooledVehicle;
 struct CarTogglesState;
 struct PacketWriteRequest;
 struct TuningData;
+enum class IconType;
 
 // The other players around the local one, and their cars, as the server reports them. Each is shown half a second in
 // the past, between the two samples that bracket that moment; those farther than 150 m go back to the pools, and those
@@ -172,6 +173,10 @@ class Enemies : public Component {
   void UpdateMusic(Enemie& record, float distance);
   void StopMusic(Enemie& record);
   void DeinitCar(Enemie& record);
+
+  // enemies_map.cpp: a described record's icon, which follows its shown object, and its release.
+  void ShowOnMap(Enemie& record, IconType iconType);
+  static void RemoveFromMap(Enemie& record);
 
   // enemies_ride.cpp
   int RiddenCarId() const;

@@ -11,6 +11,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "navigation/map/map_icons_datas.h"
 #include "player/player.h"
 #include "protocol/network.h"
 #include "protocol/wire/packet_read_request.h"
@@ -194,6 +195,7 @@ void Enemies::DescribePlayer(Enemie& record, const std::string& name, const std:
   plate.HideChat();
   record.SetSeatId(seatId);
   avatar.GetObject().SetPosition(kParked);
+  ShowOnMap(record, IconType::Enemy);
 }
 
 void Enemies::GetSkinEnemy(int playerId, int model) {
@@ -306,6 +308,7 @@ bool Enemies::DescribeCar(Enemie& record, int model, int owner, const TuningData
   record.isInitPosition = false;
   record.isInitInterpolation = false;
   record.isInitPositionTime = Time::Now();
+  ShowOnMap(record, IconType::EnemyCar);
   return true;
 }
 
