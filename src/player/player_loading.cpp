@@ -76,6 +76,9 @@ void Player::LoadPlayer() {
 
   LoadBalances();
   playerUI->myCars = std::exchange(network->startMyCars, {});
+  playerUI->NextGarageSlotPriceType = network->StartNextGarageSlotPriceType;
+  playerUI->NextGarageSlotPrice = network->StartNextGarageSlotPrice;
+  playerUI->OnGarageChanged();
   world->Initialize();
   // After the world, which has begun to load the catalogue that lists the interiors.
   _interiorChanger->Enter(network->StartInteriorId, false);

@@ -71,7 +71,8 @@ class PlayerUI : public Component {
 
   Event<> OnBalancesChanged;  // money, diamonds or resources
   Event<> OnMobileOpened;
-  Event<> OnMobileClosed;  // also when it was not open
+  Event<> OnMobileClosed;   // also when it was not open
+  Event<> OnGarageChanged;  // myCars and the next slot's price
 
   // Set by the scene.
   Hud hud;

@@ -4,9 +4,11 @@
 #include "server/modules/balances.h"
 #include "server/modules/cars.h"
 #include "server/modules/fuel.h"
+#include "server/modules/garage.h"
 #include "server/modules/presence.h"
 #include "server/modules/profile.h"
 #include "server/modules/tops.h"
+#include "server/modules/tuning.h"
 
 namespace Velmora::Server {
 
@@ -18,6 +20,8 @@ void AddModules(GameServer& server) {
   server.Add<Presence>();
   server.Add<Cars>();
   server.Add<Fuel>();
+  server.Add<Garage>();
+  server.Add<TuningShop>();
   server.Add<Bots>();
 }
 

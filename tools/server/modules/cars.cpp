@@ -139,6 +139,13 @@ void Cars::Remove(Session& owner) {
   _carsByOwner.erase(owner.id);
 }
 
+void Cars::Retune(const Session& owner, int garageSlot, const Tuning& tuning) {
+  const auto found = _carsByOwner.find(owner.id);
+  if (found == _carsByOwner.end() || found->second.garageSlot != garageSlot) return;
+  found->second.tuning = tuning;
+  Announce(found->second);
+}
+
 void Cars::SpawnFromGarage(Session& session, PacketReadRequest& request) {
   const Vec3 position = request.getVec3();
   const Vec3 rotation = request.getVec3();
