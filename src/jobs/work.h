@@ -31,6 +31,10 @@ class Work : public Component {
  private:
   void OnWake() override;
   void OnDestroy() override;
+  void OnZoneEnter(Collider& other);
+  void OnZoneExit(Collider& other);
+
+  int _carCollidersInside = 0;  // of the player's own car
 };
 
 }  // namespace Velmora

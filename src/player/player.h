@@ -27,6 +27,7 @@ class LoadingScreen;
 class Network;
 class PlayerUI;
 class SeatsController;
+class TuningController;
 class UI_Music_Player;
 class World;
 enum class RewardType;
@@ -127,6 +128,7 @@ class Player : public Component, public OwnCar, public PlayerBalances {
   std::vector<Ref<Object>> _updateWorldPositionDifferenceTargets;  // root objects that follow the floating origin
 
   std::unique_ptr<CarController> carController;
+  std::unique_ptr<Velmora::TuningController> TuningController;
   Ref<UI_Music_Player> uI_Music_Player;
 
   Ref<Network> network;

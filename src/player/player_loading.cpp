@@ -13,6 +13,7 @@
 #include "startup/analytics/technical_analytics_logger.h"
 #include "startup/platform/multi.h"
 #include "startup/world/world.h"
+#include "tuning/tuning_controller.h"
 #include "uikit/loading_screen.h"
 
 namespace Velmora {
@@ -32,6 +33,7 @@ int SkinOfLogin(const std::vector<int>& owned, size_t skinCount) {
 
 void Player::OnWake() {
   isCursorLock = true;
+  TuningController->Initialize(*this);
   _loadingScreen->Show();
   if (!BindNetwork()) {
     SetEnabled(false);

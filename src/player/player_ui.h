@@ -31,6 +31,7 @@ class RentalOffer;
 class ServerNotices;
 class SkinSelectorView;
 class Teleporter;
+class UI_Tuning;
 class UpdateGamePanel;
 class YandexAuthPopup;
 
@@ -100,12 +101,14 @@ class PlayerUI : public Component {
   Ref<CarRental> carRental;
   Ref<NoFuelWindow> noFuelWindow;
   Ref<Camera> cameraGarage;  // films the car that the phone's garage shows
+  Ref<UI_Tuning> tuning;
 
   std::vector<MyCars> myCars;  // the garage, by slot
   PriceType NextGarageSlotPriceType = PriceType::None;
   int NextGarageSlotPrice = 0;
 
   bool isMobile = false;  // the phone is open
+  bool isTuningGarage = false;
 
  private:
   void OnWake() override;

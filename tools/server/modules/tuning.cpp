@@ -71,6 +71,11 @@ int Current(const Json& car, TuningType type) {
   return found != tuning.end() && found->is_number_integer() ? found->get<int>() : -1;
 }
 
+// A model may come with an assist, which can be switched without being bought.
+bool IsBuiltIn(const CarSpec& spec, TuningType type) {
+  return (type == ABS && spec.IsABS) || (type == ESP && spec.IsESP) || (type == TCS && spec.IsTCS);
+}
+
 }  // namespace
 
 TuningShop::TuningShop(GameServer& server) : Module(server) { On(ServerAction::Tuning, &TuningShop::Handle); }
@@ -192,7 +197,7 @@ void TuningShop::Handle(Session& session, PacketReadRequest& request) {
     case Request::SwitchAssist: {
       const auto type = static_cast<TuningType>(request.getInt());
       const bool on = request.getBool();
-      done = TuningUtility::IsToggle(type) && Current(car, type) >= 0;
+      done = TuningUtility::IsToggle(type) && (Current(car, type) >= 0 || IsBuiltIn(spec, type));
       if (done) Set(car, type, on ? 1 : 0);
       break;
     }
