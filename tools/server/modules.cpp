@@ -7,6 +7,7 @@
 #include "server/modules/garage.h"
 #include "server/modules/presence.h"
 #include "server/modules/profile.h"
+#include "server/modules/showroom.h"
 #include "server/modules/tops.h"
 #include "server/modules/tuning.h"
 
@@ -22,6 +23,7 @@ void AddModules(GameServer& server) {
   server.Add<Fuel>();
   server.Add<Garage>();
   server.Add<TuningShop>();
+  server.Add<Showroom>();
   server.Add<Bots>();
 }
 
