@@ -8,6 +8,7 @@
 #include "tuning/garage/garage.h"
 #include "tuning/garage/garage_page.h"
 #include "tuning/garage/garage_shop.h"
+#include "tuning/garage/garage_view.h"
 
 namespace Velmora {
 
@@ -22,6 +23,8 @@ void BuildGarage(Player& player) {
   playerUI.AddScreen(garage);
   playerUI.AddScreen(*garage.shop);
   playerUI.carRental = CarRental::Build(player);
+  playerUI._itemCarView = ItemCarView::Build(playerUI.hud.windows, garage);
+  playerUI.AddScreen(*playerUI._itemCarView);
 }
 
 }  // namespace Velmora

@@ -3,12 +3,16 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/widgets/button.h"
+#include "player/layers.h"
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "protocol/network.h"
 #include "protocol/wire/server_event.h"
 #include "support/journey.h"
+#include "tuning/car_rental.h"
 #include "tuning/garage/garage_page.h"
+#include "tuning/garage/garage_view.h"
+#include "vehicles/base/car_base.h"
 #include "vehicles/car_player.h"
 #include "vehicles/own_car/car_access.h"
 
@@ -125,6 +129,87 @@ TEST(Garage, ASlotIndexFromOutsideIsDropped) {
   game.Tap("GaragePage/Sell");
   EXPECT_TRUE(game.IsShown("AttentionView"));
   EXPECT_EQ(game.Sent().Count(ServerAction::GarageSellCar), 0);
+}
+
+}  // namespace
+}  // namespace Velmora
+
+namespace Velmora {
+namespace {
+
+// Of the car's objects, how many lie on the layer.
+int ObjectsOn(const Object& root, int layer) {
+  int count = root.Layer() == layer;
+  for (const Object* child : root.Children()) count += ObjectsOn(*child, layer);
+  return count;
+}
+
+TEST(Garage, AWonCarIsShownWithItsTuningAndGivesItsLayersBack) {
+  Journey game;
+  Player& player = game.GetPlayer();
+  ItemCarView& view = *player.playerUI->_itemCarView;
+  view.SetCar(7, TuningData{.Abs = 0, .Esp = 1, .Tcs = 0, .Wheels = 3});
+  game.WaitUntil("the car", [&] { return view.garageView->CurrentCar() && !view.garageView->CreatingCar(); });
+  EXPECT_EQ(game.Text("ItemCarView/Assists"), "ESP") << "the garage's rule, whichever assist is on";
+  EXPECT_EQ(view.garageView->CurrentCar()->Base().GetWheelsId(), 3);
+  game.Shot("item_car");
+
+  const Object& shown = view.garageView->CurrentCar()->GetObject();
+  game.Tap("ItemCarView/Close");
+  EXPECT_FALSE(view.garageView->CurrentCar());
+  EXPECT_EQ(ObjectsOn(shown, Layers::kPreview), 0) << "the car went back to its pool with its own layers";
+}
+
+}  // namespace
+}  // namespace Velmora
+
+namespace Velmora {
+namespace {
+
+TEST(Garage, ACarIsRentedForAnAdAndGivenBackWhenItsTimeIsUp) {
+  Journey game;
+  Player& player = game.GetPlayer();
+  OpenGarage(game);
+  game.Tap("GaragePage/Slot2", "GaragePage/Buy");
+  game.WaitForText("Pipit");
+  for (int step = 0; step < 4; ++step) game.Tap("GarageShop/Right");
+  game.WaitForText("Bonbon");
+  EXPECT_EQ(game.Text("GarageShop/Tier"), "x1");
+  EXPECT_FALSE(game.IsShown("GarageShop/BuyCar")) << "a car for rent alone is not sold";
+  game.Tap("GarageShop/Rent");
+  game.RunFor(6.5);
+  const auto request = game.Sent().Last(ServerAction::SpawnRentalCar);
+  game.WaitUntil("the rented car", [&] { return player.IsCar() && player.car_id == 99; });
+  EXPECT_EQ(game.Sent().Last(ServerAction::ExtraRewardedAdTime).getInt(), 2);
+  EXPECT_TRUE(player.playerUI->carRental->isRentalCar);
+  EXPECT_TRUE(game.IsShown("RentalTimer"));
+  game.Shot("rental_timer");
+
+  game.RunFor(CarRental::kRentalSeconds + 1);
+  game.WaitUntil("the end of the rental", [&] { return game.IsShown("RentalAddTime"); });
+  game.Shot("rental_time_up");
+  game.Tap("RentalAddTime/Cancel");
+  EXPECT_FALSE(player.IsCar());
+  EXPECT_FALSE(game.IsShown("RentalTimer"));
+}
+
+TEST(Garage, ARentalOfTwoAdsTakesBothSteps) {
+  Journey game;
+  OpenGarage(game);
+  game.Tap("GaragePage/Slot2", "GaragePage/Buy", "GarageShop/SUV");
+  game.WaitForText("Drover");
+  game.Tap("GarageShop/Rent");
+  game.WaitUntil("the offer", [&] { return game.IsShown("RentalOffer"); });
+  EXPECT_EQ(game.Text("RentalOffer/Step1/Watch"), "1 / 2");
+  EXPECT_FALSE(game.IsShown("RentalOffer/Step3"));
+  game.Shot("rental_offer");
+  game.Tap("RentalOffer/Step1/Watch");
+  game.RunFor(6.5);
+  EXPECT_TRUE(game.IsShown("RentalOffer/Step1/Done"));
+  EXPECT_FALSE(game.GetPlayer().IsCar()) << "one ad of two rents nothing";
+  game.Tap("RentalOffer/Step2/Watch");
+  game.RunFor(6.5);
+  game.WaitUntil("the rented car", [&] { return game.GetPlayer().IsCar() && game.GetPlayer().car_id == 4; });
 }
 
 }  // namespace

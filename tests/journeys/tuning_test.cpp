@@ -230,3 +230,54 @@ TEST(Tuning, BackBeforeTheLotsLeavesTheGarage) {
 
 }  // namespace
 }  // namespace Velmora
+
+namespace Velmora {
+namespace {
+
+PacketWriteRequest Lots(std::initializer_list<std::tuple<TuningType, int, int>> lots) {
+  PacketWriteRequest packet;
+  packet.addByte(0).addInt(static_cast<int>(lots.size()));
+  for (const auto& [type, id, price] : lots) {
+    packet.addInt(static_cast<int>(type))
+        .addInt(1)
+        .addInt(id)
+        .addInt(static_cast<int>(PriceType::Moneys))
+        .addInt(price);
+  }
+  return packet;
+}
+
+TEST(Tuning, TheControllerKeepsTheLotsAsTheyCame) {
+  Journey game;
+  TuningController& controller = *game.GetPlayer().TuningController;
+  // Two blocks of the same type and id, then the parts bought and those waiting as rewards.
+  PacketWriteRequest packet = Lots({{TuningType::Body, 3, 100}, {TuningType::Body, 3, 200}});
+  packet.addInt(1).addInt(static_cast<int>(TuningType::Body)).addInt(3).addString("x");
+  packet.addInt(2)
+      .addInt(static_cast<int>(TuningType::Body))
+      .addInt(5)
+      .addInt(static_cast<int>(TuningType::Body))
+      .addInt(5);
+  game.Push(ServerEvent::GetTuningEvent, packet);
+  EXPECT_EQ(controller.GetLots(TuningType::Body).size(), 2u);
+  EXPECT_EQ(controller.GetLot(TuningType::Body, 3)->Price, 100) << "the first in arrival order";
+  EXPECT_EQ(controller.GetCollectible(TuningType::Body, 3)->Price, 200) << "the table keeps the last";
+  EXPECT_TRUE(controller.CollectibleIsBought(TuningType::Body, 3));
+  EXPECT_TRUE(controller.CollectibleIsBought(TuningType::Body, -1));
+  EXPECT_FALSE(controller.CollectibleIsBought(TuningType::Body, 4));
+  EXPECT_EQ(controller.CountRewardCollectibles(TuningType::Body, 5), 2);
+
+  PacketWriteRequest empty;
+  game.Push(ServerEvent::GetTuningEvent, empty.addByte(0).addInt(0).addInt(0).addInt(0));
+  EXPECT_FALSE(controller.HasType(TuningType::Body));
+  EXPECT_FALSE(controller.CollectibleIsBought(TuningType::Body, 3));
+  EXPECT_FALSE(controller.HasElectronics());
+
+  game.Sent().Clear();
+  controller.SwitchCarToggle(TuningType::Music, true);
+  EXPECT_EQ(game.Sent().Count(ServerAction::Tuning), 0);
+  game.Push(ServerEvent::GetTuningEvent, PacketWriteRequest().addByte(9));
+}
+
+}  // namespace
+}  // namespace Velmora

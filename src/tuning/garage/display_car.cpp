@@ -1,5 +1,7 @@
 #include "tuning/garage/display_car.h"
 
+#include <set>
+
 #include "engine/physics/collider.h"
 #include "tuning/tuning_data.h"
 #include "vehicles/car_controller.h"
@@ -20,6 +22,7 @@ CarPlayer& DisplayCar::Spawn(CarController& cars, int carId, const TuningData& t
 void DisplayCar::Lend(Object& object, int layer) {
   _layers.emplace_back(object, object.Layer());
   object.SetLayer(layer);
+  _lentLayer = layer;
 }
 
 void DisplayCar::SetChildLayers(int layer) {
@@ -40,10 +43,26 @@ void DisplayCar::SetColliderLayers(int layer) {
 
 void DisplayCar::Release() {
   // The last change of an object is undone last, so that each ends with the layer it had at first.
+  std::set<const Object*> lent;
   for (auto it = _layers.rbegin(); it != _layers.rend(); ++it) {
-    if (it->first) it->first->SetLayer(it->second);
+    if (!it->first) continue;
+    it->first->SetLayer(it->second);
+    lent.insert(&*it->first);
+  }
+  // Parts mounted since, such as wheels, took the display layer from their parent: they take its own back.
+  if (_car && _lentLayer) {
+    std::vector<Object*> open(_car->GetObject().Children().begin(), _car->GetObject().Children().end());
+    while (!open.empty()) {
+      Object& object = *open.back();
+      open.pop_back();
+      if (!lent.contains(&object) && object.Layer() == *_lentLayer && object.Parent()) {
+        object.SetLayer(object.Parent()->Layer());
+      }
+      open.insert(open.end(), object.Children().begin(), object.Children().end());
+    }
   }
   _layers.clear();
+  _lentLayer.reset();
   if (_car) _car->Release();
   _car = nullptr;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -38,6 +39,7 @@ class DisplayCar {
 
   Ref<CarPlayer> _car;
   std::vector<std::pair<Ref<Object>, int>> _layers;  // each object's own, before it was lent
+  std::optional<int> _lentLayer;
 };
 
 // The figures of a car as it is tuned: speed, power, drive, seats, assists and mass. `exp` is what buying it earns.
