@@ -14,9 +14,9 @@ namespace {
 
 // World space. The zone lies on the forecourt before the doors; the workshop is an interior high above it.
 constexpr Vec3 kZone(-1700, 176.5f, 6859);
-constexpr Vec3 kZoneSize(11, 3, 8);
+constexpr Vec3 kZoneSize(11, 3, 6);
 constexpr Vec3 kWorkshop(-1700, 900.05f, 6850);
-constexpr Vec3 kWayOut(-1700, 175.7f, 6864);
+constexpr Vec3 kWayOut(-1700, 175.7f, 6867);
 constexpr int kTuningWorkId = 1;
 constexpr Color kTuningMarker = Color::Hex(0xF08A2C);
 

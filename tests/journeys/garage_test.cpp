@@ -214,3 +214,30 @@ TEST(Garage, ARentalOfTwoAdsTakesBothSteps) {
 
 }  // namespace
 }  // namespace Velmora
+
+namespace Velmora {
+namespace {
+
+// Every screen of the slice, in the languages with the longest words, and at 4:3.
+class GarageInLanguages : public testing::TestWithParam<std::pair<LanguageType, Int2>> {};
+
+TEST_P(GarageInLanguages, NoLabelIsClipped) {
+  const auto [language, size] = GetParam();
+  Journey game({.language = language, .size = size});
+  const std::string suffix = fmt::format("_{}x{}", size.x, size.y);
+  OpenGarage(game);
+  game.Shot("garage" + suffix);
+  game.Tap("GaragePage/Slot2", "GaragePage/Buy");
+  game.Tap("GarageShop/Super", "GarageShop/Right");
+  game.Shot("garage_shop" + suffix);
+  game.Tap("GarageShop/Back", "NewSlotCell");
+  game.Shot("garage_new_slot" + suffix);
+}
+
+INSTANTIATE_TEST_SUITE_P(Garage, GarageInLanguages,
+                         testing::Values(std::pair(LanguageType::German, Int2(1280, 720)),
+                                         std::pair(LanguageType::Russian, Int2(960, 720)),
+                                         std::pair(LanguageType::Spanish, Int2(1600, 720))));
+
+}  // namespace
+}  // namespace Velmora

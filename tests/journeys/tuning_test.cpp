@@ -177,7 +177,12 @@ TEST(Tuning, EveryKindIsBoughtAndTheCarKeepsIt) {
   game.Tap("Tuning/Back");
   game.WaitUntil("the street", [&] { return !player.playerUI->isTuningGarage; });
   EXPECT_TRUE(car.CarControllerKorvel->canControl);
-  EXPECT_LT(Distance(game.Position(), Vec3(-1700, 175.7f, 6864)), 3);
+  EXPECT_LT(Distance(game.Position(), Vec3(-1700, 175.7f, 6867)), 3);
+  game.RunFor(1);
+  EXPECT_FALSE(game.IsShown("Hud/Action")) << "the way out is clear of the zone";
+  car.TeleportFix();
+  car.GetObject().SetPosition(player.ToLocal(kZone));
+  game.WaitUntil("the prompt again", [&] { return game.IsShown("Hud/Action"); });
   game.Shot("tuning_out");
 
   const auto& stored = game.Account().at("garage").at(0).at("tuning");

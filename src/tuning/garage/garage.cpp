@@ -17,8 +17,8 @@ namespace {
 
 constexpr Vec3 kStagePlace(0, 2600, 0);  // local; high above the island, where no other camera looks
 constexpr Int2 kPictureSize(960, 540);
-constexpr float kCameraDistance = 6.4f;  // metres from the pivot
-constexpr std::array kHighCameraCars{55, 56, 30};
+constexpr float kCameraDistance = 6.4f;           // metres from the pivot
+constexpr std::array HighCameraCars{55, 56, 30};  // tall vehicles
 
 void Panel(Object& parent, const char* name, Vec3 position, Vec3 euler, Vec3 scale, Color color) {
   Object& panel = parent.CreateChild(name, position);
@@ -87,7 +87,7 @@ void Garage::HideGarage() {
 }
 
 void Garage::SetCameraHeight(int carId) {
-  const bool high = std::ranges::find(kHighCameraCars, carId) != kHighCameraCars.end();
+  const bool high = std::ranges::find(HighCameraCars, carId) != HighCameraCars.end();
   Object& eye = cameraGarage->GetObject();
   const Vec3 at = eye.LocalPosition();
   eye.SetLocalPosition({at.x, (high ? HighCameraHeight : BaseCameraHeight) - 0.55f, at.z});
