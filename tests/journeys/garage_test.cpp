@@ -210,6 +210,12 @@ TEST(Garage, ARentalOfTwoAdsTakesBothSteps) {
   game.Tap("RentalOffer/Step2/Watch");
   game.RunFor(6.5);
   game.WaitUntil("the rented car", [&] { return game.GetPlayer().IsCar() && game.GetPlayer().car_id == 4; });
+
+  // The stand-in rents out what the shop offers for rent, and nothing else.
+  game.GetNetwork().Send(ServerAction::SpawnRentalCar,
+                         PacketWriteRequest().addVec3(game.Position()).addVec3({}).addInt(8));
+  game.RunFor(1);
+  EXPECT_EQ(game.GetPlayer().car_id, 4);
 }
 
 }  // namespace

@@ -286,3 +286,30 @@ TEST(Tuning, TheControllerKeepsTheLotsAsTheyCame) {
 
 }  // namespace
 }  // namespace Velmora
+
+namespace Velmora {
+namespace {
+
+class TuningInLanguages : public testing::TestWithParam<std::pair<LanguageType, Int2>> {};
+
+TEST_P(TuningInLanguages, NoLabelIsClipped) {
+  const auto [language, size] = GetParam();
+  Journey game({.language = language, .size = size});
+  const std::string suffix = fmt::format("_{}x{}", size.x, size.y);
+  DriveIn(game);
+  game.Shot("tuning_menu" + suffix);
+  game.Tap("MainMenu/Fuel", "SubMenu/FuelConsumption", "Lots/Lot1");
+  game.Shot("tuning_lots" + suffix);
+  game.Tap("Tuning/BuyButton/Buy");
+  game.Shot("tuning_confirm" + suffix);
+  game.Tap("TuningConfirm/Cancel", "Tuning/Back", "Tuning/Back", "MainMenu/Paint", "SubMenu/PaintBody",
+           "SubMenu/PaintBodyChameleon");
+  game.Shot("tuning_chameleon" + suffix);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tuning, TuningInLanguages,
+                         testing::Values(std::pair(LanguageType::German, Int2(1280, 720)),
+                                         std::pair(LanguageType::Russian, Int2(960, 720))));
+
+}  // namespace
+}  // namespace Velmora

@@ -53,6 +53,7 @@ class Cars : public Module {
  private:
   void SpawnFromGarage(Session& session, PacketReadRequest& request);
   void SpawnByModel(Session& session, PacketReadRequest& request);
+  void SpawnRental(Session& session, PacketReadRequest& request);
   void Move(Session& session, PacketReadRequest& request);
   void EnterOrExit(Session& session, PacketReadRequest& request);
   void EnterAsPassenger(Session& session, PacketReadRequest& request);
