@@ -30,6 +30,7 @@ class Network;
 class PlayerGps;
 class PlayerUI;
 class SeatsController;
+class TuningController;
 class UI_Music_Player;
 class World;
 enum class RewardType;
@@ -133,6 +134,7 @@ class Player : public Component, public OwnCar, public PlayerBalances {
 
   std::unique_ptr<CarController> carController;
   Ref<Enemies> enemies;  // the other players and their cars
+  std::unique_ptr<Velmora::TuningController> TuningController;
   Ref<UI_Music_Player> uI_Music_Player;
 
   Ref<Network> network;

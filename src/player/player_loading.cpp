@@ -16,6 +16,7 @@
 #include "startup/analytics/technical_analytics_logger.h"
 #include "startup/platform/multi.h"
 #include "startup/world/world.h"
+#include "tuning/tuning_controller.h"
 #include "uikit/loading_screen.h"
 
 namespace Velmora {
@@ -35,6 +36,7 @@ int SkinOfLogin(const std::vector<int>& owned, size_t skinCount) {
 
 void Player::OnWake() {
   isCursorLock = true;
+  TuningController->Initialize(*this);
   _loadingScreen->Show();
   if (!BindNetwork()) {
     SetEnabled(false);
@@ -84,6 +86,9 @@ void Player::LoadPlayer() {
 
   LoadBalances();
   playerUI->myCars = std::exchange(network->startMyCars, {});
+  playerUI->NextGarageSlotPriceType = network->StartNextGarageSlotPriceType;
+  playerUI->NextGarageSlotPrice = network->StartNextGarageSlotPrice;
+  playerUI->OnGarageChanged();
   world->Initialize();
   // After the world, which has begun to load the catalogue that lists the interiors.
   _interiorChanger->Enter(network->StartInteriorId, false);

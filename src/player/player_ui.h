@@ -33,6 +33,7 @@ class RentalOffer;
 class ServerNotices;
 class SkinSelectorView;
 class Teleporter;
+class UI_Tuning;
 class UpdateGamePanel;
 class YandexAuthPopup;
 
@@ -73,7 +74,8 @@ class PlayerUI : public Component {
 
   Event<> OnBalancesChanged;  // money, diamonds or resources
   Event<> OnMobileOpened;
-  Event<> OnMobileClosed;  // also when it was not open
+  Event<> OnMobileClosed;   // also when it was not open
+  Event<> OnGarageChanged;  // myCars and the next slot's price
 
   // Set by the scene.
   Hud hud;
@@ -103,12 +105,14 @@ class PlayerUI : public Component {
   Ref<CarRental> carRental;
   Ref<NoFuelWindow> noFuelWindow;
   Ref<Camera> cameraGarage;  // films the car that the phone's garage shows
+  Ref<UI_Tuning> tuning;
 
   std::vector<MyCars> myCars;  // the garage, by slot
   PriceType NextGarageSlotPriceType = PriceType::None;
   int NextGarageSlotPrice = 0;
 
   bool isMobile = false;  // the phone is open
+  bool isTuningGarage = false;
 
  private:
   void OnWake() override;

@@ -5,12 +5,15 @@
 #include "server/modules/cars.h"
 #include "server/modules/chat.h"
 #include "server/modules/fuel.h"
+#include "server/modules/garage.h"
 #include "server/modules/gestures.h"
 #include "server/modules/items.h"
 #include "server/modules/presence.h"
 #include "server/modules/profile.h"
 #include "server/modules/seats.h"
+#include "server/modules/showroom.h"
 #include "server/modules/tops.h"
+#include "server/modules/tuning.h"
 
 namespace Velmora::Server {
 
@@ -26,6 +29,9 @@ void AddModules(GameServer& server) {
   server.Add<Cars>();
   server.Add<Fuel>();
   server.Add<Items>();
+  server.Add<Garage>();
+  server.Add<TuningShop>();
+  server.Add<Showroom>();
   server.Add<Bots>();
 }
 

@@ -7,6 +7,7 @@
 #include "player/player_ui.h"
 #include "protocol/network.h"
 #include "rewards/ads/ads.h"
+#include "tuning/car_rental.h"
 #include "vehicles/car_controller.h"
 #include "vehicles/car_player.h"
 #include "vehicles/driving/korvel_vehicle_controller.h"
@@ -67,6 +68,7 @@ void CarAccess::_SpawnCar(int carId, const TuningData& tuning, Vec3 position, Ve
   car.SetTuning(&tuning);
   car.CarControllerKorvel->useFuelConsumption = true;
   player->playerUI->panelPlayersCar->Clear();
+  player->playerUI->carRental->OnOwnCarSpawned();
   if (!wasDriving) return;
 
   TakeTheWheel();
