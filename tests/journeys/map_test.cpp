@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/render/line_renderer.h"
 #include "engine/ui/element.h"
+#include "journeys/allocation_count.h"
 #include "navigation/gps.h"
 #include "navigation/gps_points_game.h"
 #include "navigation/map/map_position_convector.h"
@@ -14,7 +15,6 @@
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "startup/world/world_sites.h"
-#include "support/allocations.h"
 #include "support/driver.h"
 
 namespace Velmora {

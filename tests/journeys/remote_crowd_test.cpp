@@ -6,11 +6,11 @@
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/scene/loop.h"
+#include "journeys/allocation_count.h"
 #include "player/player.h"
 #include "server/game_server.h"
 #include "server/login_answer.h"
 #include "server/modules/presence.h"
-#include "support/allocations.h"
 #include "support/journey.h"
 
 namespace Velmora {
