@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/render/camera.h"
 #include "engine/ui/widgets/button.h"
 #include "player/layers.h"
 #include "player/player.h"
@@ -117,6 +118,11 @@ TEST(Garage, ASlotIsBoughtAndTooDearACarIsRefused) {
   EXPECT_TRUE(game.IsShown("GarageShop/MetalLocked"));
   EXPECT_FALSE(game.Find("GarageShop/PayMetal").GetObject().Require<ui::Button>().IsInteractable());
   game.Shot("garage_shop_metal");
+  game.Tap("Phone/Close");
+  EXPECT_FALSE(player.playerUI->cameraGarage->GetObject().IsShown()) << "nothing films a stage that nobody sees";
+  OpenGarage(game);
+  EXPECT_TRUE(game.IsShown("GarageShop/CarName"));
+  EXPECT_TRUE(player.playerUI->cameraGarage->GetObject().IsShown());
 }
 
 TEST(Garage, ASlotIndexFromOutsideIsDropped) {
