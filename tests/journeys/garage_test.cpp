@@ -129,6 +129,16 @@ TEST(Garage, ASlotIndexFromOutsideIsDropped) {
   Journey game;
   game.Push(ServerEvent::GetGarageSlotStatus, PacketWriteRequest().addInt(7).addInt(1));
   game.ExpectError("The garage has no slot 7");
+
+  // A car that the catalogue lacks leaves its slot empty.
+  PacketWriteRequest garage;
+  garage.addInt(5).addInt(6).addInt(2).addInt(0).addInt(1).addInt(600).addInt(0);
+  garage.addInt(0).addInt(404).addInt(100).addInt(0).addInt(1).addInt(15000);
+  game.Push(ServerEvent::GetGarage, garage);
+  game.ExpectError("The garage holds car 404");
+  ASSERT_EQ(game.GetPlayer().playerUI->myCars.size(), 2u);
+  EXPECT_EQ(game.GetPlayer().playerUI->myCars[1].id, MyCars::kNoCar);
+  EXPECT_EQ(game.GetPlayer().money, 5);
   game.Push(ServerEvent::GetGarageSlotStatus, PacketWriteRequest().addInt(0).addInt(1));
   EXPECT_EQ(game.GetPlayer().playerUI->myCars.at(0).Status, MyCars::StatusType::Market);
   OpenGarage(game);
