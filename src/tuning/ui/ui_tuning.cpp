@@ -270,34 +270,40 @@ void UI_Tuning::OnMenuClicked(TuningTabType tabType) {
 }
 
 void UI_Tuning::OpenLeaf(const TuningTabNode& node) {
-  if (IsPaintTab(node.TabType)) {
-    const int colorType = ColorTypeOf(node.TabType);
-    const TuningLot* lot = tuningController->GetLot(CarPaint, colorType);
-    return ShowColorPicker(lot ? std::optional(*lot) : std::nullopt, CarPaint, CarColorType{colorType},
-                           CarColorPart::Body);
-  }
+  if (IsPaintTab(node.TabType)) return ShowCarPaint(CarColorType{ColorTypeOf(node.TabType)});
   switch (node.TabType) {
-    case Tab::Electronics:
-      ShowLots(tuningController->GetElectronics(), ABS);
-      return lotsView->SetTitle(TuningLocalization::GetTabHeader(node.TabType, isElectric));
-    case Tab::PaintRims: {
-      const TuningLot* lot = tuningController->GetLot(RimsColor);
-      if (!lot) return;
-      return ShowColorPicker(*lot, RimsColor, CarColorType::Regular, CarColorPart::Rims);
-    }
-    case Tab::Tint: {
-      const TuningLot* lot = tuningController->GetLot(WindowsColor);
-      if (!lot) return;
-      return ShowColorPicker(*lot, WindowsColor, CarColorType::Regular, CarColorPart::Windows);
-    }
+    case Tab::Electronics: ShowElectronics(); break;
+    case Tab::PaintRims: return ShowRimsColor();
+    case Tab::Tint: return ShowWindowsColor();
     case Tab::Rims:
     case Tab::BodykitBody:
     case Tab::BodykitSpoiler: return ShowCollectibles(*node.TuningType);
     case Tab::Suspension: return ShowVerticalSlider(Suspension);
     default:
       if (!node.TuningType) return;
-      ShowLots(tuningController->GetLots(*node.TuningType), *node.TuningType);
-      lotsView->SetTitle(TuningLocalization::GetTabHeader(node.TabType, isElectric));
+      ShowUpgrades(*node.TuningType);
+  }
+  lotsView->SetTitle(TuningLocalization::GetTabHeader(node.TabType, isElectric));
+}
+
+void UI_Tuning::ShowUpgrades(TuningType tuningType) { ShowLots(tuningController->GetLots(tuningType), tuningType); }
+
+void UI_Tuning::ShowElectronics() { ShowLots(tuningController->GetElectronics(), ABS); }
+
+void UI_Tuning::ShowCarPaint(CarColorType colorType) {
+  const TuningLot* lot = tuningController->GetLot(CarPaint, static_cast<int>(colorType));
+  ShowColorPicker(lot ? std::optional(*lot) : std::nullopt, CarPaint, colorType, CarColorPart::Body);
+}
+
+void UI_Tuning::ShowRimsColor() {
+  if (const TuningLot* lot = tuningController->GetLot(RimsColor)) {
+    ShowColorPicker(*lot, RimsColor, CarColorType::Regular, CarColorPart::Rims);
+  }
+}
+
+void UI_Tuning::ShowWindowsColor() {
+  if (const TuningLot* lot = tuningController->GetLot(WindowsColor)) {
+    ShowColorPicker(*lot, WindowsColor, CarColorType::Regular, CarColorPart::Windows);
   }
 }
 

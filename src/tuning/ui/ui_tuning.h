@@ -80,6 +80,11 @@ class UI_Tuning : public Popup {
   void OnMenuClicked(TuningTabType tabType);
   void OpenLeaf(const TuningTabNode& node);
 
+  void ShowUpgrades(TuningType tuningType);
+  void ShowElectronics();
+  void ShowCarPaint(CarColorType colorType);
+  void ShowRimsColor();
+  void ShowWindowsColor();
   void ShowLots(std::vector<TuningLot> lots, TuningType infoType);
   void UpdateLot(TuningLotView& view);
   void UpdateLots();
