@@ -25,7 +25,8 @@ Ref<Player> Player::instance() {
 Ref<Object> Player::GetTransformPlayer() const { return InCar() ? car : transform_PlayerController; }
 
 Ref<Camera> Player::cameraActive_Camera() const {
-  return InCar() ? carAccess->camera_Korvel->GetCamera() : ThirdPerson_Camera;
+  const bool isRiding = carAccess->enterCarId >= 0;  // in another player's car
+  return InCar() || isRiding ? carAccess->camera_Korvel->GetCamera() : ThirdPerson_Camera;
 }
 
 Object& Player::cameraActive() const { return cameraActive_Camera()->GetObject(); }

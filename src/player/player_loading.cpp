@@ -1,10 +1,13 @@
 // From a freshly loaded game scene to a player who stands in the streamed world.
 
 #include "characters/movement/character_input.h"
+#include "characters/remote/enemies.h"
 #include "characters/rig/hand_item_changer.h"
 #include "characters/rig/hat_changer.h"
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
+#include "inventory/inventory.h"
+#include "inventory/items/item.h"
 #include "places/interiors/interior_changer.h"
 #include "player/on_foot/character_camera.h"
 #include "player/player.h"
@@ -39,6 +42,8 @@ void Player::OnWake() {
     SetEnabled(false);
     return;
   }
+  _inventory->Initialize();
+  _itemController->Initialize();
   CallAfter(kLoadPlayerDelay, &Player::LoadPlayer);
   network->Send(ServerAction::RequestTops);
   Multi::Instance().analytics->GameIsReady();
@@ -52,6 +57,9 @@ bool Player::BindNetwork() {
     return false;
   }
   network->player = this;
+  network->enemies = enemies;
+  enemies->network = network;
+  enemies->currentServerTime = network->currentServerTimeTemp;
   return true;
 }
 
@@ -99,6 +107,7 @@ void Player::LoadPlayer3() {
   isLoaded = true;
 
   isLoadPlayerProcess = true;
+  _inventory->UpdateItemsCount();
   network->Send(ServerAction::OnPlayerLoad);
 }
 

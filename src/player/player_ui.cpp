@@ -6,7 +6,6 @@
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/label.h"
 #include "player/phone/phone.h"
 #include "player/player.h"
 #include "protocol/network.h"
@@ -34,9 +33,7 @@ void PlayerUI::OnDestroy() {
 void PlayerUI::OpenMobile() {
   if (isMobile || !player->isLoaded) return;
   const Network& network = *player->network;
-  phone->nicknameText->SetText(Literal(network.startName));
-  phone->userIdText->SetText(Term("Game/User ID").Text() + ": " + std::to_string(network.userId));
-  phone->serverNameText->SetText(Term("Game/Server").Text() + ": " + Literal(network.ServerName));
+  phone->ShowPlayer(network.startName, network.userId, network.ServerName);
 
   player->EngineCarOnOff(false);
   player->characterInput->SetIsAFK(true);

@@ -20,9 +20,11 @@ class Garage;
 class GaragePage;
 class InventorySlots;
 class ItemCarView;
+class Map;
 class MoneyBooster;
 class NicknameView;
 class NoFuelWindow;
+class PassengersPanel;
 class Phone;
 class Player;
 class Popup;
@@ -80,6 +82,7 @@ class PlayerUI : public Component {
   std::vector<Ref<ui::Canvas>> canvases;  // those that ChangeInterface switches
   BalanceWidgets balances;
   Ref<Phone> phone;
+  Ref<Velmora::Map> map;
   Ref<SkinSelectorView> _skinSelectorView;
   Ref<NicknameView> nicknameView;
   Ref<ChangeNicknameResultView> _changeNicknameResultView;
@@ -87,6 +90,7 @@ class PlayerUI : public Component {
   Ref<ActionButton> _actionButton;
   Ref<PopupTriggerActionButton> _popupTriggerActionButton;
   Ref<Velmora::InventorySlots> InventorySlots;
+  Ref<PassengersPanel> panelPlayersCar;
   Ref<MoneyBooster> moneyBooster;
   Ref<ServerNotices> serverNotices;
   Ref<Player> player;

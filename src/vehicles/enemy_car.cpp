@@ -54,6 +54,7 @@ void EnemyCar::OnDisable() {
 
 void EnemyCar::Release() {
   OnStopEngine();
+  RemoveSkins();
   isMine = false;
   PooledObject::Release();
 }

@@ -9,6 +9,7 @@
 
 namespace Velmora {
 
+class EnemieCanvasScript;
 struct TuningData;
 
 // Another player's vehicle. It has no physics: something else moves it, and this makes the movement look and sound

@@ -26,6 +26,11 @@ TEST(Driving, CallACarGetInDriveSlideAndGetOut) {
   game.WaitUntil("the car", [&] { return player.IsCar(); });
   EXPECT_EQ(game.Sent().Count(ServerAction::SpawnCar), 1) << "not twice within two seconds";
   EXPECT_TRUE(player.carAccess->IsCurrentCarAvailable());
+  game.RunFor(2.1);
+  const Vec3 offshore = WorldSites::Get().Find("beach").position + Vec3(0, 0, 400);
+  player.carAccess->SpawnCar(1, player.ToLocal(offshore), {});
+  EXPECT_EQ(game.Sent().Count(ServerAction::SpawnCar), 1) << "there is no place for a car at sea";
+  EXPECT_EQ(player.carAccess->garage_select_car_id_SpawnCar_Temp, 0);
 
   Korvel_VehicleController& car = ParkCar(game, 1, {-2092, 175.13f, 6877});
   EXPECT_FALSE(game.IsShown("GetIn"));
@@ -178,7 +183,13 @@ TEST(Driving, TheServerReplacesAndTakesAwayTheCar) {
   game.Push(ServerEvent::getEnterExitCarDelivery);
   EXPECT_FALSE(player.IsCar() || player.InCar());
   EXPECT_TRUE(player.arrival.isExitCarDelivery);
+  const Vec3 held = game.Position();
+  ASSERT_GT(Length(player.GetTransformPlayer()->Position()), 5);
+  player.UpdateWorldPositionDifference();
+  game.RunFrames(3);
+  EXPECT_LT(Distance(game.Position(), held), 0.2f) << "the origin has moved while the player is held";
   game.WaitUntil("the wait to end", [&] { return !player.arrival.IsPending(); });
+  EXPECT_LT(Distance(game.Position(), held), 0.5f);
 }
 
 TEST(Driving, AWalledInDriverStaysUntilTheCarIsTurnedAndASoldCarGoes) {

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render.h"
+#include "player/on_foot/character_camera.h"
 #include "player/player.h"
 #include "startup/graphics/load_materials_from_bundle.h"
 #include "startup/settings/game_settings.h"
@@ -33,6 +34,24 @@ TEST(Graphics, EachPresetTakesEffectAtOnce) {
     for (size_t i = 0; i < player.waters.size(); ++i) EXPECT_EQ(player.waters[i]->IsShown(), i == c.water);
     game.Shot(fmt::format("preset_{}", static_cast<int>(c.type)));
   }
+
+  // Each step up the list draws further and finer, and shadows and water never get worse.
+  std::optional<RenderQuality> last;
+  float lastDistance = 0;
+  for (int type = 0; type <= static_cast<int>(GraphicType::Maximum); ++type) {
+    GameSettings::Instance().SetGraphic(static_cast<GraphicType>(type));
+    game.RunFrames(2);
+    const RenderQuality& quality = Render::Quality();
+    EXPECT_GT(player.world->DrawDistance(), lastDistance) << type;
+    if (last) {
+      EXPECT_LE(quality.terrainPixelError, last->terrainPixelError) << type;
+      EXPECT_GE(quality.terrainBaseMapDistance, last->terrainBaseMapDistance) << type;
+      EXPECT_GE(quality.shadowDistance, last->shadowDistance) << type;
+      EXPECT_GE(quality.shadowResolution, last->shadowResolution) << type;
+    }
+    last = quality;
+    lastDistance = player.world->DrawDistance();
+  }
 }
 
 TEST(Graphics, AMaterialIsSharedAndAMissingOneIsAskedForOnce) {
@@ -55,6 +74,20 @@ TEST(Graphics, AMaterialIsSharedAndAMissingOneIsAskedForOnce) {
   const auto paint = whole.meshRenderers_cubemap[0]->materials.at(0);
   EXPECT_NE(paint->GetTexture("_Cube"), nullptr);
   EXPECT_EQ(broken.meshRenderers_cubemap[0]->materials.at(1), paint);
+}
+
+TEST(Graphics, AStreetViewKeepsToItsBudget) {
+  Journey game({.drawn = true, .prepare = [] { GameSettings::Instance().SetDayNightMode(DayNightCycleMode::Day); }});
+  CharacterCamera& camera = *game.GetPlayer().characterCamera;
+  game.RunFor(2);
+  for (const float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
+    camera.mouseX = yaw;
+    game.RunFor(0.5);
+    Render::Capture();
+    const RenderStats stats = Render::Stats();
+    EXPECT_LE(stats.triangles, 50'000) << "looking at " << yaw << " degrees";
+    EXPECT_LE(stats.drawCalls, 120) << "looking at " << yaw << " degrees";
+  }
 }
 
 }  // namespace

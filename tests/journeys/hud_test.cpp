@@ -59,7 +59,7 @@ TEST(Hud, ExperienceRaisesTheLevelThatThePhoneShows) {
   EXPECT_TRUE(game.IsShown("AddExpClan") && !game.IsShown("AddExp"));
   PushExp(game, 2, 128, 1200, 0);
   EXPECT_EQ(game.Text("AddExp"), "+ 1,200 XP");
-  EXPECT_EQ(game.Text("AddLevel"), "+ 2 level");
+  EXPECT_EQ(game.Text("AddLevel"), "+ 2 lvl");
   EXPECT_EQ(game.Text("Phone/Exp"), "Experience [ 128 / 512 ]");
   EXPECT_EQ(bar.Value(), 0.25);
   EXPECT_THAT(AnalyticsEvents("level_up"), ElementsAre(HasSubstr("1"), HasSubstr("2")));

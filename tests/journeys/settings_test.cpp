@@ -66,6 +66,8 @@ TEST(Settings, EveryRowAppliesAtOnceAndIsStored) {
 
   game.Tap("Language/Spanish");
   EXPECT_TRUE(game.Sees("Ajustes"));
+  EXPECT_EQ(game.Text("Phone/UserId"), "ID de jugador: 1");
+  EXPECT_EQ(game.Text("Phone/ServerName"), "Servidor: Local");
   EXPECT_EQ(Prefs::GetString("languageId"), "Spanish");
   game.Shot("settings_spanish");
 }

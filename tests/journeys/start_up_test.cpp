@@ -71,6 +71,15 @@ TEST(StartUp, TheLoginAnswerFillsTheStartValues) {
   EXPECT_NEAR(network.restartServerOldVersionTime, Time::Now() + 90, 0.1);
 }
 
+TEST(StartUp, AnUnknownSkinIsLoggedAndTheFirstIsWorn) {
+  Journey game({.account = R"({"skins": [40, 1]})", .waitForPlayer = false});
+  game.ExpectError("no known skin");
+  game.WaitForPlayer();
+  const Player& player = game.GetPlayer();
+  EXPECT_EQ(player.transform_PlayerController, player.playerAvatars.at(0));
+  ExpectStandingAtTheStart(game);
+}
+
 TEST(StartUp, OverRealTcp) {
   Journey game({.realSockets = true});
   ExpectStandingAtTheStart(game);
@@ -111,6 +120,14 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"maintenance", LoginResult::Maintenance, "Under maintenance!", "Menu/UnderMaintenance"}),
     [](const auto& info) { return info.param.name; });
 
+TEST(StartUp, ALoginResultOfNoKnownMeaningChangesNothing) {
+  Journey game({.waitForPlayer = false, .answer = [](LoginAnswer& answer) { answer.result = LoginResult{2}; }});
+  game.RunFor(20);
+  EXPECT_EQ(game.Text("StartScreen/Progress"), Translate("Menu/Authorization"));
+  EXPECT_EQ(game.Sent().Count(ServerAction::SendGameTime), 0);
+  EXPECT_EQ(game.Sent().Count(ServerAction::OnTestInternet), 1);
+}
+
 TEST(StartUp, ABanThatRunsOutLetsThePlayerIn) {
   bool isBanned = true;
   Journey game({.waitForPlayer = false, .answer = [&](LoginAnswer& answer) {
@@ -125,6 +142,16 @@ TEST(StartUp, ABanThatRunsOutLetsThePlayerIn) {
   game.WaitForPlayer();
 }
 
+TEST(StartUp, MessagesForThePlayerThatComeBeforeItAreDropped) {
+  Journey game({.account = R"({"money": 20000})", .waitForPlayer = false});
+  game.WaitForText(Translate("Menu/Checking the Internet connection"));
+  game.Push(ServerEvent::getSetLocation, PacketWriteRequest().addVec3({0, 300, 0}).addVec3({}));
+  game.Push(ServerEvent::getUpdateMoneys, PacketWriteRequest().addInt(5));
+  game.WaitForPlayer();
+  ExpectStandingAtTheStart(game);
+  EXPECT_EQ(game.Text("Hud/Money"), "20,000");
+}
+
 TEST(StartUp, AnAnnouncementWaitsToBeRead) {
   Journey game({.waitForPlayer = false, .answer = [](LoginAnswer& answer) {
                   answer.announcement = {"Road works", "The harbour road is <b>closed</b> today.", "", "", ""};
@@ -137,13 +164,31 @@ TEST(StartUp, AnAnnouncementWaitsToBeRead) {
   game.WaitForPlayer();
 }
 
-TEST(StartUp, AFailedLookupSaysSo) {
+struct FailedLookup {
+  const char* name;
+  int status;
+  const char* body;
+  const char* errorLine;
+};
+
+class FailedLookups : public testing::TestWithParam<FailedLookup> {};
+
+TEST_P(FailedLookups, SayThatNoServerWasFound) {
+  const FailedLookup lookup = GetParam();
   Journey game({.waitForPlayer = false});
-  game.SetApiAnswer(503, "No server is free");
-  game.ExpectError("No server is free");
+  game.SetApiAnswer(lookup.status, lookup.body);
+  game.ExpectError(lookup.errorLine);
   game.RunFor(10);
   EXPECT_EQ(game.Text("StartScreen/Progress"), Translate("Menu/ServerNotFound"));
+  EXPECT_EQ(game.Sent().Count(ServerAction::OnTestInternet), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(StartUp, FailedLookups,
+                         testing::Values(FailedLookup{"refused", 503, "No server is free", "No server is free"},
+                                         FailedLookup{"empty_address", 200,
+                                                      R"({"serverId":1,"port":1,"connectionType":1,"address":""})",
+                                                      R"("" is not a server address.)"}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(Connection, ALostOneCountsDownUntilTheServerIsBack) {
   Journey game({.account = R"({"money": 123})"});

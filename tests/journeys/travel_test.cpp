@@ -68,6 +68,20 @@ TEST(Travel, ATeleportToTheFarShoreEndsOnItsGround) {
   game.Shot("far_shore");
 }
 
+TEST(Travel, TheServerMovesThePlayerOnlyToAPlaceThatIsANumber) {
+  Journey game;
+  const Vec3 village = PlaceOf("village") + kUp;
+  game.Push(ServerEvent::getSetLocation, PacketWriteRequest().addVec3({NAN, 0, 0}).addVec3({}));
+  game.Push(ServerEvent::getSetLocation, PacketWriteRequest().addVec3(village).addVec3({0, INFINITY, 0}));
+  game.ExpectError("not finite");
+  game.RunFor(1);
+  EXPECT_LT(Distance(game.Position(), PlaceOf("start")), 1);
+
+  game.Push(ServerEvent::getSetLocation, PacketWriteRequest().addVec3(village).addVec3({0, 90, 0}));
+  game.RunFor(8);
+  EXPECT_LT(Distance(game.Position(), PlaceOf("village")), 1);
+}
+
 TEST(Travel, AFallIntoTheSeaEndsAtTheNearestSafePlace) {
   Journey game;
   game.JumpTo(PlaceOf("beach") + Vec3(0, 3, 400));

@@ -120,6 +120,12 @@ TEST_F(Streaming, ReleasingALargeObjectOnItsWayLeavesTheCountRight) {
   EXPECT_EQ(loader.SpawnedObjectsCount(), 1);
 }
 
+TEST_F(Streaming, AnEmptyWorldIsNoFaultAndIsCompleteAtOnce) {
+  Load({});
+  EXPECT_EQ(loader.ObjectsCount(), 0);
+  EXPECT_EQ(StandAt(0), 0);
+}
+
 TEST_F(Streaming, AFailedObjectIsLoggedOnceAndCountsAsSettled) {
   Load({{Thing(100, 10, "Gone"), Thing(100), Thing(100, 300, "")}});
   EXPECT_EQ(StandAt(100), 1);

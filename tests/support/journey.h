@@ -32,6 +32,8 @@ struct JourneyOptions {
   bool waitForPlayer = true;
   // Real sockets, threads and time, in place of streams in memory and a driven clock.
   bool realSockets = false;
+  // Draws every frame offscreen, as VELMORA_SHOTS does, so that Render::Stats counts what a player would see.
+  bool drawn = false;
   // Runs before the first frame; the place to store preferences.
   std::function<void()> prepare;
   // Has the last word on every login answer.

@@ -62,6 +62,7 @@ TEST_F(CarLooks, PaintStaysOnItsOwnCarAndGoesWithItsOwner) {
   EXPECT_EQ(tint().a, 127);
   EXPECT_EQ(paint.GetColor("_SpecColor"), kBlack);
 
+  car.Base().Colors()->ReduceWindowsTint = false;  // the hood camera's own
   car.Release();
   ASSERT_EQ(&Spawn(kSaloon), &car);
   RunFrames();
@@ -69,6 +70,23 @@ TEST_F(CarLooks, PaintStaysOnItsOwnCarAndGoesWithItsOwner) {
   EXPECT_EQ(RimsOf(car), RimsOf(other));
   EXPECT_FALSE(car.Base().IsStaticSpoiler());
   EXPECT_EQ(car.Base().CurrentSuspension(), other.Base().CurrentSuspension());
+  const auto glassOf = [](const PooledVehicle& vehicle) {
+    return MaterialOf(vehicle, "Near", "Glass").GetColor("_Color");
+  };
+  EXPECT_EQ(glassOf(car), glassOf(other));
+
+  // Someone else's car, seen and then parked in the pool, comes back plain too.
+  EnemyCar& seen = SpawnRemote(kSaloon, &tuning, {6, 0, 0});
+  WaitForPaint();
+  ASSERT_EQ(PaintOf(seen), kRed);
+  seen.Release();
+  ASSERT_EQ(&SpawnRemote(kSaloon), &seen);
+  RunFrames();
+  EXPECT_EQ(PaintOf(seen), PaintOf(other));
+  EXPECT_EQ(RimsOf(seen), RimsOf(other));
+  EXPECT_EQ(glassOf(seen), glassOf(other));
+  EXPECT_FALSE(seen.Base().IsStaticSpoiler());
+  EXPECT_EQ(seen.Base().CurrentSuspension(), other.Base().CurrentSuspension());
 }
 
 TEST_F(CarLooks, WiderWheelsKeepTheFactoryRadiusAndOuterFaceAndStayOnTheGround) {

@@ -1,5 +1,9 @@
 #include "vehicles/driving/drivetrain.h"
 
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_system.h"
+#include "engine/physics/rigid_body.h"
+#include "startup/scenery/get_waves.h"
 #include "support/scene_test.h"
 #include "vehicles/boats/archimed_water.h"
 #include "vehicles/driving/driving_rules.h"
@@ -177,6 +181,60 @@ TEST(DrivingRules, BadRoads) {
   }
   EXPECT_FLOAT_EQ(BadRoadDrag(20, false), 0.28f);
   EXPECT_FLOAT_EQ(BadRoadDrag(20, true), 0.14f);
+}
+
+// A fixed step sees the waves a moment after they were measured to place the hull.
+constexpr float kWaveSlack = 0.01f;
+
+// A weightless hull in still air, pushed only by the water, for one fixed step.
+class Buoyancy : public SceneTest {
+ protected:
+  Buoyancy() {
+    hull.Add<BoxCollider>(Vec3(1));
+    rigid.useGravity = false;
+    water.rigid = rigid;
+  }
+  // The change of velocity when its origin stands that far above the waves and it moves at that velocity.
+  Vec3 Push(float above, Vec3 velocity) {
+    clock.Advance(kFrame);
+    hull.SetPosition({3, GetWaves::GetWaveHeight({3, 0, 5}) + above, 5});
+    rigid.SetVelocity(velocity);
+    loop.RunFrame();
+    return rigid.Velocity() - velocity;
+  }
+
+  PhysicsSystem physics;
+  Object& hull = Object::Create("Hull");
+  RigidBody& rigid = hull.Add<RigidBody>(500.0f);
+  ArchimedWater& water = hull.Add<ArchimedWater>();
+};
+
+TEST_F(Buoyancy, LiftsAndSlowsTheHullByItsImmersion) {
+  struct Case {
+    float above;
+    Vec3 velocity, push;
+  };
+  water.coefficient_drag = water.coefficient_drag_side = water.coefficient_drag_down = 0.1f;
+  for (const auto& [above, velocity, push] :
+       {Case{0.6f, {}, {}}, Case{0.3f, {}, {0, 0.14f, 0}}, Case{-0.5f, {0, 0, 2}, {0, 0.7f, -0.2f}},
+        Case{-0.5f, {0, 0, -2}, {0, 0.7f, 1}}, Case{-2, {0, 1, 0}, {0, 0.6f, 0}}, Case{-2, {0, -1, 0}, {0, 1.7f, 0}},
+        Case{0, {1, 0, 0}, {-0.05f, 0.35f, 0}}}) {
+    EXPECT_LT(Distance(Push(above, velocity), push), kWaveSlack) << above << " m above, at " << velocity.z;
+  }
+  EXPECT_NEAR(water.inWater, 0.5f, kWaveSlack);
+  water.hightBoat = 2;
+  EXPECT_LT(Distance(Push(0.3f, {}), {0, 0.245f, 0}), kWaveSlack) << "a taller hull floats lower";
+}
+
+TEST_F(Buoyancy, PointsShareTheirLiftByDepth) {
+  water.coefficient = 2;
+  water.pointsForce = {{-1, 0, 0}, {1, 0, 0}};
+  EXPECT_LT(Distance(Push(0.3f, {}), {0, 0.28f + 0.05f * 2, 0}), kWaveSlack);
+  EXPECT_LT(Length(rigid.AngularVelocity()), 1e-3) << "level points lift evenly";
+
+  water.pointsForce = {{0, -0.2f, 0}, {0, 0.2f, 0}};
+  // Depths 0.4 and 0: the whole share goes to the lower point.
+  EXPECT_LT(Distance(Push(0.3f, {}), {0, 0.28f + 2 * 0.4f * 0.25f, 0}), kWaveSlack);
 }
 
 TEST(SailingArea, PushesBackOnlyWhatIsLeaving) {

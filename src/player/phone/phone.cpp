@@ -1,6 +1,9 @@
 #include "player/phone/phone.h"
 
+#include "engine/services/terms.h"
 #include "engine/ui/kit.h"
+#include "engine/ui/label.h"
+#include "engine/ui/literal.h"
 #include "player/check_input_type_is_keyboard.h"
 #include "player/player_ui.h"
 #include "uikit/tabs/mobile_tab_button.h"
@@ -33,6 +36,20 @@ Phone& Phone::Build(PlayerUI& playerUI) {
   ui::Icon(overlay.Dark(), "hourglass_top", 56);
   phone.mobilePanelBlackInactive = overlay.Hidden();
   return phone;
+}
+
+void Phone::OnWake() { Terms::OnLanguageChanged().Subscribe(this, &Phone::ShowAccount); }
+
+void Phone::ShowPlayer(std::string_view nickname, int userId, std::string_view serverName) {
+  nicknameText->SetText(Literal(nickname));
+  _userId = userId;
+  _serverName = serverName;
+  ShowAccount();
+}
+
+void Phone::ShowAccount() {
+  userIdText->SetText(Term("Game/User ID").Text() + ": " + std::to_string(_userId));
+  serverNameText->SetText(Term("Game/Server").Text() + ": " + Literal(_serverName));
 }
 
 void Phone::BuildSideBar(ui::Node parent, PlayerUI& playerUI) {

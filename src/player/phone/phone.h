@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/kit/windows.h"
@@ -12,7 +13,7 @@ class MobileTabGroup;
 class PlayerUI;
 
 // The places of the phone's tabs, from the top. The first that exists is the one the phone opens on.
-enum class PhoneTab { Profile, Garage, Items, Settings };
+enum class PhoneTab { Profile, Garage, Items, Map, Settings };
 
 // The in-game menu: the player's level and balances and a tab for each feature, beside the open page.
 // PlayerUI opens and closes it.
@@ -28,6 +29,9 @@ class Phone : public Component {
   // While the phone is open.
   void Select(PhoneTab tab) const;
 
+  // Names the player in the side bar, and keeps the words in the interface language.
+  void ShowPlayer(std::string_view nickname, int userId, std::string_view serverName);
+
   // Takes no input for that long, or until Unblock: for a request whose answer is awaited.
   void Block(double seconds);
   void Unblock();
@@ -41,11 +45,15 @@ class Phone : public Component {
   Ref<ui::Label> serverNameText;
 
  private:
+  void OnWake() override;
   void BuildSideBar(ui::Node parent, PlayerUI& playerUI);
+  void ShowAccount();
 
   Ref<ui::Element> _tabList;
   std::vector<PhoneTab> _tabs;  // in the list's order
   Ref<ui::Element> mobilePanelBlackInactive;
+  int _userId = 0;
+  std::string _serverName;
 };
 
 }  // namespace Velmora

@@ -160,8 +160,11 @@ void getDataGameStart(Network&, PacketReadRequest&) { Log::Error("Error, getData
 
 void getSetLocation(Network& network, PacketReadRequest& packet) {
   Player& player = *network.player;
-  network.startPosition = player.ToLocal(ReadFinite(packet));
-  network.startRotation = ReadFinite(packet);
+  const Vec3 position = packet.getVec3();
+  const Vec3 rotation = packet.getVec3();
+  if (!IsFinite(position) || !IsFinite(rotation)) return Log::Error("A location that is not finite");
+  network.startPosition = player.ToLocal(position);
+  network.startRotation = rotation;
   if (const Ref<Object> character = player.transform_PlayerController) {
     character->SetPose(network.startPosition, FromEuler(network.startRotation));
   }

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "protocol/wire/alt_server.h"
+#include "protocol/wire/tcp_stream.h"
 
 namespace Velmora {
 namespace {
@@ -33,6 +34,20 @@ class Peer {
       send(client, piece, count, MSG_NOSIGNAL);
     }
     close(client);
+  }
+
+  // Takes one client, lets what it sends pile up for a while, and then reads `total` bytes.
+  Bytes Receive(size_t total) const {
+    const int client = accept(_listener, nullptr, nullptr);
+    std::this_thread::sleep_for(Milliseconds(200));
+    Bytes received(total);
+    for (size_t done = 0; done < total;) {
+      const ssize_t count = recv(client, received.data() + done, total - done, 0);
+      if (count <= 0) break;
+      done += count;
+    }
+    close(client);
+    return received;
   }
 
   int port = 0;
@@ -92,6 +107,21 @@ TEST_F(SocketTest, AnImpossibleAddressIsReported) {
   transport.Connect("127.0.0.1", 0);
   PumpUntil([&] { return !events.empty(); });
   EXPECT_THAT(events, ElementsAre(testing::StartsWith("Error: ")));
+}
+
+// Far more than the socket's buffers hold, so the system takes it a part at a time.
+TEST(Socket, AWriteLargerThanTheBuffersArrivesWhole) {
+  Bytes sent(16 << 20);
+  for (size_t i = 0; i < sent.size(); ++i) sent[i] = static_cast<uint8_t>(i % 251);
+  const Peer peer;
+  Bytes received;
+  std::jthread reader([&] { received = peer.Receive(sent.size()); });
+  const std::atomic<bool> cancelled = false;
+  auto stream = ConnectTcp("127.0.0.1", peer.port, cancelled);
+  EXPECT_TRUE(stream->Write(sent));
+  stream.reset();
+  reader.join();
+  EXPECT_TRUE(received == sent);
 }
 
 // The peer never accepts, so once its backlog is full the later connects hang.

@@ -70,6 +70,17 @@ TEST_F(ServerTest, SamplesReachOnlyOthersWithinSight) {
   EXPECT_EQ(far.Received().Count(ServerEvent::getPlayers) + walker.Received().Count(ServerEvent::getPlayers), 0);
 }
 
+TEST_F(ServerTest, ThoseInSightAreToldWhenAPlayerOnFootLeaves) {
+  ScriptedPlayer leaver(server, "a"), near(server, "b"), far(server, "c");
+  near.ReportOnFoot({10, 0, 0}, {});
+  far.ReportOnFoot({300, 0, 0}, {});
+  leaver.ReportOnFoot({}, {});
+  leaver.Quit();
+  server.Tick();
+  EXPECT_EQ(near.Received().Last(ServerEvent::getEnterExitCarEnemy).getInt(), leaver.Id());
+  EXPECT_EQ(far.Received().Count(ServerEvent::getEnterExitCarEnemy), 0);
+}
+
 TEST_F(ServerTest, APassengerNeedsOpenDoorsAndIsFreedWhenTheOwnerLeaves) {
   ScriptedPlayer owner(server, "a"), guest(server, "b");
   owner.SpawnCar(0, owner.GetSession().avatar.position, {});

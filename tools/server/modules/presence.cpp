@@ -44,6 +44,16 @@ void Presence::OnLogin(Session& session, LoginAnswer& answer) {
   session.avatar.position = answer.position = {x, y, z};
   session.avatar.rotation = answer.rotation = {0, account.at("yaw").get<float>(), 0};
   session.avatar.interiorId = answer.interiorId = account.at("interior");
+  session.avatar.clan = account.value("clan", "");
+  session.avatar.clanTag = account.value("clanTag", "");
+}
+
+void Presence::OnLeave(Session& session) {
+  // Clients take a player out of view on this message, which otherwise means getting into or out of a car; a car that
+  // is left behind is removed by its own message.
+  if (session.avatar.carId == kNone) {
+    server.SendToOnlookers(session, ServerEvent::getEnterExitCarEnemy, PacketWriteRequest().addInt(session.id));
+  }
 }
 
 void Presence::Move(Session& session, PacketReadRequest& request) {

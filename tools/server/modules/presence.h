@@ -4,8 +4,9 @@
 
 namespace Velmora::Server {
 
-// Where players are: it places them at login, relays the samples of those on foot and describes them on request.
-// Owns "position", "yaw" and "interior", where the player last stood.
+// Where players are: it places them at login, relays the samples of those on foot, describes them on request and tells
+// those around when one has gone. Owns "position", "yaw" and "interior", where the player last stood; reads "clan" and
+// "clanTag", which only a test sets.
 class Presence : public Module {
  public:
   // Of a new account: on the wide pavement of the main street.
@@ -18,6 +19,7 @@ class Presence : public Module {
 
   void NewAccount(Json& account) override;
   void OnLogin(Session& session, LoginAnswer& answer) override;
+  void OnLeave(Session& session) override;
 
  private:
   void Move(Session& session, PacketReadRequest& request);

@@ -1,0 +1,262 @@
+// Other players on the island: seen walking and driving, named as they typed, and gone when they leave.
+
+#include <deque>
+
+#include "characters/character_animation_parameters.h"
+#include "characters/remote/enemie_canvas_script.h"
+#include "characters/remote/enemie_script.h"
+#include "characters/remote/enemies.h"
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/random.h"
+#include "engine/ui/label.h"
+#include "navigation/map/icon.h"
+#include "navigation/map/map.h"
+#include "player/player.h"
+#include "player/player_ui.h"
+#include "protocol/network.h"
+#include "server/game_server.h"
+#include "server/modules/presence.h"
+#include "support/journey.h"
+#include "vehicles/base/car_base.h"
+#include "vehicles/cameras/korvel_camera.h"
+#include "vehicles/enemy_car.h"
+#include "vehicles/own_car/car_access.h"
+
+namespace Velmora {
+namespace {
+
+constexpr double kReportInterval = 0.1;  // seconds, as clients report
+constexpr Vec3 kEast(0, 90, 0);
+
+// A second player who walks or drives in a straight line at a steady pace, and reports as a client does.
+struct Mover {
+  ScriptedPlayer& player;
+  Vec3 position;  // world space
+  Vec3 velocity;  // m/s
+  bool isDriving = false;
+  bool isGesturing = false;
+  double nextReport = 0;
+
+  void Step() {
+    const double now = Server::GameServer::Now();
+    if (now < nextReport) return;
+    nextReport = now + kReportInterval;
+    position += velocity * static_cast<float>(kReportInterval);
+    const Vec3 heading(0, Length(velocity) > 0 ? ToEuler(LookRotation(velocity)).y : 90, 0);
+    if (isDriving) return player.ReportCar(position, heading);
+    player.ReportOnFoot(position, heading, isGesturing);
+  }
+};
+
+Enemies& Registry(Journey& game) { return *game.GetPlayer().enemies; }
+
+const Enemie* ShownPlayer(Journey& game, int id) {
+  const Enemie* record = Registry(game).FindPlayer(id);
+  return record && record->isInit && record->isInitPosition ? record : nullptr;
+}
+
+const Enemie* ShownCar(Journey& game, int ownerId) {
+  for (const auto& [id, record] : Registry(game).cars) {
+    if (record.isInit && record.isInitPosition && record.idPlayer == ownerId) return &record;
+  }
+  return nullptr;
+}
+
+// The largest change from one frame's step to the next, in metres: a smooth walk has almost none.
+float Jerk(Journey& game, const Object& object, int frames) {
+  Vec3 last = object.Position(), lastStep{};
+  float jerk = 0;
+  for (int i = 0; i < frames; ++i) {
+    game.RunFrames();
+    const Vec3 step = object.Position() - last;
+    if (i > 0) jerk = std::max(jerk, Distance(step, lastStep));
+    last = object.Position();
+    lastStep = step;
+  }
+  return jerk;
+}
+
+std::vector<const Icon*> IconsOf(const Map& map, IconType type) {
+  std::vector<const Icon*> found;
+  for (const Ref<Icon>& icon : map.Icons()) {
+    if (icon->iconType == type) found.push_back(&*icon);
+  }
+  return found;
+}
+
+TEST(RemotePlayers, AnotherPlayerWalksUpNamedAsTypedAndVanishesOnLeaving) {
+  Journey game;
+  const Vec3 me = Server::Presence::kStartPosition;
+  ScriptedPlayer other = game.Join("<color=red>x", R"({"clan": "Night Owls", "clanTag": "OWL"})");
+  Mover walker{other, me + Vec3(6, 0, -4), Vec3(0, 0, 1.4f)};
+  game.EveryFrame([&] { walker.Step(); });
+
+  game.WaitUntil("the other player", [&] { return ShownPlayer(game, other.Id()); });
+  const Enemie& record = *ShownPlayer(game, other.Id());
+  game.RunFor(1.5);
+  game.Shot("remote_player_walking");
+  EXPECT_TRUE(game.Sees("<color=red>x"));
+  EXPECT_TRUE(game.Sees("Night Owls [OWL]"));
+  const EnemieCanvasScript& plate = *record.enemieScript->enemieCanvasScript;
+  EXPECT_EQ(plate.textMesh->PlainText(), "<color=red>x") << "shown as typed, not coloured";
+
+  // Half a second behind the reports, and without a hitch.
+  const Vec3 reported = game.GetPlayer().ToLocal(walker.position);
+  EXPECT_NEAR(Distance(record.transform->Position(), reported), 0.7f, 0.3f);
+  EXPECT_LT(Jerk(game, *record.transform, 60), 0.01f);
+
+  // On the map too, where the avatar is.
+  const Map& map = *game.GetPlayer().playerUI->map;
+  ASSERT_EQ(IconsOf(map, IconType::Enemy).size(), 1u);
+  const Vec3 shown = game.GetPlayer().ToWorld(record.transform->Position());
+  EXPECT_LT(glm::distance(IconsOf(map, IconType::Enemy)[0]->MapPosition(), Vec2(shown.x / 2, shown.z / 2 - 1024)),
+            0.5f);
+
+  other.Quit();
+  game.WaitUntil(
+      "the player to go", [&] { return !Registry(game).FindPlayer(other.Id())->isInit; }, 1);
+  EXPECT_FALSE(game.Sees("<color=red>x"));
+  EXPECT_TRUE(IconsOf(map, IconType::Enemy).empty()) << "the icon leaves the map with the player";
+}
+
+TEST(RemotePlayers, AWalkStaysSmoothWhenReportsArriveUpTo200MsLate) {
+  Journey game;
+  ScriptedPlayer other = game.Join("Oskar");
+  Rng rng(3);
+  Vec3 position = Server::Presence::kStartPosition + Vec3(6, 0, -4);
+  const Vec3 velocity(0, 0, 1.4f);
+  std::deque<std::pair<double, PacketWriteRequest>> late;  // when each report arrives, in order
+  double nextReport = 0;
+  game.EveryFrame([&] {
+    const double now = Server::GameServer::Now();
+    if (now >= nextReport) {
+      nextReport = now + kReportInterval;
+      position += velocity * static_cast<float>(kReportInterval);
+      PacketWriteRequest report;
+      report.addDouble(now).addVec3(position).addVec3({0, 0, 0}).addBool(false).addBool(false);
+      const double arrival = std::max(late.empty() ? 0 : late.back().first, now + rng.Range(0.0f, 0.2f));
+      late.emplace_back(arrival, report);
+    }
+    while (!late.empty() && late.front().first <= now) {
+      other.Send(ServerAction::SendPlayerTransform, late.front().second);
+      late.pop_front();
+    }
+  });
+
+  game.WaitUntil("the other player", [&] { return ShownPlayer(game, other.Id()); });
+  const Enemie& record = *ShownPlayer(game, other.Id());
+  game.RunFor(1);
+  EXPECT_LT(Jerk(game, *record.transform, 90), 0.01f);
+  EXPECT_GT(record.animator->GetFloat(CharacterAnimationParameters::Speed), 0.2f) << "and walks as it goes";
+}
+
+TEST(RemotePlayers, AnotherPlayerDrivesByWithItsDriverWheelsAndEngine) {
+  Journey game;
+  const Vec3 me = Server::Presence::kStartPosition;
+  constexpr int kDeepDish = 6;
+  ScriptedPlayer other =
+      game.Join("Greta", R"({"garage": [{"model": 1, "tuning": {"15": 6, "0": "1:1:245:197:60"}}]})");
+  Mover driver{other, me + Vec3(-3, 0, 7), Vec3(7, 0, 0), true};
+  other.SpawnCar(0, driver.position, kEast);
+  other.EnterOwnCar();
+  game.EveryFrame([&] { driver.Step(); });
+
+  game.WaitUntil("the other car", [&] { return ShownCar(game, other.Id()); });
+  const Enemie& car = *ShownCar(game, other.Id());
+  const EnemyCar& view = *car.enemyCar;
+  game.RunFor(1.5);
+  game.Shot("remote_car_driving");
+  EXPECT_TRUE(view.isDriverPlace);
+  EXPECT_TRUE(view.EngineIsRunning);
+  const auto sources = view.GetObject().GetAllInChildren<AudioSource>();
+  EXPECT_TRUE(std::ranges::any_of(sources, &AudioSource::IsPlaying)) << "the engine is heard";
+  EXPECT_EQ(view.playersPlacesTemp.at(0)->textMesh->PlainText(), "Greta");
+  EXPECT_TRUE(view.playersPlaces.at(0)->GetInChildren<EnemieScript>()) << "the driver sits at the wheel";
+  EXPECT_FALSE(ShownPlayer(game, other.Id())) << "nor walks beside the car";
+  EXPECT_EQ(view.Base().GetWheelsId(), kDeepDish) << "the owner's tuning";
+
+  const float spin = view.allWheels.at(0)->LocalEuler().x;
+  EXPECT_LT(Jerk(game, view.GetObject(), 20), 0.02f);
+  EXPECT_NE(view.allWheels.at(0)->LocalEuler().x, spin);
+
+  // Out of the car, and on foot beside it; the car stays.
+  driver.velocity = {};
+  game.RunFor(1);
+  driver.position += Vec3(0, 0, -2.5f);
+  other.LeaveCar(driver.position);
+  driver.isDriving = false;
+  game.WaitUntil("the driver on foot", [&] { return ShownPlayer(game, other.Id()); });
+  EXPECT_FALSE(view.isDriverPlace);
+  EXPECT_FALSE(view.playersPlaces.at(0)->GetInChildren<EnemieScript>());
+  game.RunFor(1);
+  EXPECT_FALSE(view.EngineIsRunning);
+  game.Shot("remote_car_left");
+
+  other.Quit();
+  game.WaitUntil(
+      "the car to go", [&] { return !car.isInit; }, 1);
+  EXPECT_FALSE(game.Sees("Greta"));
+}
+
+TEST(RemotePlayers, APassengerRidesAlongAndIsPutDownBesideTheCarWhenEjected) {
+  Journey game;
+  const Vec3 me = Server::Presence::kStartPosition;
+  ScriptedPlayer other = game.Join("Pablo");
+  Mover driver{other, me + Vec3(2, 0, 7), Vec3(0, 0, 0), true};
+  other.SpawnCar(0, driver.position, kEast);
+  other.EnterOwnCar();
+  game.EveryFrame([&] { driver.Step(); });
+  game.WaitUntil("the other car", [&] { return ShownCar(game, other.Id()); });
+  const Enemie& car = *ShownCar(game, other.Id());
+
+  game.GetNetwork().Send(ServerAction::EnterEnemyCar, PacketWriteRequest().addInt(car.id));
+  game.WaitUntil(
+      "the ride", [&] { return car.enemyCar->isMine; }, 2);
+  driver.velocity = {8, 0, 0};
+  game.RunFor(3);
+  game.Shot("remote_car_passenger");
+  const Object& view = car.enemyCar->GetObject();
+  EXPECT_LT(Distance(game.GetPlayer().GetTransformPlayer()->Position(), view.Position()), 0.01f);
+  EXPECT_EQ(&game.GetPlayer().cameraActive(), &game.GetPlayer().carAccess->camera_Korvel->GetObject());
+  EXPECT_FALSE(game.GetPlayer().ThirdPerson_GO->IsActive());
+
+  driver.velocity = {};
+  game.RunFor(1);
+  constexpr int kPassengerSeat = 1;
+  other.Send(ServerAction::EjectEnemyFromCar, PacketWriteRequest().addInt(kPassengerSeat));
+  game.WaitUntil(
+      "the ride to end", [&] { return game.GetPlayer().ThirdPerson_GO->IsActive(); }, 2);
+  const float apart = Distance(game.GetPlayer().GetTransformPlayer()->Position(), view.Position());
+  EXPECT_GT(apart, 1);
+  EXPECT_LT(apart, 3);
+  EXPECT_FALSE(car.enemyCar->isMine || game.GetPlayer().carAccess->enterCarId >= 0);
+  game.RunFor(1);
+  game.Shot("remote_car_passenger_out");
+}
+
+TEST(RemotePlayers, BotsWalkAndDriveAroundAPlayerWhoIsAlone) {
+  Journey game({.bots = 9});
+  const auto count = [&] {
+    int players = 0, cars = 0;
+    Registry(game).ForEachShownPlayer([&](const Enemie&, Vec3) { ++players; });
+    Registry(game).ForEachShownCar([&](const Enemie& car, Vec3) { cars += car.enemyCar->isDriverPlace; });
+    return std::pair(players, cars);
+  };
+  game.WaitUntil("walkers and drivers", [&] { return count().first >= 4 && count().second >= 2; });
+  game.RunFor(3);
+  game.Shot("bots_around");
+
+  // They keep going.
+  std::map<int, Vec3> before;
+  Registry(game).ForEachShownPlayer([&](const Enemie& walker, Vec3 position) { before[walker.id] = position; });
+  game.RunFor(2);
+  int moved = 0;
+  Registry(game).ForEachShownPlayer([&](const Enemie& walker, Vec3 position) {
+    moved += before.contains(walker.id) && Distance(before[walker.id], position) > 1;
+  });
+  EXPECT_GE(moved, 2);
+}
+
+}  // namespace
+}  // namespace Velmora
