@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "characters/remote/enemie_canvas_script.h"
+#include "characters/remote/enemies.h"
 #include "engine/core/format.h"
 #include "engine/core/routine.h"
 #include "engine/physics/rigid_body.h"
@@ -159,7 +161,9 @@ Routine UI_Tuning::OpenTuning() {
   const Work& site = *tuningWork;
   _camera->GetObject().SetActive(true);
   _camera->Initialize(site.pier_camera_pos->Position(), site.pier_camera_pos->Rotation());
+  if (player->enemies) player->enemies->DespawnAllRemotePlayersAndCars();
   player->playerUI->DisableInterface();
+  SetNameplatesShown(false);
 
   car->CarControllerKorvel->canControl = false;
   car->CarControllerKorvel->SetEngine(false);
@@ -184,6 +188,18 @@ Routine UI_Tuning::OpenTuning() {
   UpdateBuyButton();
 }
 
+// Other players' nameplates, pooled or in use, would float over the workshop.
+void UI_Tuning::SetNameplatesShown(bool shown) {
+  if (!player->enemies) return;
+  const Enemies& enemies = *player->enemies;
+  for (const auto* list : {&enemies.enemiesCanvasListPool, &enemies.enemiesCanvasUsedListPool}) {
+    for (const Ref<EnemieCanvasScript>& plate : *list) {
+      if (!plate) continue;
+      if (auto* canvas = plate->GetObject().GetInChildren<ui::Canvas>(Search::All)) canvas->SetEnabled(shown);
+    }
+  }
+}
+
 void UI_Tuning::PlaceCar(Vec3 position, Quat rotation) {
   player->rigid->SetVelocity({});
   player->rigid->SetAngularVelocity({});
@@ -202,6 +218,7 @@ void UI_Tuning::TuningClose() {
 void UI_Tuning::CloseTuning() {
   StopRoutines();
   player->playerUI->EnableInterface();
+  SetNameplatesShown(true);
   if (car && tuningWork) {
     PlaceCar(tuningWork->pier_spawn_pos_star->Position(), tuningWork->pier_spawn_pos_star->Rotation());
     car->CarControllerKorvel->canControl = true;

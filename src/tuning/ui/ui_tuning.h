@@ -69,6 +69,7 @@ class UI_Tuning : public Popup {
   Routine OpenTuning();
   void CloseTuning();
   void PlaceCar(Vec3 position, Quat rotation);
+  void SetNameplatesShown(bool shown);
 
   void OnLotsChanged();
   void OnPurchaseSuccess();
