@@ -155,12 +155,16 @@ void TuningController::GetTuningBuySuccess(PacketReadRequest& packet) {
                                       purchasedCollectibles.end());
   player->UpdateMoney(money);
   player->UpdateDiamonds(diamonds);
+  ApplyTuning(std::move(record));
+  PurchaseSuccess();
+}
 
+// On the car, and as the record of its garage slot. The car's buttons follow by themselves.
+void TuningController::ApplyTuning(TuningData record) {
   if (player->carPlayer) player->carPlayer->SetTuning(&record);
   std::vector<MyCars>& myCars = player->playerUI->myCars;
   const int slot = SlotIndex();
   if (slot >= 0 && slot < std::ssize(myCars)) myCars[slot].TuningData = std::move(record);
-  PurchaseSuccess();
 }
 
 void TuningController::GetTuningBuyFailed(PacketReadRequest&) { PurchaseFailed(); }

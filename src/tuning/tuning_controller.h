@@ -97,6 +97,7 @@ class TuningController {
   // The sub-operation and the slot, which every request begins with.
   PacketWriteRequest Start(Request request) const;
   void Send(const PacketWriteRequest& packet) const;
+  void ApplyTuning(TuningData record);
   void ReadPurchased(PacketReadRequest& packet);
   void ReadRewards(PacketReadRequest& packet);
   void Clear();

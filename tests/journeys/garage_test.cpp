@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/render/camera.h"
 #include "engine/ui/widgets/button.h"
 #include "player/layers.h"
 #include "player/player.h"
@@ -117,12 +118,27 @@ TEST(Garage, ASlotIsBoughtAndTooDearACarIsRefused) {
   EXPECT_TRUE(game.IsShown("GarageShop/MetalLocked"));
   EXPECT_FALSE(game.Find("GarageShop/PayMetal").GetObject().Require<ui::Button>().IsInteractable());
   game.Shot("garage_shop_metal");
+  game.Tap("Phone/Close");
+  EXPECT_FALSE(player.playerUI->cameraGarage->GetObject().IsShown()) << "nothing films a stage that nobody sees";
+  OpenGarage(game);
+  EXPECT_TRUE(game.IsShown("GarageShop/CarName"));
+  EXPECT_TRUE(player.playerUI->cameraGarage->GetObject().IsShown());
 }
 
 TEST(Garage, ASlotIndexFromOutsideIsDropped) {
   Journey game;
   game.Push(ServerEvent::GetGarageSlotStatus, PacketWriteRequest().addInt(7).addInt(1));
   game.ExpectError("The garage has no slot 7");
+
+  // A car that the catalogue lacks leaves its slot empty.
+  PacketWriteRequest garage;
+  garage.addInt(5).addInt(6).addInt(2).addInt(0).addInt(1).addInt(600).addInt(0);
+  garage.addInt(0).addInt(404).addInt(100).addInt(0).addInt(1).addInt(15000);
+  game.Push(ServerEvent::GetGarage, garage);
+  game.ExpectError("The garage holds car 404");
+  ASSERT_EQ(game.GetPlayer().playerUI->myCars.size(), 2u);
+  EXPECT_EQ(game.GetPlayer().playerUI->myCars[1].id, MyCars::kNoCar);
+  EXPECT_EQ(game.GetPlayer().money, 5);
   game.Push(ServerEvent::GetGarageSlotStatus, PacketWriteRequest().addInt(0).addInt(1));
   EXPECT_EQ(game.GetPlayer().playerUI->myCars.at(0).Status, MyCars::StatusType::Market);
   OpenGarage(game);

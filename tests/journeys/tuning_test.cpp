@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "characters/remote/enemies.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/slider.h"
 #include "jobs/work.h"
@@ -310,6 +311,30 @@ TEST_P(TuningInLanguages, NoLabelIsClipped) {
 INSTANTIATE_TEST_SUITE_P(Tuning, TuningInLanguages,
                          testing::Values(std::pair(LanguageType::German, Int2(1280, 720)),
                                          std::pair(LanguageType::Russian, Int2(960, 720))));
+
+}  // namespace
+}  // namespace Velmora
+
+namespace Velmora {
+namespace {
+
+TEST(Tuning, OtherPlayersAreNotShownInTheWorkshop) {
+  Journey game;
+  ScriptedPlayer bob = game.Join("Bob");
+  game.EveryFrame([&] { bob.ReportOnFoot(kForecourt + Vec3(3, 0, 2), {0, 270, 0}); });
+  const Enemies& registry = *game.GetPlayer().enemies;
+  const auto shown = [&] {
+    const Enemie* record = registry.FindPlayer(bob.Id());
+    return record && record->enemieScript;
+  };
+  game.JumpTo(kForecourt);
+  game.WaitUntil("Bob", shown);
+  DriveIn(game);
+  game.RunFor(2);
+  EXPECT_FALSE(shown()) << "despawned, and his movements are not followed";
+  game.Tap("Tuning/Back");
+  game.WaitUntil("Bob again", shown);
+}
 
 }  // namespace
 }  // namespace Velmora

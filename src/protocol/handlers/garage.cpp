@@ -4,6 +4,7 @@
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "protocol/handlers/handler.h"
+#include "vehicles/catalogue/car_data.h"
 #include "vehicles/own_car/car_access.h"
 
 namespace Velmora {
@@ -24,7 +25,13 @@ void GetGarage(Network& network, PacketReadRequest& packet) {
       continue;
     }
     const int sellPrice = packet.getInt();
-    slot = MyCars(id, 1, sellPrice, TuningData::Parse(packet), status);
+    TuningData tuning = TuningData::Parse(packet);
+    if (!CarData::BuiltIn().GetSpecById(id)) {
+      Log::Error("The garage holds car {}, which the catalogue lacks", id);
+      slot.Status = status;
+      continue;
+    }
+    slot = MyCars(id, 1, sellPrice, std::move(tuning), status);
   }
   PlayerUI& playerUI = *player.playerUI;
   playerUI.myCars = std::move(myCars);

@@ -2,12 +2,19 @@
 
 #include "characters/remote/enemies.h"
 #include "engine/core/log.h"
+#include "player/player.h"
+#include "player/player_ui.h"
 #include "protocol/handlers/handler.h"
 
 namespace Velmora {
 namespace {
 
-void getPlayers(Network& network, PacketReadRequest& packet) { network.enemies->GetPlayers(packet); }
+// While the tuning garage is open, other players are neither shown nor followed.
+bool IsInTuningGarage(const Network& network) { return network.player && network.player->playerUI->isTuningGarage; }
+
+void getPlayers(Network& network, PacketReadRequest& packet) {
+  if (!IsInTuningGarage(network)) network.enemies->GetPlayers(packet);
+}
 void getPlayersInit(Network& network, PacketReadRequest& packet) { network.enemies->GetPlayersInit(packet); }
 
 void getEnterExitCarEnemy(Network& network, PacketReadRequest& packet) {
@@ -15,8 +22,12 @@ void getEnterExitCarEnemy(Network& network, PacketReadRequest& packet) {
   network.enemies->GetEnterExitCarEnemy(packet);
 }
 
-void getCars(Network& network, PacketReadRequest& packet) { network.enemies->GetCars(packet, false); }
-void getCarsRace(Network& network, PacketReadRequest& packet) { network.enemies->GetCars(packet, true); }
+void getCars(Network& network, PacketReadRequest& packet) {
+  if (!IsInTuningGarage(network)) network.enemies->GetCars(packet, false);
+}
+void getCarsRace(Network& network, PacketReadRequest& packet) {
+  if (!IsInTuningGarage(network)) network.enemies->GetCars(packet, true);
+}
 void getCarsInit(Network& network, PacketReadRequest& packet) { network.enemies->GetCarsInit(packet); }
 void getCarRemove(Network& network, PacketReadRequest& packet) { network.enemies->GetCarRemove(packet); }
 

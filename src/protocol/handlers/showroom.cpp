@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "protocol/handlers/handler.h"
+#include "vehicles/catalogue/car_data.h"
 
 namespace Velmora {
 namespace {
@@ -15,6 +16,9 @@ void GetCarShowroomEvent(Network& network, PacketReadRequest& packet) {
   }
   if (data.StandId < 0 || data.StandId >= std::ssize(network.StandDatas)) {
     return Log::Error("The showroom has no stand {}", data.StandId);
+  }
+  if (data.HasCar && !CarData::BuiltIn().GetSpecById(data.CarId)) {
+    return Log::Error("Stand {} shows car {}, which the catalogue lacks", data.StandId, data.CarId);
   }
   network.StandDatas[data.StandId] = data;
   network.OnGetStandData(data);

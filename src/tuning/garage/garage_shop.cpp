@@ -141,13 +141,23 @@ void GarageShop::Initialize() {
 
 void GarageShop::Open(int slot) {
   _slot = slot;
-  _garage->GetObject().SetActive(false);
-  _garage->garage->ShowGarage();
-  Show();
   garage_select_buy_car_id = 0;
   sliderBuyCar->SetRange(0, static_cast<float>(catalogue.buyCars_Sorting.size() - 1), true);
   sliderBuyCar->SetValueSilently(0);
-  ShowCar(0);
+  _garage->GetObject().SetActive(false);
+  Show();
+}
+
+void GarageShop::OnEnable() {
+  if (!_garage || _slot < 0) return;
+  _garage->garage->ShowGarage();
+  ShowCar(garage_select_buy_car_id);
+}
+
+void GarageShop::OnDisable() {
+  if (!_garage) return;
+  _garage->DestroyCarInGarage();
+  if (!_garage->GetObject().IsActive()) _garage->garage->HideGarage();
 }
 
 void GarageShop::Hide() {

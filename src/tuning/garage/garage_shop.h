@@ -57,6 +57,9 @@ class GarageShop : public Popup {
   int rentalCar_size = 0;                 // ads that the rental of the car shown takes
 
  private:
+  // The stage films only while the shop can be seen: the phone may close over it.
+  void OnEnable() override;
+  void OnDisable() override;
   void ShowCar(int index);
   void ShowPrice(const CarSpec& spec);
   void ShowTab(int index);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "characters/remote/enemie_canvas_script.h"
+#include "characters/remote/enemies.h"
 #include "engine/core/format.h"
 #include "engine/core/routine.h"
 #include "engine/physics/rigid_body.h"
@@ -159,7 +161,9 @@ Routine UI_Tuning::OpenTuning() {
   const Work& site = *tuningWork;
   _camera->GetObject().SetActive(true);
   _camera->Initialize(site.pier_camera_pos->Position(), site.pier_camera_pos->Rotation());
+  if (player->enemies) player->enemies->DespawnAllRemotePlayersAndCars();
   player->playerUI->DisableInterface();
+  SetNameplatesShown(false);
 
   car->CarControllerKorvel->canControl = false;
   car->CarControllerKorvel->SetEngine(false);
@@ -184,6 +188,18 @@ Routine UI_Tuning::OpenTuning() {
   UpdateBuyButton();
 }
 
+// Other players' nameplates, pooled or in use, would float over the workshop.
+void UI_Tuning::SetNameplatesShown(bool shown) {
+  if (!player->enemies) return;
+  const Enemies& enemies = *player->enemies;
+  for (const auto* list : {&enemies.enemiesCanvasListPool, &enemies.enemiesCanvasUsedListPool}) {
+    for (const Ref<EnemieCanvasScript>& plate : *list) {
+      if (!plate) continue;
+      if (auto* canvas = plate->GetObject().GetInChildren<ui::Canvas>(Search::All)) canvas->SetEnabled(shown);
+    }
+  }
+}
+
 void UI_Tuning::PlaceCar(Vec3 position, Quat rotation) {
   player->rigid->SetVelocity({});
   player->rigid->SetAngularVelocity({});
@@ -202,6 +218,7 @@ void UI_Tuning::TuningClose() {
 void UI_Tuning::CloseTuning() {
   StopRoutines();
   player->playerUI->EnableInterface();
+  SetNameplatesShown(true);
   if (car && tuningWork) {
     PlaceCar(tuningWork->pier_spawn_pos_star->Position(), tuningWork->pier_spawn_pos_star->Rotation());
     car->CarControllerKorvel->canControl = true;
@@ -270,34 +287,40 @@ void UI_Tuning::OnMenuClicked(TuningTabType tabType) {
 }
 
 void UI_Tuning::OpenLeaf(const TuningTabNode& node) {
-  if (IsPaintTab(node.TabType)) {
-    const int colorType = ColorTypeOf(node.TabType);
-    const TuningLot* lot = tuningController->GetLot(CarPaint, colorType);
-    return ShowColorPicker(lot ? std::optional(*lot) : std::nullopt, CarPaint, CarColorType{colorType},
-                           CarColorPart::Body);
-  }
+  if (IsPaintTab(node.TabType)) return ShowCarPaint(CarColorType{ColorTypeOf(node.TabType)});
   switch (node.TabType) {
-    case Tab::Electronics:
-      ShowLots(tuningController->GetElectronics(), ABS);
-      return lotsView->SetTitle(TuningLocalization::GetTabHeader(node.TabType, isElectric));
-    case Tab::PaintRims: {
-      const TuningLot* lot = tuningController->GetLot(RimsColor);
-      if (!lot) return;
-      return ShowColorPicker(*lot, RimsColor, CarColorType::Regular, CarColorPart::Rims);
-    }
-    case Tab::Tint: {
-      const TuningLot* lot = tuningController->GetLot(WindowsColor);
-      if (!lot) return;
-      return ShowColorPicker(*lot, WindowsColor, CarColorType::Regular, CarColorPart::Windows);
-    }
+    case Tab::Electronics: ShowElectronics(); break;
+    case Tab::PaintRims: return ShowRimsColor();
+    case Tab::Tint: return ShowWindowsColor();
     case Tab::Rims:
     case Tab::BodykitBody:
     case Tab::BodykitSpoiler: return ShowCollectibles(*node.TuningType);
     case Tab::Suspension: return ShowVerticalSlider(Suspension);
     default:
       if (!node.TuningType) return;
-      ShowLots(tuningController->GetLots(*node.TuningType), *node.TuningType);
-      lotsView->SetTitle(TuningLocalization::GetTabHeader(node.TabType, isElectric));
+      ShowUpgrades(*node.TuningType);
+  }
+  lotsView->SetTitle(TuningLocalization::GetTabHeader(node.TabType, isElectric));
+}
+
+void UI_Tuning::ShowUpgrades(TuningType tuningType) { ShowLots(tuningController->GetLots(tuningType), tuningType); }
+
+void UI_Tuning::ShowElectronics() { ShowLots(tuningController->GetElectronics(), ABS); }
+
+void UI_Tuning::ShowCarPaint(CarColorType colorType) {
+  const TuningLot* lot = tuningController->GetLot(CarPaint, static_cast<int>(colorType));
+  ShowColorPicker(lot ? std::optional(*lot) : std::nullopt, CarPaint, colorType, CarColorPart::Body);
+}
+
+void UI_Tuning::ShowRimsColor() {
+  if (const TuningLot* lot = tuningController->GetLot(RimsColor)) {
+    ShowColorPicker(*lot, RimsColor, CarColorType::Regular, CarColorPart::Rims);
+  }
+}
+
+void UI_Tuning::ShowWindowsColor() {
+  if (const TuningLot* lot = tuningController->GetLot(WindowsColor)) {
+    ShowColorPicker(*lot, WindowsColor, CarColorType::Regular, CarColorPart::Windows);
   }
 }
 

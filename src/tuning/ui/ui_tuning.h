@@ -69,6 +69,7 @@ class UI_Tuning : public Popup {
   Routine OpenTuning();
   void CloseTuning();
   void PlaceCar(Vec3 position, Quat rotation);
+  void SetNameplatesShown(bool shown);
 
   void OnLotsChanged();
   void OnPurchaseSuccess();
@@ -80,6 +81,11 @@ class UI_Tuning : public Popup {
   void OnMenuClicked(TuningTabType tabType);
   void OpenLeaf(const TuningTabNode& node);
 
+  void ShowUpgrades(TuningType tuningType);
+  void ShowElectronics();
+  void ShowCarPaint(CarColorType colorType);
+  void ShowRimsColor();
+  void ShowWindowsColor();
   void ShowLots(std::vector<TuningLot> lots, TuningType infoType);
   void UpdateLot(TuningLotView& view);
   void UpdateLots();
