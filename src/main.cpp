@@ -75,6 +75,9 @@ int main(int argc, char** argv) {
   using namespace Velmora;
 
   HandleSignals();
+  // The sound library would print its own complaint when there is no sound card, beside ours. The environment is set
+  // here, before any thread runs, and a value that the user has set is kept.
+  setenv("ALSOFT_LOGLEVEL", "0", 0);
   ClientOptions options{.application = {.render = {.title = "Velmora"}}};
   CLI::App command("Velmora, an online life and driving game.", "velmora");
   Describe(command, options);

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 #include "engine/services/web_socket.h"
+#include "navigation/strelka.h"
 #include "player/player.h"
 #include "protocol/handlers/handler.h"
 #include "protocol/wire/alt_server.h"
@@ -67,6 +68,7 @@ Routine Network::RunWebSocket(Uri uri) {
 
 void Network::OnConnection(const AltEventReply& reply) {
   Log::Info("OnConnection");
+  Strelka::isEnabled = false;
   if (reply.Params.success) {
     Log::Warning("Connected!");
     TechnicalAnalyticsLogger::OnNextStep(TechnicalStep::Connected);
@@ -103,6 +105,7 @@ void Network::RestartSoon() { CallAfter(kRestartDelay, &Network::RestartGame_Los
 
 void Network::RestartGame_LostConnection() {
   if (_isRestarting) return;
+  Strelka::OffStrelka();
   Log::Warning("RestartGame_LostConnection");
   if (altServer) altServer->Disconnect(DisconnectType::LostConnection);
   if (player) {
@@ -114,6 +117,7 @@ void Network::RestartGame_LostConnection() {
 
 void Network::RestartGame() {
   if (_isRestarting) return;
+  Strelka::OffStrelka();
   Log::Warning("RestartGame");
   if (altServer) altServer->Disconnect(DisconnectType::Restart);
   _StartLoadInitScene();

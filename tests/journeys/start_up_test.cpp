@@ -1,5 +1,6 @@
 // From launch to standing in the world, and every way of not getting there.
 
+#include "navigation/strelka.h"
 #include "player/player.h"
 #include "protocol/network.h"
 #include "support/journey.h"
@@ -192,10 +193,14 @@ INSTANTIATE_TEST_SUITE_P(StartUp, FailedLookups,
 
 TEST(Connection, ALostOneCountsDownUntilTheServerIsBack) {
   Journey game({.account = R"({"money": 123})"});
+  Strelka::SetPositionWaypoint(game.GetPlayer().GetTransformPlayer()->Position() + Vec3(50, 0, 0), 1, false, false,
+                               false);
+  ASSERT_TRUE(Strelka::isEnabled);
   game.SetServerUp(false);
   game.ExpectError("Connection closed by the remote side");
   game.WaitForText(Translate("Menu/Reconnection") + " 3...");
   EXPECT_FALSE(Player::instance());
+  EXPECT_FALSE(Strelka::isEnabled) << "the guide arrow goes with the game";
   game.Shot("reconnection");
 
   game.WaitForText(Translate("Menu/Connection error"));
