@@ -11,6 +11,7 @@
 #include "player/player_ui.h"
 #include "startup/world/world.h"
 #include "vehicles/car_player.h"
+#include "vehicles/own_car/car_access.h"
 #include "vehicles/own_car/places_for_cars.h"
 
 namespace Velmora {
@@ -52,7 +53,7 @@ void Teleporter::Teleport() {
 }
 
 void Teleporter::TeleportCancel() {
-  isTeleport = isSOS_islandDesert = false;
+  isTeleport = isSOS_islandDesert = player->carAccess->isSOS_EnemyCar = false;
   teleportCanvas->SetActive(false);
 }
 
@@ -78,6 +79,8 @@ void Teleporter::TeleportUpdate() {
   teleportCanvas->SetActive(false);
   if (std::exchange(isSOS_islandDesert, false)) {
     SOS_islandDesert_GO();
+  } else if (player->carAccess->enterCarId >= 0) {
+    player->carAccess->ExitCar();
   } else if (player->_interiorChanger->IsInInterior()) {
     player->_interiorChanger->TeleportToInterior();
   } else {

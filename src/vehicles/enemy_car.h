@@ -58,6 +58,7 @@ class EnemyCar : public PooledVehicle, public SimulatedRevs {
   float cameraTpsDistance = 0;
   float cameraTpsHeight = 0;
   float cameraTpsOffsetY = 0;
+  float distanceCarOpenButton = 3;  // metres within which its door is offered
 
   // Set by whatever moves it.
   int direction = 1;  // -1 while it backs

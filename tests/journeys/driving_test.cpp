@@ -137,6 +137,14 @@ TEST(Driving, EachTouchLayoutSteers) {
   Touch(0, Move, game.Middle("Steering/Joystick") + Vec2(250, 0));
   EXPECT_EQ(steering("touch_joystick"), 1);
   EXPECT_EQ(car.steerInput, 0);
+  // The lowest preset halves the scene's resolution, not the screen's: the same drag steers as far at every one.
+  for (const GraphicType preset : {GraphicType::Worst, GraphicType::Low, GraphicType::Maximum}) {
+    GameSettings::Instance().SetGraphic(preset);
+    Touch(0, Down, game.Middle("Steering/Joystick"));
+    game.RunFrames(2);
+    Touch(0, Move, game.Middle("Steering/Joystick") + Vec2(40, 0));
+    EXPECT_NEAR(steering("touch_joystick_preset"), 0.4f, 0.05f) << static_cast<int>(preset);
+  }
 
   layout(MobileController::Gyro);
   EXPECT_TRUE(game.IsShown("Steering/Brake"));

@@ -166,8 +166,19 @@ void ShowEverything(LanguageType language, Int2 size, DeviceKind device) {
   game.Push(ServerEvent::GetReward, PacketWriteRequest().addInt(1).addInt(1'001'500));
   PushExp(game, 13, 1400, 2572, 40);
   game.Shot("hud_" + code);
+  const Vec2 overHud = game.Find("ServerRestart").ScreenBox().Center();
   game.Tap("Hud/Phone");
   game.Shot("phone_" + code);
+  game.Tap("Tabs/Settings");
+  game.RunFrames(2);
+  const ui::Box countdown = game.Find("ServerRestart").ScreenBox().Grown(2);
+  for (const char* path : {"Graphics", "Close"}) {
+    EXPECT_FALSE(countdown.Overlaps(game.Find(path).ScreenBox())) << "the countdown covers " << path;
+  }
+  game.Shot("phone_settings_" + code);
+  game.Tap("Close");
+  game.RunFrames(2);
+  EXPECT_LT(glm::distance(game.Find("ServerRestart").ScreenBox().Center(), overHud), 1) << "back over the HUD";
 }
 
 TEST(Hud, FitsInRussianOnAWidePhone) { ShowEverything(LanguageType::Russian, {1600, 720}, DeviceKind::Android); }

@@ -62,6 +62,14 @@ TEST(OnFoot, KeysWalkRunAndJumpWhereTheCameraLooks) {
   EXPECT_LT(Angle(WayMade(game, [&] { game.Hold(Key::W, 1); }), Horizontal(camera.GetObject().Forward())), 4);
   EXPECT_NEAR(Distance(camera.GetObject().Position(), camera.current_cPos), 2.47f, 0.01f);
 
+  // The lowest presets scale only the scene: the same drag turns as far at each.
+  for (const GraphicType preset : {GraphicType::Worst, GraphicType::Bad, GraphicType::Maximum}) {
+    GameSettings::Instance().SetGraphic(preset);
+    const float before = camera.mouseX;
+    game.Drag("OnFoot/Look", {-100, 0});
+    EXPECT_NEAR(DeltaAngle(before, camera.mouseX), -32, 3) << static_cast<int>(preset);
+  }
+
   GameSettings::Instance().SetCameraSensitivity(0, 0);
   const float yaw = camera.mouseX;
   game.Drag("OnFoot/Look", {-100, 0});

@@ -7,11 +7,14 @@
 #include "player/player_ui.h"
 #include "server/modules/cars.h"
 #include "server/modules/presence.h"
+#include "startup/world/world.h"
+#include "startup/world/world_sites.h"
 #include "support/driver.h"
 #include "vehicles/car_player.h"
 #include "vehicles/driving/korvel_vehicle_controller.h"
 #include "vehicles/enemy_car.h"
 #include "vehicles/hud/ui_music_player.h"
+#include "vehicles/own_car/car_access.h"
 #include "vehicles/passengers/passengers_panel.h"
 #include "vehicles/passengers/vehicle_seat.h"
 
@@ -117,6 +120,81 @@ TEST(Passengers, RideInAnotherPlayersCarAndHearItsMusic) {
   game.WaitUntil("the player is out", [&] { return game.GetPlayer().ThirdPerson_GO->IsActive(); });
   EXPECT_FALSE(game.Sent().Last(ServerAction::EnterExitCar).getBool());
   EXPECT_EQ(game.GetSession().avatar.carId, Server::kNone);
+}
+
+// A passenger far out at sea on another player's boat has no land to step onto and calls for help: after the countdown
+// they stand at the nearest rescue point. The call ends with that ride, so a later ride lands beside the boat.
+TEST(Passengers, CallForHelpFromAnotherPlayersBoat) {
+  constexpr int kBoat = 20;
+  const Vec3 pier = WorldSites::Get().Find("pier").position + Vec3(-50, 0, 0);
+  const Vec3 moored(pier.x, 148.5f, pier.z + 4.5f);
+  const Vec3 offshore = moored + Vec3(-150, 0, 0);
+  Journey game;
+  game.JumpTo(pier);
+  ScriptedPlayer ann = game.Join("Ann");
+  ann.Send(ServerAction::SpawnBoat, PacketWriteRequest().addVec3(moored).addVec3({0, 270, 0}).addInt(kBoat));
+  ann.EnterOwnCar();
+  Vec3 boatAt = moored;
+  double nextReport = 0;
+  game.EveryFrame([&] {
+    if (Server::GameServer::Now() < nextReport) return;
+    nextReport = Server::GameServer::Now() + 0.1;
+    ann.ReportCar(boatAt, {0, 270, 0});
+  });
+  const auto annsBoat = [&]() -> const Enemie* {
+    for (const auto& [id, record] : game.GetPlayer().enemies->cars) {
+      if (record.isInit && record.enemyCar && record.idPlayer == ann.Id()) return &record;
+    }
+    return nullptr;
+  };
+  const CarAccess& access = *game.GetPlayer().carAccess;
+  const auto board = [&] {
+    game.WalkTo(moored + Vec3(0, 0, -2.5f), 0.3f);
+    game.WaitUntil("the boat's door", [&] { return game.IsShown("GetIn"); });
+    game.Press(Key::F);
+    game.WaitUntil("the ride", [&] { return access.enterCarId >= 0; });
+  };
+  game.WaitUntil("Ann's boat", [&] { return annsBoat() && annsBoat()->enemyCar->isBoat; });
+  board();
+  game.WaitUntil("the call for help", [&] { return game.IsShown("SOSBoat"); });
+
+  boatAt = offshore;
+  game.WaitUntil("open sea", [&] { return Distance(game.Position(), offshore) < 1; });
+  game.RunFor(1.5);
+  EXPECT_FALSE(game.IsShown("GetOut")) << "no land near";
+  game.Sent().Clear();
+  game.Tap("SOSBoat");
+  EXPECT_TRUE(access.isSOS_EnemyCar);
+  game.RunFor(1);
+  game.Shot("passenger_sos");
+  EXPECT_EQ(game.Sent().Count(ServerAction::EnterExitCar), 0) << "the countdown runs";
+  game.WaitUntil(
+      "the rescue", [&] { return access.enterCarId == CarAccess::kNoCar; }, 10);
+  PacketReadRequest exit = game.Sent().Last(ServerAction::EnterExitCar);
+  EXPECT_FALSE(exit.getBool());
+  const std::vector<Vec3>& rescuePoints = game.GetPlayer().world->positionsTeleport;
+  const Vec3 rescue = exit.getVec3();
+  ASSERT_FALSE(rescuePoints.empty());
+  EXPECT_EQ(rescue, *std::ranges::min_element(rescuePoints, {}, [&](Vec3 at) { return Distance(at, offshore); }));
+  EXPECT_LT(Distance(game.Position(), rescue), 1) << "put down at the rescue point";
+  EXPECT_FALSE(access.isSOS_EnemyCar) << "the call ends with the ride";
+  EXPECT_FALSE(game.IsShown("SOSBoat"));
+  game.RunFor(1);
+  game.Shot("passenger_rescued");
+
+  boatAt = moored;
+  game.JumpTo(pier);
+  board();
+  game.RunFor(1.5);
+  game.WaitUntil("land near", [&] { return game.IsShown("GetOut"); });
+  game.Tap("GetOut");
+  game.WaitUntil("ashore", [&] { return access.enterCarId == CarAccess::kNoCar; });
+  exit = game.Sent().Last(ServerAction::EnterExitCar);
+  EXPECT_FALSE(exit.getBool());
+  EXPECT_LT(Distance(exit.getVec3(), moored), 15) << "beside the boat, not at a rescue point";
+  game.RunFor(1);
+  EXPECT_LT(Distance(game.Position(), moored), 15);
+  EXPECT_GT(game.Position().y, 148.5f) << "on the pier, not in the sea";
 }
 
 // A list longer than the car's seats: what fits is shown, the rest is read and skipped.

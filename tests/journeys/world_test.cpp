@@ -5,7 +5,9 @@
 #include "engine/scene/scenes.h"
 #include "plan/world_plan.h"
 #include "player/layers.h"
+#include "player/on_foot/character_camera.h"
 #include "player/player.h"
+#include "startup/settings/game_settings.h"
 #include "startup/world/world_sites.h"
 #include "support/journey.h"
 
@@ -72,6 +74,26 @@ TEST(StreamedWorld, EveryPlaceHasGroundAtItsHeightAndZonesFollowTheOrigin) {
     game.RunFor(0.5);
     if (!place.id.starts_with("plot")) game.Shot("place_" + place.id);
   }
+}
+
+// Someone at the lighthouse stands on the quay before its door, seen from behind, and walking on meets its wall.
+TEST(StreamedWorld, TheLighthouseStandsBeforeItsPointAndIsSolid) {
+  const WorldSites::Place& lighthouse = WorldSites::Get().Find("lighthouse");
+  Journey game({.prepare = [] { GameSettings::Instance().SetDayNightMode(DayNightCycleMode::Day); }});
+  game.JumpTo(lighthouse.position + kUp * 0.3f);
+  CharacterCamera& camera = *game.GetPlayer().characterCamera;
+  camera.mouseX = lighthouse.heading + 180;
+  game.RunFor(1);
+  const Vec3 eye = camera.GetObject().Position();
+  const Vec3 chest = game.GetPlayer().transform_PlayerController->Position() + kUp * 1.2f;
+  EXPECT_FALSE(Physics::Raycast(chest, Normalized(eye - chest), Distance(eye, chest), Layers::kSceneryMask))
+      << "nothing stands between the player and the camera";
+  game.Shot("lighthouse_door");
+
+  game.Hold(Key::W, 4);
+  const float walked = Distance(Horizontal(game.Position()), Horizontal(lighthouse.position));
+  EXPECT_GT(walked, 4);
+  EXPECT_LT(walked, 5.6f) << "stopped by the porch";
 }
 
 TEST(StreamedWorld, ASingleObjectComesAndGoesWithThePlayerAcrossOriginShifts) {

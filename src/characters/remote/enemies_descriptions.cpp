@@ -301,6 +301,7 @@ bool Enemies::DescribeCar(Enemie& record, int model, int owner, const TuningData
   view.cameraTpsDistance = local.cameraTpsDistance;
   view.cameraTpsHeight = local.cameraTpsHeight;
   view.cameraTpsOffsetY = local.cameraTpsOffsetY;
+  view.distanceCarOpenButton = local.distanceCarOpenButton;
   view.SetTuning(&tuning);
   view.playersPlacesTemp.assign(view.playersPlaces.size(), nullptr);
   record.carDistance = 99999;

@@ -76,11 +76,14 @@ void Enemies::OffEnterCarId() {
   const Vec3 seat = character.Position();
   const Ref<EnemyCar> view = record ? record->enemyCar : nullptr;
   if (view) record->player_music_is_updated = true;
-  // Beside a car, on the right first; from a boat, or with both sides blocked, where the seat was.
-  const std::optional<Vec3> beside = view && !view->isBoat ? FindExitBeside(view->GetObject(), 1) : std::nullopt;
+  // Beside a car, on the right first; off a boat at the rescue point or the landing; else where the seat was.
+  const std::optional<Vec3> beside = !view          ? std::nullopt
+                                     : view->isBoat ? access.OtherBoatExitPoint()
+                                                    : FindExitBeside(view->GetObject(), 1);
   character.SetPose(beside.value_or(seat), FromEuler(0, character.Euler().y, 0));
 
   access.enterCarId = CarAccess::kNoCar;
+  access.isSOS_EnemyCar = false;
   player->IsTeleporting = true;
   player->characterCamera->mouseX = character.Euler().y;
   player->ThirdPerson_GO->SetActive(true);

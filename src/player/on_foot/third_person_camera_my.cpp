@@ -10,10 +10,9 @@ void ThirdPersonCamera_My::OnWake() {
 }
 
 void ThirdPersonCamera_My::OnDrag(const ui::PointerEvent& drag) {
-  const GameSettings& settings = GameSettings::Instance();
-  const float presetFactor = settings.GetGraphicType() < GraphicType::Low ? 2 : 1;
+  // The same drag turns the camera as far at every graphics preset: pointer pixels are the screen's at all of them.
   const Vec2 turn =
-      drag.delta * Vec2(orbitXSpeed, orbitYSpeed) * (settings.CameraSensitivityValue() * presetFactor / 1000);
+      drag.delta * Vec2(orbitXSpeed, orbitYSpeed) * (GameSettings::Instance().CameraSensitivityValue() / 1000);
   OnRotate(Clamp(turn.x, minCoord, maxCoord), Clamp(turn.y, minCoord, maxCoord));
 }
 

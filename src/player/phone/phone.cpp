@@ -1,6 +1,7 @@
 #include "player/phone/phone.h"
 
 #include "engine/services/terms.h"
+#include "engine/ui/element.h"
 #include "engine/ui/kit.h"
 #include "engine/ui/label.h"
 #include "engine/ui/literal.h"
@@ -32,10 +33,29 @@ Phone& Phone::Build(PlayerUI& playerUI) {
   close->OnClick.Subscribe(&playerUI, &PlayerUI::CloseMobile);
   AddShortcut(*close, Key::P)._workWithCursorNoLoked = true;
 
+  phone.KeepAlertsClear(playerUI);
+
   const auto overlay = ui::Scrim(ui::ScreenCanvas(canvas.GetObject(), "Overlay", ui::Order::kWindows + 1), "Waiting");
   ui::Icon(overlay.Dark(), "hourglass_top", 56);
   phone.mobilePanelBlackInactive = overlay.Hidden();
   return phone;
+}
+
+// The alerts lie over the phone. While it is open they move up beside the close button, into the page's title row,
+// where they cover nothing; they go back to the top of the screen when it closes.
+void Phone::KeepAlertsClear(PlayerUI& playerUI) {
+  const Ref<ui::Element> alerts = playerUI.hud.alerts;
+  const ui::LayoutStyle overHud = alerts->Style();
+  const Vec2 overHudOffset = alerts->Position();
+  playerUI.OnMobileOpened.Subscribe(this, [alerts] {
+    ui::LayoutStyle& style = alerts->EditStyle();
+    style.anchorMin = style.anchorMax = style.pivot = ui::Anchor::kTopRight;
+    alerts->SetPosition({-kPagePadding - kCloseButtonRoom, -kPagePadding});
+  });
+  playerUI.OnMobileClosed.Subscribe(this, [alerts, overHud, overHudOffset] {
+    alerts->EditStyle() = overHud;
+    alerts->SetPosition(overHudOffset);
+  });
 }
 
 void Phone::OnWake() { Terms::OnLanguageChanged().Subscribe(this, &Phone::ShowAccount); }

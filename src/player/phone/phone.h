@@ -47,6 +47,7 @@ class Phone : public Component {
  private:
   void OnWake() override;
   void BuildSideBar(ui::Node parent, PlayerUI& playerUI);
+  void KeepAlertsClear(PlayerUI& playerUI);
   void ShowAccount();
 
   Ref<ui::Element> _tabList;

@@ -87,9 +87,8 @@ void Korvel_UIJoystick::OnWake() {
 }
 
 void Korvel_UIJoystick::OnDrag(const ui::PointerEvent& event) {
-  const GameSettings& settings = GameSettings::Instance();
-  const float mnozh = settings.GetGraphicType() == GraphicType::Worst ? 2 : 1;
-  MoveTo(posTemp + event.delta.x * mnozh * settings.ControlSensitivityValue());
+  // Pointer pixels are the screen's at every preset: the lowest one scales only the scene, not the interface.
+  MoveTo(posTemp + event.delta.x * GameSettings::Instance().ControlSensitivityValue());
 }
 
 void Korvel_UIJoystick::MoveTo(float offset) {

@@ -13,20 +13,18 @@ CarToggleButtons& CarToggleButtons::Build(Player& player) {
   auto& view = player.playerUI->GetObject().Add<CarToggleButtons>();
   view._player = player;
 
-  const auto add = [&](const char* name, const char* icon, Key key, void (CarPlayer::*toggle)()) -> Ref<ui::Button> {
+  const auto add = [&](const char* name, const char* icon, Key key, void (OwnCar::*toggle)()) -> Ref<ui::Button> {
     const auto button = ui::HudButton(player.playerUI->hud.toggles, name, icon, kSize).Hidden();
     AddShortcut(*button, key);
-    button->OnClick.Subscribe(&view, [&player, toggle] {
-      if (player.carPlayer) std::invoke(toggle, *player.carPlayer);
-    });
+    button->OnClick.Subscribe(&view, [&player, toggle] { std::invoke(toggle, player); });
     return button;
   };
-  view._toggles = {{add("Spoiler", "air", Key::G, &CarPlayer::ToggleSpoiler), &CarPlayer::CanToggleSpoiler,
-                    &CarPlayer::SpoilerEnabled},
-                   {add("AirSuspension", "unfold_more", Key::H, &CarPlayer::ToggleAirSuspension),
-                    &CarPlayer::CanToggleAirSuspension, &CarPlayer::AirSuspensionEnabled},
-                   {add("Roof", "wb_sunny", Key::O, &CarPlayer::ToggleCabriolet), &CarPlayer::CanToggleCabriolet,
-                    &CarPlayer::CabrioletIsOpen}};
+  view._toggles = {
+      {add("Spoiler", "air", Key::G, &OwnCar::ChangeSpoiler), &CarPlayer::CanToggleSpoiler, &CarPlayer::SpoilerEnabled},
+      {add("AirSuspension", "unfold_more", Key::H, &OwnCar::ChangeAirSuspension), &CarPlayer::CanToggleAirSuspension,
+       &CarPlayer::AirSuspensionEnabled},
+      {add("Roof", "wb_sunny", Key::O, &OwnCar::ToggleCabriolet), &CarPlayer::CanToggleCabriolet,
+       &CarPlayer::CabrioletIsOpen}};
   return view;
 }
 

@@ -9,6 +9,8 @@
 #include "player/ground_search.h"
 #include "player/on_foot/character_camera.h"
 #include "player/player.h"
+#include "player/player_ui.h"
+#include "player/teleporter.h"
 #include "protocol/network.h"
 #include "startup/world/world.h"
 #include "uikit/loading_screen.h"
@@ -58,13 +60,34 @@ void CarAccess::ExitCar() {
   }
 }
 
-// Beside another player's car, on the right first; from a boat, or with both sides blocked, where the seat is.
+// Beside another player's car, on the right first, or with both sides blocked where the seat is. Off a boat, at the
+// rescue point when help was called, else onto land beside it, and with no land near not at all.
 void CarAccess::LeaveOtherCar() {
   const Enemie* record = player->enemies->FindCar(enterCarId);
   const Object& seat = *player->transform_PlayerController;
   const Ref<EnemyCar> view = record ? record->enemyCar : nullptr;
-  const std::optional<Vec3> beside = view && !view->isBoat ? FindExitBeside(view->GetObject(), 1) : std::nullopt;
+  if (view && view->isBoat) {
+    if (isSOS_EnemyCar) {
+      isSOS_EnemyCar_pos = NearestTeleportPosition(*player);
+      return RequestExit({isSOS_EnemyCar_pos, seat.Euler().y});
+    }
+    if (CheckPositionOpenBoatButton()) RequestExit(*_boatLanding);
+    return;
+  }
+  const std::optional<Vec3> beside = view ? FindExitBeside(view->GetObject(), 1) : std::nullopt;
   RequestExit({player->ToWorld(beside.value_or(seat.Position())), seat.Euler().y});
+}
+
+void CarAccess::SOS_EnemyCar() {
+  if (enterCarId < 0) return;
+  isSOS_EnemyCar = true;
+  player->playerUI->teleporter->Teleport();
+}
+
+std::optional<Vec3> CarAccess::OtherBoatExitPoint() const {
+  if (isSOS_EnemyCar) return player->ToLocal(isSOS_EnemyCar_pos);
+  if (_boatLanding && Time::Now() < _boatLandingTime + kLandingLifetime) return player->ToLocal(_boatLanding->position);
+  return std::nullopt;
 }
 
 void CarAccess::RequestExit(const Landing& landing) {

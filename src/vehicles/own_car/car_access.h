@@ -30,6 +30,9 @@ class CarAccess : public Component {
   int enterCarId = kNoCar;                           // the car that the player sits in
   int enterCarIdTemp_1 = kNoCar;                     // the one that the door button offers
   int garage_select_car_id_SpawnCar_Temp = kNoSlot;  // where the spawned car came from
+  // A passenger's call for help from another player's boat, pending until that ride ends.
+  bool isSOS_EnemyCar = false;
+  Vec3 isSOS_EnemyCar_pos;  // the rescue point, in the world
 
   // Getting in and out (car_access.cpp).
   void EnterCar();
@@ -45,6 +48,12 @@ class CarAccess : public Component {
   bool CheckPositionOpenBoatButton();
   // Lifts and turns a stuck car, or puts a stranded boat back afloat.
   void RotateCar();
+  // A passenger asks to be taken off another player's boat: after the teleport countdown the exit asks for the nearest
+  // rescue point.
+  void SOS_EnemyCar();
+  // Where a passenger steps off another player's boat, locally: the rescue point when help was called, else the
+  // landing found beside the boat, else nowhere.
+  std::optional<Vec3> OtherBoatExitPoint() const;
 
   // Calling and removing the car (car_access_spawn.cpp).
   bool CanSpawnCar() const;

@@ -23,7 +23,6 @@ constexpr float kFastestExit = 10;
 constexpr float kStandstill = 1;
 
 constexpr double kStuckSeconds = 4;
-constexpr float kOtherCarReach = 3;  // metres from another player's car within which its door is offered
 constexpr float kToggleSize = 56;
 
 // Hidden until it is offered.
@@ -51,6 +50,9 @@ CarButtons& CarButtons::Build(Player& player) {
   buttons.Button_DoorExitCar->OnClick.Subscribe(&access, &CarAccess::ExitCar);
   buttons._cameraButton->OnClick.Subscribe(access.camera_Korvel.Get(), &Korvel_Camera::ChangeCamera);
   buttons.Button_OpenCloseDoorCar->OnClick.Subscribe(&access, &CarAccess::OpenCloseDoorCar);
+  const auto sos = ui::HudAction(hud.actions, "SOSBoat", Term("Game/CallForHelp"), "support").Hidden();
+  buttons.sos_button_enemy_car = sos;
+  sos->OnClick.Subscribe(&access, &CarAccess::SOS_EnemyCar);
   buttons.Button_RotateCar->OnClick.Subscribe(&buttons, [&buttons, &access] {
     buttons._stoppedSince.reset();
     access.RotateCar();
@@ -101,7 +103,7 @@ const Enemie* CarButtons::NearestOtherCar() const {
   if (!registry) return nullptr;
   const Enemie* nearest = nullptr;
   for (const auto& [id, record] : registry->cars) {
-    if (!record.isInit || !record.enemyCar || record.carDistance >= kOtherCarReach) continue;
+    if (!record.isInit || !record.enemyCar || record.carDistance >= record.enemyCar->distanceCarOpenButton) continue;
     if (!nearest || record.carDistance < nearest->carDistance) nearest = &record;
   }
   return nearest;
@@ -111,10 +113,20 @@ void CarButtons::OfferExit(bool mayAsk) {
   const Player& player = *_player;
   const bool slow = mayAsk && player.InCar() && player.speed < kFastestExit;
   Button_OpenCloseDoorCar->SetActive(slow);
-  if (player.carAccess->enterCarId >= 0) return Button_DoorExitCar->SetActive(mayAsk);
+  if (player.carAccess->enterCarId >= 0) return OfferExitFromOtherCar(mayAsk);
+  sos_button_enemy_car->SetActive(false);
   Button_DoorExitCar->SetActive(slow &&
                                 (!player.car_Korvel->isBoat || player.carAccess->CheckPositionOpenBoatButton()));
   if (slow) Button_OpenCloseDoorCar->SetIcon(player.car_Korvel->isDoorClose ? "lock" : "lock_open");
+}
+
+// Off another player's boat only onto land near it; from far out at sea the passenger calls for help.
+void CarButtons::OfferExitFromOtherCar(bool mayAsk) {
+  CarAccess& access = *_player->carAccess;
+  const Enemie* record = _player->enemies->FindCar(access.enterCarId);
+  const bool isBoat = record && record->enemyCar && record->enemyCar->isBoat;
+  Button_DoorExitCar->SetActive(mayAsk && (!isBoat || access.CheckPositionOpenBoatButton()));
+  sos_button_enemy_car->SetActive(isBoat);
 }
 
 void CarButtons::OfferRotation() {

@@ -21,6 +21,7 @@ class CarButtons : public Component {
  private:
   void OfferDoor(bool mayAsk);
   void OfferExit(bool mayAsk);
+  void OfferExitFromOtherCar(bool mayAsk);
   void OfferRotation();
   // Null when none is within reach.
   const Enemie* NearestOtherCar() const;
@@ -31,6 +32,7 @@ class CarButtons : public Component {
   Ref<ui::Button> Button_OpenCloseDoorCar;
   Ref<ui::Button> Button_RotateCar;
   Ref<ui::Button> _cameraButton;
+  Ref<Object> sos_button_enemy_car;     // a passenger's call for help from another player's boat
   std::optional<double> _stoppedSince;  // frame clock
 };
 

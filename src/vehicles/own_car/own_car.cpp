@@ -1,5 +1,6 @@
 #include "vehicles/own_car/own_car.h"
 
+#include "vehicles/car_player.h"
 #include "vehicles/driving/korvel_vehicle_controller.h"
 
 namespace Velmora {
@@ -13,6 +14,18 @@ void OwnCar::EngineCarOnOff(bool enable) {
   car_Korvel->canControl = enable;
   car_Korvel->SetEngine(enable);
   car_Korvel->engineRunning = enable;
+}
+
+void OwnCar::ChangeSpoiler() {
+  if (carPlayer) carPlayer->ToggleSpoiler();
+}
+
+void OwnCar::ChangeAirSuspension() {
+  if (carPlayer) carPlayer->ToggleAirSuspension();
+}
+
+void OwnCar::ToggleCabriolet() {
+  if (carPlayer) carPlayer->ToggleCabriolet();
 }
 
 }  // namespace Velmora

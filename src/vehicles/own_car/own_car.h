@@ -33,6 +33,10 @@ class OwnCar {
   void SetInCar(bool inCar);
   // Starts or stops the engine, and gives or takes the controls with it. Does nothing on foot.
   void EngineCarOnOff(bool enable);
+  // The HUD's car toggles, for the present car; nothing without one.
+  void ChangeSpoiler();
+  void ChangeAirSuspension();
+  void ToggleCabriolet();
 
  private:
   bool _inCar = false;

@@ -249,7 +249,7 @@ ShapePtr BuildLighthouse() {
   constexpr float kTop = kBands * kBand;
   Sketch sketch;
   MeshBuilder& mesh = sketch.body;
-  Stand(mesh.Paint(kWhite), {0, 0, -2.6f}, {2.4f, 3, 2.2f});
+  sketch.Block({0, 0, -2.6f}, {2.4f, 3, 2.2f}, kWhite);
   {
     const OnWall on(sketch, {0, 0, -2.6f}, {2.4f, 2.2f}, Side::Front);
     Door(sketch, 0, kNavy);
@@ -262,7 +262,7 @@ ShapePtr BuildLighthouse() {
   mesh.Paint(kCharcoal).Lathe({{2.1f, kTop - 0.6f}, {3.1f, kTop}, {3.1f, kTop + 0.7f}, {0, kTop + 0.7f}}, 12);
   mesh.Paint(kRed).Lathe({{0, kTop + 3.2f}, {2.3f, kTop + 3.2f}, {0, kTop + 5.4f}}, 12);
   mesh.Paint(kLamplight).Glow(1).Lathe({{1.6f, kTop}, {1.6f, kTop + 3.2f}}, 8);
-  sketch.solid.Cylinder({0, 0, -6}, {0, kTop, -6}, 3.6f, 8);
+  sketch.solid.Cylinder({0, 0, -6}, {0, kTop, -6}, 3.6f, 12);
   return sketch.Finish();
 }
 

@@ -221,7 +221,8 @@ void AddPlace(Pieces& pieces, const Plan::WorldPlan& plan, const Place& place) {
       Flank(site, Furniture::Get().lantern, 4, 4);
       return site.Put(BuildChurch());
     case Garden: return AddGarden(site, place);
-    case Lighthouse: return site.Put(BuildLighthouse());
+    // Its point is on the quay before the door, with room behind for the camera of someone standing there.
+    case Lighthouse: return site.Put(BuildLighthouse(), {0, 0, -4});
     case Market: return AddMarket(site, place, rng);
     case Quay: return AddQuay(site, place, rng, plan.relief.SeaLevel());
     case Pier: return AddPier(site, place);
