@@ -40,7 +40,7 @@ GpsWidget& GpsWidget::Build(Player& player, PlayerGps& route) {
   route.OnMapRouteOff.Subscribe(&widget, &GpsWidget::GpsWidgetOff);
   widget._cancel->OnClick.Subscribe(&widget, [] { Strelka::OffStrelka(); });
   const auto back = ui::HudButton(hud.toggles, "BackToRoad", "add_road", kToggleSize).Hidden();
-  AddShortcut(*back, Key::G);
+  AddShortcut(*back, Key::B);
   back->OnClick.Subscribe(&route, &PlayerGps::GoToRoadCar);
   // Any route shows it, not only one from the map, so it is kept in step from outside the widget.
   route.GetObject().Add<BackToRoadOffer>(route, *back);
