@@ -206,6 +206,7 @@ TEST(RemotePlayers, APassengerRidesAlongAndIsPutDownBesideTheCarWhenEjected) {
   Mover driver{other, me + Vec3(2, 0, 7), Vec3(0, 0, 0), true};
   other.SpawnCar(0, driver.position, kEast);
   other.EnterOwnCar();
+  other.Send(ServerAction::OpenOrCloseCarDoors, PacketWriteRequest().addBool(false));  // a new car's are locked
   game.EveryFrame([&] { driver.Step(); });
   game.WaitUntil("the other car", [&] { return ShownCar(game, other.Id()); });
   const Enemie& car = *ShownCar(game, other.Id());

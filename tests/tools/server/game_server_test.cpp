@@ -90,6 +90,8 @@ TEST_F(ServerTest, APassengerNeedsOpenDoorsAndIsFreedWhenTheOwnerLeaves) {
     guest.Send(ServerAction::EnterEnemyCar, PacketWriteRequest().addInt(carId));
     return guest.GetSession().avatar.carId;
   };
+  guest.Send(ServerAction::EnterEnemyCar, PacketWriteRequest().addInt(carId));
+  EXPECT_EQ(guest.GetSession().avatar.carId, kNone) << "a new car's doors are locked";
   EXPECT_EQ(board(true), kNone);
   EXPECT_EQ(board(false), carId);
 
