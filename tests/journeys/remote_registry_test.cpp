@@ -145,7 +145,7 @@ TEST(RemoteRegistry, AnUnknownSkinShowsTheFirstAndAPooledAvatarForgetsItsLastPla
   away->isReporting = false;
   away->player.Quit();
   game.WaitUntil("the first to go", [&] { return !avatar->GetObject().IsActive(); });
-  Standing next(game, "Jules");
+  Standing next(game, "Jules", R"({"skins": [0]})");
   const Enemie& second = WaitShown(game, next.player.Id());
   ASSERT_EQ(second.enemieScript, avatar) << "the same avatar, back from the pool of the first skin";
   EXPECT_FALSE(avatar->IsAFK());

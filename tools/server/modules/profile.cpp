@@ -16,7 +16,6 @@ namespace {
 enum class NicknameResult : uint8_t { Success, AlreadyIsTaken, Invalid };
 
 constexpr int kHatAccessory = 0;
-constexpr int kHatCount = 58;
 constexpr int kShortestName = 3, kLongestName = 16;  // characters
 
 // By skin id: positive in money, negative in diamonds, 0 free.
@@ -77,6 +76,8 @@ void Profile::NewAccount(Json& account) {
   account["hats"] = hats;
   account["hat"] = kNone;
 }
+
+int Profile::SkinCount() { return static_cast<int>(SkinPrices().size()); }
 
 void Profile::OnLogin(Session& session, LoginAnswer& answer) {
   const Json& account = session.Account();

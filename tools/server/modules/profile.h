@@ -9,6 +9,10 @@ namespace Velmora::Server {
 class Profile : public Module {
  public:
   static constexpr int kRenamePrice = 5000;
+  static constexpr int kHatCount = 58;
+
+  // Of the content's table.
+  static int SkinCount();
 
   explicit Profile(GameServer& server);
 
