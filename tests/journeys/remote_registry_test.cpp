@@ -165,6 +165,9 @@ TEST(RemoteRegistry, AnUnknownSkinShowsTheFirstAndAPooledAvatarForgetsItsLastPla
   Standing next(game, "Jules", R"({"skins": [0]})");
   const Enemie& second = WaitShown(game, next.player.Id());
   ASSERT_EQ(second.enemieScript, avatar) << "the same avatar, back from the pool of the first skin";
+  const Object& plate = avatar->enemieCanvasScript->GetObject();
+  const Object& camera = game.GetPlayer().cameraActive();
+  EXPECT_GT(glm::dot(plate.Rotation() * kForward, camera.Rotation() * kForward), 0.99f) << "the plate faces the camera";
   EXPECT_FALSE(avatar->IsAFK());
   EXPECT_TRUE(avatar->IsOutside);
   game.RunFor(1);
