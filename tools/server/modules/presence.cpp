@@ -48,11 +48,11 @@ void Presence::OnLogin(Session& session, LoginAnswer& answer) {
   session.avatar.clanTag = account.value("clanTag", "");
 }
 
-// Two who start in one place would stand inside each other: a newcomer stands a pace or more
-// farther along the pavement.
+// Two who start in one place would stand inside each other: a newcomer stands a pace or two to the side, away from
+// the road, where neither hides the other from the camera behind.
 Vec3 Presence::Unoccupied(const Session& session, Vec3 position) const {
-  constexpr float kPace = 1.2f;  // metres
-  constexpr int kPaces = 8;
+  constexpr float kPace = 1.3f;  // metres
+  constexpr int kPaces = 3;
   const auto isTaken = [&](Vec3 place) {
     bool taken = false;
     server.ForEachListener([&](const Session& other) {
@@ -62,7 +62,7 @@ Vec3 Presence::Unoccupied(const Session& session, Vec3 position) const {
     return taken;
   };
   for (int pace = 0; pace < kPaces; ++pace) {
-    const Vec3 place = position + Vec3(kPace * static_cast<float>(pace), 0, 0);
+    const Vec3 place = position - Vec3(0, 0, kPace * static_cast<float>(pace));
     if (!isTaken(place)) return place;
   }
   return position;
