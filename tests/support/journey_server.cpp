@@ -66,7 +66,8 @@ ScriptedPlayer JourneyServer::Join(const std::string& name, const std::string& a
   patch["name"] = name;
   // Each in other clothes, and most with a hat, so that a crowd of them looks like a town's.
   const int number = _joined++;
-  if (!patch.contains("skins")) patch["skins"] = {(3 + 5 * number) % Server::Profile::SkinCount()};
+  const std::vector<int>& skins = Server::Profile::OrdinarySkins();
+  if (!patch.contains("skins")) patch["skins"] = {skins[(3 + 5 * number) % skins.size()]};
   if (!patch.contains("hat") && number % 3 != 2) patch["hat"] = (7 + 11 * number) % Server::Profile::kHatCount;
   _joiningAccount = patch.dump();
   return ScriptedPlayer(server, name);

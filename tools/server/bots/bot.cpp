@@ -26,7 +26,7 @@ Bot::Bot(GameServer& server, int number, float leadDistance)
     : client(server, fmt::format("bot {}", number)), rng(number), _leadDistance(leadDistance) {
   Avatar& avatar = client.GetSession().avatar;
   avatar.name = NameOf(number);
-  avatar.skin = rng.Range(0, Profile::SkinCount());
+  avatar.skin = rng.Pick(Profile::OrdinarySkins());
   if (rng.Chance(kHatChance)) avatar.hat = rng.Range(0, Profile::kHatCount);
   if (rng.Chance(kClanChance)) std::tie(avatar.clan, avatar.clanTag) = rng.Pick(kClans);
 }

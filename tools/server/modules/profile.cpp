@@ -77,7 +77,17 @@ void Profile::NewAccount(Json& account) {
   account["hat"] = kNone;
 }
 
-int Profile::SkinCount() { return static_cast<int>(SkinPrices().size()); }
+const std::vector<int>& Profile::OrdinarySkins() {
+  static const std::vector<int> skins = [] {
+    const Json table = Json::parse(BuiltIn::Read("data/skins.json"));
+    std::vector<int> found;
+    for (const Json& skin : table.at("skins")) {
+      if (skin.value("order", "") == "default") found.push_back(skin.at("id"));
+    }
+    return found;
+  }();
+  return skins;
+}
 
 void Profile::OnLogin(Session& session, LoginAnswer& answer) {
   const Json& account = session.Account();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "server/module.h"
 
 namespace Velmora::Server {
@@ -11,8 +13,8 @@ class Profile : public Module {
   static constexpr int kRenamePrice = 5000;
   static constexpr int kHatCount = 58;
 
-  // Of the content's table.
-  static int SkinCount();
+  // The skins of the content's table that anyone may wear, without the unique looks and the administrators'.
+  static const std::vector<int>& OrdinarySkins();
 
   explicit Profile(GameServer& server);
 
