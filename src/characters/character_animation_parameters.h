@@ -30,6 +30,7 @@ inline constexpr AnimationParameter OnGesture = "OnGesture";
 namespace CharacterStates {
 
 inline constexpr const char* kMoving = "Moving";
+inline constexpr const char* kAirborne = "Airborne";
 inline constexpr const char* kGestures = "Gestures";
 
 }  // namespace CharacterStates

@@ -11,6 +11,7 @@ namespace {
 
 namespace Names = CharacterAssets;
 namespace Parameters = CharacterAnimationParameters;
+using CharacterStates::kAirborne;
 using CharacterStates::kGestures;
 using CharacterStates::kMoving;
 using Stops = std::vector<std::pair<float, Motion>>;
@@ -64,7 +65,7 @@ AnimationLayer BodyLayer(const Pace& pace) {
 
   return {.states = {{"Idle", Motion::Clip(Names::kIdleClip)},
                      {kMoving, Gaits(pace)},
-                     {"Airborne", airborne},
+                     {kAirborne, airborne},
                      {"Landing", Motion::Clip(Names::kLandClip), false},
                      {"Seated", Seats()},
                      {kGestures, Gestures(), false}},
@@ -72,10 +73,10 @@ AnimationLayer BodyLayer(const Pace& pace) {
               // Sitting down and getting up move the whole character at once, so a fade would show it sunk or afloat.
               {{}, "Seated", 0, {When::On(Parameters::SeatPose)}},
               {{"Seated"}, "Idle", 0, {When::Off(Parameters::SeatPose)}},
-              {upright, "Airborne", 0.14f, {When::Off(Parameters::IsGrounded)}},
+              {upright, kAirborne, 0.14f, {When::Off(Parameters::IsGrounded)}},
               {upright, kGestures, 0.2f, {When::Triggered(Parameters::OnGesture)}},
-              {{"Airborne"}, kMoving, 0.12f, {grounded, moves}},
-              {{"Airborne"}, "Landing", 0.07f, {grounded}},
+              {{kAirborne}, kMoving, 0.12f, {grounded, moves}},
+              {{kAirborne}, "Landing", 0.07f, {grounded}},
               {{"Idle", "Landing"}, kMoving, 0.14f, {moves}},
               {{kMoving}, "Idle", 0.22f, {stands}},
               {{kGestures}, kMoving, 0.2f, {moves, When::After(kGestureGrace)}},

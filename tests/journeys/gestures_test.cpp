@@ -73,6 +73,23 @@ TEST(Gestures, TheWheelPicksByAngleAndDancesTakeTurns) {
   EXPECT_FALSE(game.IsShown("Gestures/Wheel"));
 }
 
+TEST(Gestures, OneChosenInMidAirPlaysOnLanding) {
+  Journey game;
+  game.RunFor(1);  // to stand on the ground
+  const Animator& animator = *game.GetPlayer().animator;
+  bool gestured = false;
+  game.EveryFrame([&] { gestured = gestured || animator.IsInState(CharacterStates::kGestures); });
+  game.Press(Key::Space);
+  game.RunFor(0.1);
+  game.Press(Key::G);
+  ClickWheel(game, 20);
+  ASSERT_TRUE(animator.IsInState(CharacterStates::kAirborne)) << "still in the jump";
+  EXPECT_EQ(game.Sent().Count(ServerAction::Gesture), 1);
+  game.WaitUntil(
+      "the clapping", [&] { return gestured; }, 3);
+  EXPECT_FALSE(animator.IsInState(CharacterStates::kAirborne));
+}
+
 TEST(Gestures, AnotherPlayersGestureIsPlayedOnTheirAvatar) {
   Journey game;
   ScriptedPlayer bob = game.Join("Bob");

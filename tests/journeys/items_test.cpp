@@ -137,6 +137,28 @@ TEST(Items, OneThatExpiresDuringItsBurstIsReleasedOnce) {
   EXPECT_TRUE(first.GetObject().IsActive());
 }
 
+// A player who comes into sight of an item that stands already is shown it, once.
+TEST(Items, OneAlreadyStandingIsShownToAPlayerWhoComesNear) {
+  Journey game;
+  ScriptedPlayer ann = game.Join("Ann");
+  const Vec3 far = kStart + Vec3(220, 0, 0);
+  ann.ReportOnFoot(far, {});
+  PacketWriteRequest use;
+  use.addByte(0).addInt(static_cast<int>(ItemType::Pumpkin)).addVec3(far + Vec3(0, 0, 2)).addFloat(0);
+  ann.Send(ServerAction::Inventory, use);
+  game.RunFor(1);
+  EXPECT_TRUE(Placed(game, ItemType::Pumpkin).empty()) << "out of sight";
+
+  game.JumpTo(far + Vec3(-6, 0, 0));
+  game.WaitUntil("the pumpkin", [&] { return !Placed(game, ItemType::Pumpkin).empty(); });
+  game.RunFor(0.5);
+  game.Shot("pumpkin_come_upon");
+  EXPECT_EQ(game.Received().Count(ServerEvent::GetItemActions), 1) << "told once, not every tick";
+  const int id = Placed(game, ItemType::Pumpkin).front()->Id();
+  game.Push(ServerEvent::GetItemActions, Spawn(id, ItemType::Pumpkin, far, 100));
+  EXPECT_EQ(Placed(game, ItemType::Pumpkin).size(), 1u) << "a second word of the same item places no second one";
+}
+
 TEST(Items, WhatTheWireSaysIsCheckedAndALateFireworkKeepsInStep) {
   Journey game;
   game.Push(ServerEvent::GetItemActions, Spawn(3, ItemType{9}, kStart, 10));

@@ -35,6 +35,9 @@ TEST(Passengers, RideAlongUntilLockedOutAndPutOut) {
   ann.ReportOnFoot(game.Position() + Vec3(0, 0, 3), {});
   bob.ReportOnFoot(game.Position() + Vec3(0, 0, -3), {});
   const int carId = OwnCarId(game);
+  Board(ann, carId);
+  game.RunFor(0.5);
+  EXPECT_EQ(ann.GetSession().avatar.carId, Server::kNone) << "a new car's doors are locked, as its lock shows";
   game.Tap("DoorLock");
   ASSERT_FALSE(car.isDoorClose);
 

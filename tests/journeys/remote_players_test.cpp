@@ -9,6 +9,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
+#include "engine/render/camera.h"
 #include "engine/ui/label.h"
 #include "navigation/map/icon.h"
 #include "navigation/map/map.h"
@@ -120,6 +121,35 @@ TEST(RemotePlayers, AnotherPlayerWalksUpNamedAsTypedAndVanishesOnLeaving) {
   EXPECT_TRUE(IconsOf(map, IconType::Enemy).empty()) << "the icon leaves the map with the player";
 }
 
+// On the screen, in pixels from the bottom to the top of the name.
+float NameHeight(Journey& game, const EnemieCanvasScript& plate) {
+  constexpr float kMetresPerUnit = 0.008f;  // of the plate's canvas
+  const Object& object = plate.GetObject();
+  const float metres = plate.textMesh->LocalBox().Size().y * kMetresPerUnit * object.LocalScale().y;
+  const Camera& camera = *game.GetPlayer().cameraActive_Camera();
+  return camera.WorldToScreen(object.Position() + kUp * metres).y - camera.WorldToScreen(object.Position()).y;
+}
+
+TEST(RemotePlayers, ANameStaysLegibleOutToTheEdgeOfSight) {
+  constexpr float kLegible = 12;  // pixels of a 720-pixel screen
+  Journey game;
+  ScriptedPlayer other = game.Join("Farah");
+  Vec3 place(10, 0, 2);  // from the start, along the pavement
+  game.EveryFrame([&] { other.ReportOnFoot(Server::Presence::kStartPosition + place, kEast); });
+  game.WaitUntil("the other player", [&] { return ShownPlayer(game, other.Id()); });
+  const EnemieCanvasScript& plate = *ShownPlayer(game, other.Id())->enemieScript->enemieCanvasScript;
+  game.RunFor(1);
+  const float near = NameHeight(game, plate);
+  EXPECT_GT(near, kLegible);
+  for (const float far : {45.0f, 130.0f}) {
+    place = Vec3(far, 0, 18);  // beside the trees of the avenue, which would hide the plate
+    game.RunFor(1.5);
+    EXPECT_GT(NameHeight(game, plate), kLegible) << far << " m away";
+    EXPECT_LT(NameHeight(game, plate), near) << "nearer names stand out";
+    game.Shot(fmt::format("remote_name_at_{}m", far));
+  }
+}
+
 TEST(RemotePlayers, AWalkStaysSmoothWhenReportsArriveUpTo200MsLate) {
   Journey game;
   ScriptedPlayer other = game.Join("Oskar");
@@ -206,6 +236,7 @@ TEST(RemotePlayers, APassengerRidesAlongAndIsPutDownBesideTheCarWhenEjected) {
   Mover driver{other, me + Vec3(2, 0, 7), Vec3(0, 0, 0), true};
   other.SpawnCar(0, driver.position, kEast);
   other.EnterOwnCar();
+  other.Send(ServerAction::OpenOrCloseCarDoors, PacketWriteRequest().addBool(false));  // a new car's are locked
   game.EveryFrame([&] { driver.Step(); });
   game.WaitUntil("the other car", [&] { return ShownCar(game, other.Id()); });
   const Enemie& car = *ShownCar(game, other.Id());

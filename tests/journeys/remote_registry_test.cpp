@@ -39,9 +39,16 @@ struct Seat {
   int skin = 0;
 };
 
-PacketWriteRequest CarDescription(int carId, int model, int seatCount, const std::vector<Seat>& seats) {
-  PacketWriteRequest packet;
-  packet.addShort(1).addInt(carId).addShort(static_cast<int16_t>(model)).addInt(1).addBool(false);
+struct Car {
+  int carId;
+  int model;
+  int seatCount;
+  std::vector<Seat> seats;
+};
+
+void AddCar(PacketWriteRequest& packet, const Car& car) {
+  const auto& [carId, model, seatCount, seats] = car;
+  packet.addInt(carId).addShort(static_cast<int16_t>(model)).addInt(1).addBool(false);
   packet.addInt(-1).addInt(-1).addFloat(0).addShort(static_cast<int16_t>(seatCount));
   Server::WriteTuning(packet, {});
   for (const Seat& seat : seats) {
@@ -50,7 +57,17 @@ PacketWriteRequest CarDescription(int carId, int model, int seatCount, const std
     packet.addInt(seat.skin).addInt(-1).addString(seat.name).addString("");
     for (int top = 0; top < 3; ++top) packet.addInt(-1);
   }
+}
+
+PacketWriteRequest CarsDescription(const std::vector<Car>& cars) {
+  PacketWriteRequest packet;
+  packet.addShort(static_cast<int16_t>(cars.size()));
+  for (const Car& car : cars) AddCar(packet, car);
   return packet;
+}
+
+PacketWriteRequest CarDescription(int carId, int model, int seatCount, const std::vector<Seat>& seats) {
+  return CarsDescription({{carId, model, seatCount, seats}});
 }
 
 // A second player who stands near and reports every frame until the test is over.
@@ -145,9 +162,12 @@ TEST(RemoteRegistry, AnUnknownSkinShowsTheFirstAndAPooledAvatarForgetsItsLastPla
   away->isReporting = false;
   away->player.Quit();
   game.WaitUntil("the first to go", [&] { return !avatar->GetObject().IsActive(); });
-  Standing next(game, "Jules");
+  Standing next(game, "Jules", R"({"skins": [0]})");
   const Enemie& second = WaitShown(game, next.player.Id());
   ASSERT_EQ(second.enemieScript, avatar) << "the same avatar, back from the pool of the first skin";
+  const Object& plate = avatar->enemieCanvasScript->GetObject();
+  const Object& camera = game.GetPlayer().cameraActive();
+  EXPECT_GT(glm::dot(plate.Rotation() * kForward, camera.Rotation() * kForward), 0.99f) << "the plate faces the camera";
   EXPECT_FALSE(avatar->IsAFK());
   EXPECT_TRUE(avatar->IsOutside);
   game.RunFor(1);
@@ -168,7 +188,10 @@ TEST(RemoteRegistry, CarsOfUnknownModelsOrTooManySeatsAreSkippedAndANewOccupantG
   game.ExpectError("with 40 seats");
   EXPECT_FALSE(Registry(game).FindCar(kCar)->isInit);
 
-  game.Push(ServerEvent::getCarsInit, CarDescription(kCar, kSaloon, 4, {{901, "<b>A", 0}, {}, {}, {}}));
+  // The occupied seat of the car that is skipped is read, so that the next car of the message is read right.
+  game.Push(ServerEvent::getCarsInit, CarsDescription({{kCar, 999, 2, {{900, "Skipped", 0}, {}}},
+                                                       {kCar, kSaloon, 4, {{901, "<b>A", 0}, {}, {}, {}}}}));
+  game.ExpectError("unknown model 999");
   const EnemyCar& view = *Registry(game).FindCar(kCar)->enemyCar;
   const Ref<EnemieCanvasScript> plate = view.playersPlacesTemp.at(0);
   ASSERT_TRUE(plate);

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "protocol/wire/alt_server.h"
+#include "server/modules/profile.h"
 #include "server/web_site.h"
 
 namespace Velmora {
@@ -63,6 +64,11 @@ void JourneyServer::Exchange(AltServer* client) {
 ScriptedPlayer JourneyServer::Join(const std::string& name, const std::string& account) {
   auto patch = Server::Json::parse(account);
   patch["name"] = name;
+  // Each in other clothes, and most with a hat, so that a crowd of them looks like a town's.
+  const int number = _joined++;
+  const std::vector<int>& skins = Server::Profile::OrdinarySkins();
+  if (!patch.contains("skins")) patch["skins"] = {skins[(3 + 5 * number) % skins.size()]};
+  if (!patch.contains("hat") && number % 3 != 2) patch["hat"] = (7 + 11 * number) % Server::Profile::kHatCount;
   _joiningAccount = patch.dump();
   return ScriptedPlayer(server, name);
 }

@@ -41,6 +41,7 @@ class JourneyServer {
   bool _isUp = true;
   std::optional<std::string> _playerAccount;   // until the first login has taken it
   std::optional<std::string> _joiningAccount;  // while a scripted player logs in
+  int _joined = 0;                             // scripted players so far
   int _playerSessionId = Server::kNone;
 
   std::shared_ptr<MemoryPeer> _peer;

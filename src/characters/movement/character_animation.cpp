@@ -42,6 +42,14 @@ void CharacterAnimation::OnFrame() {
   animator.SetFloat(Parameters::GroundDistance, motor.GroundDistance());
   animator.SetFloat(Parameters::GroundAngle, motor.GroundAngle());
   animator.SetFloat(Parameters::VerticalVelocity, motor.body->Velocity().y);
+
+  // A trigger lasts one advance, and the fall takes none, so a gesture waits out the jump here.
+  if (_gesture && !animator.IsInState(CharacterStates::kAirborne)) {
+    animator.SetFloat(Parameters::GestureType, static_cast<float>(_gesture->first));
+    animator.SetFloat(Parameters::GestureIndex, static_cast<float>(_gesture->second));
+    animator.SetTrigger(Parameters::OnGesture);
+    _gesture.reset();
+  }
 }
 
 void CharacterAnimation::OnAfterFrame() {

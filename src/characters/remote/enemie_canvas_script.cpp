@@ -1,5 +1,7 @@
 #include "characters/remote/enemie_canvas_script.h"
 
+#include <cmath>
+
 #include "engine/ui/kit.h"
 #include "engine/ui/literal.h"
 #include "player/player.h"
@@ -12,10 +14,10 @@ namespace {
 constexpr float kMetresPerUnit = 0.008f;
 constexpr float kWidestBubble = 320;  // canvas units
 constexpr float kBadgeSize = 18;
-// Metres from the camera. Nearer, a plate shrinks with the character; farther, it grows so that a name stays legible,
-// up to this many times its size, and then shrinks again.
+// Metres from the camera. Nearer, a plate shrinks with the character; farther, it grows almost as fast as the
+// distance, so that a name stays legible out to the edge of sight and only a little smaller than near by.
 constexpr float kTrueSizeDistance = 6;
-constexpr float kMostGrowth = 3;
+constexpr float kGrowthExponent = 0.9f;
 
 }  // namespace
 
@@ -45,7 +47,7 @@ EnemieCanvasScript& EnemieCanvasScript::Build(Object& parent) {
 void EnemieCanvasScript::OnAfterFrame() {
   if (!player) return;
   const float distance = Distance(player->cameraActive().Position(), GetObject().Position());
-  GetObject().SetLocalScale(Vec3(Clamp(distance / kTrueSizeDistance, 1.0f, kMostGrowth)));
+  GetObject().SetLocalScale(Vec3(std::pow(std::max(distance / kTrueSizeDistance, 1.0f), kGrowthExponent)));
 }
 
 void EnemieCanvasScript::SetName(std::string_view name) { textMesh->SetText(Literal(name)); }

@@ -61,6 +61,9 @@ void PlacePlate(EnemieCanvasScript& plate, Object& parent, Vec3 offset, Ref<Play
   plate.GetObject().SetParent(&parent, Keep::LocalPose);
   plate.GetObject().SetLocalPose(offset, Quat());
   plate.player = player;
+  // The billboard keeps the rotation that it starts with; under a pooled avatar that is still turned the way its last
+  // player went, which would show the plate edge-on or mirrored.
+  plate.GetObject().SetRotation(Quat());
   plate.billboardFX->Init(player);
 }
 

@@ -49,6 +49,8 @@ void ItemController::SpawnItem(int id, ItemType type, Vec3 position, float angle
   if (!IsFinite(position) || !std::isfinite(angle) || !std::isfinite(timeToDestroy)) {
     return Log::Warning("Item {} placed at a place that is not finite", id);
   }
+  // Told of again, as a player who comes back into sight may be: it stands already.
+  if (std::ranges::any_of(_currentItems, [id](const Ref<Item>& item) { return item->Id() == id; })) return;
   auto& item = pool->second->GetObject<Item>();
   item.Initialize(id, timeToDestroy);
   item.GetObject().SetPose(_player->ToLocal(position), FromEuler(0, angle, 0));

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "characters/character_animation_parameters.h"
+#include "characters/movement/character_animation.h"
 #include "characters/movement/character_input.h"
 #include "characters/rig/hand_cargo_changer.h"
 #include "engine/animation/animator.h"
@@ -13,8 +13,6 @@
 #include "protocol/network.h"
 
 namespace Velmora {
-
-namespace Parameters = CharacterAnimationParameters;
 
 namespace Gestures {
 
@@ -91,10 +89,7 @@ void GesturesView::ShowGesture(GestureType type) {
   if (!player.characterInput || player.InCar() || player.characterInput->HandCargoChanger()->IsCarrying()) return;
   CheckSequenceCount(type);
   const int index = CurrentSequenceCount[type];
-  Animator& animator = *player.animator;
-  animator.SetFloat(Parameters::GestureType, static_cast<float>(type));
-  animator.SetFloat(Parameters::GestureIndex, static_cast<float>(index));
-  animator.SetTrigger(Parameters::OnGesture);
+  player.animator->GetObject().Require<CharacterAnimation>().PlayGesture(static_cast<int>(type), index);
   SendPacket(type, index);
   ++CurrentSequenceCount[type];
 }

@@ -1,5 +1,10 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
 #include "plan/world_plan.h"
 #include "server/modules/presence.h"
+#include "server/modules/profile.h"
 #include "support/scene_test.h"
 #include "support/scripted_player.h"
 
@@ -54,6 +59,23 @@ TEST_F(BotsTest, WalkersKeepToThePavementsAndDriversKeepMovingOnTheRoads) {
     const auto isAway = [start = track.front()](Vec3 position) { return Distance(position, start) > 20; };
     EXPECT_TRUE(track.size() < 300 || std::ranges::any_of(track, isAway)) << "car " << id << " is stuck";
   }
+}
+
+TEST_F(BotsTest, TheyWearTheOrdinaryLooksInVarietyAndSomeAHat) {
+  Watch(1);
+  std::set<int> skins;
+  int hats = 0, bots = 0;
+  for (int id = 1; id <= 60; ++id) {
+    const Session* bot = server.Find(id);
+    if (!bot || !bot->IsBot()) continue;
+    EXPECT_THAT(Profile::OrdinarySkins(), testing::Contains(bot->avatar.skin)) << bot->avatar.name;
+    ++bots;
+    skins.insert(bot->avatar.skin);
+    hats += bot->avatar.hat != kNone;
+  }
+  EXPECT_EQ(bots, 24);
+  EXPECT_GE(skins.size(), 8u);
+  EXPECT_GE(hats, 4);
 }
 
 TEST_F(BotsTest, TheyTurnUpWhereThePlayerHasGone) {

@@ -81,6 +81,20 @@ TEST_F(ServerTest, ThoseInSightAreToldWhenAPlayerOnFootLeaves) {
   EXPECT_EQ(far.Received().Count(ServerEvent::getEnterExitCarEnemy), 0);
 }
 
+TEST_F(ServerTest, ThoseWhoStartTogetherStandApartAndFindTheirCarsApartAtTheKerb) {
+  server.Get<Cars>().parksFirstCar = true;
+  std::vector<Vec3> parked, standing;
+  for (const char* device : {"a", "b", "c"}) {
+    const ScriptedPlayer player(server, device);
+    const Car* car = server.Get<Cars>().CarOf(player.GetSession());
+    ASSERT_TRUE(car) << device;
+    for (const Vec3& other : parked) EXPECT_GT(Distance(car->position, other), 5) << device;
+    parked.push_back(car->position);
+    for (const Vec3& other : standing) EXPECT_GT(Distance(player.GetSession().avatar.position, other), 0.9f) << device;
+    standing.push_back(player.GetSession().avatar.position);
+  }
+}
+
 TEST_F(ServerTest, APassengerNeedsOpenDoorsAndIsFreedWhenTheOwnerLeaves) {
   ScriptedPlayer owner(server, "a"), guest(server, "b");
   owner.SpawnCar(0, owner.GetSession().avatar.position, {});
@@ -90,6 +104,8 @@ TEST_F(ServerTest, APassengerNeedsOpenDoorsAndIsFreedWhenTheOwnerLeaves) {
     guest.Send(ServerAction::EnterEnemyCar, PacketWriteRequest().addInt(carId));
     return guest.GetSession().avatar.carId;
   };
+  guest.Send(ServerAction::EnterEnemyCar, PacketWriteRequest().addInt(carId));
+  EXPECT_EQ(guest.GetSession().avatar.carId, kNone) << "a new car's doors are locked";
   EXPECT_EQ(board(true), kNone);
   EXPECT_EQ(board(false), carId);
 

@@ -67,6 +67,29 @@ TEST_F(ItemsTest, APlacingIsRefusedByTheRulesAndShownToThoseNear) {
   EXPECT_EQ(Spawned(ann), 1) << "indoors";
 }
 
+TEST_F(ItemsTest, OneWhoComesNearLaterIsToldOnceAndHearsOfItsEndFromAfar) {
+  ScriptedPlayer ann(server, "ann"), late(server, "late");
+  ann.ReportOnFoot(kHere, {});
+  late.ReportOnFoot(kHere + Vec3(400, 0, 0), {});
+  Use(ann, ItemType::Snowman, kHere);
+  server.Tick();
+  EXPECT_EQ(Spawned(late), 0);
+
+  late.ReportOnFoot(kHere + Vec3(100, 0, 0), {});
+  server.Tick();
+  server.Tick();
+  EXPECT_EQ(Spawned(late), 1);
+  EXPECT_EQ(Spawned(ann), 1) << "the placer is not told again";
+
+  late.ReportOnFoot(kHere + Vec3(400, 0, 0), {});
+  int id = 0;
+  for (PacketReadRequest packet : ann.Received().All(ServerEvent::GetItemActions)) {
+    if (packet.getByte() == 0) id = packet.getInt();
+  }
+  ann.Send(ServerAction::Inventory, PacketWriteRequest().addByte(1).addInt(id));
+  EXPECT_EQ(std::ranges::count(ItemNews(late), 1), 1) << "the burst reaches one who was shown it";
+}
+
 TEST_F(ItemsTest, JukeboxesKeepTheirDistanceAndOnlySnowmenAndPumpkinsBurst) {
   ScriptedPlayer ann(server, "ann"), bob(server, "bob");
   ann.ReportOnFoot(kHere, {});

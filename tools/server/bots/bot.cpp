@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "server/modules/profile.h"
+
 namespace Velmora::Server {
 namespace {
 
@@ -9,8 +11,6 @@ constexpr const char* kNames[] = {"Mira",  "Anton", "Jules", "Оля",   "Pablo"
                                   "Felix", "Лев",   "Ines",  "Oskar", "Dasha", "Marco", "Lena",  "Hugo",
                                   "Zoya",  "Emil",  "Rosa",  "Bruno", "Kira",  "Jonas", "Alba",  "Stas"};
 constexpr std::pair<const char*, const char*> kClans[] = {{"Night Owls", "OWL"}, {"Harbour Crew", "HRB"}};
-constexpr int kSkinCount = 8;
-constexpr int kHatCount = 58;
 constexpr float kHatChance = 0.35f;
 constexpr float kClanChance = 0.25f;
 
@@ -26,8 +26,8 @@ Bot::Bot(GameServer& server, int number, float leadDistance)
     : client(server, fmt::format("bot {}", number)), rng(number), _leadDistance(leadDistance) {
   Avatar& avatar = client.GetSession().avatar;
   avatar.name = NameOf(number);
-  avatar.skin = rng.Range(0, kSkinCount);
-  if (rng.Chance(kHatChance)) avatar.hat = rng.Range(0, kHatCount);
+  avatar.skin = rng.Pick(Profile::OrdinarySkins());
+  if (rng.Chance(kHatChance)) avatar.hat = rng.Range(0, Profile::kHatCount);
   if (rng.Chance(kClanChance)) std::tie(avatar.clan, avatar.clanTag) = rng.Pick(kClans);
 }
 

@@ -89,7 +89,18 @@ void Cars::OnLoaded(Session& session) {
   constexpr float kWalkingDistance = 60;
   const auto garage = GarageOf(session);
   if (!parksFirstCar || garage.empty() || Distance(session.avatar.position, kKerb) > kWalkingDistance) return;
-  Spawn(session, garage[0].carId, garage[0].tuning, kKerb, kEastward, 0);
+  // Those who start together find their cars one before the other along the kerb, not in one place.
+  constexpr float kBayLength = 7;  // metres
+  constexpr int kBays = 7;         // the first, then alternately ahead of it and behind it
+  Vec3 bay = kKerb;
+  for (int i = 0; i < kBays; ++i) {
+    const float along = kBayLength * static_cast<float>((i + 1) / 2) * (i % 2 == 1 ? 1 : -1);
+    bay = kKerb + Vec3(along, 0, 0);
+    if (std::ranges::none_of(_carsByOwner,
+                             [&](const auto& car) { return Distance(car.second.position, bay) < kBayLength - 1; }))
+      break;
+  }
+  Spawn(session, garage[0].carId, garage[0].tuning, bay, kEastward, 0);
 }
 
 void Cars::OnLeave(Session& session) {

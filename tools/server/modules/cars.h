@@ -15,10 +15,10 @@ struct Car {
   int model = 0;
   int garageSlot = kNone;  // none for a rental or a boat
   Tuning tuning;
-  Vec3 position;           // world space
-  Vec3 rotation;           // Euler angles
-  std::vector<int> seats;  // who sits in each; the first is the driver's
-  bool areDoorsClosed = false;
+  Vec3 position;               // world space
+  Vec3 rotation;               // Euler angles
+  std::vector<int> seats;      // who sits in each; the first is the driver's
+  bool areDoorsClosed = true;  // as a client shows a new car, until its driver opens them
   int musicTrack = kNone;
   double musicStart = 0;  // on the server's clock: when the track was, or would have been, at its beginning
 };

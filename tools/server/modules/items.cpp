@@ -29,15 +29,11 @@ void Items::OnLogin(Session& session, LoginAnswer& answer) {
   for (const auto& [type, count] : session.Account().at("inventory").items()) answer.inventory[std::stoi(type)] = count;
 }
 
-void Items::OnLoaded(Session& session) {
-  for (const Placed& item : _placed) {
-    if (Distance(item.position, session.avatar.position) <= GameServer::kSightRange) SendSpawn(session, item);
-  }
-}
-
+// Those who log in near an item, or walk up to it, are told of it here.
 void Items::OnTick() {
   const double now = GameServer::Now();
   std::erase_if(_placed, [now](const Placed& item) { return item.ends <= now; });
+  for (Placed& item : _placed) Tell(item);
 }
 
 void Items::Request(Session& session, PacketReadRequest& request) {
@@ -67,13 +63,13 @@ void Items::Use(Session& session, ItemType type, Vec3 position, float yaw) {
 
   count = count.get<int>() - 1;
   cooldown = now + ItemCooldown(type);
-  const Placed& item = _placed.emplace_back(
+  Placed& item = _placed.emplace_back(
       Placed{.id = _nextId++, .type = type, .position = position, .yaw = yaw, .ends = now + ItemLifetime(type)});
   SendCounts(session);
   PacketWriteRequest cooling;
   cooling.addByte(static_cast<uint8_t>(ItemsActionResponse::CooldownItem)).addInt(static_cast<int>(type));
   session.Send(ServerEvent::GetItemActions, cooling.addInt(ItemCooldown(type)));
-  server.SendNear(item.position, ServerEvent::GetItemActions, SpawnPacket(item));
+  Tell(item);
 }
 
 void Items::DestroyPlaced(Session& session, int id) {
@@ -82,7 +78,9 @@ void Items::DestroyPlaced(Session& session, int id) {
   if (Distance(found->position, session.avatar.position) > kTouchRange) return;
   PacketWriteRequest destroyed;
   destroyed.addByte(static_cast<uint8_t>(ItemsActionResponse::DestroyItem)).addInt(id);
-  server.SendNear(found->position, ServerEvent::GetItemActions, destroyed);
+  for (const int sessionId : found->toldTo) {
+    if (Session* told = server.Find(sessionId)) told->Send(ServerEvent::GetItemActions, destroyed);
+  }
   _placed.erase(found);
 }
 
@@ -103,8 +101,11 @@ PacketWriteRequest Items::SpawnPacket(const Placed& item) const {
   return std::move(packet.addFloat(static_cast<float>(item.ends - GameServer::Now())));
 }
 
-void Items::SendSpawn(Session& to, const Placed& item) const {
-  to.Send(ServerEvent::GetItemActions, SpawnPacket(item));
+void Items::Tell(Placed& item) const {
+  server.ForEachListener([&](Session& session) {
+    if (Distance(item.position, session.avatar.position) > GameServer::kSightRange) return;
+    if (item.toldTo.insert(session.id).second) session.Send(ServerEvent::GetItemActions, SpawnPacket(item));
+  });
 }
 
 }  // namespace Velmora::Server

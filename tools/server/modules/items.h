@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <vector>
 
 #include "inventory/catalogue/item_types.h"
@@ -15,7 +16,6 @@ class Items : public Module {
 
   void NewAccount(Json& account) override;
   void OnLogin(Session& session, LoginAnswer& answer) override;
-  void OnLoaded(Session& session) override;
   void OnLeave(Session& session) override { _cooldowns.erase(session.id); }
   void OnTick() override;
 
@@ -23,16 +23,18 @@ class Items : public Module {
   struct Placed {
     int id = 0;
     ItemType type = ItemType::None;
-    Vec3 position;    // world space
-    float yaw = 0;    // degrees
-    double ends = 0;  // on the server's clock
+    Vec3 position;         // world space
+    float yaw = 0;         // degrees
+    double ends = 0;       // on the server's clock
+    std::set<int> toldTo;  // the sessions that show it, to whom its end goes
   };
 
   void Request(Session& session, PacketReadRequest& request);
   void Use(Session& session, ItemType type, Vec3 position, float yaw);
   void DestroyPlaced(Session& session, int id);
   void SendCounts(Session& session) const;
-  void SendSpawn(Session& to, const Placed& item) const;
+  // Shows the item to those in sight who have not been told of it yet.
+  void Tell(Placed& item) const;
   PacketWriteRequest SpawnPacket(const Placed& item) const;
 
   std::vector<Placed> _placed;

@@ -41,11 +41,31 @@ void Presence::NewAccount(Json& account) {
 void Presence::OnLogin(Session& session, LoginAnswer& answer) {
   const Json& account = session.Account();
   const auto [x, y, z] = account.at("position").get<std::array<float, 3>>();
-  session.avatar.position = answer.position = {x, y, z};
-  session.avatar.rotation = answer.rotation = {0, account.at("yaw").get<float>(), 0};
   session.avatar.interiorId = answer.interiorId = account.at("interior");
+  session.avatar.position = answer.position = Unoccupied(session, {x, y, z});
+  session.avatar.rotation = answer.rotation = {0, account.at("yaw").get<float>(), 0};
   session.avatar.clan = account.value("clan", "");
   session.avatar.clanTag = account.value("clanTag", "");
+}
+
+// Two who start in one place would stand inside each other: a newcomer stands a pace or two to the side, away from
+// the road, where neither hides the other from the camera behind.
+Vec3 Presence::Unoccupied(const Session& session, Vec3 position) const {
+  constexpr float kPace = 1.3f;  // metres
+  constexpr int kPaces = 3;
+  const auto isTaken = [&](Vec3 place) {
+    bool taken = false;
+    server.ForEachListener([&](const Session& other) {
+      taken = taken || (other.id != session.id && other.avatar.interiorId == session.avatar.interiorId &&
+                        Distance(other.avatar.position, place) < kPace * 0.8f);
+    });
+    return taken;
+  };
+  for (int pace = 0; pace < kPaces; ++pace) {
+    const Vec3 place = position - Vec3(0, 0, kPace * static_cast<float>(pace));
+    if (!isTaken(place)) return place;
+  }
+  return position;
 }
 
 void Presence::OnLeave(Session& session) {

@@ -25,6 +25,7 @@ class Presence : public Module {
   void Move(Session& session, PacketReadRequest& request);
   void ChangeInterior(Session& session, PacketReadRequest& request);
   void Describe(Session& session, PacketReadRequest& request);
+  Vec3 Unoccupied(const Session& session, Vec3 position) const;
 };
 
 }  // namespace Velmora::Server

@@ -16,7 +16,6 @@ namespace {
 enum class NicknameResult : uint8_t { Success, AlreadyIsTaken, Invalid };
 
 constexpr int kHatAccessory = 0;
-constexpr int kHatCount = 58;
 constexpr int kShortestName = 3, kLongestName = 16;  // characters
 
 // By skin id: positive in money, negative in diamonds, 0 free.
@@ -76,6 +75,18 @@ void Profile::NewAccount(Json& account) {
   std::iota(hats.begin(), hats.end(), 0);
   account["hats"] = hats;
   account["hat"] = kNone;
+}
+
+const std::vector<int>& Profile::OrdinarySkins() {
+  static const std::vector<int> skins = [] {
+    const Json table = Json::parse(BuiltIn::Read("data/skins.json"));
+    std::vector<int> found;
+    for (const Json& skin : table.at("skins")) {
+      if (skin.value("order", "") == "default") found.push_back(skin.at("id"));
+    }
+    return found;
+  }();
+  return skins;
 }
 
 void Profile::OnLogin(Session& session, LoginAnswer& answer) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "server/module.h"
 
 namespace Velmora::Server {
@@ -9,6 +11,10 @@ namespace Velmora::Server {
 class Profile : public Module {
  public:
   static constexpr int kRenamePrice = 5000;
+  static constexpr int kHatCount = 58;
+
+  // The skins of the content's table that anyone may wear, without the unique looks and the administrators'.
+  static const std::vector<int>& OrdinarySkins();
 
   explicit Profile(GameServer& server);
 
