@@ -137,6 +137,7 @@ TEST(Passengers, CallForHelpFromAnotherPlayersBoat) {
   ScriptedPlayer ann = game.Join("Ann");
   ann.Send(ServerAction::SpawnBoat, PacketWriteRequest().addVec3(moored).addVec3({0, 270, 0}).addInt(kBoat));
   ann.EnterOwnCar();
+  ann.Send(ServerAction::OpenOrCloseCarDoors, PacketWriteRequest().addBool(false));  // a new boat's are locked
   Vec3 boatAt = moored;
   double nextReport = 0;
   game.EveryFrame([&] {
