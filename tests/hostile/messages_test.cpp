@@ -54,17 +54,22 @@ std::string Printable(const Bytes& input) {
   return text;
 }
 
+bool IsLoaded() { return Core::Exists() && Core::Instance()->network && Core::Instance()->network->IsPlayerLoaded(); }
+
+Bytes AnyBody(Mutator& mutator, const std::vector<Bytes>& seeds) {
+  const float kind = mutator.Random().Value();
+  return !seeds.empty() && kind < 0.6f ? mutator.Mutate(mutator.Random().Pick(seeds))
+         : kind < 0.8f                 ? TypedBody(mutator)
+                                       : mutator.RandomBytes(48);
+}
+
 // Sends one message and plays on until the game is back, however it took it.
 class Target {
  public:
-  Target() : _game({.bots = 2}) {}
+  explicit Target(JourneyOptions options = {.bots = 2}) : _game(std::move(options)) {}
 
   Journey& Game() { return _game; }
   int Restarts() const { return _restarts; }
-
-  static bool IsLoaded() {
-    return Core::Exists() && Core::Instance()->network && Core::Instance()->network->IsPlayerLoaded();
-  }
 
   void Send(ServerEvent id, const Bytes& body) {
     PacketWriteRequest packet;
@@ -114,17 +119,40 @@ TEST(HostileInput, EveryHandledMessage) {
   for (int i = 0; i < count; ++i) {
     const Handler& handler = handlers[i % handlers.size()];
     const auto& seeds = sound[handler.id];
-    const float kind = mutator.Random().Value();
-    Bytes body = !seeds.empty() && kind < 0.6f ? mutator.Mutate(mutator.Random().Pick(seeds))
-                 : kind < 0.8f                 ? TypedBody(mutator)
-                                               : mutator.RandomBytes(48);
-    target.Send(handler.id, body);
+    target.Send(handler.id, AnyBody(mutator, seeds));
     ++fed[handler.id];
     if (testing::Test::HasFailure()) return;
   }
   EXPECT_EQ(fed.size(), handlers.size()) << "every handler was fed";
   fmt::print("{} messages to {} handlers ({} with sound bodies to spoil); {} lost-connection restarts.\n", count,
              handlers.size(), withSeeds, target.Restarts());
+}
+
+// A message may come before the player has loaded, which some handlers must cope with and the rest must drop.
+TEST(HostileInput, EveryHandledMessageWhileTheGameStarts) {
+  Journey game({.waitForPlayer = false});
+  const auto isLoggedIn = [&] {
+    try {
+      return !game.GetSession().IsLoaded();
+    } catch (const std::runtime_error&) {
+      return false;
+    }
+  };
+  game.WaitUntil("the login", isLoggedIn, 60);
+
+  const std::span<const Handler> handlers = AllHandlers();
+  Mutator mutator(FuzzSeed());
+  const int count = FuzzCount(static_cast<int>(handlers.size()) * 2);
+  for (int i = 0; i < count && !IsLoaded(); ++i) {
+    const Handler& handler = handlers[i % handlers.size()];
+    PacketWriteRequest packet;
+    for (uint8_t byte : AnyBody(mutator, {})) packet.addByte(byte);
+    if (isLoggedIn()) game.GetSession().Send(handler.id, packet);
+    game.RunFrames();
+  }
+  game.WaitUntil("the game to load", IsLoaded, 120);
+  game.WaitForPlayer();
+  game.TakeErrors();
 }
 
 }  // namespace
