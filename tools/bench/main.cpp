@@ -9,7 +9,9 @@
 
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "allocation_count.h"
 #include "characters/remote/enemies.h"
@@ -17,12 +19,14 @@
 #include "engine/render/render.h"
 #include "engine/scene/loop.h"
 #include "player/player.h"
+#include "protocol/network.h"
 #include "protocol/wire/packet_write_request.h"
 #include "protocol/wire/server_event.h"
 #include "server/game_server.h"
 #include "server/login_answer.h"
 #include "server/modules/presence.h"
 #include "server/session.h"
+#include "startup/core.h"
 #include "startup/settings/game_settings.h"
 #include "startup/world/world_sites.h"
 #include "support/driver.h"
@@ -251,6 +255,59 @@ Figures Start() {
   return figures;
 }
 
+bool IsLoaded() { return Core::Exists() && Core::Instance()->network && Core::Instance()->network->IsPlayerLoaded(); }
+
+// What the process holds, read from /proc.
+struct Holdings {
+  double residentMib = 0;
+  long threads = 0, openFiles = 0;
+
+  static Holdings Now() {
+    const auto count = [](const char* folder) {
+      return static_cast<long>(std::distance(std::filesystem::directory_iterator(folder), {}));
+    };
+    long pages = 0, resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+      if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+      std::fclose(statm);
+    }
+    return {resident * sysconf(_SC_PAGESIZE) / 1048576.0, count("/proc/self/task"), count("/proc/self/fd")};
+  }
+};
+
+// An hour of game time in twenty stretches: each looks at the phone, calls a car, drives, and ends with the server
+// going down and up again.
+Figures Soak() {
+  constexpr int kStretches = 20;
+  constexpr int kStretchesInTenMinutes = 3;
+  Journey game({.bots = 8});
+  FrameRecorder recorder;
+  recorder.SetOn(true);
+  Holdings early;
+  for (int stretch = 0; stretch < kStretches; ++stretch) {
+    if (stretch == kStretchesInTenMinutes) early = Holdings::Now();
+    game.Tap("Hud/Phone");
+    game.RunFor(5);
+    game.Tap("Phone/Close");
+    StartDriving(game, 1 + stretch % 6);
+    DriveFor(game, 150);
+    game.SetServerUp(false);
+    game.WaitUntil("the lost connection", [] { return !IsLoaded(); });
+    game.SetServerUp(true);
+    game.WaitUntil("the game to load again", IsLoaded, 120);
+    game.WaitForPlayer();
+    game.TakeErrors();
+  }
+  const Holdings last = Holdings::Now();
+  Figures figures = Summarise("soak", recorder);
+  figures.note = fmt::format(
+      "{:.0f} s of game time; resident {:.0f} MiB after ten minutes, {:.0f} MiB at the end ({:+.1f} %); threads {} and "
+      "{}; open files {} and {}",
+      recorder.frames.size() * Journey::kFrame, early.residentMib, last.residentMib,
+      (last.residentMib / early.residentMib - 1) * 100, early.threads, last.threads, early.openFiles, last.openFiles);
+  return figures;
+}
+
 Figures Run(const std::string& scenario) {
   if (scenario == "street") return Street(scenario, GraphicType::Low);
   if (scenario == "street-normal") return Street(scenario, GraphicType::Normal);
@@ -259,6 +316,7 @@ Figures Run(const std::string& scenario) {
   if (scenario == "crowd-x10") return CrowdOf(scenario, 2000, 1000);
   if (scenario == "stream") return Stream();
   if (scenario == "start") return Start();
+  if (scenario == "soak") return Soak();
   throw std::invalid_argument("no scenario " + scenario);
 }
 
@@ -283,7 +341,8 @@ void Print(const Figures& figures, bool isJson) {
 }  // namespace Velmora
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> all = {"street", "street-normal", "square", "crowd", "crowd-x10", "stream", "start"};
+  const std::vector<std::string> all = {"street",    "street-normal", "square", "crowd",
+                                        "crowd-x10", "stream",        "start",  "soak"};
   CLI::App app("Plays the client through set scenes and prints what its frames cost.");
   bool isJson = false;
   std::vector<std::string> scenarios;
