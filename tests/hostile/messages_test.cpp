@@ -10,9 +10,10 @@
 #include "mutator.h"
 #include "protocol/handlers/handler.h"
 #include "protocol/network.h"
+#include "server/modules/presence.h"
 #include "server/session.h"
 #include "startup/core.h"
-#include "support/hex.h"
+#include "support/driver.h"
 #include "support/journey.h"
 
 namespace Velmora {
@@ -66,7 +67,24 @@ Bytes AnyBody(Mutator& mutator, const std::vector<Bytes>& seeds) {
 // Sends one message and plays on until the game is back, however it took it.
 class Target {
  public:
-  explicit Target(JourneyOptions options = {.bots = 2}) : _game(std::move(options)) {}
+  Target() : _game({.bots = 2}) {}
+
+  // A little play that makes the server send the messages of other players and cars, whose bodies are sound ones
+  // to spoil.
+  void Rehearse() {
+    const Vec3 near = Server::Presence::kStartPosition + Vec3(-3, 0, 7);
+    _other.emplace(_game.Join("Greta", R"({"garage": [{"model": 1}]})"));
+    _other->ReportOnFoot(near, {});
+    _game.RunFor(1);
+    _other->SpawnCar(0, near, {0, 90, 0});
+    _game.RunFor(1);
+    _other->EnterOwnCar();
+    _other->ReportCar(near + Vec3(2, 0, 0), {0, 90, 0});
+    _game.RunFor(1);
+    _other->LeaveCar(near + Vec3(0, 0, -2.5f));
+    _game.RunFor(1);
+    ParkCar(_game, 1, near + Vec3(0, 0, 12));
+  }
 
   Journey& Game() { return _game; }
   int Restarts() const { return _restarts; }
@@ -99,11 +117,13 @@ class Target {
 
  private:
   Journey _game;
+  std::optional<ScriptedPlayer> _other;
   int _restarts = 0;
 };
 
 TEST(HostileInput, EveryHandledMessage) {
   Target target;
+  target.Rehearse();
   const std::span<const Handler> handlers = AllHandlers();
   std::map<ServerEvent, std::vector<Bytes>> sound;
   for (const Handler& handler : handlers) {
