@@ -2,13 +2,14 @@
 
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
+#include "tuning/tuning_controller.h"
 #include "vehicles/cameras/korvel_camera.h"
 #include "vehicles/car_controller.h"
 #include "vehicles/own_car/car_access.h"
 
 namespace Velmora {
 
-Player::Player() = default;
+Player::Player() : TuningController(std::make_unique<Velmora::TuningController>()) {}
 Player::~Player() = default;
 
 Ref<Player> Player::instance() {

@@ -20,14 +20,17 @@ class CharacterInput;
 class CheckInputTypeIsKeyboard;
 class DayNightCycle;
 class Enemies;
+class GPS_Points_Game;
 class InteriorChanger;
 class InteriorSeats;
 class Inventory;
 class ItemController;
 class LoadingScreen;
 class Network;
+class PlayerGps;
 class PlayerUI;
 class SeatsController;
+class TuningController;
 class UI_Music_Player;
 class World;
 enum class RewardType;
@@ -120,6 +123,8 @@ class Player : public Component, public OwnCar, public PlayerBalances {
   Ref<InteriorChanger> _interiorChanger;
   Ref<Velmora::SeatsController> SeatsController;
   Ref<InteriorSeats> _worldSeats;
+  Ref<GPS_Points_Game> _gps;  // the road graph; the active one until a construction project brings its own
+  Ref<PlayerGps> gps;         // the route on the road
   Ref<Inventory> _inventory;
   Ref<ItemController> _itemController;
   Ref<ui::InputField> inputFieldChat_near_Clan;
@@ -129,6 +134,7 @@ class Player : public Component, public OwnCar, public PlayerBalances {
 
   std::unique_ptr<CarController> carController;
   Ref<Enemies> enemies;  // the other players and their cars
+  std::unique_ptr<Velmora::TuningController> TuningController;
   Ref<UI_Music_Player> uI_Music_Player;
 
   Ref<Network> network;

@@ -2,6 +2,7 @@
 #include "player/player_ui.h"
 #include "protocol/network.h"
 #include "rewards/ads/ad_placements.h"
+#include "tuning/car_rental.h"
 #include "vehicles/hud/no_fuel_window.h"
 
 namespace Velmora {
@@ -12,6 +13,8 @@ void Player::OnRewarded(RewardType rewardType) {
     case RewardType::MoneyBooster:
       network->Send(ServerAction::EarnAdReward, PacketWriteRequest().addInt(static_cast<int>(rewardType)));
       break;
+    case RewardType::RentCar: playerUI->carRental->OnRentCarRewarded(); break;
+    case RewardType::AdditionalRentCarTime: playerUI->carRental->OnAdditionalRentCarTime(); break;
     case RewardType::WorkReward: network->Send(ServerAction::MultiplyTransportationReward); break;
     case RewardType::NoFuel:
       playerUI->noFuelWindow->TopUp();

@@ -1,6 +1,7 @@
 // What the player does every frame and every fixed step.
 
 #include "engine/core/time.h"
+#include "navigation/gps_points_game.h"
 #include "places/interiors/interior_changer.h"
 #include "player/player.h"
 #include "player/player_ui.h"
@@ -13,6 +14,7 @@
 namespace Velmora {
 
 void Player::OnFixedStep() {
+  if (_gps) _gps->Process();
   if (arrival.IsPending()) SettleAfterWait();
   if (!isLoaded) return;
   SendReports();

@@ -6,6 +6,8 @@
 #include "characters/rig/hat_changer.h"
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
+#include "inventory/inventory.h"
+#include "inventory/items/item.h"
 #include "places/interiors/interior_changer.h"
 #include "player/on_foot/character_camera.h"
 #include "player/player.h"
@@ -14,6 +16,7 @@
 #include "startup/analytics/technical_analytics_logger.h"
 #include "startup/platform/multi.h"
 #include "startup/world/world.h"
+#include "tuning/tuning_controller.h"
 #include "uikit/loading_screen.h"
 
 namespace Velmora {
@@ -33,11 +36,14 @@ int SkinOfLogin(const std::vector<int>& owned, size_t skinCount) {
 
 void Player::OnWake() {
   isCursorLock = true;
+  TuningController->Initialize(*this);
   _loadingScreen->Show();
   if (!BindNetwork()) {
     SetEnabled(false);
     return;
   }
+  _inventory->Initialize();
+  _itemController->Initialize();
   CallAfter(kLoadPlayerDelay, &Player::LoadPlayer);
   network->Send(ServerAction::RequestTops);
   Multi::Instance().analytics->GameIsReady();
@@ -80,6 +86,9 @@ void Player::LoadPlayer() {
 
   LoadBalances();
   playerUI->myCars = std::exchange(network->startMyCars, {});
+  playerUI->NextGarageSlotPriceType = network->StartNextGarageSlotPriceType;
+  playerUI->NextGarageSlotPrice = network->StartNextGarageSlotPrice;
+  playerUI->OnGarageChanged();
   world->Initialize();
   // After the world, which has begun to load the catalogue that lists the interiors.
   _interiorChanger->Enter(network->StartInteriorId, false);
@@ -98,6 +107,7 @@ void Player::LoadPlayer3() {
   isLoaded = true;
 
   isLoadPlayerProcess = true;
+  _inventory->UpdateItemsCount();
   network->Send(ServerAction::OnPlayerLoad);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "player/interval.h"
 #include "player/player.h"
+#include "player/player_ui.h"
 #include "protocol/network.h"
 #include "vehicles/car_player.h"
 #include "vehicles/driving/korvel_truck_trailer.h"
@@ -41,6 +42,8 @@ PacketWriteRequest CarSample(const Player& player) {
 }  // namespace
 
 void Player::SendReports() {
+  // The car stands in the tuning garage, high above the street.
+  if (playerUI->isTuningGarage) return;
   const bool isDue = HasPassed(kReportInterval, lastTimeSendData);
   if (isDue) {
     lastTimeSendData = Time::Now();

@@ -20,9 +20,11 @@ class Garage;
 class GaragePage;
 class InventorySlots;
 class ItemCarView;
+class Map;
 class MoneyBooster;
 class NicknameView;
 class NoFuelWindow;
+class PassengersPanel;
 class Phone;
 class Player;
 class Popup;
@@ -31,6 +33,7 @@ class RentalOffer;
 class ServerNotices;
 class SkinSelectorView;
 class Teleporter;
+class UI_Tuning;
 class UpdateGamePanel;
 class YandexAuthPopup;
 
@@ -71,13 +74,15 @@ class PlayerUI : public Component {
 
   Event<> OnBalancesChanged;  // money, diamonds or resources
   Event<> OnMobileOpened;
-  Event<> OnMobileClosed;  // also when it was not open
+  Event<> OnMobileClosed;   // also when it was not open
+  Event<> OnGarageChanged;  // myCars and the next slot's price
 
   // Set by the scene.
   Hud hud;
   std::vector<Ref<ui::Canvas>> canvases;  // those that ChangeInterface switches
   BalanceWidgets balances;
   Ref<Phone> phone;
+  Ref<Velmora::Map> map;
   Ref<SkinSelectorView> _skinSelectorView;
   Ref<NicknameView> nicknameView;
   Ref<ChangeNicknameResultView> _changeNicknameResultView;
@@ -85,6 +90,7 @@ class PlayerUI : public Component {
   Ref<ActionButton> _actionButton;
   Ref<PopupTriggerActionButton> _popupTriggerActionButton;
   Ref<Velmora::InventorySlots> InventorySlots;
+  Ref<PassengersPanel> panelPlayersCar;
   Ref<MoneyBooster> moneyBooster;
   Ref<ServerNotices> serverNotices;
   Ref<Player> player;
@@ -99,12 +105,14 @@ class PlayerUI : public Component {
   Ref<CarRental> carRental;
   Ref<NoFuelWindow> noFuelWindow;
   Ref<Camera> cameraGarage;  // films the car that the phone's garage shows
+  Ref<UI_Tuning> tuning;
 
   std::vector<MyCars> myCars;  // the garage, by slot
   PriceType NextGarageSlotPriceType = PriceType::None;
   int NextGarageSlotPrice = 0;
 
   bool isMobile = false;  // the phone is open
+  bool isTuningGarage = false;
 
  private:
   void OnWake() override;

@@ -1,5 +1,6 @@
 #include "player/teleporter.h"
 
+#include "characters/seats/seats_controller.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigid_body.h"
@@ -22,6 +23,7 @@ constexpr GroundSearch::Rings kNearRings{10, 4, 5, 12, 5};
 
 // Without the speed of the fall that led here.
 void PutDown(Player& player, Vec3 position) {
+  player.SeatsController->GetUp();
   Object& object = *player.GetTransformPlayer();
   player.IsTeleporting = true;
   if (player.InCar()) player.carPlayer->TeleportFix();

@@ -6,6 +6,7 @@
 #include "vehicles/hud/car_toggle_buttons.h"
 #include "vehicles/hud/no_fuel_window.h"
 #include "vehicles/hud/ui_music_player.h"
+#include "vehicles/passengers/passengers_panel.h"
 
 namespace Velmora {
 
@@ -14,6 +15,7 @@ void BuildCars(Player& player) {
   CarToggleButtons::Build(player);
   player.uI_Music_Player = UI_Music_Player::Build(player);
   player.playerUI->noFuelWindow = NoFuelWindow::Build(player);
+  player.playerUI->panelPlayersCar = PassengersPanel::Build(player);
 }
 
 }  // namespace Velmora

@@ -10,7 +10,6 @@
 namespace Velmora {
 
 class EnemieCanvasScript;
-class EnemieScript;
 struct TuningData;
 
 // Another player's vehicle. It has no physics: something else moves it, and this makes the movement look and sound
@@ -31,12 +30,6 @@ class EnemyCar : public PooledVehicle, public SimulatedRevs {
   void SetAirSuspension(bool on);
   void SetCabriolet(bool open);
   void SetHeadlights(bool open);
-
-  // The character of a skin in a seat, with the hat that the vehicle imposes or else its own. Seats out of range are
-  // ignored.
-  void SetSkin(int seatIndex, int skinId, HatType hat = HatType::None);
-  void RemoveSkin(int seatIndex);
-  void RemoveSkins();
 
   // Ends the engine's starting after that many seconds.
   void DisableStartEngine(float duration);
@@ -72,7 +65,6 @@ class EnemyCar : public PooledVehicle, public SimulatedRevs {
   bool isDriverPlace = false;
   bool isMine = false;  // the local player rides in it
   bool isQuest = false;
-  std::vector<Ref<EnemieCanvasScript>> playersPlacesTemp;  // the plate of each seat's occupant
 
   bool EngineIsRunning = false;
   bool isStartEngine = false;  // the starter is heard
@@ -91,11 +83,6 @@ class EnemyCar : public PooledVehicle, public SimulatedRevs {
   void RunEngine(float distance);
   void TurnWheels(float distance, Vec3 frontWheelMovement);
 
-  struct Seated {
-    Ref<EnemieScript> character;
-    int skin = -1;
-  };
-  std::vector<Seated> _seated;  // by seat
   std::optional<Trace> _trace;
   double _nextDistanceCheck = 0;
   bool _hadDriver = false;

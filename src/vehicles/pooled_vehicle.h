@@ -9,6 +9,8 @@
 namespace Velmora {
 
 class CarBase;
+class EnemieCanvasScript;
+class VehicleSeat;
 
 // What a driven vehicle and another player's have in common: looks, moving parts and seats.
 class PooledVehicle : public PooledObject {
@@ -17,10 +19,18 @@ class PooledVehicle : public PooledObject {
   CarBase& Base() const;
   bool HasBase() const { return !isBoat; }
 
+  // The character of a skin in a seat, with the hat that the vehicle imposes or else its own. Seats that the vehicle
+  // lacks are ignored.
+  void SetSkin(int seatIndex, int skinId, HatType hat = HatType::None);
+  void RemoveSkin(int seatIndex);
+  void RemoveSkins();
+
   bool isBoat = false;
-  std::vector<Ref<Object>> playersPlaces;  // on the cushions; the first is the driver's
-  HatType _hatType = HatType::None;        // worn by all aboard; none leaves them their own
-  CarFeatures _features;                   // the car's own, as opposed to those of a body
+  std::vector<Ref<Object>> playersPlaces;                  // on the cushions; the first is the driver's
+  std::vector<Ref<VehicleSeat>> _vehicleSeats;             // on the same, to show who sits there
+  std::vector<Ref<EnemieCanvasScript>> playersPlacesTemp;  // the plate of each seat's occupant
+  HatType _hatType = HatType::None;                        // worn by all aboard; none leaves them their own
+  CarFeatures _features;                                   // the car's own, as opposed to those of a body
   Ref<CarBase> _base;
 
  protected:

@@ -1,37 +1,17 @@
 // What a crowd of other players and cars costs a frame.
 
 #include <chrono>
-#include <cstdlib>
-#include <new>
 
 #include "characters/remote/enemies.h"
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/scene/loop.h"
+#include "journeys/allocation_count.h"
 #include "player/player.h"
 #include "server/game_server.h"
 #include "server/login_answer.h"
 #include "server/modules/presence.h"
 #include "support/journey.h"
-
-namespace {
-
-// What the main thread allocates while it counts.
-thread_local bool tIsCounting = false;
-thread_local long tAllocations = 0;
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (tIsCounting) ++tAllocations;
-  if (void* memory = std::malloc(size ? size : 1)) return memory;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace Velmora {
 namespace {
@@ -132,11 +112,11 @@ TEST(RemoteCrowd, TwoHundredPlayersAndAHundredCarsInRange) {
     game.RunFrames();
     frames.push_back(timer.LastMilliseconds());
     const Clock::time_point start = Clock::now();
-    tAllocations = 0;
-    tIsCounting = true;
-    registry.FramePass();
-    tIsCounting = false;
-    allocations += tAllocations;
+    {
+      const AllocationCount counting;
+      registry.FramePass();
+      allocations += counting.Count();
+    }
     passes.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
   }
   EXPECT_EQ(allocations, 0) << "the registry's frame pass allocates nothing once the crowd is there";

@@ -10,7 +10,10 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/ui/label.h"
+#include "navigation/map/icon.h"
+#include "navigation/map/map.h"
 #include "player/player.h"
+#include "player/player_ui.h"
 #include "protocol/network.h"
 #include "server/game_server.h"
 #include "server/modules/presence.h"
@@ -74,6 +77,14 @@ float Jerk(Journey& game, const Object& object, int frames) {
   return jerk;
 }
 
+std::vector<const Icon*> IconsOf(const Map& map, IconType type) {
+  std::vector<const Icon*> found;
+  for (const Ref<Icon>& icon : map.Icons()) {
+    if (icon->iconType == type) found.push_back(&*icon);
+  }
+  return found;
+}
+
 TEST(RemotePlayers, AnotherPlayerWalksUpNamedAsTypedAndVanishesOnLeaving) {
   Journey game;
   const Vec3 me = Server::Presence::kStartPosition;
@@ -95,10 +106,18 @@ TEST(RemotePlayers, AnotherPlayerWalksUpNamedAsTypedAndVanishesOnLeaving) {
   EXPECT_NEAR(Distance(record.transform->Position(), reported), 0.7f, 0.3f);
   EXPECT_LT(Jerk(game, *record.transform, 60), 0.01f);
 
+  // On the map too, where the avatar is.
+  const Map& map = *game.GetPlayer().playerUI->map;
+  ASSERT_EQ(IconsOf(map, IconType::Enemy).size(), 1u);
+  const Vec3 shown = game.GetPlayer().ToWorld(record.transform->Position());
+  EXPECT_LT(glm::distance(IconsOf(map, IconType::Enemy)[0]->MapPosition(), Vec2(shown.x / 2, shown.z / 2 - 1024)),
+            0.5f);
+
   other.Quit();
   game.WaitUntil(
       "the player to go", [&] { return !Registry(game).FindPlayer(other.Id())->isInit; }, 1);
   EXPECT_FALSE(game.Sees("<color=red>x"));
+  EXPECT_TRUE(IconsOf(map, IconType::Enemy).empty()) << "the icon leaves the map with the player";
 }
 
 TEST(RemotePlayers, AWalkStaysSmoothWhenReportsArriveUpTo200MsLate) {

@@ -120,6 +120,14 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"maintenance", LoginResult::Maintenance, "Under maintenance!", "Menu/UnderMaintenance"}),
     [](const auto& info) { return info.param.name; });
 
+TEST(StartUp, ALoginResultOfNoKnownMeaningChangesNothing) {
+  Journey game({.waitForPlayer = false, .answer = [](LoginAnswer& answer) { answer.result = LoginResult{2}; }});
+  game.RunFor(20);
+  EXPECT_EQ(game.Text("StartScreen/Progress"), Translate("Menu/Authorization"));
+  EXPECT_EQ(game.Sent().Count(ServerAction::SendGameTime), 0);
+  EXPECT_EQ(game.Sent().Count(ServerAction::OnTestInternet), 1);
+}
+
 TEST(StartUp, ABanThatRunsOutLetsThePlayerIn) {
   bool isBanned = true;
   Journey game({.waitForPlayer = false, .answer = [&](LoginAnswer& answer) {
@@ -132,6 +140,16 @@ TEST(StartUp, ABanThatRunsOutLetsThePlayerIn) {
   EXPECT_TRUE(game.IsShown("BanDuration"));
   game.Shot("refused_ban_countdown");
   game.WaitForPlayer();
+}
+
+TEST(StartUp, MessagesForThePlayerThatComeBeforeItAreDropped) {
+  Journey game({.account = R"({"money": 20000})", .waitForPlayer = false});
+  game.WaitForText(Translate("Menu/Checking the Internet connection"));
+  game.Push(ServerEvent::getSetLocation, PacketWriteRequest().addVec3({0, 300, 0}).addVec3({}));
+  game.Push(ServerEvent::getUpdateMoneys, PacketWriteRequest().addInt(5));
+  game.WaitForPlayer();
+  ExpectStandingAtTheStart(game);
+  EXPECT_EQ(game.Text("Hud/Money"), "20,000");
 }
 
 TEST(StartUp, AnAnnouncementWaitsToBeRead) {

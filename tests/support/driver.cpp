@@ -84,10 +84,14 @@ Korvel_VehicleController& StartDriving(Journey& game, int carId) {
 }
 
 void DriveTo(Journey& game, Vec3 destination, double seconds) {
+  DriveAlong(game, FindRoute(game.Position(), destination), seconds);
+}
+
+void DriveAlong(Journey& game, std::vector<Vec3> route, double seconds, const std::function<void()>& step) {
   const Korvel_VehicleController& car = *game.GetPlayer().car_Korvel;
-  const std::vector<Vec3> route = FindRoute(game.Position(), destination);
   std::span<const Vec3> ahead = route;
   const auto drive = [&] {
+    if (step) step();
     const Vec3 here = game.Position();
     const float lookAhead = 5 + car.ForwardSpeed() * 0.4f;
     while (!ahead.empty() && Distance(here, ahead.front()) < lookAhead) ahead = ahead.subspan(1);

@@ -14,5 +14,7 @@ void GetIn(Journey& game);
 Korvel_VehicleController& StartDriving(Journey& game, int carId = 1);
 // Follows the lanes with the gamepad to the one nearest that world position, and stops.
 void DriveTo(Journey& game, Vec3 destination, double seconds = 900);
+// Follows these world positions with the gamepad, and stops after the last. `step` runs every frame of the drive.
+void DriveAlong(Journey& game, std::vector<Vec3> route, double seconds = 900, const std::function<void()>& step = {});
 
 }  // namespace Velmora

@@ -3,10 +3,17 @@
 #include "server/modules/ad_rewards.h"
 #include "server/modules/balances.h"
 #include "server/modules/cars.h"
+#include "server/modules/chat.h"
 #include "server/modules/fuel.h"
+#include "server/modules/garage.h"
+#include "server/modules/gestures.h"
+#include "server/modules/items.h"
 #include "server/modules/presence.h"
 #include "server/modules/profile.h"
+#include "server/modules/seats.h"
+#include "server/modules/showroom.h"
 #include "server/modules/tops.h"
+#include "server/modules/tuning.h"
 
 namespace Velmora::Server {
 
@@ -15,9 +22,16 @@ void AddModules(GameServer& server) {
   server.Add<AdRewards>();
   server.Add<Profile>();
   server.Add<Tops>();
+  server.Add<Seats>();  // before the presence, which moves the player to another interior
   server.Add<Presence>();
+  server.Add<Chat>();
+  server.Add<Gestures>();
   server.Add<Cars>();
   server.Add<Fuel>();
+  server.Add<Items>();
+  server.Add<Garage>();
+  server.Add<TuningShop>();
+  server.Add<Showroom>();
   server.Add<Bots>();
 }
 

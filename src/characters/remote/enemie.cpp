@@ -9,7 +9,10 @@ void Enemie::SetIsAFK(bool value) {
   if (enemieScript) enemieScript->SetIsAFK(value);
 }
 
-void Enemie::SetSeatId(int value) { _seatId = value; }
+void Enemie::SetSeatId(int value) {
+  _seatId = value;
+  if (enemieScript) enemieScript->TakeSeat(value);
+}
 
 void Enemie::CheckMusic(int music, int track) {
   if (music == player_music_star && track == player_music_track_star) return;

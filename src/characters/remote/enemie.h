@@ -15,6 +15,7 @@ class Animator;
 class AudioSource;
 class EnemieScript;
 class EnemyCar;
+class Icon;
 
 // One other player, or one other player's car, as the registry knows it. Times are frame times in seconds.
 class Enemie {
@@ -49,6 +50,7 @@ class Enemie {
   Ref<Animator> animator;
   Ref<EnemieScript> enemieScript;  // players
   Ref<EnemyCar> enemyCar;          // cars
+  Ref<Icon> MapIcon;               // while described
 
   // Players.
   int model = 0;  // the character's skin, or the car's catalogue id

@@ -7,8 +7,11 @@
 #include "characters/rig/hand_cargo_changer.h"
 #include "characters/rig/hand_item_changer.h"
 #include "characters/rig/hat_changer.h"
+#include "characters/seats/seat.h"
+#include "characters/seats/seats_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
+#include "places/interiors/interior_changer.h"
 #include "player/player.h"
 
 namespace Velmora {
@@ -45,6 +48,17 @@ void EnemieScript::SetIsAFK(bool value) {
 void EnemieScript::SetSeatPose(Velmora::SeatPose pose) {
   _seatPose = pose;
   animator->SetFloat(Parameters::SeatPose, static_cast<float>(pose));
+}
+
+void EnemieScript::TakeSeat(int seatId) {
+  if (GetObject().IsShown()) StartRoutine(SeatPoseRoutine(seatId));
+}
+
+Routine EnemieScript::SeatPoseRoutine(int seatId) {
+  const Ref<Player> player = Player::instance();
+  while (player && player->_interiorChanger->IsLoading()) co_await NextFrame();
+  InteriorSeats* seats = player ? player->SeatsController->SeatsOf(IsOutside) : nullptr;
+  SetSeatPose(seats ? seats->SitDown(seatId, true) : SeatPose::None);
 }
 
 void EnemieScript::ResetSkin() {

@@ -2,6 +2,7 @@
 
 #include "characters/catalogue/character_types.h"
 #include "engine/core/math.h"
+#include "engine/core/routine.h"
 #include "engine/scene/component.h"
 
 namespace Velmora {
@@ -27,6 +28,8 @@ class EnemieScript : public Component {
 
   Velmora::SeatPose SeatPose() const { return _seatPose; }
   void SetSeatPose(Velmora::SeatPose pose);
+  // Sits on a bench or chair of the set that IsOutside names, taken by force, once no interior is loading; -1 stands.
+  void TakeSeat(int seatId);
   // In a vehicle's seat: no footsteps.
   void SetIsTransportSkin() { _isTransport = true; }
   // Back to standing, as the pool keeps it.
@@ -50,6 +53,7 @@ class EnemieScript : public Component {
   void OnWake() override;
   void OnFrame() override;
   void PlayFootsteps();
+  Routine SeatPoseRoutine(int seatId);
 
   Ref<Velmora::CharacterSkin> _skin;
   Ref<Velmora::HandItemChanger> _handItemChanger;

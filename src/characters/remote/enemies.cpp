@@ -5,6 +5,7 @@
 #include "characters/character_animation_parameters.h"
 #include "characters/remote/enemie_canvas_script.h"
 #include "characters/remote/enemie_script.h"
+#include "characters/seats/seats_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -130,7 +131,10 @@ void Enemies::FramePass() {
     const Vec3 point = reference->Position();
     for (auto& [id, record] : enemies) UpdatePlayer(record, now, serverTime, point);
     for (const int id : enemiesForRemove) {
-      DropSamples(enemies.at(id));
+      Enemie& record = enemies.at(id);
+      if (player->SeatsController) player->SeatsController->GetUp(id, record.IsOutsideBackup);
+      DropSamples(record);
+      RemoveFromMap(record);
       enemies.erase(id);
     }
     enemiesForRemove.clear();
@@ -138,6 +142,7 @@ void Enemies::FramePass() {
     for (auto& [id, record] : cars) UpdateCar(record, now, serverTime, point);
     for (const int id : enemiesForRemove) {
       DropSamples(cars.at(id));
+      RemoveFromMap(cars.at(id));
       cars.erase(id);
     }
     enemiesForRemove.clear();
@@ -235,6 +240,7 @@ void Enemies::DeinitPlayer(Enemie& record) {
   record.transform = nullptr;
   record.enemieScript = nullptr;
   record.animator = nullptr;
+  RemoveFromMap(record);
 }
 
 void Enemies::DespawnRemotePlayer(Enemie& record) {

@@ -18,9 +18,11 @@ class EnemieCanvasScript;
 class Network;
 class PacketReadRequest;
 class Player;
+class PooledVehicle;
 struct CarTogglesState;
 struct PacketWriteRequest;
 struct TuningData;
+enum class IconType;
 
 // The other players around the local one, and their cars, as the server reports them. Each is shown half a second in
 // the past, between the two samples that bracket that moment; those farther than 150 m go back to the pools, and those
@@ -65,8 +67,12 @@ class Enemies : public Component {
   // Opens the bubble of a player who is shown, walking or seated, for 10 s. The text is shown as typed.
   void ShowChatMessage(int playerId, std::string_view text);
   void SetCarToggles(int carId, CarTogglesState toggles);
-  // Shows in the seat of a shown car the character that its nameplate names.
-  void SetSkinInCar(int carId, int seatIndex);
+  // A seat of any vehicle, the player's own too: its occupant's plate and character. A plate that names someone else
+  // is rebuilt; one that names the same player keeps the skin and hat that it had. The player is no longer shown
+  // walking.
+  void ApplyPassenger(PooledVehicle& vehicle, int seat, int playerId, int skin, int hat, const std::string& name,
+                      const std::string& clan, const std::array<int, 3>& tops);
+  void ClearPassenger(PooledVehicle& vehicle, int seat);
 
   // Once a frame: moves everyone shown, culls and forgets, closes a bubble and asks for descriptions. It allocates
   // nothing once the pools have grown to the crowd.
@@ -167,6 +173,10 @@ class Enemies : public Component {
   void UpdateMusic(Enemie& record, float distance);
   void StopMusic(Enemie& record);
   void DeinitCar(Enemie& record);
+
+  // enemies_map.cpp: a described record's icon, which follows its shown object, and its release.
+  void ShowOnMap(Enemie& record, IconType iconType);
+  static void RemoveFromMap(Enemie& record);
 
   // enemies_ride.cpp
   int RiddenCarId() const;

@@ -256,6 +256,7 @@ void Enemies::DeinitCar(Enemie& record) {
   if (record.enemyCar) RemoveCarToPool(record);
   record.transform = nullptr;
   record.enemyCar = nullptr;
+  RemoveFromMap(record);
 }
 
 void Enemies::RemoveCarToPool(Enemie& record) {

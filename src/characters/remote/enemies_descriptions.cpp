@@ -11,6 +11,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "navigation/map/map_icons_datas.h"
 #include "player/player.h"
 #include "protocol/network.h"
 #include "protocol/wire/packet_read_request.h"
@@ -194,6 +195,7 @@ void Enemies::DescribePlayer(Enemie& record, const std::string& name, const std:
   plate.HideChat();
   record.SetSeatId(seatId);
   avatar.GetObject().SetPosition(kParked);
+  ShowOnMap(record, IconType::Enemy);
 }
 
 void Enemies::GetSkinEnemy(int playerId, int model) {
@@ -306,50 +308,52 @@ bool Enemies::DescribeCar(Enemie& record, int model, int owner, const TuningData
   record.isInitPosition = false;
   record.isInitInterpolation = false;
   record.isInitPositionTime = Time::Now();
+  ShowOnMap(record, IconType::EnemyCar);
   return true;
 }
 
 void Enemies::ApplySeat(Enemie& record, int seat, int playerId, int skin, int hat, const std::string& name,
                         const std::string& clan, const std::array<int, 3>& tops, bool& hasEmptySeat) {
   EnemyCar& view = *record.enemyCar;
-  Ref<EnemieCanvasScript>& slot = view.playersPlacesTemp.at(seat);
-  // A plate that names someone else belongs to the one who has left the seat.
-  if (playerId == -1 || (slot && slot->userId != playerId)) {
-    if (seat == 0) view.isDriverPlace = false;
-    view.RemoveSkin(seat);
-    RemoveEnemyCanvasToPool(slot.Get());
-    slot = nullptr;
-  }
   if (playerId == -1) {
+    if (seat == 0) view.isDriverPlace = false;
+    ClearPassenger(view, seat);
     hasEmptySeat = true;
     return;
   }
+  ApplyPassenger(view, seat, playerId, skin, hat, name, clan, tops);
+  if (seat == 0) view.isDriverPlace = true;
+  if (playerId == network->userIdServer) StartRide(record);
+}
+
+void Enemies::ApplyPassenger(PooledVehicle& vehicle, int seat, int playerId, int skin, int hat, const std::string& name,
+                             const std::string& clan, const std::array<int, 3>& tops) {
+  if (seat < 0 || seat >= std::ssize(vehicle.playersPlaces)) return;
+  vehicle.playersPlacesTemp.resize(vehicle.playersPlaces.size());
+  Ref<EnemieCanvasScript>& slot = vehicle.playersPlacesTemp[seat];
+  // A plate that names someone else belongs to the one who has left the seat.
+  if (slot && slot->userId != playerId) ClearPassenger(vehicle, seat);
   if (!slot) {
     EnemieCanvasScript& plate = GetEnemyCanvasFromPool();
     plate.userId = playerId;
     plate.skin = skin;
     plate.HatType = static_cast<HatType>(hat);
-    PlacePlate(plate, *view.playersPlaces.at(seat), view.isBoat ? enemieCanvasPositionBoat : enemieCanvasPositionCar,
+    PlacePlate(plate, *vehicle.playersPlaces[seat], vehicle.isBoat ? enemieCanvasPositionBoat : enemieCanvasPositionCar,
                player);
     slot = plate;
   }
-  SetSkinInCar(record.id, seat);
-  if (seat == 0) view.isDriverPlace = true;
+  vehicle.SetSkin(seat, slot->skin, slot->HatType);
   slot->SetName(name);
   slot->SetClan(clan);
   slot->SetTops(tops, TopColours(*network));
-  if (playerId == network->userIdServer) StartRide(record);
   if (Enemie* walker = Described(enemies, playerId)) DeinitPlayer(*walker);
 }
 
-void Enemies::SetSkinInCar(int carId, int seatIndex) {
-  const Enemie* record = Described(cars, carId);
-  if (!record || !record->enemyCar) return;
-  EnemyCar& view = *record->enemyCar;
-  if (seatIndex < 0 || seatIndex >= std::ssize(view.playersPlacesTemp)) return;
-  if (const Ref<EnemieCanvasScript>& plate = view.playersPlacesTemp[seatIndex]) {
-    view.SetSkin(seatIndex, plate->skin, plate->HatType);
-  }
+void Enemies::ClearPassenger(PooledVehicle& vehicle, int seat) {
+  vehicle.RemoveSkin(seat);
+  if (seat < 0 || seat >= std::ssize(vehicle.playersPlacesTemp)) return;
+  RemoveEnemyCanvasToPool(vehicle.playersPlacesTemp[seat].Get());
+  vehicle.playersPlacesTemp[seat] = nullptr;
 }
 
 EnemieCanvasScript* Enemies::SeatPlateOf(int playerId) {

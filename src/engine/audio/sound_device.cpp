@@ -2,6 +2,7 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <array>
@@ -112,6 +113,10 @@ class OpenAlDevice final : public SoundDevice {
   std::map<AudioClipPtr, ALuint> _buffers;
 };
 
+// Where there is no sound card, the system's sound library would fill standard error with its search for one; the
+// audio system's one line says it instead.
+void IgnoreSoundLibraryComplaint(const char*, int, const char*, int, const char*, ...) {}
+
 }  // namespace
 
 std::unique_ptr<SoundDevice> SoundDevice::Open(AudioOutput output) {
@@ -123,6 +128,7 @@ std::unique_ptr<SoundDevice> SoundDevice::Open(AudioOutput output) {
                                                AudioSystem::kLoopbackRate,
                                                0};
   const bool loopback = output == AudioOutput::Loopback;
+  if (!loopback) snd_lib_error_set_handler(IgnoreSoundLibraryComplaint);
   ALCdevice* device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
   if (!device) return nullptr;
   ALCcontext* context = alcCreateContext(device, loopback ? kLoopbackFormat : nullptr);

@@ -1,5 +1,7 @@
 #include "places/interiors/interior.h"
 
+#include "characters/seats/seat.h"
+#include "characters/seats/seat_groups.h"
 #include "places/interiors/interior_changer.h"
 #include "places/zone_marker.h"
 #include "player/player.h"
@@ -12,6 +14,7 @@ Interior& Interior::Wire(Object& root, const InteriorSpec& spec) {
   Interior& interior = root.Add<Interior>(spec);
   Object* teleportPoint = root.FindDescendant("TeleportPoint");
   interior._teleportPoint = teleportPoint ? teleportPoint : &root;
+  interior.Seats = AddSeatsOfScene(root);
   if (Object* exit = root.FindDescendant("Exit")) {
     MakeZone(*exit);
     exit->Add<InteriorExit>(spec.exitPosition);

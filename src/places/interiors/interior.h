@@ -5,6 +5,7 @@
 
 namespace Velmora {
 
+class InteriorSeats;
 class Player;
 
 // The root of an interior's scene. It places the scene in the world, puts the player inside when it arrives, and has
@@ -23,6 +24,8 @@ class Interior : public Component {
   bool ForceDayLight() const { return _spec.forceDayLight; }
   float Radius() const { return _spec.radius; }
   bool IsPublic() const { return _spec.isPublic; }
+
+  Ref<InteriorSeats> Seats;  // of its benches and chairs
 
  protected:
   void OnDestroy() override;

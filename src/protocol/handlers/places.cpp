@@ -1,3 +1,4 @@
+#include "characters/seats/seats_controller.h"
 #include "engine/core/log.h"
 #include "places/interiors/interior_changer.h"
 #include "player/player.h"
@@ -17,6 +18,7 @@ void Teleport(Network& network, PacketReadRequest& packet) {
   if (interiorId != 0) {
     player._interiorChanger->Enter(interiorId, false);
   } else {
+    player.SeatsController->GetUp();
     player._interiorChanger->Exit();
   }
   player.playerUI->CloseMobile();

@@ -17,10 +17,12 @@ void BundleMaterialLoader::OnWake() {
   KeepAcrossScenes(GetObject());
 }
 
+// A material with the cars' reflections is another copy than one without, and each is kept apart.
 std::shared_ptr<Material> BundleMaterialLoader::GetMaterial(const std::string& name, bool isCubemap,
                                                             const std::string& cubemap_name) {
-  if (const auto found = _materials.find(name); found != _materials.end()) return found->second;
-  if (_materialsInProcess.insert(name).second) StartRoutine(Load(name, isCubemap, cubemap_name));
+  const std::string key = isCubemap ? name + "#" + cubemap_name : name;
+  if (const auto found = _materials.find(key); found != _materials.end()) return found->second;
+  if (_materialsInProcess.insert(key).second) StartRoutine(Load(name, isCubemap, cubemap_name));
   return nullptr;
 }
 
@@ -31,12 +33,13 @@ Routine BundleMaterialLoader::Load(std::string name, bool isCubemap, std::string
   if (!load.Succeeded()) co_return;
 
   std::shared_ptr<Material> material = load.Value();
+  const std::string key = isCubemap ? name + "#" + cubemap_name : name;
   if (isCubemap) {
     material = material->Copy();
     if (material->HasProperty(cubemap_name)) material->SetTexture(cubemap_name, _cubemapCars);
   }
-  _materialsInProcess.erase(name);
-  _materials.emplace(name, std::move(material));
+  _materialsInProcess.erase(key);
+  _materials.emplace(key, std::move(material));
 }
 
 }  // namespace Velmora

@@ -1,5 +1,7 @@
 #include "vehicles/own_car/car_access.h"
 
+#include "characters/remote/enemies.h"
+#include "characters/seats/seats_controller.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/services/prefs.h"
@@ -13,6 +15,7 @@
 #include "vehicles/cameras/korvel_camera.h"
 #include "vehicles/car_player.h"
 #include "vehicles/driving/korvel_vehicle_controller.h"
+#include "vehicles/enemy_car.h"
 #include "vehicles/own_car/places_for_cars.h"
 
 namespace Velmora {
@@ -32,22 +35,36 @@ constexpr float kUnstickLift = 2;
 
 void CarAccess::EnterCar() {
   if (player->_interiorChanger->IsInsideOrLoading()) return;
+  if (player->SeatsController->IsSitting()) return;
   if (enterCarIdTemp_1 == kNoCar) return;
+  const Enemie* other = enterCarIdTemp_1 >= 0 ? player->enemies->FindCar(enterCarIdTemp_1) : nullptr;
+  if (enterCarIdTemp_1 >= 0 && (!other || other->isCloseDoor || other->isFullCar)) return;
   lastTimeSendSpawnToServer = Time::Now();
   if (!Prefs::Has(kFirstDoorKey)) {
     Prefs::SetInt(kFirstDoorKey, 1);
     Prefs::Save();
   }
+  if (other) return player->network->Send(ServerAction::EnterEnemyCar, PacketWriteRequest().addInt(other->id));
   player->network->Send(ServerAction::EnterExitCar, PacketWriteRequest().addBool(true));
 }
 
 void CarAccess::ExitCar() {
+  if (enterCarId >= 0) return LeaveOtherCar();
   if (!player->InCar()) return;
   if (player->car_Korvel->isBoat) {
     if (CheckPositionOpenBoatButton()) RequestExit(*_boatLanding);
   } else if (const auto side = FindExitBeside(*player->car, -1)) {
     RequestExit({player->ToWorld(*side), player->car->Euler().y});
   }
+}
+
+// Beside another player's car, on the right first; from a boat, or with both sides blocked, where the seat is.
+void CarAccess::LeaveOtherCar() {
+  const Enemie* record = player->enemies->FindCar(enterCarId);
+  const Object& seat = *player->transform_PlayerController;
+  const Ref<EnemyCar> view = record ? record->enemyCar : nullptr;
+  const std::optional<Vec3> beside = view && !view->isBoat ? FindExitBeside(view->GetObject(), 1) : std::nullopt;
+  RequestExit({player->ToWorld(beside.value_or(seat.Position())), seat.Euler().y});
 }
 
 void CarAccess::RequestExit(const Landing& landing) {
@@ -64,6 +81,7 @@ void CarAccess::_EnterCar() {
 }
 
 void CarAccess::_ExitCar() {
+  if (enterCarId >= 0) return player->enemies->OffEnterCarId();
   if (player->InCar()) {
     // The server may also put the player out unasked.
     const Object& car = *player->car;

@@ -68,6 +68,7 @@ class CarAccess : public Component {
   };
 
   void RequestExit(const Landing& landing);
+  void LeaveOtherCar();
   void TakeTheWheel();
   void LeaveTheWheel();
   void SetFuelStationStatus(bool isEnable);

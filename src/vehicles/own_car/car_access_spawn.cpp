@@ -1,3 +1,4 @@
+#include "characters/remote/enemies.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigid_body.h"
@@ -6,11 +7,13 @@
 #include "player/player_ui.h"
 #include "protocol/network.h"
 #include "rewards/ads/ads.h"
+#include "tuning/car_rental.h"
 #include "vehicles/car_controller.h"
 #include "vehicles/car_player.h"
 #include "vehicles/driving/korvel_vehicle_controller.h"
 #include "vehicles/own_car/car_access.h"
 #include "vehicles/own_car/places_for_cars.h"
+#include "vehicles/passengers/passengers_panel.h"
 
 namespace Velmora {
 namespace {
@@ -64,6 +67,8 @@ void CarAccess::_SpawnCar(int carId, const TuningData& tuning, Vec3 position, Ve
   player->car_id = carId;
   car.SetTuning(&tuning);
   car.CarControllerKorvel->useFuelConsumption = true;
+  player->playerUI->panelPlayersCar->Clear();
+  player->playerUI->carRental->OnOwnCarSpawned();
   if (!wasDriving) return;
 
   TakeTheWheel();
@@ -75,6 +80,12 @@ void CarAccess::RemoveCurrentCar() {
   if (player->InCar()) {
     player->transform_PlayerController->SetPosition(player->car->Position());
     LeaveTheWheel();
+  }
+  // The pool keeps the car; its passengers' plates and characters go back to theirs.
+  if (player->enemies) {
+    for (int seat = 0; seat < std::ssize(player->carPlayer->playersPlaces); ++seat) {
+      player->enemies->ClearPassenger(*player->carPlayer, seat);
+    }
   }
   player->carPlayer->Release();
   player->car = nullptr;

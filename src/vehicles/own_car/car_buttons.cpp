@@ -1,5 +1,6 @@
 #include "vehicles/own_car/car_buttons.h"
 
+#include "characters/remote/enemies.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/services/prefs.h"
@@ -11,6 +12,7 @@
 #include "vehicles/driving/driving_rules.h"
 #include "vehicles/driving/korvel_settings.h"
 #include "vehicles/driving/korvel_vehicle_controller.h"
+#include "vehicles/enemy_car.h"
 #include "vehicles/own_car/car_access.h"
 
 namespace Velmora {
@@ -21,6 +23,7 @@ constexpr float kFastestExit = 10;
 constexpr float kStandstill = 1;
 
 constexpr double kStuckSeconds = 4;
+constexpr float kOtherCarReach = 3;  // metres from another player's car within which its door is offered
 constexpr float kToggleSize = 56;
 
 // Hidden until it is offered.
@@ -65,16 +68,27 @@ void CarButtons::OnFrame() {
   _cameraButton->SetActive(player.InCar() && !player.car_Korvel->isBoat);
 }
 
+// The own car when it is near; else the nearest car of another player within reach, shown locked when it is locked or
+// full.
 void CarButtons::OfferDoor(bool mayAsk) {
   constexpr float kPulse = 0.04f;
   constexpr double kPulseRate = 6;
   const Player& player = *_player;
   CarAccess& access = *player.carAccess;
-  const bool near = mayAsk && access.enterCarId == CarAccess::kNoCar && player.IsCar() &&
+  const bool onFoot = mayAsk && access.enterCarId == CarAccess::kNoCar;
+  const bool near = onFoot && player.IsCar() &&
                     Distance(player.car->Position(), player.transform_PlayerController->Position()) <
                         player.car_Korvel->distanceCarOpenButton;
-  access.enterCarIdTemp_1 = near ? CarAccess::kOwnCar : CarAccess::kNoCar;
-  Button_DoorCar->SetActive(near);
+  const Enemie* other = onFoot && !near ? NearestOtherCar() : nullptr;
+  access.enterCarIdTemp_1 = near ? CarAccess::kOwnCar : other ? other->id : CarAccess::kNoCar;
+  Button_DoorCar->SetActive(near || other);
+  if (other) {
+    const bool isBoat = other->enemyCar->isBoat;
+    Button_DoorCar->SetIcon(other->isCloseDoor || other->isFullCar ? "lock"
+                            : isBoat                               ? "directions_boat"
+                                                                   : "directions_car");
+    Button_DoorCar->SetScale(1);
+  }
   if (!near) return;
 
   Button_DoorCar->SetIcon(player.car_Korvel->isBoat ? "directions_boat" : "directions_car");
@@ -82,10 +96,22 @@ void CarButtons::OfferDoor(bool mayAsk) {
   Button_DoorCar->SetScale(isNew ? 1 + kPulse * static_cast<float>(std::sin(Time::Now() * kPulseRate)) : 1);
 }
 
+const Enemie* CarButtons::NearestOtherCar() const {
+  const Ref<Enemies>& registry = _player->enemies;
+  if (!registry) return nullptr;
+  const Enemie* nearest = nullptr;
+  for (const auto& [id, record] : registry->cars) {
+    if (!record.isInit || !record.enemyCar || record.carDistance >= kOtherCarReach) continue;
+    if (!nearest || record.carDistance < nearest->carDistance) nearest = &record;
+  }
+  return nearest;
+}
+
 void CarButtons::OfferExit(bool mayAsk) {
   const Player& player = *_player;
   const bool slow = mayAsk && player.InCar() && player.speed < kFastestExit;
   Button_OpenCloseDoorCar->SetActive(slow);
+  if (player.carAccess->enterCarId >= 0) return Button_DoorExitCar->SetActive(mayAsk);
   Button_DoorExitCar->SetActive(slow &&
                                 (!player.car_Korvel->isBoat || player.carAccess->CheckPositionOpenBoatButton()));
   if (slow) Button_OpenCloseDoorCar->SetIcon(player.car_Korvel->isDoorClose ? "lock" : "lock_open");

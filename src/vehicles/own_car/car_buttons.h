@@ -7,6 +7,7 @@
 
 namespace Velmora {
 
+class Enemie;
 class Player;
 
 // The HUD's buttons for getting in and out, locking the doors, changing the view and freeing a stuck car. Each is
@@ -21,6 +22,8 @@ class CarButtons : public Component {
   void OfferDoor(bool mayAsk);
   void OfferExit(bool mayAsk);
   void OfferRotation();
+  // Null when none is within reach.
+  const Enemie* NearestOtherCar() const;
 
   Ref<Player> _player;
   Ref<ui::Button> Button_DoorCar;

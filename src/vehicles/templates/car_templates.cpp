@@ -11,6 +11,7 @@
 #include "vehicles/driving/korvel_vehicle_controller.h"
 #include "vehicles/driving/vehicle_rig.h"
 #include "vehicles/enemy_car.h"
+#include "vehicles/passengers/vehicle_seat.h"
 #include "vehicles/sounds/car_sounds.h"
 #include "vehicles/templates/car_looks.h"
 #include "vehicles/templates/model_nodes.h"
@@ -58,9 +59,28 @@ void AddShadow(Object& owner, const Bounds& hull) {
   owner.CreateChild("Shadow", Horizontal(hull.Center())).Add<BlobShadow>(size, Layers::kSceneryMask);
 }
 
+// The children of a seat that hands and feet reach for, where the model has them.
+constexpr std::pair<IKGoal, const char*> kLimbTargets[] = {{IKGoal::LeftFoot, "LeftFoot"},
+                                                           {IKGoal::RightFoot, "RightFoot"},
+                                                           {IKGoal::LeftHand, "LeftHand"},
+                                                           {IKGoal::RightHand, "RightHand"}};
+
+// Those in front sit up; those behind the first two sit lower, with less room for the legs.
+SeatPose PoseOf(int seat, bool isBoat) {
+  if (isBoat) return seat == 0 ? SeatPose::BoatStand : SeatPose::BoatSit;
+  if (seat == 0) return SeatPose::CarDriver;
+  return seat == 1 ? SeatPose::CarPassenger : SeatPose::CarPassengerBack;
+}
+
 void AddSeats(PooledVehicle& vehicle, const CarSpec& spec) {
   for (int seat = 0; seat < spec.Places; ++seat) {
-    vehicle.playersPlaces.push_back(Node(vehicle.GetObject(), fmt::format("Seat{}", seat)));
+    Object& place = Node(vehicle.GetObject(), fmt::format("Seat{}", seat));
+    vehicle.playersPlaces.emplace_back(place);
+    auto& seated = place.Add<VehicleSeat>(PoseOf(seat, spec.IsBoat()));
+    for (const auto& [goal, name] : kLimbTargets) {
+      if (Object* target = place.Find(name)) seated.inverseKinematics.push_back({.Goal = goal, .Target = target});
+    }
+    vehicle._vehicleSeats.emplace_back(seated);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.h"
 #include "engine/services/built_in.h"
 #include "server/modules/presence.h"
 
@@ -42,7 +43,7 @@ void CopyCarData(PacketReadRequest& from, PacketWriteRequest& to) {
 
 Cars::Cars(GameServer& server) : Module(server) {
   On(ServerAction::SpawnCar, &Cars::SpawnFromGarage);
-  On(ServerAction::SpawnRentalCar, &Cars::SpawnByModel);
+  On(ServerAction::SpawnRentalCar, &Cars::SpawnRental);
   On(ServerAction::SpawnBoat, &Cars::SpawnByModel);
   On(ServerAction::SendCarTransform, &Cars::Move);
   On(ServerAction::RequestEnemyCarsInfo, &Cars::Describe);
@@ -139,6 +140,13 @@ void Cars::Remove(Session& owner) {
   _carsByOwner.erase(owner.id);
 }
 
+void Cars::Retune(const Session& owner, int garageSlot, const Tuning& tuning) {
+  const auto found = _carsByOwner.find(owner.id);
+  if (found == _carsByOwner.end() || found->second.garageSlot != garageSlot) return;
+  found->second.tuning = tuning;
+  Announce(found->second);
+}
+
 void Cars::SpawnFromGarage(Session& session, PacketReadRequest& request) {
   const Vec3 position = request.getVec3();
   const Vec3 rotation = request.getVec3();
@@ -146,6 +154,19 @@ void Cars::SpawnFromGarage(Session& session, PacketReadRequest& request) {
   const auto garage = GarageOf(session);
   if (slot < 0 || slot >= std::ssize(garage)) return;
   Spawn(session, garage[slot].carId, garage[slot].tuning, position, rotation, slot);
+}
+
+// A rental is a car that the shop offers for ads, or a work vehicle; no other car comes for free.
+void Cars::SpawnRental(Session& session, PacketReadRequest& request) {
+  static const Json offers = Json::parse(BuiltIn::Read("data/cars.json")).at("shop").at("rental");
+  const Vec3 position = request.getVec3();
+  const Vec3 rotation = request.getVec3();
+  const int model = request.getInt();
+  const Json* spec = Spec(model);
+  const bool rentable = spec && (offers.contains(std::to_string(model)) || spec->value("isRental", false) ||
+                                 spec->value("type", "") == "Work");
+  if (!rentable) return Log::Info("Player {} may not rent car {}", session.id, model);
+  Spawn(session, model, {}, position, rotation);
 }
 
 void Cars::SpawnByModel(Session& session, PacketReadRequest& request) {

@@ -42,6 +42,8 @@ class Cars : public Module {
   void Spawn(Session& owner, int model, Tuning tuning, Vec3 position, Vec3 rotation, int garageSlot = kNone);
   // Takes the player's vehicle out of the world. The owner's client is not told.
   void Remove(Session& owner);
+  // The tuning of a garage slot has changed: the player's car from that slot, if it is out, shows it to onlookers.
+  void Retune(const Session& owner, int garageSlot, const Tuning& tuning);
 
   void NewAccount(Json& account) override;
   void OnLogin(Session& session, LoginAnswer& answer) override;
@@ -51,6 +53,7 @@ class Cars : public Module {
  private:
   void SpawnFromGarage(Session& session, PacketReadRequest& request);
   void SpawnByModel(Session& session, PacketReadRequest& request);
+  void SpawnRental(Session& session, PacketReadRequest& request);
   void Move(Session& session, PacketReadRequest& request);
   void EnterOrExit(Session& session, PacketReadRequest& request);
   void EnterAsPassenger(Session& session, PacketReadRequest& request);

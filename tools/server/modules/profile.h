@@ -4,13 +4,22 @@
 
 namespace Velmora::Server {
 
-// A player's name and looks. Owns "name", "skins" (the one worn first), "hats" and "hat".
+// A player's name and looks. Owns "name", "renamed" (the free rename is used), "skins" (the one worn first), "hats"
+// (a new account has every one) and "hat".
 class Profile : public Module {
  public:
-  using Module::Module;
+  static constexpr int kRenamePrice = 5000;
+
+  explicit Profile(GameServer& server);
 
   void NewAccount(Json& account) override;
   void OnLogin(Session& session, LoginAnswer& answer) override;
+
+ private:
+  void SelectOrBuySkin(Session& session, PacketReadRequest& request);
+  void ChangeAccessory(Session& session, PacketReadRequest& request);
+  void ChangeNickname(Session& session, PacketReadRequest& request);
+  bool IsTaken(const std::string& name, const Session& asker) const;
 };
 
 }  // namespace Velmora::Server

@@ -26,6 +26,14 @@ bool FellBackOnHiddenDriver() {
   return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
+// Once the last window closed, SDL would unload the graphics driver, and quitting its video subsystem would drop
+// the driver's data; what they hold would then look lost to a leak checker. Both stay for the rest of the process,
+// whose end frees them.
+void KeepDriverLoaded() {
+  static const bool isKept = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+  (void)isKept;
+}
+
 }  // namespace
 
 Window::Window(const RenderOptions& options) {
@@ -45,6 +53,7 @@ Window::Window(const RenderOptions& options) {
                              options.size.y, flags);
   if (_window) _context = SDL_GL_CreateContext(_window);
   if (!_context) Fail("A graphics driver with OpenGL ES 3.0 is needed, and none was found");
+  KeepDriverLoaded();
   const Int2 smallest = glm::min(kSmallestWindow, options.size);
   SDL_SetWindowMinimumSize(_window, smallest.x, smallest.y);
   // The loop's frame limit sets the pace.

@@ -1,0 +1,84 @@
+#include "navigation/gps_marks.h"
+
+#include <array>
+#include <nlohmann/json.hpp>
+
+#include "engine/services/built_in.h"
+
+namespace Velmora {
+namespace {
+
+constexpr std::array<std::pair<std::string_view, GpsMarkType>, 19> kNames{{
+    {"SawmillFactory", GpsMarkType::SawmillFactory},
+    {"BlockFactory", GpsMarkType::BlockFactory},
+    {"SteelFactory", GpsMarkType::SteelFactory},
+    {"CarFactory", GpsMarkType::CarFactory},
+    {"LumberingWork", GpsMarkType::LumberingWork},
+    {"StonePitWork", GpsMarkType::StonePitWork},
+    {"CargoTransportationWork", GpsMarkType::CargoTransportationWork},
+    {"FuelWork", GpsMarkType::FuelWork},
+    {"PortWork", GpsMarkType::PortWork},
+    {"Mall", GpsMarkType::Mall},
+    {"TuningGarage", GpsMarkType::TuningGarage},
+    {"DiamondAuction", GpsMarkType::DiamondAuction},
+    {"Сarousel", GpsMarkType::Сarousel},
+    {"Pier", GpsMarkType::Pier},
+    {"Taxi", GpsMarkType::Taxi},
+    {"Warehouse", GpsMarkType::Warehouse},
+    {"Race", GpsMarkType::Race},
+    {"ForkliftWork", GpsMarkType::ForkliftWork},
+    {"Apartments", GpsMarkType::Apartments},
+}};
+
+Vec3 ReadPoint(const nlohmann::json& json) { return {json.at(0), json.at(1), json.at(2)}; }
+
+}  // namespace
+
+GpsMarkType GpsMarkTypeNamed(std::string_view name) {
+  for (const auto& [known, type] : kNames) {
+    if (known == name) return type;
+  }
+  return GpsMarkType::None;
+}
+
+Vec3 GpsMarkBase::GetPosition(Vec3) const { return Vec3(0); }
+
+Vec3 GpsMarkOnePoint::GetPosition(Vec3) const { return _position; }
+
+Vec3 GpsMarkManyPoints::GetPosition(Vec3 player) const {
+  Vec3 nearest(0);
+  float best = std::numeric_limits<float>::max();
+  for (const Vec3& position : _positions) {
+    const float distance = Distance(position, player);
+    if (distance < best) {
+      best = distance;
+      nearest = position;
+    }
+  }
+  return nearest;
+}
+
+GpsData GpsData::LoadBuiltIn() {
+  GpsData data;
+  const auto places = nlohmann::json::parse(BuiltIn::Read("map/places.json"));
+  for (const auto& mark : places.at("marks")) {
+    const GpsMarkType type = GpsMarkTypeNamed(mark.at("type").get<std::string>());
+    std::vector<Vec3> positions;
+    for (const auto& point : mark.at("positions")) positions.push_back(ReadPoint(point));
+    if (positions.size() == 1) {
+      data._marks.push_back(std::make_shared<GpsMarkOnePoint>(type, positions.front()));
+    } else {
+      data._marks.push_back(std::make_shared<GpsMarkManyPoints>(type, std::move(positions)));
+    }
+  }
+  return data;
+}
+
+Vec3 GpsData::GetPosition(GpsMarkType gpsMarkType, Vec3 player) const {
+  for (const auto& mark : _marks) {
+    if (mark->GetGpsMarkType() == gpsMarkType) return mark->GetPosition(player);
+  }
+  return Vec3(0);
+}
+
+}  // namespace Velmora

@@ -1,0 +1,377 @@
+#include "navigation/map/map.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/services/built_in.h"
+#include "engine/ui/kit.h"
+#include "navigation/gps.h"
+#include "navigation/map/gps_map.h"
+#include "navigation/map/icon.h"
+#include "navigation/map/icon_info_view.h"
+#include "navigation/map/map_position_convector.h"
+#include "navigation/map/zoom_map.h"
+#include "navigation/player_gps.h"
+#include "navigation/strelka.h"
+#include "player/player.h"
+#include "vehicles/driving/korvel_vehicle_controller.h"
+
+namespace Velmora {
+namespace {
+
+constexpr float kMiniMapInset = 10;  // canvas units between a clamped icon and the window's edge
+constexpr float kFullMapInset = 24;
+constexpr double kRecentreDelay = 0.5;  // seconds at rest before the minimap snaps back to the player
+constexpr float kFullMapIconScale = 4;
+constexpr float kScaleStep = 0.2f;
+
+bool IsPlayerLayer(IconType type) {
+  using enum IconType;
+  return type == WaypointGreen || type == WaypointYellow || type == Car || type == Boat || type == PlayerArrow ||
+         type == Race || type == GpsMarker;
+}
+
+}  // namespace
+
+void Map::OnWake() {
+  Initialize();
+  _miniWindow->Pointer().OnDrag.Subscribe(this, [this](const ui::PointerEvent& event) { Drag(event, *_miniWindow); });
+  _fullWindow->Pointer().OnDrag.Subscribe(this, [this](const ui::PointerEvent& event) { Drag(event, *_fullWindow); });
+  _miniWindow->Pointer().OnClick.Subscribe(this, [this](const ui::PointerEvent& event) {
+    if (event.tapCount == 2) DoubleClickMiniMap(false);
+  });
+}
+
+void Map::Initialize() {
+  _doubleClickButton->OnClick.Subscribe(this, &Map::DoubleClickMiniMap_Key);
+  _plusScaleButton->OnClick.Subscribe(this, &Map::MiniMapPlus);
+  _minusScaleButton->OnClick.Subscribe(this, &Map::MiniMapMinus);
+  _openFullMapButton->OnClick.Subscribe(this, &Map::MiniMapFull);
+  _closeButton->OnClick.Subscribe(this, &Map::CloseMap);
+  _iconInfoView->OnSetMarker.Subscribe(this, &Map::GpsToIcon);
+  _iconInfoView->OnDeleteMarker.Subscribe(&*_gpsMap, &GpsMap::DeleteMarker);
+  _gpsMap->OnDeleteMarker.Subscribe(this, &Map::UnselectIcon);
+  _gpsMap->_legendView->OnStartSelectMobile.Subscribe(this, &Map::DisableToClickIcons);
+  _gpsMap->_legendView->OnFinishSelectMobile.Subscribe(this, &Map::EnableToClickIcons);
+  _zoomMap->OnChangeZoom.Subscribe(this, &Map::OnZoomed);
+  for (int i = 0; i < kPoolCapacity; ++i) _pool.emplace_back(Icon::Build(*_iconsParent));
+  CreateIcons();
+  _gpsMap->Initialize();
+  MiniMapReset();
+  DisableToClickIcons();
+}
+
+void Map::OnDestroy() { _followed.clear(); }
+
+Icon& Map::TakeFromPool() {
+  if (_pool.empty()) return Icon::Build(*_iconsParent);
+  Icon& icon = *_pool.back();
+  _pool.pop_back();
+  return icon;
+}
+
+ui::Element& Map::LayerOf(IconType iconType) const {
+  if (IsPlayerLayer(iconType)) return *_iconsPlayerParent;
+  if (iconType == IconType::Enemy || iconType == IconType::EnemyCar) return *_iconsEnemyParent;
+  return *_iconsParent;
+}
+
+Icon& Map::CreateIcon(IconType iconType, Vec3 position, int number) {
+  const IconData* data = MapIconsDatas::BuiltIn().GetIconData(iconType);
+  if (!data) throw std::invalid_argument("no map icon of that type");
+  Icon& icon = TakeFromPool();
+  icon.GetObject().SetParent(&LayerOf(iconType).GetObject(), Keep::LocalPose);
+  icon.Initialize(*data, number);
+  icon.OnIconClickedLeft.Subscribe(this, [this](Icon& clicked) { SelectIcon(clicked); });
+  icon.OnIconClickedRight.Subscribe(this, &Map::GpsToIcon);
+  icon.OnReleased.Subscribe(this, &Map::Forget);
+  icon.SetScale(ScaleForIconsMiniMap);
+  if (_isFullMap) icon.EnableToClick();
+  _icons.emplace_back(icon);
+  icon.SetMapPosition(MapPositionConvector::WorldToMapPosition(position));
+  icon.GetObject().SetActive(true);
+  return icon;
+}
+
+void Map::Forget(Icon& icon) {
+  icon.OnReleased.Unsubscribe(this);
+  std::erase_if(_icons, [&](const Ref<Icon>& held) { return &*held == &icon; });
+  std::erase_if(_followed, [&](const Followed& followed) { return &*followed.icon == &icon; });
+  if (_selectedIcon && &*_selectedIcon == &icon) _selectedIcon = nullptr;
+  _pool.emplace_back(icon);
+}
+
+void Map::RemoveIcons(IconType iconType) {
+  std::vector<Ref<Icon>> ofType;
+  for (const Ref<Icon>& icon : _icons) {
+    if (icon->iconType == iconType) ofType.push_back(icon);
+  }
+  for (const Ref<Icon>& icon : ofType) icon->Release();
+}
+
+void Map::Follow(Icon& icon, std::function<std::optional<Vec3>()> position) {
+  _followed.push_back({icon, std::move(position)});
+}
+
+void Map::CreateIcons() {
+  GreenWaypointIcon = CreateIcon(IconType::WaypointGreen, Vec3(0), -1);
+  YellowWaypointIcon = CreateIcon(IconType::WaypointYellow, Vec3(0), -1);
+  _carPlayerIcon = CreateIcon(IconType::Car, Vec3(0), -1);
+  _boatPlayerIcon = CreateIcon(IconType::Boat, Vec3(0), -1);
+  _gpsMap->SetMarkerIcon(CreateIcon(IconType::GpsMarker, Vec3(0), -1));
+  // Last, so that the player's own arrow is drawn over the car and the marker.
+  _arrowPlayerIcon = CreateIcon(IconType::PlayerArrow, Vec3(0), -1);
+  GreenWaypointIcon->GetObject().SetActive(false);
+  YellowWaypointIcon->GetObject().SetActive(false);
+
+  const auto places = nlohmann::json::parse(BuiltIn::Read("map/places.json"));
+  for (const auto& fixed : places.at("icons")) {
+    const auto& at = fixed.at("position");
+    CreateIcon(IconTypeNamed(fixed.at("type").get<std::string>()), {at.at(0), at.at(1), at.at(2)}, -1);
+  }
+}
+
+void Map::MoveContentTo(ui::Element& window) {
+  _content->GetObject().SetParent(&window.GetObject(), Keep::LocalPose);
+  _content->GetObject().SetSiblingIndex(0);
+}
+
+Vec2 Map::PlayerMapPosition() const {
+  const Ref<Object> body = player->GetTransformPlayer();
+  return MapPositionConvector::WorldToMapPosition(player->ToWorld(body ? body->Position() : Vec3(0)));
+}
+
+void Map::CentreOnPlayer() {
+  const float zoom = _content->GetObject().LocalScale().x;
+  _content->SetPosition(-PlayerMapPosition() * zoom);
+  KeepContentInView();
+}
+
+void Map::KeepContentInView() {
+  const ui::Element& window = _isFullMap ? *_fullWindow : *_miniWindow;
+  const float zoom = _content->GetObject().LocalScale().x;
+  const ui::Box picture = _content->LocalBox();
+  // Where the window's middle may lie in the picture, in canvas units from the map's origin.
+  const Vec2 half = window.Size() * 0.5f;
+  Vec2 low = picture.min * zoom + half;
+  Vec2 high = picture.max * zoom - half;
+  for (int axis = 0; axis < 2; ++axis) {
+    if (low[axis] > high[axis]) low[axis] = high[axis] = (picture.min[axis] + picture.max[axis]) * 0.5f * zoom;
+  }
+  _content->SetPosition(glm::clamp(_content->Position(), -high, -low));
+}
+
+void Map::OnZoomed() {
+  KeepContentInView();
+  ChangeScaleIcons();
+}
+
+void Map::Drag(const ui::PointerEvent& event, ui::Element& window) {
+  if (Input::Touches().size() >= 2) return;
+  const ui::Box box = window.ScreenBox();
+  const Vec2 units = event.delta * window.Size() / box.Size();
+  _content->SetPosition(_content->Position() + units);
+  KeepContentInView();
+  if (&window == &*_miniWindow) TimeDragDropStart = Time::Now() + kRecentreDelay;
+}
+
+void Map::ClampIconPosition() {
+  const float zoom = _content->GetObject().LocalScale().x;
+  const ui::Element& window = _isFullMap ? *_fullWindow : *_miniWindow;
+  const Vec2 centre = -_content->Position() / zoom;
+  const Vec2 half = glm::max(window.Size() * 0.5f - (_isFullMap ? kFullMapInset : kMiniMapInset), Vec2(0)) / zoom;
+  _clampMin = centre - half;
+  _clampMax = centre + half;
+}
+
+Vec2 Map::Clamped(Vec2 position) const { return glm::clamp(position, _clampMin, _clampMax); }
+
+void Map::Place(Icon& icon, std::optional<Vec2> position) {
+  icon.SetMapPosition(position ? Clamped(*position) : kParked);
+}
+
+void Map::OnFrame() {
+  if (!player->isLoaded) return;
+  PlaceIcons();
+  const bool atRest = Time::Now() > TimeDragDropStart && (!_isFullMap || _isMiniMapTaxiInit);
+  if (atRest) {
+    if (Time::Now() > _timeDragDrop || _isMiniMapTaxiInit) {
+      CentreOnPlayer();
+      _isMiniMapTaxiInit = false;
+    }
+  } else {
+    _timeDragDrop = Time::Now() + kRecentreDelay;
+  }
+}
+
+void Map::PlaceIcons() {
+  ClampIconPosition();
+  Place(*_arrowPlayerIcon, PlayerMapPosition());
+  const bool driving = player->InCar();
+  const Ref<Object> heading =
+      driving ? player->GetTransformPlayer() : Ref<Object>(player->ThirdPerson_Camera->GetObject());
+  if (heading) _arrowPlayerIcon->_iconImage->SetAngle(-heading->Euler().y);
+
+  std::optional<Vec2> parked;
+  if (player->IsCar() && !driving)
+    parked = MapPositionConvector::WorldToMapPosition(player->ToWorld(player->car->Position()));
+  const bool isBoat = player->car_Korvel && player->car_Korvel->boatDrive;
+  Place(*_carPlayerIcon, isBoat ? std::nullopt : parked);
+  Place(*_boatPlayerIcon, isBoat ? parked : std::nullopt);
+
+  if (GreenWaypointIcon->GetObject().IsActive()) Place(*GreenWaypointIcon, Vect2TempGreenWaypoint);
+  if (YellowWaypointIcon->GetObject().IsActive()) Place(*YellowWaypointIcon, Vect2TempYellowWaypoint);
+  for (const Followed& followed : _followed) {
+    const std::optional<Vec3> world = followed.position();
+    Place(*followed.icon, world ? std::optional(MapPositionConvector::WorldToMapPosition(*world)) : std::nullopt);
+  }
+}
+
+void Map::DoubleClickMiniMap(bool isScale) {
+  if (_isFullMap) return;
+  if (!isScale) _isMiniMapBig = !_isMiniMapBig;
+  _content->GetObject().SetLocalScale({_miniMapScale, _miniMapScale, 1});
+  _miniWindow->SetSize(Vec2(_isMiniMapBig ? kLargeWindow : kSmallWindow));
+  ScaleForIconsMiniMap = 1 / _miniMapScale;
+  for (const Ref<Icon>& icon : _icons) icon->SetScale(ScaleForIconsMiniMap);
+  _isMiniMapTaxiInit = true;
+}
+
+void Map::DoubleClickMiniMap_Key() {
+  DoubleClickMiniMap(false);
+  if (!_isMiniMapBig) MiniMapFull();
+}
+
+void Map::MiniMapPlus() {
+  if (_miniMapScale < 1.99f) _miniMapScale += kScaleStep;
+  DoubleClickMiniMap(true);
+}
+
+void Map::MiniMapMinus() {
+  if (_miniMapScale > 0.21f) _miniMapScale -= kScaleStep;
+  DoubleClickMiniMap(true);
+}
+
+void Map::MiniMapReset() {
+  _minimapButtons->SetActive(true);
+  _miniMapScale = _miniMapScaleTemp;
+  MoveContentTo(*_miniWindow);
+  DoubleClickMiniMap(true);
+  _isMiniMapTaxiInit = true;
+}
+
+void Map::MiniMapFull() {
+  if (_isFullMap) return;
+  MapToFull();
+  if (player->InCar()) player->EngineCarOnOff(false);
+  SetIsFullMap(true);
+}
+
+void Map::MapToFull() {
+  _miniMapScaleTemp = _miniMapScale;
+  MoveContentTo(*_fullWindow);
+  _content->GetObject().SetLocalScale({kFullMapZoom, kFullMapZoom, 1});
+  _miniMapScale = kLeastZoom;
+  _minimapButtons->SetActive(false);
+  _closeButton->SetActive(true);
+  _closeButton->SetInteractable(true);
+  ScaleForIconsMiniMap = kFullMapIconScale;
+  ChangeScaleIcons();
+  CentreOnPlayer();
+}
+
+void Map::CloseMap() {
+  if (!_isFullMap) return;
+  if (player->InCar()) player->EngineCarOnOff(true);
+  if (_gpsMap->MarkerChanged) {
+    if (Gps::Instance()) Gps::Instance()->SetMark(_gpsMap->MarkerWorldPosition);
+    _gpsMap->MarkerChangeReset();
+  }
+  SetIsFullMap(false);
+  MiniMapReset();
+}
+
+void Map::SetIsFullMap(bool value) {
+  if (value == _isFullMap) return;
+  _isFullMap = value;
+  _fullMapRoot->SetActive(value);
+  _labelsParent->SetActive(value);
+  if (value) {
+    if (!player->gps->isGPS) _gpsMap->DeleteMarker();
+    _gpsMap->Enable();
+    EnableToClickIcons();
+  } else {
+    _gpsMap->Disable();
+    _iconInfoView->Hide();
+    DisableToClickIcons();
+  }
+}
+
+void Map::SelectIcon(IconType iconType) {
+  for (const Ref<Icon>& icon : _icons) {
+    if (icon->iconType == iconType) return SelectIcon(*icon);
+  }
+}
+
+void Map::SelectIcon(Icon& clicked) {
+  Icon* icon = &clicked;
+  if (icon->iconType == IconType::GpsMarker) {
+    if (!_selectedIcon) return;
+    icon = &*_selectedIcon;
+  }
+  const Vec2 at = icon->MapPosition();
+  const Vec3 world = MapPositionConvector::MapToWorldPosition(at, _gpsMap->GetPointHeight(at));
+  _iconInfoView->SetIconData(*icon, world, _selectedIcon && &*_selectedIcon == icon);
+}
+
+void Map::GpsToIcon(Icon& icon) {
+  if (icon.iconType == IconType::GpsMarker) {
+    _gpsMap->DeleteMarker();
+    return;
+  }
+  _gpsMap->SetMarker(icon.MapPosition());
+  _selectedIcon = icon;
+}
+
+void Map::UnselectIcon() { _selectedIcon = nullptr; }
+
+void Map::EnableToClickIcons() {
+  for (const Ref<Icon>& icon : _icons) icon->EnableToClick();
+  _closeButton->SetInteractable(true);
+}
+
+void Map::DisableToClickIcons() {
+  for (const Ref<Icon>& icon : _icons) icon->DisableToClick();
+  _closeButton->SetInteractable(false);
+}
+
+void Map::ChangeScaleIcons() {
+  const float progress = Clamp01(_zoomMap->ZoomProgress());
+  for (const Ref<Icon>& icon : _icons) {
+    icon->SetScale((icon->iconType == IconType::Taxi ? 2.0f : 3.0f) * progress + 1);
+  }
+  for (ui::Element* label : _labelsParent->ChildElements()) label->SetScale(3 * progress + 1);
+}
+
+void Map::SetActive_GreenWaypoint(bool active, Vec3 position, bool isGPS) {
+  if (active) {
+    Vect2TempGreenWaypoint = MapPositionConvector::WorldToMapPosition(player->ToWorld(position));
+    Strelka::SetPositionWaypoint(position, 1, isGPS, false, false);
+  } else {
+    Strelka::OffStrelka();
+  }
+  GreenWaypointIcon->GetObject().SetActive(active);
+}
+
+void Map::SetActive_YellowWaypoint(bool active, Vec3 position, bool isGPS) {
+  if (active) {
+    Vect2TempYellowWaypoint = MapPositionConvector::WorldToMapPosition(player->ToWorld(position));
+    Strelka::SetPositionWaypoint(position, 0, isGPS, false, false);
+  } else {
+    Strelka::OffStrelka();
+  }
+  YellowWaypointIcon->GetObject().SetActive(active);
+}
+
+}  // namespace Velmora

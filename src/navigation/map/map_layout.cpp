@@ -1,0 +1,164 @@
+#include "navigation/map/map_layout.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/services/built_in.h"
+#include "engine/ui/kit.h"
+#include "navigation/gps.h"
+#include "navigation/map/gps_map.h"
+#include "navigation/map/icon.h"
+#include "navigation/map/icon_info_view.h"
+#include "navigation/map/map.h"
+#include "navigation/map/map_position_convector.h"
+#include "navigation/map/zoom_map.h"
+#include "navigation/player_gps.h"
+#include "player/check_input_type_is_keyboard.h"
+#include "player/phone/phone.h"
+#include "player/player.h"
+#include "player/player_ui.h"
+
+namespace Velmora {
+namespace {
+
+namespace Anchor = ui::Anchor;
+
+constexpr int kFullMapOrder = ui::Order::kHud + 50;  // over the HUD, under the phone and the windows
+constexpr Color kSea = Color::Hex(0x8ec3e0);         // the map picture's open sea, around it
+constexpr float kGap = 8;
+
+// The picture and its icon layers, from the bottom: places, other players, the player's own.
+void BuildContent(Map& map, ui::Node window) {
+  const auto frame = nlohmann::json::parse(BuiltIn::Read("map/map.json"));
+  const Vec2 least(frame.at("min").at(0), frame.at("min").at(1));
+  const Vec2 most(frame.at("max").at(0), frame.at("max").at(1));
+  // The content's pivot is map (0, 0), wherever that lies in the picture.
+  const auto picture = ui::Picture(window, "MapPicture", ui::Sprite::Load("map/map.png"))
+                           .At(Anchor::kCenter)
+                           .Pivot(-least / (most - least));
+  picture->fit = ui::Sprite::Fit::Stretch;
+  picture->SetSize(most - least);
+  map._content = picture;
+  map._labelsParent = ui::Stack(picture, "Names").Cover().IgnorePointer().Hidden();
+  const auto places = nlohmann::json::parse(BuiltIn::Read("map/places.json"));
+  for (const auto& label : places.at("labels")) {
+    const auto& at = label.at("position");
+    const Vec2 position = MapPositionConvector::WorldToMapPosition({at.at(0), at.at(1), at.at(2)});
+    ui::Text(map._labelsParent, "Name", Term("Map/Place/" + label.at("id").get<std::string>()))
+        .At(Anchor::kCenter, position)
+        .Tint(ui::Theme::kInk)
+        .FontSize(24)
+        .Bold()
+        .OneLine();
+  }
+  map._iconsParent = ui::Stack(picture, "Places").Cover();
+  map._iconsEnemyParent = ui::Stack(picture, "Others").Cover();
+  map._iconsPlayerParent = ui::Stack(picture, "Own").Cover();
+}
+
+void BuildMiniMap(Map& map, const Hud& hud) {
+  const auto column = ui::Column(hud.minimap, "MiniMapColumn").Across(ui::Align::End).Gap(4);
+  const auto window = ui::Shape(column, "MiniMap", kSea).Size(Map::kSmallWindow).Radius(18).Border(kWhite, 2).Clip();
+  map._miniWindow = window;
+  BuildContent(map, window);
+  const auto buttons = ui::HudPill(column, "MiniMapButtons").Round().Gap(0).Padding(0);
+  map._minimapButtons = buttons;
+  map._minusScaleButton = ui::IconButton(buttons, "MiniMapMinus", "remove", 44);
+  map._plusScaleButton = ui::IconButton(buttons, "MiniMapPlus", "add", 44);
+  map._doubleClickButton = ui::IconButton(buttons, "MiniMapSize", "open_in_full", 44);
+  const auto open = ui::HudButton(hud.menu, "OpenMap", "map");
+  map._openFullMapButton = open;
+  AddShortcut(*open, Key::M);
+}
+
+LegendView& BuildLegend(GpsMap& gpsMap, ui::Node parent) {
+  const auto legend = ui::Row(parent, "Legend").At(Anchor::kBottom, {0, Hud::kMargin}).Gap(kGap).Hidden();
+  gpsMap._legend = legend;
+  const auto marker = ui::HudPill(legend, "MarkerLegend");
+  auto& view = marker.Add<LegendView>();
+  view._legendButton = ui::IconButton(marker, "LegendButton", "add_location", 44);
+  view._iconImage = view._legendButton->icon;
+  view._descriptionText = ui::Text(marker, "LegendText").OneLine();
+  const auto zoom = ui::HudPill(legend, "ZoomLegend");
+  view._zoomIcon = ui::Icon(zoom, "zoom_in");
+  view._zoomText = ui::Text(zoom, "ZoomText").OneLine();
+  const auto filter = ui::Shape(parent, "SelectFilter", ui::Theme::kScrim).Cover().IgnorePointer().Hidden();
+  ui::HudCaption(ui::HudPill(filter, "Hint").At(Anchor::kTop, {0, -84}), Term("Map/Legend/TapTheMap"));
+  view._selectFilterMobile = filter;
+  gpsMap._legendView = view;
+  return view;
+}
+
+void BuildFullMap(Map& map, Player& player) {
+  const auto canvas = ui::ScreenCanvas("FullMap", kFullMapOrder).Dark();
+  const auto root = ui::Stack(canvas, "FullMapRoot").Cover().Hidden();
+  map._fullMapRoot = root;
+  const auto window = ui::Shape(root, "FullMapWindow", kSea).Cover().Clip();
+  map._fullWindow = window;
+
+  auto& gpsMap = window.Add<GpsMap>();
+  gpsMap.map = map;
+  gpsMap._surface = window;
+  gpsMap._content = map._content;
+  gpsMap._mapHeightsData = MapHeightsData::LoadBuiltIn();
+  map._gpsMap = gpsMap;
+  BuildLegend(gpsMap, root);
+  // The marker goes when its route arrives, and the phone's legend offers a new one when the route ends.
+  player.gps->OnArrived.Subscribe(&gpsMap, &GpsMap::DisableMarker);
+  player.gps->OnMapRouteOff.Subscribe(&*gpsMap._legendView, &LegendView::SetDeleteMarker);
+
+  const auto title = ui::HudPill(root, "MapTitle").At(Anchor::kTopLeft, {Hud::kMargin, -Hud::kMargin});
+  ui::Icon(title, "map");
+  ui::Heading(title, Term("Map/Title"));
+  const auto close =
+      ui::IconButton(ui::HudPanel(root, "CloseMapPanel").Round().At(Anchor::kTopRight, {-Hud::kMargin, -Hud::kMargin}),
+                     "CloseMap", "close", 56);
+  map._closeButton = close;
+  AddShortcut(*close, Key::M);
+  AddShortcut(*close, Key::Escape);
+
+  auto& card = IconInfoView::Build(player.playerUI->hud.windows);
+  card.interiorChanger = player._interiorChanger;
+  player.playerUI->AddScreen(card);
+  map._iconInfoView = card;
+}
+
+void BuildPlacesPage(PlayerUI& playerUI, Map& map) {
+  const ui::PageParts page = playerUI.phone->AddTab(PhoneTab::Map, "Map", Term("Map/Title"), "map");
+  ui::PrimaryButton(page, "OpenFullMap", Term("Map/Open"), "map")->OnClick.Subscribe(&map, [&playerUI, &map] {
+    playerUI.CloseMobile();
+    map.MiniMapFull();
+  });
+  const auto card = ui::Card(page, Term("Map/Places"));
+  const std::pair<GpsMarkType, IconType> marks[] = {{GpsMarkType::Mall, IconType::Mall},
+                                                    {GpsMarkType::TuningGarage, IconType::Tuning},
+                                                    {GpsMarkType::Apartments, IconType::Apartments},
+                                                    {GpsMarkType::Pier, IconType::Pier}};
+  for (const auto& [mark, icon] : marks) {
+    const IconData& data = *MapIconsDatas::BuiltIn().GetIconData(icon);
+    const std::string name = "Mark" + std::to_string(static_cast<int>(mark));
+    const ui::ListRowParts row =
+        ui::ListRow(card, name, Term(data._name), Term("Map/Mark/Route"), ui::Sprite::Icon(data._sprite, data._color));
+    row.root.Add<GpsMarkSelector>(mark, *row.root);
+  }
+}
+
+}  // namespace
+
+Map& BuildMap(Player& player) {
+  PlayerUI& playerUI = *player.playerUI;
+  Object& object = Object::Create("Map");
+  auto& map = object.Add<Map>();
+  map.player = player;
+  BuildMiniMap(map, playerUI.hud);
+  BuildFullMap(map, player);
+  auto& zoom = object.Add<ZoomMap>();
+  zoom.map = map;
+  zoom._content = map._content;
+  zoom._surface = map._fullWindow;
+  map._zoomMap = zoom;
+  BuildPlacesPage(playerUI, map);
+  playerUI.map = map;
+  return map;
+}
+
+}  // namespace Velmora

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+
+namespace Velmora {
+
+class GPS_Points_Game;
+class LineRenderer;
+class Player;
+
+// The player's road route: it has the road graph search a path to a destination, then draws the stretch ahead of the
+// player as a line on the road that advances as the player moves, and ends the route on arrival. Positions are world
+// positions unless they say otherwise; the path stays in world space, so an origin shift leaves it as it is.
+class PlayerGps : public Component {
+ public:
+  static constexpr int kLinePoints = 15;
+  static constexpr float kAhead = 13;  // metres from the player to where the line starts
+
+  // Stops a drawn route and searches a new one from where the player stands to a point of the scene. `off_GPS`: asked
+  // for from the map or a GPS mark, which shows the HUD's route widget.
+  void FindGPS(Vec3 destination, bool off_GPS);
+  // The search's result, destination first; empty when there is no route, which draws nothing.
+  void FindGPS_End(const std::vector<int>& path);
+  void OffGPS();
+  // Draws the route; called by the guide arrow and after an origin shift.
+  void UpdateGPS();
+  // Puts the player's car back on the road, where the line begins, facing along it.
+  void GoToRoadCar();
+
+  Ref<Player> player;
+  Ref<GPS_Points_Game> gps;  // the active road graph
+  Ref<LineRenderer> gps_line;
+
+  std::vector<int> path_GPS;  // the player's own copy of the found route
+  int first_point_GPS = 0;    // index in `path_GPS` that the line starts from
+  Vec3 target_pos_GPS{0};
+  bool isGPS = false;
+  bool is_off_GPS = false;
+  std::array<Vec3, kLinePoints> linePositions{};  // local
+  Vec3 first_pos_GPS{0};                          // local; the line's third point, which the arrow looks at
+  Vec3 first_pos_GPS_1{0};                        // local; its first and second points
+  Vec3 first_pos_GPS_2{0};
+
+  Event<> OnMapRouteShown;  // a route asked for from the map has been found
+  Event<> OnMapRouteOff;    // and has been turned off
+  Event<> OnArrived;
+
+ private:
+  void OnWake() override;
+
+  Vec3 PathPoint(int index) const;
+  Vec3 PlayerWorld() const;
+};
+
+}  // namespace Velmora

@@ -1,0 +1,193 @@
+#include "navigation/strelka.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "engine/services/terms.h"
+#include "engine/ui/element.h"
+#include "engine/ui/label.h"
+#include "navigation/player_gps.h"
+#include "player/player.h"
+
+namespace Velmora {
+namespace {
+
+constexpr double kRefresh = 0.05;  // seconds between distance updates
+constexpr double kRouteWait = 0.5;
+constexpr int kRouteChecks = 4;
+constexpr int kSnapFrames = 3;
+constexpr float kTurnRate = 10;      // of the spherical interpolation, per second
+constexpr Vec2 kParked{-100, -100};  // where a label of a target off screen waits
+// Metres from the player's feet, or the car's floor, to the arrow: low enough for the camera to see its face. On foot
+// the camera is nearer, so the arrow is smaller.
+constexpr float kAboveHead = 2.3f;
+constexpr float kAboveCar = 1.65f;
+constexpr float kScaleOnFoot = 0.45f;
+constexpr float kScaleInCar = 0.7f;
+
+int CurrentLangId() { return Terms::Language() == LanguageType::Russian ? 1 : 2; }
+
+PlayerGps* Route() {
+  const Ref<Player> player = Player::instance();
+  return player && player->gps ? &*player->gps : nullptr;
+}
+
+}  // namespace
+
+void Strelka::SwitchOn(bool refreshColor) {
+  isEnabled = true;
+  lastCheckDistance = Time::Now() - 1;
+  if (refreshColor) isUpdateColor = true;
+  langID = CurrentLangId();
+}
+
+void Strelka::SetPositionWaypoint(Vec3 _pos, int _colorID, bool isGPS, bool off_GPS, bool isRace) {
+  pos = _pos + Vec3(0, 1, 0);
+  colorID = _colorID;
+  if (isEnabled) {
+    isFast2 = kSnapFrames;
+    return;
+  }
+  Log::Info("isEnabled = false");
+  if (isRace) {
+    SwitchOn(true);
+  } else if (isGPS) {
+    if (PlayerGps* route = Route()) route->FindGPS(_pos, off_GPS);
+    is_SetPositionWaypoint_Check = true;
+    SetPositionWaypoint_Check_count = 0;
+    SetPositionWaypoint_Check_float = Time::Now() + kRouteWait;
+  } else {
+    if (PlayerGps* route = Route()) route->OffGPS();
+    SetPositionWaypoint_2();
+  }
+}
+
+void Strelka::SetPositionWaypoint_2() {
+  Log::Info("SetPositionWaypoint_2 ");
+  SwitchOn(false);
+}
+
+void Strelka::SetPositionWaypoint_Check() {
+  const PlayerGps* route = Route();
+  if ((!route || !route->isGPS) && SetPositionWaypoint_Check_count < kRouteChecks) {
+    ++SetPositionWaypoint_Check_count;
+    SetPositionWaypoint_Check_float = Time::Now() + kRouteWait;
+    return;
+  }
+  is_SetPositionWaypoint_Check = false;
+  SetPositionWaypoint_2();
+}
+
+void Strelka::OffStrelka() {
+  isEnabled = false;
+  is_SetPositionWaypoint_Check = false;
+  if (PlayerGps* route = Route()) route->OffGPS();
+}
+
+void Strelka::UpdatePositionWorldDifference(Vec3 _pos) {
+  pos -= _pos;
+  if (PlayerGps* route = Route()) route->UpdateGPS();
+}
+
+void Strelka::SetDistance(float dist) {
+  if (dist == lastDistance) return;
+  lastDistance = dist;
+  const bool russian = langID == 1;
+  // One decimal, ties to even, as the invariant culture writes it.
+  const auto oneDecimal = [](float value) { return fmt::format("{:.1f}", RoundToInt(value * 10.0) / 10.0); };
+  if (dist <= 1000) {
+    textDistanceText = oneDecimal(dist) + (russian ? " м" : " m");
+  } else {
+    textDistanceText = oneDecimal(dist / 1000) + (russian ? " км" : " km");
+  }
+  isChangeDistance = true;
+}
+
+void Strelka::OnWake() {
+  player->OnDifferencePosition.Subscribe(this, [](Vec3 shift) { UpdatePositionWorldDifference(shift); });
+  Terms::OnLanguageChanged().Subscribe(this, [] {
+    langID = CurrentLangId();
+    lastDistance = -1;
+  });
+}
+
+void Strelka::OnDisable() { Hide(); }
+
+void Strelka::Hide() {
+  go->SetActive(false);
+  canvasPoint_Panel->SetActive(false);
+}
+
+void Strelka::ShowColor() {
+  const std::shared_ptr<Material> variants[] = {pointYellow, pointGreen, pointBlue};
+  if (colorID < 0 || colorID > 2) return;
+  if (Renderer* renderer = go->GetInChildren<Renderer>(Search::All)) renderer->materials = {variants[colorID]};
+}
+
+void Strelka::PlaceLabel() {
+  const Ref<Camera> camera = player->cameraActive_Camera();
+  const Vec2 pixels = camera->PixelSize();
+  const Vec3 screen = camera->WorldToScreen(pos);
+  const Vec2 viewport = Vec2(screen) / pixels;
+  const bool seen = screen.z >= 0 && viewport.x >= 0 && viewport.x < 1 && viewport.y >= 0 && viewport.y < 1;
+  if (seen) {
+    // The label is anchored by its bottom middle to the bottom left of a canvas that covers the screen.
+    const ui::Element& canvas = *canvasPoint_Panel->ParentElement();
+    const ui::Box box = canvas.ScreenBox();
+    canvasPoint_Panel->SetPosition((Vec2(screen) - box.min) * canvas.Size() / box.Size());
+  } else {
+    canvasPoint_Panel->SetPosition(kParked);
+  }
+  if (isChangeDistance) {
+    isChangeDistance = false;
+    textDistance->SetText(Literal(textDistanceText));
+  }
+}
+
+void Strelka::OnFrame() {
+  if (is_SetPositionWaypoint_Check && Time::Now() >= SetPositionWaypoint_Check_float) SetPositionWaypoint_Check();
+  if (isUpdateColor) {
+    ShowColor();
+    isUpdateColor = false;
+  }
+  if (!isEnabled) {
+    if (go->IsActive()) {
+      Log::Info("set false");
+      Hide();
+    }
+    return;
+  }
+  const Ref<Object> body = player->GetTransformPlayer();
+  if (!body) return;
+  PlayerGps* route = Route();
+  if (Time::Now() >= lastCheckDistance) {
+    lastCheckDistance = Time::Now() + kRefresh;
+    if (route) route->UpdateGPS();
+    SetDistance(Distance(body->Position(), pos));
+  }
+  Object& arrow = *go;
+  arrow.SetPosition(body->Position() + Vec3(0, player->InCar() ? kAboveCar : kAboveHead, 0));
+  arrow.SetLocalScale(Vec3(player->InCar() ? kScaleInCar : kScaleOnFoot));
+  const Vec3 aim = route && route->isGPS ? route->first_pos_GPS : pos;
+  Vec3 direction = Horizontal(aim - arrow.Position());
+  if (SquareLength(direction) < 1e-6f) direction = arrow.Forward();
+  const Quat look = LookRotation(direction);
+  if (isFast2 > 0) {
+    arrow.SetRotation(look);
+    --isFast2;
+  } else if (arrow.IsActive()) {
+    arrow.SetRotation(Slerp(arrow.Rotation(), look, Time::Delta() * kTurnRate));
+  } else {
+    arrow.SetActive(true);
+    canvasPoint_Panel->SetActive(true);
+    ShowColor();
+    arrow.SetRotation(look);
+  }
+  arrow.SetLocalEuler({0, Repeat(arrow.LocalEuler().y, 360), 0});
+  PlaceLabel();
+}
+
+}  // namespace Velmora

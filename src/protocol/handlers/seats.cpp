@@ -1,0 +1,25 @@
+// Benches and chairs: the grant of the player's own seat, and the seats that others take and leave.
+
+#include "characters/seats/seats_controller.h"
+#include "player/player.h"
+#include "protocol/handlers/handler.h"
+
+namespace Velmora {
+namespace {
+
+enum class SeatsEvent : uint8_t { SitDown, RemotePlayerSitDown, RemotePlayerGetUp };
+
+void GetSeatsEvent(Network& network, PacketReadRequest& packet) {
+  SeatsController& seats = *network.player->SeatsController;
+  switch (static_cast<SeatsEvent>(packet.getByte())) {
+    case SeatsEvent::SitDown: return seats.SitDown(packet);
+    case SeatsEvent::RemotePlayerSitDown: return seats.RemotePlayerSitDown(packet);
+    case SeatsEvent::RemotePlayerGetUp: return seats.RemotePlayerGetUp(packet);
+  }
+}
+
+}  // namespace
+
+std::vector<Handler> SeatHandlers() { return {VELMORA_HANDLER(GetSeatsEvent, Silent)}; }
+
+}  // namespace Velmora

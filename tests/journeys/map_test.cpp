@@ -1,0 +1,264 @@
+// The minimap, the full map, marking a place and following the route there.
+
+#include "navigation/map/map.h"
+#include "navigation/map/icon.h"
+
+#include "engine/input/input.h"
+#include "engine/render/line_renderer.h"
+#include "engine/ui/element.h"
+#include "journeys/allocation_count.h"
+#include "navigation/gps.h"
+#include "navigation/gps_points_game.h"
+#include "navigation/map/map_position_convector.h"
+#include "navigation/player_gps.h"
+#include "navigation/strelka.h"
+#include "player/player.h"
+#include "player/player_ui.h"
+#include "startup/world/world_sites.h"
+#include "support/driver.h"
+
+namespace Velmora {
+namespace {
+
+// Where a world position is on the screen while the full map is open.
+Vec2 OnScreen(Journey& game, Vec3 world) {
+  const Map& map = *game.GetPlayer().playerUI->map;
+  return map._content->LocalToScreen(MapPositionConvector::WorldToMapPosition(world));
+}
+
+void RightClick(Vec2 pixels) {
+  Input::Post(MouseMoveEvent{pixels});
+  Input::Post(MouseButtonEvent{.button = MouseButton::Right, .down = true});
+  Input::Post(MouseButtonEvent{.button = MouseButton::Right, .down = false});
+}
+
+TEST(Map, MarkTheVillageAndFollowTheRouteThere) {
+  Journey game;
+  Player& player = game.GetPlayer();
+  StartDriving(game, 6);
+  game.Shot("map_minimap");
+
+  game.Press(Key::M);
+  game.WaitUntil("the full map", [&] { return game.IsShown("FullMapRoot"); });
+  game.Shot("map_full");
+  Input::Post(MouseMoveEvent{game.Middle("FullMapWindow")});
+  Input::Post(WheelEvent{-10});
+  game.RunFrames(2);
+  const Vec3 village = WorldSites::Get().Find("village").position;
+  RightClick(OnScreen(game, village));
+  game.RunFrames(3);
+  EXPECT_TRUE(game.IsShown("Icon30")) << "the marker";
+  game.Shot("map_marker");
+  game.Press(Key::M);
+  EXPECT_FALSE(game.IsShown("FullMapRoot"));
+  game.WaitUntil(
+      "the route", [&] { return player.gps->isGPS; }, 5);
+  game.WaitUntil(
+      "the arrow", [&] { return Strelka::isEnabled; }, 5);
+  EXPECT_TRUE(game.IsShown("GpsWidget"));
+  game.RunFor(1);
+  // Back on the road where the line begins, facing along it.
+  const Vec3 lineStart = player.gps->first_pos_GPS_1;
+  const Vec3 along = glm::normalize(Horizontal(player.gps->first_pos_GPS_2 - lineStart));
+  game.Tap("BackToRoad");
+  EXPECT_LT(Distance(player.car->Position(), lineStart), 1.5f);
+  EXPECT_GT(glm::dot(player.car->Forward(), along), 0.9f);
+  game.RunFor(2);
+  game.Shot("map_route");
+
+  const PlayerGps& route = *player.gps;
+  const GPS_Points_Game& graph = *player._gps;
+  std::vector<Vec3> path;
+  for (auto node = route.path_GPS.rbegin(); node != route.path_GPS.rend(); ++node) {
+    path.push_back(graph.points[*node].position);
+  }
+  EXPECT_LT(Distance(path.back(), village), 60);
+  // The route begins at the lane node nearest to the car, which may lie a little behind it.
+  const Vec3 forward = player.car->Forward();
+  while (path.size() > 1 && glm::dot(Horizontal(path.front() - game.Position()), forward) < 3) path.erase(path.begin());
+
+  Tracked owner;
+  int shifts = 0;
+  player.OnDifferencePosition.Subscribe(&owner, [&] { ++shifts; });
+  const float startDistance = Strelka::lastDistance;
+  float worstOffRoute = 0;
+  float worstLine = 0;
+  bool shotMidway = false;
+  DriveAlong(game, path, 900, [&] {
+    if (!route.isGPS) return;
+    const int ahead = std::max(route.first_point_GPS - 1, 0);
+    worstOffRoute = std::max(
+        worstOffRoute, Distance(player.ToWorld(route.first_pos_GPS), graph.points[route.path_GPS[ahead]].position));
+    const Object& line = route.gps_line->GetObject();
+    worstLine = std::max(
+        worstLine, Distance(line.PointToWorld(route.gps_line->points[2]), route.first_pos_GPS + Vec3(0, 0.4f, 0)));
+    if (!shotMidway && shifts == 1) {
+      shotMidway = true;
+      game.Shot("map_route_driving");
+      EXPECT_LT(Strelka::lastDistance, startDistance) << "the distance counts down";
+    }
+  });
+  EXPECT_GE(shifts, 2);
+  EXPECT_LT(worstOffRoute, 0.05f) << "the line follows the route across origin shifts";
+  EXPECT_LT(worstLine, 0.05f) << "the line lies 0.4 m above the road";
+  game.WaitUntil(
+      "the arrival", [&] { return !player.gps->isGPS; }, 10);
+  game.RunFrames(2);
+  EXPECT_FALSE(Strelka::isEnabled);
+  EXPECT_FALSE(game.IsShown("GpsWidget"));
+  EXPECT_FALSE(game.IsShown("Icon30")) << "the marker goes with its route";
+  game.Shot("map_arrived");
+}
+
+TEST(Map, ThreeHundredMovingIconsCostNoAllocationPerFrame) {
+  Journey game;
+  Map& map = *game.GetPlayer().playerUI->map;
+  const size_t before = map.Icons().size();
+  std::vector<Vec3> positions(300);
+  std::vector<Ref<Icon>> others;
+  for (size_t i = 0; i < positions.size(); ++i) {
+    Icon& icon = map.CreateIcon(i % 2 ? IconType::Enemy : IconType::EnemyCar, {}, -1);
+    map.Follow(icon, [&positions, i]() -> std::optional<Vec3> { return positions[i]; });
+    others.emplace_back(icon);
+  }
+  const Vec3 here = game.Position();
+  for (int frame = 0; frame < 30; ++frame) {
+    for (size_t i = 0; i < positions.size(); ++i) {
+      const float angle = static_cast<float>(i) * 0.21f + static_cast<float>(frame) * 0.05f;
+      positions[i] = here + Vec3(std::cos(angle), 0, std::sin(angle)) * (20.0f + static_cast<float>(i % 60) * 4);
+    }
+    const AllocationCount counting;
+    map.PlaceIcons();
+    ASSERT_EQ(counting.Count(), 0) << "frame " << frame;
+    game.RunFrames();
+  }
+  game.Shot("map_moving_icons");
+  for (size_t i = 0; i < others.size(); i += 2) others[i]->Release();
+  EXPECT_EQ(map.Icons().size(), before + others.size() / 2) << "a released icon leaves the map's list at once";
+  game.RunFrames(2);
+}
+
+TEST(Map, APlaceFromThePhoneAndAnIconsCard) {
+  Journey game({.language = LanguageType::German});
+  Player& player = game.GetPlayer();
+  game.Tap("Hud/Phone");
+  if (!game.IsShown("Mark10")) game.Tap("Map");
+  game.Shot("map_phone_places");
+  game.Tap("Mark10");
+  EXPECT_FALSE(player.playerUI->isMobile) << "a mark closes the phone";
+  game.WaitUntil(
+      "the route to the mall", [&] { return player.gps->isGPS; }, 5);
+  EXPECT_LT(Distance(player.gps->target_pos_GPS, Vec3(-2030, 175.25f, 6852)), 0.1f);
+
+  game.Tap("MiniMapSize");
+  EXPECT_EQ(game.Find("MiniMap").Size(), Vec2(Map::kLargeWindow));
+  game.Tap("MiniMapPlus");
+  game.Shot("map_minimap_large");
+  game.Tap("MiniMapSize");
+  game.WaitUntil("the full map", [&] { return game.IsShown("FullMapRoot"); });
+  EXPECT_EQ(game.Find("MiniMap").Size(), Vec2(Map::kSmallWindow)) << "small again, with the full map";
+  // Closer, where the bank stands apart from the casino.
+  const Vec3 bank(-2153, 175.25f, 6850);
+  Input::Post(MouseMoveEvent{OnScreen(game, bank)});
+  Input::Post(WheelEvent{12});
+  game.RunFrames(2);
+  game.Tap("FullMapRoot/Icon35/Picture");
+  game.WaitUntil(
+      "the bank's card", [&] { return game.IsShown("IconCard"); }, 2);
+  EXPECT_EQ(game.Text("IconCard/Name"), Translate("Map/Icon/Bank"));
+  game.Shot("map_icon_card");
+  game.Tap("IconCard/SetMarker");
+  EXPECT_FALSE(game.IsShown("IconCard"));
+  game.Tap("FullMapRoot/Icon30/Picture");
+  EXPECT_TRUE(game.IsShown("IconCard/DeleteMarker")) << "the marker's card is that of the bank, which has it";
+  EXPECT_EQ(game.Text("IconCard/Name"), Translate("Map/Icon/Bank"));
+  game.Tap("IconCard/Close");
+  game.Tap("CloseMap");
+  game.WaitUntil(
+      "the route to the bank", [&] { return player.gps->isGPS; }, 5);
+  EXPECT_LT(Distance(player.gps->target_pos_GPS, bank), 1);
+  game.Tap("EndRoute");
+  EXPECT_FALSE(player.gps->isGPS);
+  EXPECT_FALSE(Strelka::isEnabled);
+}
+
+TEST(Map, APhonePinchesAndPlacesTheMarkerWithTheLegend) {
+  using enum FingerEvent::Kind;
+  Journey game({.device = DeviceKind::Android, .language = LanguageType::Russian});
+  Player& player = game.GetPlayer();
+  game.Tap("OpenMap");
+  game.WaitUntil("the full map", [&] { return game.IsShown("FullMapRoot"); });
+  const Map& map = *player.playerUI->map;
+  const float opened = map._content->GetObject().LocalScale().x;
+  const Vec2 middle = game.Middle("FullMapWindow");
+  Input::Post(FingerEvent{0, Down, middle - Vec2(60, 0)});
+  Input::Post(FingerEvent{1, Down, middle + Vec2(60, 0)});
+  game.RunFrames(2);
+  for (int step = 1; step <= 10; ++step) {
+    Input::Post(FingerEvent{0, Move, middle - Vec2(60.0f + 20.0f * step, 0)});
+    Input::Post(FingerEvent{1, Move, middle + Vec2(60.0f + 20.0f * step, 0)});
+    game.RunFrames();
+  }
+  Input::Post(FingerEvent{0, Up, middle});
+  Input::Post(FingerEvent{1, Up, middle});
+  game.RunFrames(2);
+  EXPECT_GT(map._content->GetObject().LocalScale().x, opened) << "spreading the fingers zooms in";
+
+  game.Tap("LegendButton");
+  EXPECT_TRUE(game.IsShown("SelectFilter"));
+  game.Shot("map_mobile_armed");
+  const Vec2 tapped = map._content->ScreenToLocal(game.Middle("FullMapWindow"));
+  game.Tap("FullMapWindow");
+  EXPECT_FALSE(game.IsShown("SelectFilter"));
+  EXPECT_TRUE(game.IsShown("Icon30"));
+  EXPECT_EQ(game.Text("LegendText"), Translate("Map/Legend/DeleteMarker"));
+  game.Shot("map_mobile_marker");
+  game.Tap("CloseMap");
+  game.WaitUntil(
+      "the route", [&] { return player.gps->isGPS; }, 5);
+  EXPECT_LT(glm::distance(MapPositionConvector::WorldToMapPosition(player.gps->target_pos_GPS), tapped), 1);
+}
+
+// The full map and the phone's places, looked at in another language and on another shape of screen.
+void LookAtTheMap(LanguageType language, Int2 size) {
+  Journey game({.language = language, .size = size});
+  game.Press(Key::M);
+  game.WaitUntil("the full map", [&] { return game.IsShown("FullMapRoot"); });
+  game.Shot(fmt::format("map_full_{}", LanguageCode(language)));
+  game.Press(Key::M);
+  game.Tap("Hud/Phone");
+  if (!game.IsShown("Mark10")) game.Tap("Map");
+  game.Shot(fmt::format("map_phone_{}", LanguageCode(language)));
+}
+
+TEST(Map, FitsAFourByThreeScreenInSpanish) { LookAtTheMap(LanguageType::Spanish, {1024, 768}); }
+
+TEST(Map, FitsATwentyByNineScreenInRussian) { LookAtTheMap(LanguageType::Russian, {1600, 720}); }
+
+TEST(Map, WithoutARouteTheArrowPointsStraightAtTheMarkAndTheNextMarkClearsIt) {
+  Journey game;
+  Player& player = game.GetPlayer();
+  // A graph whose roads all lead nowhere.
+  for (GPS_PointClass& node : player._gps->points) node.neighbours.clear();
+  const Vec3 target = game.Position() + Vec3(300, 0, 40);
+  Gps::Instance()->SetMark(target);
+  game.ExpectError("minId == -1");
+  game.RunFor(2.4);
+  EXPECT_FALSE(Strelka::isEnabled) << "it waits for a route";
+  game.RunFor(0.3);
+  EXPECT_TRUE(Strelka::isEnabled) << "and after 2.5 s points straight at the target";
+  EXPECT_FALSE(player.gps->isGPS);
+  EXPECT_TRUE(player.gps->gps_line->points.empty()) << "no line";
+  EXPECT_NEAR(Strelka::lastDistance, Distance(game.Position(), target + Vec3(0, 1, 0)), 1);
+  game.RunFrames(3);
+  game.Shot("map_no_route");
+
+  Gps::Instance()->SetMark(Vec3(0));
+  game.RunFrames(2);
+  EXPECT_FALSE(Strelka::isEnabled) << "a mark replaces guidance that a mark started";
+  EXPECT_FALSE(game.IsShown("TargetLabel"));
+  game.TakeErrors();
+}
+
+}  // namespace
+}  // namespace Velmora

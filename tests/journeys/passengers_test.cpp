@@ -1,0 +1,164 @@
+// Another player rides along in the player's car, until the doors are locked and the passenger is put out.
+
+#include "characters/remote/enemie_canvas_script.h"
+#include "characters/remote/enemies.h"
+#include "engine/audio/audio_source.h"
+#include "player/player.h"
+#include "player/player_ui.h"
+#include "server/modules/cars.h"
+#include "server/modules/presence.h"
+#include "support/driver.h"
+#include "vehicles/car_player.h"
+#include "vehicles/driving/korvel_vehicle_controller.h"
+#include "vehicles/enemy_car.h"
+#include "vehicles/hud/ui_music_player.h"
+#include "vehicles/passengers/passengers_panel.h"
+#include "vehicles/passengers/vehicle_seat.h"
+
+namespace Velmora {
+namespace {
+
+int OwnCarId(const Journey& game) { return game.GetServer().Get<Server::Cars>().CarOf(game.GetSession())->id; }
+
+void Board(ScriptedPlayer& other, int carId) {
+  other.Send(ServerAction::EnterEnemyCar, PacketWriteRequest().addInt(carId));
+}
+
+TEST(Passengers, RideAlongUntilLockedOutAndPutOut) {
+  Journey game;
+  Korvel_VehicleController& car = StartDriving(game);
+  ScriptedPlayer ann = game.Join("Ann", R"({"skin": 2})");
+  ScriptedPlayer bob = game.Join("Bob");
+  ann.ReportOnFoot(game.Position() + Vec3(0, 0, 3), {});
+  bob.ReportOnFoot(game.Position() + Vec3(0, 0, -3), {});
+  const int carId = OwnCarId(game);
+  game.Tap("DoorLock");
+  ASSERT_FALSE(car.isDoorClose);
+
+  Board(ann, carId);
+  game.WaitUntil("Ann's row", [&] { return game.IsShown("Passengers/Seat1/Eject"); });
+  EXPECT_EQ(game.Text("Passengers/Seat1/Name"), "Ann");
+  const CarPlayer& own = *game.GetPlayer().carPlayer;
+  EXPECT_TRUE(own._vehicleSeats[1]->Skin()) << "Ann sits beside the driver";
+  ASSERT_TRUE(own.playersPlacesTemp[1]);
+  EXPECT_EQ(own.playersPlacesTemp[1]->userId, ann.Id()) << "with her plate";
+  EXPECT_EQ(own._vehicleSeats[1]->Pose(), SeatPose::CarPassenger);
+  EXPECT_TRUE(game.IsShown("Passengers/Seat1/Eject"));
+  EXPECT_FALSE(game.IsShown("Passengers/Seat2/Eject")) << "an empty seat has nobody to put out";
+  game.Shot("passenger");
+
+  game.Tap("DoorLock");
+  EXPECT_TRUE(car.isDoorClose);
+  game.RunFor(0.5);
+  Board(bob, carId);
+  game.RunFor(0.5);
+  EXPECT_EQ(bob.GetSession().avatar.carId, Server::kNone) << "the doors are locked";
+  EXPECT_FALSE(game.IsShown("Passengers/Seat2/Eject"));
+
+  game.Tap("Passengers/Seat1/Eject");
+  EXPECT_EQ(game.Sent().Last(ServerAction::EjectEnemyFromCar).getInt(), 1);
+  game.WaitUntil("Ann is out", [&] { return !game.IsShown("Passengers"); });
+  EXPECT_EQ(ann.GetSession().avatar.carId, Server::kNone);
+  EXPECT_FALSE(own._vehicleSeats[1]->Skin());
+}
+
+// The player rides in another's car: its music plays inside, locked doors keep the player out, and the ride ends when
+// the driver puts the player out or the player gets out.
+TEST(Passengers, RideInAnotherPlayersCarAndHearItsMusic) {
+  Journey game;
+  ScriptedPlayer ann = game.Join("Ann");
+  const Vec3 parked = Server::Presence::kStartPosition + Vec3(4, 0, 6);
+  ann.SpawnCar(0, parked, {0, 90, 0});
+  ann.EnterOwnCar();
+  double nextReport = 0;
+  game.EveryFrame([&] {
+    if (Server::GameServer::Now() < nextReport) return;
+    nextReport = Server::GameServer::Now() + 0.1;
+    ann.ReportCar(parked, {0, 90, 0});
+  });
+  const auto annsCar = [&]() -> const Enemie* {
+    for (const auto& [id, record] : game.GetPlayer().enemies->cars) {
+      if (record.isInit && record.idPlayer == ann.Id()) return &record;
+    }
+    return nullptr;
+  };
+  game.WaitUntil("Ann's car", [&] { return annsCar(); });
+  ann.Send(ServerAction::OpenOrCloseCarDoors, PacketWriteRequest().addBool(true));
+  game.WaitUntil("the locked doors", [&] { return annsCar()->isCloseDoor; });
+
+  game.WalkTo(parked + Vec3(0, 0, -2.2f), 0.3f);
+  game.WaitUntil("the door", [&] { return game.IsShown("GetIn"); });
+  game.Shot("locked_car_door");
+  game.Press(Key::F);
+  game.RunFor(0.5);
+  EXPECT_EQ(game.Sent().Count(ServerAction::EnterEnemyCar), 0) << "locked";
+
+  ann.Send(ServerAction::OpenOrCloseCarDoors, PacketWriteRequest().addBool(false));
+  game.WaitUntil("the open doors", [&] { return !annsCar()->isCloseDoor; });
+  ann.Send(ServerAction::PlayCarMusic, PacketWriteRequest().addInt(2).addFloat(0));
+  game.Press(Key::F);
+  game.WaitUntil("the ride", [&] { return annsCar()->enemyCar->isMine; });
+  const AudioSource& inside = *game.GetPlayer().uI_Music_Player->audioSource2D;
+  game.WaitUntil("the music", [&] { return inside.IsPlaying(); });
+  EXPECT_EQ(inside.Clip(), UI_Music_Player::Track(2));
+  game.RunFor(1);
+  game.Shot("riding_along");
+
+  ann.Send(ServerAction::EjectEnemyFromCar, PacketWriteRequest().addInt(1));
+  game.WaitUntil("the ride to end", [&] { return game.GetPlayer().ThirdPerson_GO->IsActive(); });
+  EXPECT_FALSE(inside.IsPlaying());
+  game.RunFor(1.5);
+
+  game.WaitUntil("the door again", [&] { return game.IsShown("GetIn"); });
+  game.Press(Key::F);
+  game.WaitUntil("the second ride", [&] { return annsCar()->enemyCar->isMine; });
+  game.RunFor(1.5);
+  game.Tap("GetOut");
+  game.WaitUntil("the player is out", [&] { return game.GetPlayer().ThirdPerson_GO->IsActive(); });
+  EXPECT_FALSE(game.Sent().Last(ServerAction::EnterExitCar).getBool());
+  EXPECT_EQ(game.GetSession().avatar.carId, Server::kNone);
+}
+
+// A list longer than the car's seats: what fits is shown, the rest is read and skipped.
+TEST(Passengers, SeatsBeyondTheCarAreSkipped) {
+  Journey game;
+  StartDriving(game);
+  game.Sent().Clear();
+  PacketWriteRequest list;
+  list.addShort(9);
+  for (int seat = 1; seat <= 9; ++seat) {
+    list.addInt(100 + seat).addInt(0).addInt(-1).addString(fmt::format("Rider{}", seat)).addString("");
+    list.addInt(-1).addInt(-1).addInt(-1);
+  }
+  game.Push(ServerEvent::getEnterCarEnemy, list);
+  EXPECT_TRUE(game.Logged("A passenger list of 9 seats for a car of 3"));
+  EXPECT_TRUE(game.Sees("Rider3"));
+  EXPECT_FALSE(game.Sees("Rider4"));
+  EXPECT_TRUE(game.GetPlayer().carPlayer->_vehicleSeats[3]->Skin());
+  EXPECT_TRUE(game.GetPlayer().InCar()) << "the connection stands";
+}
+
+// One passenger leaves a seat and another takes it between two lists: the plate and the character are the newcomer's.
+TEST(Passengers, ANewcomerInASeatGetsAPlateOfTheirOwn) {
+  Journey game;
+  StartDriving(game);
+  const auto seatOne = [&](int userId, int skin, const char* name) {
+    PacketWriteRequest list;
+    list.addShort(1).addInt(userId).addInt(skin).addInt(-1).addString(name).addString("Owls").addString("OWL");
+    game.Push(ServerEvent::getEnterCarEnemy, list.addInt(1).addInt(-1).addInt(-1));
+  };
+  seatOne(500, 1, "Ann");
+  const CarPlayer& own = *game.GetPlayer().carPlayer;
+  ASSERT_TRUE(own.playersPlacesTemp[1]);
+  EXPECT_EQ(own._vehicleSeats[1]->SkinId(), 1);
+  seatOne(501, 3, "Bob");
+  EXPECT_EQ(own.playersPlacesTemp[1]->userId, 501);
+  EXPECT_EQ(own.playersPlacesTemp[1]->skin, 3);
+  EXPECT_EQ(own._vehicleSeats[1]->SkinId(), 3);
+  EXPECT_EQ(game.Text("Passengers/Seat1/Name"), "Bob");
+  seatOne(501, 4, "Bob");
+  EXPECT_EQ(own._vehicleSeats[1]->SkinId(), 3) << "the same passenger keeps the skin the plate has";
+}
+
+}  // namespace
+}  // namespace Velmora

@@ -1,0 +1,315 @@
+// The tuning garage: driving in, buying one lot of each kind, trying paint and parts, and driving out.
+
+#include <nlohmann/json.hpp>
+
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/slider.h"
+#include "jobs/work.h"
+#include "player/player.h"
+#include "player/player_ui.h"
+#include "protocol/network.h"
+#include "support/driver.h"
+#include "support/journey.h"
+#include "tuning/tuning_controller.h"
+#include "tuning/ui/tuning_color_picker.h"
+#include "tuning/ui/ui_tuning.h"
+#include "vehicles/base/car_base.h"
+#include "vehicles/base/car_colors.h"
+#include "vehicles/car_player.h"
+#include "vehicles/driving/korvel_vehicle_controller.h"
+#include "vehicles/own_car/car_access.h"
+
+namespace Velmora {
+namespace {
+
+constexpr Vec3 kForecourt(-1700, 175.25f, 6872);
+constexpr Vec3 kZone(-1700, 175.6f, 6859);
+
+bool Interactable(Journey& game, std::string_view path) {
+  return game.Find(path).GetObject().Require<ui::Button>().IsInteractable();
+}
+
+// Calls the first car of the garage before the tuning garage, gets in and rolls it into the zone.
+CarPlayer& DriveIn(Journey& game, bool waitForLots = true) {
+  Player& player = game.GetPlayer();
+  game.JumpTo(kForecourt);
+  player.carAccess->SpawnCar(0);
+  game.WaitUntil("the car", [&] { return player.IsCar(); });
+  game.RunFor(1.5);
+  CarPlayer& car = *player.carPlayer;
+  const Object& body = car.GetObject();
+  game.WalkTo(player.ToWorld(body.Position() - body.Right() * 1.8f), 0.6f);
+  GetIn(game);
+  car.TeleportFix();
+  car.GetObject().SetPosition(player.ToLocal(kZone));
+  game.WaitUntil("the prompt", [&] { return game.IsShown("Hud/Action"); });
+  game.Shot("tuning_prompt");
+  game.Tap("Hud/Action");
+  if (waitForLots) game.WaitUntil("the menu", [&] { return game.IsShown("Tuning/MainMenu/Engine"); });
+  return car;
+}
+
+// The last tuning request, after its sub-operation and slot.
+PacketReadRequest LastTuning(Journey& game, uint8_t sub) {
+  PacketReadRequest request = game.Sent().Last(ServerAction::Tuning);
+  EXPECT_EQ(request.getByte(), sub);
+  EXPECT_EQ(request.getInt(), 0) << "the slot of the car that is out";
+  return request;
+}
+
+void Buy(Journey& game) { game.Tap("Tuning/BuyButton/Buy", "TuningConfirm/Confirm"); }
+
+TEST(Tuning, EveryKindIsBoughtAndTheCarKeepsIt) {
+  // A sports car that comes without traction control.
+  Journey game({.account = R"({"garage": [{"model": 5, "tuning": {}}, null, null]})"});
+  Player& player = game.GetPlayer();
+  CarPlayer& car = DriveIn(game);
+  UI_Tuning& tuning = *player.playerUI->tuning;
+  EXPECT_TRUE(player.playerUI->isTuningGarage);
+  game.Shot("tuning_menu");
+  const double maxTorque = car.CarControllerKorvel->maxEngineTorque;
+
+  // An upgrade level.
+  game.Sent().Clear();
+  game.Tap("MainMenu/Engine", "Lots/Lot2");
+  game.Shot("tuning_lots");
+  const int moneyBefore = player.money;
+  Buy(game);
+  auto request = LastTuning(game, 3);
+  EXPECT_EQ(request.getInt(), static_cast<int>(TuningType::Power));
+  EXPECT_EQ(request.getInt(), 2);
+  game.WaitUntil("the power", [&] { return car.tuning_power == 2; });
+  EXPECT_GT(car.CarControllerKorvel->maxEngineTorque, maxTorque);
+  EXPECT_LT(player.money, moneyBefore);
+  EXPECT_EQ(player.playerUI->myCars.at(0).TuningData.Power, 2);
+  EXPECT_TRUE(game.IsShown("Lots/Lot2/Bought"));
+  game.Tap("Tuning/Back");
+
+  // An assist, then switching it off.
+  game.Tap("MainMenu/Electronics", "Lots/Lot3");
+  Buy(game);
+  request = LastTuning(game, 4);
+  EXPECT_EQ(request.getInt(), static_cast<int>(TuningType::TCS));
+  game.WaitUntil("the assist", [&] { return car.tuning_tcs == 1; });
+  EXPECT_TRUE(car.CarControllerKorvel->TCS);
+  game.Tap("Lots/Lot3", "Tuning/BuyButton/Switch");
+  request = LastTuning(game, 11);
+  EXPECT_EQ(request.getInt(), static_cast<int>(TuningType::TCS));
+  EXPECT_FALSE(request.getBool());
+  game.WaitUntil("the assist off", [&] { return car.tuning_tcs == 0; });
+  EXPECT_TRUE(game.IsShown("Lots/Lot3/Off"));
+  game.Shot("tuning_assists");
+  game.Tap("Tuning/Back");
+
+  // Music.
+  game.Tap("MainMenu/Music", "Lots/Lot1");
+  Buy(game);
+  EXPECT_EQ(LastTuning(game, 5).getInt(), 1);
+  game.WaitUntil("the music", [&] { return car.tuning_music == 1; });
+  game.Tap("Tuning/Back");
+
+  // Paint: the picker tries the colour on the car, and the purchase sends it.
+  game.Tap("MainMenu/Paint", "SubMenu/PaintBody", "SubMenu/PaintBodyRegular");
+  EXPECT_FALSE(Interactable(game, "Tuning/BuyButton/Buy")) << "nothing picked yet";
+  tuning.colorPicker->PickLine(0);
+  tuning.colorPicker->PickPalette(255, 128);
+  const Color32 red = tuning.colorPicker->PickedColor();
+  EXPECT_EQ(std::tuple(red.r, red.g, red.b), std::tuple(196, 108, 108)) << "the formula's shade of the line's red";
+  EXPECT_EQ(car.Base().Colors()->Color1, red);
+  game.Shot("tuning_paint");
+  Buy(game);
+  request = LastTuning(game, 1);
+  EXPECT_EQ(request.getInt(), 1);
+  const std::string paint = request.getString();
+  EXPECT_TRUE(paint.starts_with(fmt::format("1:1:{}:{}:{}", red.r, red.g, red.b))) << paint;
+  game.WaitUntil("the paint", [&] { return !player.playerUI->myCars.at(0).TuningData.Colors.empty(); });
+  EXPECT_EQ(player.playerUI->myCars.at(0).TuningData.Colors.front().Color, red);
+  game.Tap("Tuning/Back", "Tuning/Back", "Tuning/Back");
+
+  // Window tint.
+  game.Tap("MainMenu/Tint");
+  tuning.colorPicker->PickPalette(10, 10);
+  Buy(game);
+  EXPECT_EQ(LastTuning(game, 2).getString().substr(0, 2), "1:");
+  game.WaitUntil("the tint", [&] { return player.playerUI->myCars.at(0).TuningData.WindowsColor.has_value(); });
+  game.Tap("Tuning/Back");
+
+  // A wheel set, and then its rims colour.
+  game.Tap("MainMenu/Wheels", "SubMenu/Rims");
+  game.Shot("tuning_rims");
+  game.Tap("Collectibles/Part2");
+  EXPECT_EQ(car.Base().GetWheelsId(), 2) << "tried on";
+  Buy(game);
+  request = LastTuning(game, 6);
+  EXPECT_EQ(request.getInt(), 2);
+  EXPECT_EQ(request.getString(), "1:213:216:220");
+  game.WaitUntil("the wheels", [&] { return player.playerUI->myCars.at(0).TuningData.Wheels == 2; });
+  game.Tap("Tuning/Back", "Tuning/Back");
+  game.Tap("MainMenu/Paint", "SubMenu/PaintRims");
+  tuning.colorPicker->PickLine(170);
+  tuning.colorPicker->PickPalette(200, 200);
+  Buy(game);
+  EXPECT_EQ(LastTuning(game, 7).getString().substr(0, 2), "1:");
+  game.WaitUntil("the rims", [&] { return player.playerUI->myCars.at(0).TuningData.RimsColor.a == 255; });
+  game.Tap("Tuning/Back", "Tuning/Back");
+
+  // A body and a spoiler.
+  game.Tap("MainMenu/Bodykit", "SubMenu/BodykitBody", "Collectibles/Part2");
+  game.Shot("tuning_bodies");
+  Buy(game);
+  EXPECT_EQ(LastTuning(game, 9).getInt(), 2);
+  game.WaitUntil("the body", [&] { return car.Base().GetBodyId() == 2; });
+  game.Tap("Tuning/Back", "SubMenu/BodykitSpoiler", "Collectibles/Part1");
+  Buy(game);
+  EXPECT_EQ(LastTuning(game, 8).getInt(), 1);
+  game.WaitUntil("the spoiler", [&] { return car.Base().GetSpoilerId() == 1; });
+  game.Tap("Tuning/Back", "Tuning/Back");
+
+  // The ride height.
+  game.Tap("MainMenu/Chassis", "SubMenu/Suspension");
+  ui::Slider& height = game.Find("Suspension/Height").GetObject().Require<ui::Slider>();
+  height.SetValue(height.MinValue() + 2);
+  Buy(game);
+  EXPECT_EQ(LastTuning(game, 12).getInt(), static_cast<int>(height.MinValue()) + 2);
+  game.WaitUntil("the height", [&] { return player.playerUI->myCars.at(0).TuningData.Suspension >= 0; });
+  game.Tap("Tuning/Back", "Tuning/Back");
+
+  game.Tap("Tuning/Back");
+  game.WaitUntil("the street", [&] { return !player.playerUI->isTuningGarage; });
+  EXPECT_TRUE(car.CarControllerKorvel->canControl);
+  EXPECT_LT(Distance(game.Position(), Vec3(-1700, 175.7f, 6867)), 3);
+  game.RunFor(1);
+  EXPECT_FALSE(game.IsShown("Hud/Action")) << "the way out is clear of the zone";
+  car.TeleportFix();
+  car.GetObject().SetPosition(player.ToLocal(kZone));
+  game.WaitUntil("the prompt again", [&] { return game.IsShown("Hud/Action"); });
+  game.Shot("tuning_out");
+
+  const auto& stored = game.Account().at("garage").at(0).at("tuning");
+  EXPECT_EQ(stored.at("2"), 2);
+  EXPECT_EQ(stored.at("17"), 2);
+  EXPECT_EQ(stored.at("15"), 2);
+}
+
+TEST(Tuning, APreviewIsUndoneAndTooDearALotIsRefused) {
+  Journey game({.account = R"({"money": 500, "diamonds": 0})"});
+  Player& player = game.GetPlayer();
+  CarPlayer& car = DriveIn(game);
+  const Color32 before = car.Base().Colors()->Color1;
+
+  game.Tap("MainMenu/Bodykit", "SubMenu/BodykitBody", "Collectibles/Part2");
+  EXPECT_EQ(car.Base().GetBodyId(), 2);
+  EXPECT_TRUE(game.IsShown("Tuning/BuyButton/NotEnough")) << "500 is too little";
+  game.Shot("tuning_not_enough");
+  game.Tap("Tuning/Back");
+  EXPECT_EQ(car.Base().GetBodyId(), -1) << "the preview is undone";
+  game.Tap("Tuning/Back");
+
+  game.Tap("MainMenu/Paint", "SubMenu/PaintBody", "SubMenu/PaintBodyMatte");
+  EXPECT_EQ(car.Base().Colors()->TypeColor, CarColorType::Matte);
+  player.playerUI->tuning->colorPicker->PickPalette(128, 128);
+  EXPECT_NE(car.Base().Colors()->Color1, before);
+  game.Tap("Tuning/Back");
+  EXPECT_EQ(car.Base().Colors()->Color1, before);
+  EXPECT_EQ(car.Base().Colors()->TypeColor, CarColorType::Regular);
+
+  // The server refuses a request that the screen would not send, and says so.
+  game.Sent().Clear();
+  game.Received().Clear();
+  player.TuningController->BuyCarTuning(TuningType::Power, 5);
+  game.WaitUntil("the refusal", [&] { return game.Received().Count(ServerEvent::GetTuningEvent) == 1; });
+  EXPECT_EQ(game.Received().Last(ServerEvent::GetTuningEvent).getByte(), 2);
+  EXPECT_EQ(car.tuning_power, -1);
+}
+
+TEST(Tuning, BackBeforeTheLotsLeavesTheGarage) {
+  Journey game;
+  Player& player = game.GetPlayer();
+  DriveIn(game, false);
+  EXPECT_FALSE(game.IsShown("Tuning/MainMenu"));
+  game.Tap("Tuning/Back");
+  EXPECT_FALSE(player.playerUI->isTuningGarage);
+  EXPECT_FALSE(game.IsShown("Tuning/Back"));
+  EXPECT_TRUE(player.car_Korvel->canControl);
+}
+
+}  // namespace
+}  // namespace Velmora
+
+namespace Velmora {
+namespace {
+
+PacketWriteRequest Lots(std::initializer_list<std::tuple<TuningType, int, int>> lots) {
+  PacketWriteRequest packet;
+  packet.addByte(0).addInt(static_cast<int>(lots.size()));
+  for (const auto& [type, id, price] : lots) {
+    packet.addInt(static_cast<int>(type))
+        .addInt(1)
+        .addInt(id)
+        .addInt(static_cast<int>(PriceType::Moneys))
+        .addInt(price);
+  }
+  return packet;
+}
+
+TEST(Tuning, TheControllerKeepsTheLotsAsTheyCame) {
+  Journey game;
+  TuningController& controller = *game.GetPlayer().TuningController;
+  // Two blocks of the same type and id, then the parts bought and those waiting as rewards.
+  PacketWriteRequest packet = Lots({{TuningType::Body, 3, 100}, {TuningType::Body, 3, 200}});
+  packet.addInt(1).addInt(static_cast<int>(TuningType::Body)).addInt(3).addString("x");
+  packet.addInt(2)
+      .addInt(static_cast<int>(TuningType::Body))
+      .addInt(5)
+      .addInt(static_cast<int>(TuningType::Body))
+      .addInt(5);
+  game.Push(ServerEvent::GetTuningEvent, packet);
+  EXPECT_EQ(controller.GetLots(TuningType::Body).size(), 2u);
+  EXPECT_EQ(controller.GetLot(TuningType::Body, 3)->Price, 100) << "the first in arrival order";
+  EXPECT_EQ(controller.GetCollectible(TuningType::Body, 3)->Price, 200) << "the table keeps the last";
+  EXPECT_TRUE(controller.CollectibleIsBought(TuningType::Body, 3));
+  EXPECT_TRUE(controller.CollectibleIsBought(TuningType::Body, -1));
+  EXPECT_FALSE(controller.CollectibleIsBought(TuningType::Body, 4));
+  EXPECT_EQ(controller.CountRewardCollectibles(TuningType::Body, 5), 2);
+
+  PacketWriteRequest empty;
+  game.Push(ServerEvent::GetTuningEvent, empty.addByte(0).addInt(0).addInt(0).addInt(0));
+  EXPECT_FALSE(controller.HasType(TuningType::Body));
+  EXPECT_FALSE(controller.CollectibleIsBought(TuningType::Body, 3));
+  EXPECT_FALSE(controller.HasElectronics());
+
+  game.Sent().Clear();
+  controller.SwitchCarToggle(TuningType::Music, true);
+  EXPECT_EQ(game.Sent().Count(ServerAction::Tuning), 0);
+  game.Push(ServerEvent::GetTuningEvent, PacketWriteRequest().addByte(9));
+}
+
+}  // namespace
+}  // namespace Velmora
+
+namespace Velmora {
+namespace {
+
+class TuningInLanguages : public testing::TestWithParam<std::pair<LanguageType, Int2>> {};
+
+TEST_P(TuningInLanguages, NoLabelIsClipped) {
+  const auto [language, size] = GetParam();
+  Journey game({.language = language, .size = size});
+  const std::string suffix = fmt::format("_{}x{}", size.x, size.y);
+  DriveIn(game);
+  game.Shot("tuning_menu" + suffix);
+  game.Tap("MainMenu/Fuel", "SubMenu/FuelConsumption", "Lots/Lot1");
+  game.Shot("tuning_lots" + suffix);
+  game.Tap("Tuning/BuyButton/Buy");
+  game.Shot("tuning_confirm" + suffix);
+  game.Tap("TuningConfirm/Cancel", "Tuning/Back", "Tuning/Back", "MainMenu/Paint", "SubMenu/PaintBody",
+           "SubMenu/PaintBodyChameleon");
+  game.Shot("tuning_chameleon" + suffix);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tuning, TuningInLanguages,
+                         testing::Values(std::pair(LanguageType::German, Int2(1280, 720)),
+                                         std::pair(LanguageType::Russian, Int2(960, 720))));
+
+}  // namespace
+}  // namespace Velmora

@@ -1,0 +1,76 @@
+#include "server/modules/chat.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/text.h"
+#include "server/login_answer.h"
+
+namespace Velmora::Server {
+namespace {
+
+enum class Channel { Near, World, Clan };
+enum class Refusal { WritingOff = 1, Banned = 2 };
+
+constexpr int64_t kMillisecondsPerMinute = 60'000;
+
+// The number that tells the client a clan tag follows; the clans themselves live elsewhere.
+int ClanMark(const Avatar& avatar) { return avatar.clanTag.empty() ? kNone : 1; }
+
+}  // namespace
+
+Chat::Chat(GameServer& server) : Module(server) {
+  On(ServerAction::SendChatMessage, &Chat::Write);
+  On(ServerAction::CheckChatBanInfo, &Chat::CheckBan);
+}
+
+void Chat::NewAccount(Json& account) {
+  account["chatBanUntil"] = 0;
+  account["chatOff"] = false;
+}
+
+void Chat::OnLogin(Session& session, LoginAnswer& answer) { answer.chatBan = BanMinutesLeft(session); }
+
+int Chat::BanMinutesLeft(const Session& session) {
+  const int64_t left = session.Account().at("chatBanUntil").get<int64_t>() - GameServer::UtcMilliseconds();
+  return left <= 0 ? 0 : static_cast<int>((left + kMillisecondsPerMinute - 1) / kMillisecondsPerMinute);
+}
+
+void Chat::Write(Session& session, PacketReadRequest& request) {
+  std::string text(Text::Trim(request.getString()));
+  const auto channel = static_cast<Channel>(request.getInt());
+  if (text.empty() || session.IsBot()) return;
+  if (session.Account().at("chatOff").get<bool>()) {
+    return session.Send(ServerEvent::failChatWrite, PacketWriteRequest().addInt(static_cast<int>(Refusal::WritingOff)));
+  }
+  if (const int minutes = BanMinutesLeft(session); minutes > 0) {
+    return session.Send(ServerEvent::failChatWrite,
+                        PacketWriteRequest().addInt(static_cast<int>(Refusal::Banned)).addInt(minutes));
+  }
+  text = std::string(Text::Left(text, kLongestText));
+
+  const Avatar& avatar = session.avatar;
+  PacketWriteRequest message;
+  message.addInt(_nextMessageId++).addInt(static_cast<int>(channel)).addString(avatar.name).addString(text);
+  message.addInt(session.id).addInt(session.Account().at("id").get<int>()).addInt(ClanMark(avatar));
+  if (ClanMark(avatar) != kNone) message.addString(avatar.clanTag);
+
+  switch (channel) {
+    case Channel::Near: server.SendNear(avatar.position, ServerEvent::getChatMessage, message); break;
+    case Channel::World:
+      server.ForEachListener([&](Session& listener) { listener.Send(ServerEvent::getChatMessage, message); });
+      break;
+    case Channel::Clan:
+      if (avatar.clan.empty()) return;
+      server.ForEachListener([&](Session& listener) {
+        if (listener.avatar.clan == avatar.clan) listener.Send(ServerEvent::getChatMessage, message);
+      });
+      break;
+    default: break;  // the other channels are the client's own
+  }
+}
+
+void Chat::CheckBan(Session& session, PacketReadRequest&) {
+  session.Send(ServerEvent::getChatBanInfo, PacketWriteRequest().addInt(BanMinutesLeft(session)));
+}
+
+}  // namespace Velmora::Server

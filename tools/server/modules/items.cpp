@@ -1,0 +1,110 @@
+#include "server/modules/items.h"
+
+#include <nlohmann/json.hpp>
+
+#include "server/login_answer.h"
+#include "server/session.h"
+
+namespace Velmora::Server {
+namespace {
+
+constexpr int kStartCount = 5;         // of each kind, for a new account
+constexpr float kTouchRange = 15;      // metres from a snowman or pumpkin within which a player may burst it
+constexpr float kPlacingRange = 10;    // metres from the player within which an item may be put
+constexpr float kJukeboxSpacing = 35;  // metres between jukeboxes
+
+std::string Key(ItemType type) { return std::to_string(static_cast<int>(type)); }
+
+}  // namespace
+
+Items::Items(GameServer& server) : Module(server) { On(ServerAction::Inventory, &Items::Request); }
+
+void Items::NewAccount(Json& account) {
+  Json counts = Json::object();
+  for (const ItemType type : kItemTypes) counts[Key(type)] = kStartCount;
+  account["inventory"] = counts;
+}
+
+void Items::OnLogin(Session& session, LoginAnswer& answer) {
+  for (const auto& [type, count] : session.Account().at("inventory").items()) answer.inventory[std::stoi(type)] = count;
+}
+
+void Items::OnLoaded(Session& session) {
+  for (const Placed& item : _placed) {
+    if (Distance(item.position, session.avatar.position) <= GameServer::kSightRange) SendSpawn(session, item);
+  }
+}
+
+void Items::OnTick() {
+  const double now = GameServer::Now();
+  std::erase_if(_placed, [now](const Placed& item) { return item.ends <= now; });
+}
+
+void Items::Request(Session& session, PacketReadRequest& request) {
+  switch (static_cast<ItemsActionRequest>(request.getByte())) {
+    case ItemsActionRequest::UseItem: {
+      const ItemType type{request.getInt()};
+      const Vec3 position = request.getVec3();
+      return Use(session, type, position, request.getFloat());
+    }
+    case ItemsActionRequest::DestroyEstablishedItem: return DestroyPlaced(session, request.getInt());
+  }
+}
+
+void Items::Use(Session& session, ItemType type, Vec3 position, float yaw) {
+  if (!IsItemType(type) || !IsFinite(position) || !std::isfinite(yaw) || session.avatar.interiorId != 0) return;
+  if (Distance(position, session.avatar.position) > kPlacingRange) return;
+  Json& count = session.Account().at("inventory")[Key(type)];
+  if (count.is_null() || count.get<int>() <= 0) return;
+  const double now = GameServer::Now();
+  double& cooldown = _cooldowns[session.id][type];
+  if (cooldown > now) return;
+  if (type == ItemType::Jukebox && std::ranges::any_of(_placed, [&](const Placed& other) {
+        return other.type == ItemType::Jukebox && Distance(other.position, position) < kJukeboxSpacing;
+      })) {
+    return;
+  }
+
+  count = count.get<int>() - 1;
+  cooldown = now + ItemCooldown(type);
+  const Placed& item = _placed.emplace_back(
+      Placed{.id = _nextId++, .type = type, .position = position, .yaw = yaw, .ends = now + ItemLifetime(type)});
+  SendCounts(session);
+  PacketWriteRequest cooling;
+  cooling.addByte(static_cast<uint8_t>(ItemsActionResponse::CooldownItem)).addInt(static_cast<int>(type));
+  session.Send(ServerEvent::GetItemActions, cooling.addInt(ItemCooldown(type)));
+  server.SendNear(item.position, ServerEvent::GetItemActions, SpawnPacket(item));
+}
+
+void Items::DestroyPlaced(Session& session, int id) {
+  const auto found = std::ranges::find(_placed, id, &Placed::id);
+  if (found == _placed.end() || (found->type != ItemType::Snowman && found->type != ItemType::Pumpkin)) return;
+  if (Distance(found->position, session.avatar.position) > kTouchRange) return;
+  PacketWriteRequest destroyed;
+  destroyed.addByte(static_cast<uint8_t>(ItemsActionResponse::DestroyItem)).addInt(id);
+  server.SendNear(found->position, ServerEvent::GetItemActions, destroyed);
+  _placed.erase(found);
+}
+
+void Items::SendCounts(Session& session) const {
+  const Json& counts = session.Account().at("inventory");
+  PacketWriteRequest packet;
+  packet.addInt(static_cast<int>(counts.size()));
+  for (const auto& [type, count] : counts.items()) packet.addInt(std::stoi(type)).addInt(count.get<int>());
+  session.Send(ServerEvent::GetInventoryItems, packet);
+}
+
+PacketWriteRequest Items::SpawnPacket(const Placed& item) const {
+  PacketWriteRequest packet;
+  packet.addByte(static_cast<uint8_t>(ItemsActionResponse::SpawnItem))
+      .addInt(item.id)
+      .addInt(static_cast<int>(item.type));
+  packet.addVec3(item.position).addFloat(item.yaw);
+  return std::move(packet.addFloat(static_cast<float>(item.ends - GameServer::Now())));
+}
+
+void Items::SendSpawn(Session& to, const Placed& item) const {
+  to.Send(ServerEvent::GetItemActions, SpawnPacket(item));
+}
+
+}  // namespace Velmora::Server

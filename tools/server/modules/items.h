@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "inventory/catalogue/item_types.h"
+#include "server/module.h"
+
+namespace Velmora::Server {
+
+// The festive items that players own and place: the counts, the cool-downs, and what stands in the world.
+class Items : public Module {
+ public:
+  explicit Items(GameServer& server);
+
+  void NewAccount(Json& account) override;
+  void OnLogin(Session& session, LoginAnswer& answer) override;
+  void OnLoaded(Session& session) override;
+  void OnLeave(Session& session) override { _cooldowns.erase(session.id); }
+  void OnTick() override;
+
+ private:
+  struct Placed {
+    int id = 0;
+    ItemType type = ItemType::None;
+    Vec3 position;    // world space
+    float yaw = 0;    // degrees
+    double ends = 0;  // on the server's clock
+  };
+
+  void Request(Session& session, PacketReadRequest& request);
+  void Use(Session& session, ItemType type, Vec3 position, float yaw);
+  void DestroyPlaced(Session& session, int id);
+  void SendCounts(Session& session) const;
+  void SendSpawn(Session& to, const Placed& item) const;
+  PacketWriteRequest SpawnPacket(const Placed& item) const;
+
+  std::vector<Placed> _placed;
+  std::map<int, std::map<ItemType, double>> _cooldowns;  // when each ends, by player
+  int _nextId = 1;
+};
+
+}  // namespace Velmora::Server
