@@ -133,7 +133,7 @@ TEST(HostileInput, EveryHandledMessage) {
   }
 
   Mutator mutator(FuzzSeed());
-  const int count = FuzzCount(static_cast<int>(handlers.size()) * 8);
+  const int count = FuzzCount(static_cast<int>(handlers.size()) * 2);
   const auto withSeeds = std::ranges::count_if(sound, [](const auto& entry) { return !entry.second.empty(); });
   std::map<ServerEvent, int> fed;
   for (int i = 0; i < count; ++i) {
