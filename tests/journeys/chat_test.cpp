@@ -182,6 +182,8 @@ TEST(Chat, ABanHidesTheInputAndItsEndBringsBackThatOfAnyChannel) {
   game.Sent().Clear();
   game.RunFor(Chat::kBanCheckSeconds + 0.1);
   EXPECT_EQ(game.Sent().Count(ServerAction::CheckChatBanInfo), 1);
+  game.Push(ServerEvent::getChatBanInfo, PacketWriteRequest().addInt(std::numeric_limits<int32_t>::max()));
+  EXPECT_EQ(game.Text("Chat/BanField"), "You are banned from the chat for 35791395 h.");
 
   game.Push(ServerEvent::getChatBanInfo, PacketWriteRequest().addInt(0));
   EXPECT_FALSE(game.IsShown("Chat/BanField"));

@@ -40,8 +40,10 @@ JourneyRig::JourneyRig(const JourneyOptions& options)
   start.apiUrl = standIn.Address();
   start.contentUrl = standIn.Address() + "/content/";
   start.application.services = {.device = options.device, .isIsolated = true};
-  start.application.render = {
-      .display = ShotFolder().empty() && !options.drawn ? Display::Headless : Display::Offscreen, .size = options.size};
+  start.application.render = {.display = options.windowed                         ? Display::Window
+                                         : ShotFolder().empty() && !options.drawn ? Display::Headless
+                                                                                  : Display::Offscreen,
+                              .size = options.size};
   start.application.audio = AudioOutput::None;
   client.emplace(start);
   SaveLoadSettings::SetLanguage(options.language);  // GameSettings loads later, after the test has stored its own

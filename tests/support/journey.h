@@ -34,6 +34,8 @@ struct JourneyOptions {
   bool realSockets = false;
   // Draws every frame offscreen, as VELMORA_SHOTS does, so that Render::Stats counts what a player would see.
   bool drawn = false;
+  // In a window, drawn and presented every frame as the game is; SDL_VIDEODRIVER=offscreen keeps it off the screen.
+  bool windowed = false;
   // Runs before the first frame; the place to store preferences.
   std::function<void()> prepare;
   // Has the last word on every login answer.

@@ -204,7 +204,8 @@ void Chat::GetChatBanInfo(int minutes) {
   ShowInput();
   if (!_isBanned) return;
   const bool inMinutes = minutes <= kMinutesShownAsMinutes;
-  const int amount = inMinutes ? minutes : (minutes + 59) / 60;
+  // Whole hours, rounded up, without overflow for the longest ban that the wire can state.
+  const int amount = inMinutes ? minutes : minutes / 60 + (minutes % 60 != 0 ? 1 : 0);
   _banText->SetText(Term("Game/You are banned. Chat is not available.").Text() + std::to_string(amount) +
                     Term(inMinutes ? "Game/Ban m." : "Game/Ban h.").Text());
   CallAfter(kBanCheckSeconds, &Chat::RequestChatBanInfo);

@@ -1,0 +1,373 @@
+// velmora-bench [--json] [SCENARIO...]: plays the real client against the stand-in server through set scenes and
+// prints what its frames cost. Each scenario runs in a process of its own, since the game keeps process-wide state.
+// Nothing here judges the figures: this machine's times are too noisy for that.
+
+#include <fmt/format.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "allocation_count.h"
+#include "characters/remote/enemies.h"
+#include "engine/core/random.h"
+#include "engine/render/render.h"
+#include "engine/scene/loop.h"
+#include "player/player.h"
+#include "protocol/network.h"
+#include "protocol/wire/packet_write_request.h"
+#include "protocol/wire/server_event.h"
+#include "server/game_server.h"
+#include "server/login_answer.h"
+#include "server/modules/presence.h"
+#include "server/session.h"
+#include "startup/core.h"
+#include "startup/settings/game_settings.h"
+#include "startup/world/world_sites.h"
+#include "support/driver.h"
+#include "support/journey.h"
+
+namespace Velmora {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// From the first phase of a frame to the end of its last: input, the game, drawing and presenting. The stand-in
+// server's share of the process, which runs between frames, is left out.
+class FrameRecorder : public Tracked {
+ public:
+  FrameRecorder() {
+    Loop::On(Phase::Input).Subscribe(this, [this] {
+      _start = Clock::now();
+      AllocationCount::Take();
+      AllocationCount::SetCounting(_isOn);
+    });
+    Loop::On(Phase::Present).Subscribe(this, [this] {
+      AllocationCount::SetCounting(false);
+      if (!_isOn) return;
+      frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - _start).count());
+      allocations += AllocationCount::Take();
+      drawCalls += Render::Stats().drawCalls;
+      triangles += Render::Stats().triangles;
+    });
+  }
+
+  void SetOn(bool isOn) { _isOn = isOn; }
+
+  std::vector<double> frames;  // milliseconds
+  long allocations = 0, drawCalls = 0, triangles = 0;
+
+ private:
+  bool _isOn = false;
+  Clock::time_point _start;
+};
+
+struct Figures {
+  std::string scenario;
+  double median = 0, p99 = 0, worst = 0;
+  long drawCalls = 0, triangles = 0, allocations = 0;  // per frame
+  double peakMib = 0;
+  std::string note;
+};
+
+Figures Summarise(std::string scenario, FrameRecorder& recorder) {
+  Figures figures{.scenario = std::move(scenario)};
+  std::vector<double> frames = recorder.frames;
+  if (frames.empty()) return figures;
+  std::ranges::sort(frames);
+  const auto count = static_cast<long>(frames.size());
+  figures.median = frames[frames.size() / 2];
+  figures.p99 = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
+  figures.worst = frames.back();
+  figures.drawCalls = recorder.drawCalls / count;
+  figures.triangles = recorder.triangles / count;
+  figures.allocations = recorder.allocations / count;
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  figures.peakMib = usage.ru_maxrss / 1024.0;
+  return figures;
+}
+
+// Other players walking and driving in circles round a point, reported ten times a second as the server would.
+class Crowd {
+ public:
+  static constexpr int kFirstPlayer = 100'000, kFirstCar = 200'000, kFirstDriver = 300'000;
+  static constexpr double kReportInterval = 0.1;
+
+  Crowd(Journey& game, int players, int cars, std::function<Vec3()> centre, float nearest, float farthest)
+      : _session(game.GetSession()), _centre(std::move(centre)) {
+    Rng rng(7);
+    for (int i = 0; i < players; ++i) _walkers.push_back({rng.Range(nearest, farthest), rng.Range(0.0f, 6.28f), 1.4f});
+    for (int i = 0; i < cars; ++i) _drivers.push_back({rng.Range(nearest, farthest), rng.Range(0.0f, 6.28f), 10});
+    game.EveryFrame([this] { Report(); });
+    game.RunFor(0.3);
+    Introduce();
+    game.RunFor(4);
+  }
+
+ private:
+  struct Circler {
+    float radius, angle, speed;  // metres, radians, m/s
+  };
+
+  Vec3 PositionOf(const Circler& circler) const {
+    return _centre() + Vec3(std::cos(circler.angle), 0, std::sin(circler.angle)) * circler.radius;
+  }
+  static Vec3 EulerOf(const Circler& circler) { return {0, -circler.angle * kRadToDeg, 0}; }
+
+  void Report() {
+    const double now = Server::GameServer::Now();
+    if (now < _nextReport) return;
+    _nextReport = now + kReportInterval;
+    for (size_t i = 0; i < _walkers.size(); ++i) {
+      Circler& walker = _walkers[i];
+      walker.angle += walker.speed * kReportInterval / walker.radius;
+      PacketWriteRequest sample;
+      sample.addInt(kFirstPlayer + i).addVec3(PositionOf(walker)).addVec3(EulerOf(walker)).addDouble(now);
+      _session.Send(ServerEvent::getPlayers, sample.addBool(false).addBool(false));
+    }
+    for (size_t i = 0; i < _drivers.size(); ++i) {
+      Circler& driver = _drivers[i];
+      driver.angle += driver.speed * kReportInterval / driver.radius;
+      PacketWriteRequest sample;
+      sample.addInt(kFirstCar + i).addDouble(now).addVec3(PositionOf(driver)).addVec3(EulerOf(driver));
+      _session.Send(ServerEvent::getCars, sample.addBool(false).addByte(0));
+    }
+  }
+
+  void Introduce() {
+    constexpr int kModels[] = {1, 2, 3, 4, 5, 6, 7};
+    PacketWriteRequest players;
+    players.addShort(static_cast<int16_t>(_walkers.size()));
+    for (int i = 0; i < static_cast<int>(_walkers.size()); ++i) {
+      players.addInt(kFirstPlayer + i).addString(fmt::format("Walker {}", i)).addString("");
+      players.addInt(i % 8).addInt(-1).addInt(-1).addInt(-1).addInt(i % 58).addInt(-1).addInt(0).addBool(false);
+    }
+    _session.Send(ServerEvent::getPlayersInit, players);
+    PacketWriteRequest cars;
+    cars.addShort(static_cast<int16_t>(_drivers.size()));
+    for (int i = 0; i < static_cast<int>(_drivers.size()); ++i) {
+      cars.addInt(kFirstCar + i).addShort(kModels[i % std::size(kModels)]).addInt(kFirstDriver + i).addBool(false);
+      cars.addInt(-1).addInt(-1).addFloat(0).addShort(1);
+      Server::WriteTuning(cars, {});
+      cars.addInt(kFirstDriver + i).addInt(i % 8).addInt(-1).addString(fmt::format("Driver {}", i)).addString("");
+      cars.addInt(-1).addInt(-1).addInt(-1);
+    }
+    _session.Send(ServerEvent::getCarsInit, cars);
+  }
+
+  Server::Session& _session;
+  std::function<Vec3()> _centre;
+  std::vector<Circler> _walkers, _drivers;
+  double _nextReport = 0;
+};
+
+JourneyOptions Preset(GraphicType preset) {
+  return {.windowed = true, .prepare = [preset] {
+            GameSettings& settings = GameSettings::Instance();
+            settings.SetGraphic(preset);
+            settings.SetFPSLimit(FPSLimit::Unlimited);
+            settings.SetDayNightMode(DayNightCycleMode::Day);
+          }};
+}
+
+// Follows the lanes towards the village for that long. The drive is cut off by its time limit, which throws.
+void DriveFor(Journey& game, double seconds) {
+  try {
+    DriveTo(game, WorldSites::Get().Find("village").position, seconds);
+  } catch (const std::runtime_error&) {
+  }
+}
+
+Figures Street(const std::string& name, GraphicType preset) {
+  Journey game(Preset(preset));
+  StartDriving(game, 1);
+  Crowd crowd(
+      game, 0, 8, [&game] { return game.Position(); }, 12, 60);
+  FrameRecorder recorder;
+  DriveFor(game, 2);
+  recorder.SetOn(true);
+  DriveFor(game, 30);
+  return Summarise(name, recorder);
+}
+
+Figures Square() {
+  Journey game(Preset(GraphicType::Low));
+  const Vec3 start = game.Position();
+  Crowd crowd(
+      game, 50, 20, [start] { return start; }, 6, 45);
+  FrameRecorder recorder;
+  recorder.SetOn(true);
+  game.RunFor(20);
+  return Summarise("square", recorder);
+}
+
+Figures CrowdOf(const std::string& name, int players, int cars) {
+  Journey game;
+  Crowd crowd(
+      game, players, cars, [] { return Server::Presence::kStartPosition; }, 8, 100);
+  FrameRecorder recorder;
+  recorder.SetOn(true);
+  game.RunFor(10);
+  Figures figures = Summarise(name, recorder);
+  int shownPlayers = 0, shownCars = 0;
+  game.GetPlayer().enemies->ForEachShownPlayer([&](const Enemie&, Vec3) { ++shownPlayers; });
+  game.GetPlayer().enemies->ForEachShownCar([&](const Enemie&, Vec3) { ++shownCars; });
+  figures.note = fmt::format("{} players and {} cars shown", shownPlayers, shownCars);
+  return figures;
+}
+
+Figures Stream() {
+  Journey game;
+  StartDriving(game, 6);
+  int shifts = 0;
+  Tracked owner;
+  game.GetPlayer().OnDifferencePosition.Subscribe(&owner, [&] { ++shifts; });
+  const Vec3 from = game.Position();
+  FrameRecorder recorder;
+  recorder.SetOn(true);
+  const Clock::time_point start = Clock::now();
+  DriveTo(game, WorldSites::Get().Find("village").position);
+  Figures figures = Summarise("stream", recorder);
+  figures.note = fmt::format("{:.0f} m as the crow flies in {:.0f} s of game time ({:.0f} s real), {} origin shifts",
+                             Distance(from, game.Position()), recorder.frames.size() * Journey::kFrame,
+                             std::chrono::duration<double>(Clock::now() - start).count(), shifts);
+  return figures;
+}
+
+Figures Start() {
+  const Clock::time_point launch = Clock::now();
+  FrameRecorder* recorder = nullptr;
+  std::optional<FrameRecorder> owned;
+  Journey game({.realSockets = true, .prepare = [&] {
+                  owned.emplace();
+                  recorder = &*owned;
+                  recorder->SetOn(true);
+                }});
+  const double seconds = std::chrono::duration<double>(Clock::now() - launch).count();
+  Figures figures = Summarise("start", *recorder);
+  figures.note = fmt::format("{:.2f} s from launch to the loaded player, on real sockets and the real clock", seconds);
+  return figures;
+}
+
+bool IsLoaded() { return Core::Exists() && Core::Instance()->network && Core::Instance()->network->IsPlayerLoaded(); }
+
+// What the process holds, read from /proc.
+struct Holdings {
+  double residentMib = 0;
+  long threads = 0, openFiles = 0;
+
+  static Holdings Now() {
+    const auto count = [](const char* folder) {
+      return static_cast<long>(std::distance(std::filesystem::directory_iterator(folder), {}));
+    };
+    long pages = 0, resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+      if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+      std::fclose(statm);
+    }
+    return {resident * sysconf(_SC_PAGESIZE) / 1048576.0, count("/proc/self/task"), count("/proc/self/fd")};
+  }
+};
+
+// An hour of game time in twenty stretches: each looks at the phone, calls a car, drives, and ends with the server
+// going down and up again.
+Figures Soak() {
+  constexpr int kStretches = 20;
+  constexpr int kStretchesInTenMinutes = 3;
+  Journey game({.bots = 8});
+  FrameRecorder recorder;
+  recorder.SetOn(true);
+  Holdings early;
+  for (int stretch = 0; stretch < kStretches; ++stretch) {
+    if (stretch == kStretchesInTenMinutes) early = Holdings::Now();
+    game.Tap("Hud/Phone");
+    game.RunFor(5);
+    game.Tap("Phone/Close");
+    StartDriving(game, 1 + stretch % 6);
+    DriveFor(game, 150);
+    game.SetServerUp(false);
+    game.WaitUntil("the lost connection", [] { return !IsLoaded(); });
+    game.SetServerUp(true);
+    game.WaitUntil("the game to load again", IsLoaded, 120);
+    game.WaitForPlayer();
+    game.TakeErrors();
+  }
+  const Holdings last = Holdings::Now();
+  Figures figures = Summarise("soak", recorder);
+  figures.note = fmt::format(
+      "{:.0f} s of game time; resident {:.0f} MiB after ten minutes, {:.0f} MiB at the end ({:+.1f} %); threads {} and "
+      "{}; open files {} and {}",
+      recorder.frames.size() * Journey::kFrame, early.residentMib, last.residentMib,
+      (last.residentMib / early.residentMib - 1) * 100, early.threads, last.threads, early.openFiles, last.openFiles);
+  return figures;
+}
+
+Figures Run(const std::string& scenario) {
+  if (scenario == "street") return Street(scenario, GraphicType::Low);
+  if (scenario == "street-normal") return Street(scenario, GraphicType::Normal);
+  if (scenario == "square") return Square();
+  if (scenario == "crowd") return CrowdOf(scenario, 200, 100);
+  if (scenario == "crowd-x10") return CrowdOf(scenario, 2000, 1000);
+  if (scenario == "stream") return Stream();
+  if (scenario == "start") return Start();
+  if (scenario == "soak") return Soak();
+  throw std::invalid_argument("no scenario " + scenario);
+}
+
+void Print(const Figures& figures, bool isJson) {
+  if (isJson) {
+    fmt::print(R"({{"scenario": "{}", "median_ms": {:.2f}, "p99_ms": {:.2f}, "worst_ms": {:.2f}, "draw_calls": {}, )"
+               R"("triangles": {}, "allocations": {}, "peak_mib": {:.0f}}})"
+               "\n",
+               figures.scenario, figures.median, figures.p99, figures.worst, figures.drawCalls, figures.triangles,
+               figures.allocations, figures.peakMib);
+  } else {
+    fmt::print(
+        "{:<14} median {:6.2f} ms  p99 {:6.2f} ms  worst {:6.2f} ms  {:4} draws  {:7} triangles  {:5} allocations"
+        "  peak {:4.0f} MiB{}\n",
+        figures.scenario, figures.median, figures.p99, figures.worst, figures.drawCalls, figures.triangles,
+        figures.allocations, figures.peakMib, figures.note.empty() ? "" : "  (" + figures.note + ")");
+  }
+  std::fflush(stdout);
+}
+
+}  // namespace
+}  // namespace Velmora
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> all = {"street",    "street-normal", "square", "crowd",
+                                        "crowd-x10", "stream",        "start",  "soak"};
+  CLI::App app("Plays the client through set scenes and prints what its frames cost.");
+  bool isJson = false;
+  std::vector<std::string> scenarios;
+  app.add_flag("--json", isJson, "One JSON object a line");
+  app.add_option("scenario", scenarios, "Which to run; all when none is named")->check(CLI::IsMember(all));
+  CLI11_PARSE(app, argc, argv);
+  if (scenarios.empty()) scenarios = all;
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+
+  int failures = 0;
+  for (const std::string& scenario : scenarios) {
+    const pid_t child = fork();
+    if (child == 0) {
+      try {
+        Velmora::Print(Velmora::Run(scenario), isJson);
+      } catch (const std::exception& error) {
+        fmt::print(stderr, "{}: {}\n", scenario, error.what());
+        std::_Exit(1);
+      }
+      // The game's teardown is not measured, and a journey's checks are not the bench's business.
+      std::_Exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++failures;
+  }
+  return failures == 0 ? 0 : 1;
+}
