@@ -13,11 +13,11 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "allocation_count.h"
 #include "characters/remote/enemies.h"
 #include "engine/core/random.h"
 #include "engine/render/render.h"
 #include "engine/scene/loop.h"
+#include "journeys/allocation_count.h"
 #include "player/player.h"
 #include "protocol/network.h"
 #include "protocol/wire/packet_write_request.h"
@@ -44,14 +44,13 @@ class FrameRecorder : public Tracked {
   FrameRecorder() {
     Loop::On(Phase::Input).Subscribe(this, [this] {
       _start = Clock::now();
-      AllocationCount::Take();
-      AllocationCount::SetCounting(_isOn);
+      if (_isOn) _count.emplace();
     });
     Loop::On(Phase::Present).Subscribe(this, [this] {
-      AllocationCount::SetCounting(false);
-      if (!_isOn) return;
+      if (!_count) return;
+      allocations += _count->Count();
+      _count.reset();
       frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - _start).count());
-      allocations += AllocationCount::Take();
       drawCalls += Render::Stats().drawCalls;
       triangles += Render::Stats().triangles;
     });
@@ -65,6 +64,7 @@ class FrameRecorder : public Tracked {
  private:
   bool _isOn = false;
   Clock::time_point _start;
+  std::optional<AllocationCount> _count;  // the main thread's, from a frame's input to its presenting
 };
 
 struct Figures {
