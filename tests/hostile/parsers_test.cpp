@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "allocation_watch.h"
+#include "allocations/allocations.h"
 #include "bake/kit/gltf_writer.h"
 #include "engine/assets/gltf_reader.h"
 #include "engine/core/log.h"
@@ -28,6 +28,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr double kLongestInput = 2;  // seconds
+// More than any input of these tests may make a reader ask for at once.
+constexpr size_t kLargestAllocation = size_t{256} << 20;  // bytes
 
 std::string Printable(const Bytes& input) {
   std::string text;
@@ -54,7 +56,7 @@ void Feed(int shortRun, const std::vector<Bytes>& seeds, const std::function<voi
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     ASSERT_LT(seconds, kLongestInput) << "input " << i << " hangs: " << Printable(input);
-    ASSERT_LT(AllocationWatch::Largest(), AllocationWatch::kBound)
+    ASSERT_LT(AllocationWatch::Largest(), kLargestAllocation)
         << "input " << i << " asks for " << AllocationWatch::Largest() << " bytes: " << Printable(input);
   }
 }

@@ -3,10 +3,10 @@
 #include "navigation/map/map.h"
 #include "navigation/map/icon.h"
 
+#include "allocations/allocations.h"
 #include "engine/input/input.h"
 #include "engine/render/line_renderer.h"
 #include "engine/ui/element.h"
-#include "journeys/allocation_count.h"
 #include "navigation/gps.h"
 #include "navigation/gps_points_game.h"
 #include "navigation/map/map_position_convector.h"

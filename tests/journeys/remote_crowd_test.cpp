@@ -2,11 +2,11 @@
 
 #include <chrono>
 
+#include "allocations/allocations.h"
 #include "characters/remote/enemies.h"
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/scene/loop.h"
-#include "journeys/allocation_count.h"
 #include "player/player.h"
 #include "server/game_server.h"
 #include "server/login_answer.h"

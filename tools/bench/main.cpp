@@ -17,7 +17,7 @@
 #include "engine/core/random.h"
 #include "engine/render/render.h"
 #include "engine/scene/loop.h"
-#include "journeys/allocation_count.h"
+#include "allocations/allocations.h"
 #include "player/player.h"
 #include "protocol/network.h"
 #include "protocol/wire/packet_write_request.h"

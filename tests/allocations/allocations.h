@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace Velmora {
 
 // Counts what the calling thread allocates with `new` while it lives. Scopes may nest; each counts its own span.
@@ -16,5 +18,11 @@ class AllocationCount {
   long _count = 0;
   long* _outer;
 };
+
+// The largest single request of `new` since the last Reset, on any thread, in bytes.
+namespace AllocationWatch {
+size_t Largest();
+void Reset();
+}  // namespace AllocationWatch
 
 }  // namespace Velmora
