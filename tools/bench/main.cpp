@@ -13,11 +13,11 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "allocations/allocations.h"
 #include "characters/remote/enemies.h"
 #include "engine/core/random.h"
 #include "engine/render/render.h"
 #include "engine/scene/loop.h"
-#include "allocations/allocations.h"
 #include "player/player.h"
 #include "protocol/network.h"
 #include "protocol/wire/packet_write_request.h"
