@@ -70,7 +70,9 @@ TEST(Garage, BuyViewCallDriveAndSellACar) {
   EXPECT_FALSE(game.IsShown("GaragePage")) << "calling a car closes the phone";
 
   OpenGarage(game);
-  game.Tap("GaragePage/Slot2", "GaragePage/Sell");
+  game.Tap("GaragePage/Slot2");
+  EXPECT_EQ(game.Text("GaragePage/SellPrice"), "6,000") << "grouped like every other price";
+  game.Tap("GaragePage/Sell");
   game.Shot("garage_sell_confirmation");
   game.Sent().Clear();
   game.Tap("SellConfirmation/Confirm");

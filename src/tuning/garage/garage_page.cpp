@@ -215,7 +215,7 @@ void GaragePage::ShowSlot(int slot) {
   garage_car.SetChildLayers(Layers::kPreview);
   _carName->SetText(Literal(spec.Name));
   ShowCarFigures(*_carInfo, car, spec.Places);
-  _sellPrice->SetText(std::to_string(record.price_sell));
+  _sellPrice->SetText(Format("{0:n0}", record.price_sell));
   _sellConfirmationPrice->SetText(std::to_string(record.price_sell));
   UpdateButtons();
 }
