@@ -60,6 +60,21 @@ void Inside(Journey& game) {
   ChangeSettings(game);
 }
 
+// Through the mall's door, cut as it is passed.
+void IntoTheMall(Journey& game) {
+  constexpr Vec3 kDoor{-2030, 175.25f, 6853.6f};
+  ChangeSettings(game);
+  game.WalkTo(kDoor);
+  game.Tap("Interior/Enter");
+  game.WaitUntil(
+      "the entrance", [&] { return game.GetPlayer()._interiorChanger->IsInsideOrLoading(); }, 5);
+}
+
+void WithThePhoneOpen(Journey& game) {
+  ChangeSettings(game);
+  game.Tap("Hud/Phone");
+}
+
 void Driving(Journey& game) {
   StartDriving(game);
   ChangeSettings(game);
@@ -144,7 +159,8 @@ TEST_P(ConnectionCuts, TheGameComesBackWithItsSettings) {
 
 const std::string kClosed = "Connection closed by the remote side";
 const std::string kRefused = "Error connection! ErrorCode: ";
-const JourneyOptions kBeforeTheMall{.account = R"({"position": [-2030, 900, 6820], "yaw": 180, "interior": 1})"};
+const JourneyOptions kBeforeTheMallsDoor{.account = R"({"position": [-2030, 175.25, 6860], "yaw": 180})"};
+const JourneyOptions kInTheMall{.account = R"({"position": [-2030, 900, 6820], "yaw": 180, "interior": 1})"};
 
 INSTANTIATE_TEST_SUITE_P(
     Everywhere, ConnectionCuts,
@@ -166,8 +182,9 @@ INSTANTIATE_TEST_SUITE_P(
             },
             {kClosed}},
         Cut{"on_foot", {}, Only(ChangeSettings), {kClosed}}, Cut{"driving", {}, Only(Driving), {kClosed}},
-        Cut{"interior", kBeforeTheMall, Only(Inside), {kClosed}}, Cut{"tuning", {}, Only(InTheTuningGarage), {kClosed}},
-        Cut{"passenger", {}, AsAPassenger, {kClosed}}),
+        Cut{"phone", {}, Only(WithThePhoneOpen), {kClosed}}, Cut{"interior", kInTheMall, Only(Inside), {kClosed}},
+        Cut{"into_interior", kBeforeTheMallsDoor, Only(IntoTheMall), {kClosed}},
+        Cut{"tuning", {}, Only(InTheTuningGarage), {kClosed}}, Cut{"passenger", {}, AsAPassenger, {kClosed}}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace
