@@ -26,7 +26,7 @@ struct Cut {
   JourneyOptions options;
   // Brings the game into the state that the cut interrupts; another player who takes part is kept in `other`.
   std::function<void(Journey&, std::optional<ScriptedPlayer>& other)> reach;
-  // The error lines that this cut may write, each taken once or more.
+  // What the error lines that this cut may write contain.
   std::vector<std::string> errors;
 };
 
@@ -153,12 +153,18 @@ TEST_P(ConnectionCuts, TheGameComesBackWithItsSettings) {
   game.RunFor(2);
   game.SetServerUp(true);
   ExpectAWorkingGame(game);
-  for (const std::string& line : cut.errors) game.ExpectError(line, 0);
+  for (const std::string& line : game.TakeErrors()) {
+    EXPECT_TRUE(std::ranges::any_of(
+        cut.errors, [&](const std::string& allowed) { return line.find(allowed) != std::string::npos; }))
+        << "an unexpected error line: " << line;
+  }
   game.Shot("cut_" + cut.name + "_after");
 }
 
 const std::string kClosed = "Connection closed by the remote side";
 const std::string kRefused = "Error connection! ErrorCode: ";
+// A real socket may see the server's going as a reset rather than a close.
+const std::vector<std::string> kClosedOrReset{kClosed, "Connection reset by peer"};
 const JourneyOptions kBeforeTheMallsDoor{.account = R"({"position": [-2030, 175.25, 6860], "yaw": 180})"};
 const JourneyOptions kInTheMall{.account = R"({"position": [-2030, 900, 6820], "yaw": 180, "interior": 1})"};
 
@@ -182,6 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
             },
             {kClosed}},
         Cut{"on_foot", {}, Only(ChangeSettings), {kClosed}}, Cut{"driving", {}, Only(Driving), {kClosed}},
+        Cut{"real_socket", {.realSockets = true}, Only(ChangeSettings), kClosedOrReset},
         Cut{"phone", {}, Only(WithThePhoneOpen), {kClosed}}, Cut{"interior", kInTheMall, Only(Inside), {kClosed}},
         Cut{"into_interior", kBeforeTheMallsDoor, Only(IntoTheMall), {kClosed}},
         Cut{"tuning", {}, Only(InTheTuningGarage), {kClosed}}, Cut{"passenger", {}, AsAPassenger, {kClosed}}),
