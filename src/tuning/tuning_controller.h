@@ -7,6 +7,7 @@
 
 #include "engine/core/event.h"
 #include "protocol/wire/packet_write_request.h"
+#include "protocol/wire/tuning_type.h"
 #include "tuning/tuning_data.h"
 #include "vehicles/catalogue/car_spec.h"
 
@@ -21,23 +22,7 @@ class Player;
 // answers. Nothing changes before an answer.
 class TuningController {
  public:
-  enum class Request : uint8_t {
-    Lots = 0,
-    Paint,
-    Tint,
-    Upgrade,
-    Assist,
-    Music,
-    Wheels,
-    RimsColor,
-    Spoiler,
-    Body,
-    Mount,
-    SwitchAssist,
-    Suspension,
-    TrackWidth,
-    BodyFromRewards,
-  };
+  using Request = TuningRequest;
 
   void Initialize(Player& player);
 

@@ -53,4 +53,23 @@ struct TuningUtility {
   static constexpr bool IsIdIsValue(TuningType type) { return type == Suspension; }
 };
 
+// The first byte of a tuning request: what it asks for.
+enum class TuningRequest : uint8_t {
+  Lots = 0,
+  Paint,
+  Tint,
+  Upgrade,
+  Assist,
+  Music,
+  Wheels,
+  RimsColor,
+  Spoiler,
+  Body,
+  Mount,
+  SwitchAssist,
+  Suspension,
+  TrackWidth,
+  BodyFromRewards,
+};
+
 }  // namespace Velmora

@@ -17,7 +17,7 @@ namespace Velmora {
 namespace {
 
 constexpr uint8_t kBuyCar = 1;
-constexpr std::array<const char*, 6> kSpecifications{"Speed", "Power", "Passabillity", "Weight", "DriveWheel", "Seats"};
+constexpr std::array<const char*, 6> kFigures{"Speed", "Power", "Passabillity", "Weight", "DriveWheel", "Seats"};
 constexpr std::array<const char*, 3> kIndicators{"ABS", "ESP", "TCS"};
 
 // Digits in groups of three, parted by single spaces.
@@ -82,10 +82,9 @@ CarShowroomView& CarShowroomView::Build(Player& player) {
     view._indicators[i] = ui::Badge(indicators, kIndicators[i], std::string(kIndicators[i]), DisabledColor);
   }
 
-  const auto table = ui::Grid(window, "Specifications", 320).Gap(8);
-  for (size_t i = 0; i < kSpecifications.size(); ++i) {
-    view._specifications[i] =
-        ui::Stat(table, kSpecifications[i], Term(std::string("Showroom/Spec/") + kSpecifications[i]));
+  const auto table = ui::Grid(window, "Figures", 320).Gap(8);
+  for (size_t i = 0; i < kFigures.size(); ++i) {
+    view._figures[i] = ui::Stat(table, kFigures[i], Term(std::string("Showroom/Spec/") + kFigures[i]));
   }
 
   const auto offer = ui::Row(window.footer, "Offer").Gap(12).Grow();
@@ -143,7 +142,7 @@ void CarShowroomView::SetInfo() {
   if (const CarPlayer* car = stand ? stand->DisplayedCar() : nullptr) {
     const Korvel_VehicleController& controller = *car->CarControllerKorvel;
     const auto set = [&](SpecificationType type, std::string text) {
-      _specifications[static_cast<size_t>(type)]->SetText(std::move(text));
+      _figures[static_cast<size_t>(type)]->SetText(std::move(text));
     };
     set(SpecificationType::Speed, Format("{0} {1}", controller.info_speedMax, Translate("CarInfo/Speed")));
     set(SpecificationType::Power,

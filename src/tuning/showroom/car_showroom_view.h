@@ -55,7 +55,7 @@ class CarShowroomView : public Popup, public IHaveId {
   PriceTag _price;
   Ref<ui::Element> _notEnough;
   Ref<ui::Button> _buy, _close;
-  std::array<Ref<ui::Label>, 6> _specifications;
+  std::array<Ref<ui::Label>, 6> _figures;
   std::array<Ref<ui::Label>, 3> _indicators;
   int _currentStandId = -1;
 };

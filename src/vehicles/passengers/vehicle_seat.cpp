@@ -32,7 +32,7 @@ void VehicleSeat::SetSkin(int skinId, HatType hat) {
     character.HandCargoChanger().ChangeCargo(HandCargoType::None);
     _skin = character;
     _skinId = skinId;
-    for (const IKSpecification& limb : inverseKinematics) {
+    for (const LimbTarget& limb : inverseKinematics) {
       _iks->push_back({IKSolver(*character.animator, limb.Goal), limb.Target, limb.Hint,
                        character.Skin().GetBoneDirection(limb.Goal)});
     }

@@ -15,7 +15,7 @@ class EnemieScript;
 class VehicleSeat : public Component {
  public:
   // Where a hand or a foot of the seated character goes: the wheel, the handlebars, the pedals.
-  struct IKSpecification {
+  struct LimbTarget {
     IKGoal Goal = IKGoal::LeftFoot;
     Ref<Object> Target;  // reached, and its rotation taken
     Ref<Object> Hint;    // where the knee or elbow bends to; may be empty
@@ -32,7 +32,7 @@ class VehicleSeat : public Component {
   Ref<EnemieScript> Skin() const { return _skin; }
   SeatPose Pose() const { return _pose; }
 
-  std::vector<IKSpecification> inverseKinematics;
+  std::vector<LimbTarget> inverseKinematics;
 
  private:
   struct IKEntry {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "protocol/wire/tuning_type.h"
 #include "server/login_answer.h"
 #include "server/modules/balances.h"
 #include "server/modules/cars.h"
@@ -15,23 +16,7 @@ namespace {
 
 using enum TuningType;
 
-enum class Request : uint8_t {
-  Lots = 0,
-  Paint,
-  Tint,
-  Upgrade,
-  Assist,
-  Music,
-  Wheels,
-  RimsColor,
-  Spoiler,
-  Body,
-  Mount,
-  SwitchAssist,
-  Suspension,
-  TrackWidth,
-  BodyFromRewards,
-};
+using Request = TuningRequest;
 enum class Answer : uint8_t { Lots = 0, Success = 1, Failed = 2 };
 constexpr int kMaxSuspension = 255;
 
