@@ -27,6 +27,17 @@ constexpr float kAboveHead = 2.3f;
 constexpr float kAboveCar = 1.65f;
 constexpr float kScaleOnFoot = 0.45f;
 constexpr float kScaleInCar = 0.7f;
+// A camera that a wall or a car has pushed in towards the character sees less above the head, so there the arrow sinks
+// to just over the hair and shrinks: from the usual distance of the orbit, in metres, down to the nearest.
+constexpr float kUsualCameraDistance = 2.47f;
+constexpr float kNearCameraDistance = 1;
+constexpr float kJustAboveHead = 1.95f;
+
+// Height above the feet and scale of the arrow over a character seen from `cameraDistance`, in metres.
+std::pair<float, float> OnFootPlacement(float cameraDistance) {
+  const float t = Clamp01((cameraDistance - kNearCameraDistance) / (kUsualCameraDistance - kNearCameraDistance));
+  return {Lerp(kJustAboveHead, kAboveHead, t), kScaleOnFoot * Lerp(0.6f, 1, t)};
+}
 
 int CurrentLangId() { return Terms::Language() == LanguageType::Russian ? 1 : 2; }
 
@@ -169,8 +180,15 @@ void Strelka::OnFrame() {
     SetDistance(Distance(body->Position(), pos));
   }
   Object& arrow = *go;
-  arrow.SetPosition(body->Position() + Vec3(0, player->InCar() ? kAboveCar : kAboveHead, 0));
-  arrow.SetLocalScale(Vec3(player->InCar() ? kScaleInCar : kScaleOnFoot));
+  if (player->InCar()) {
+    arrow.SetPosition(body->Position() + Vec3(0, kAboveCar, 0));
+    arrow.SetLocalScale(Vec3(kScaleInCar));
+  } else {
+    const auto [height, scale] =
+        OnFootPlacement(Length(Horizontal(player->cameraActive().Position() - body->Position())));
+    arrow.SetPosition(body->Position() + Vec3(0, height, 0));
+    arrow.SetLocalScale(Vec3(scale));
+  }
   const Vec3 aim = route && route->isGPS ? route->first_pos_GPS : pos;
   Vec3 direction = Horizontal(aim - arrow.Position());
   if (SquareLength(direction) < 1e-6f) direction = arrow.Forward();

@@ -5,13 +5,16 @@
 
 #include "allocations/allocations.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/element.h"
 #include "navigation/gps.h"
 #include "navigation/gps_points_game.h"
 #include "navigation/map/map_position_convector.h"
 #include "navigation/player_gps.h"
 #include "navigation/strelka.h"
+#include "player/on_foot/character_camera.h"
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "startup/world/world_sites.h"
@@ -252,6 +255,19 @@ TEST(Map, WithoutARouteTheArrowPointsStraightAtTheMarkAndTheNextMarkClearsIt) {
   EXPECT_NEAR(Strelka::lastDistance, Distance(game.Position(), target + Vec3(0, 1, 0)), 1);
   game.RunFrames(3);
   game.Shot("map_no_route");
+
+  // With the camera as near as it comes, the arrow sinks towards the head, and stays on the screen.
+  const Object* arrowFound = nullptr;
+  for (const Object* root : Scenes::AllRoots()) arrowFound = root->Name() == "GuideArrow" ? root : arrowFound;
+  ASSERT_TRUE(arrowFound);
+  const Object& arrow = *arrowFound;
+  const float usualHeight = arrow.Position().y - player.GetTransformPlayer()->Position().y;
+  player.characterCamera->Zoom(10);
+  game.RunFor(1);
+  EXPECT_LT(arrow.Position().y - player.GetTransformPlayer()->Position().y, usualHeight - 0.1f);
+  const Camera& camera = *player.cameraActive_Camera();
+  EXPECT_LT(camera.WorldToScreen(arrow.Position()).y, 0.9f * camera.PixelSize().y) << "clear of the screen's top";
+  game.Shot("map_no_route_near");
 
   Gps::Instance()->SetMark(Vec3(0));
   game.RunFrames(2);
