@@ -82,21 +82,8 @@ void Driving(Journey& game) {
 }
 
 void InTheTuningGarage(Journey& game) {
-  constexpr Vec3 kForecourt(-1700, 175.25f, 6872);
-  constexpr Vec3 kZone(-1700, 175.6f, 6859);
   ChangeSettings(game);
-  Player& player = game.GetPlayer();
-  game.JumpTo(kForecourt);
-  player.carAccess->SpawnCar(0);
-  game.WaitUntil("the car", [&] { return player.IsCar(); });
-  game.RunFor(1.5);
-  CarPlayer& car = *player.carPlayer;
-  const Object& body = car.GetObject();
-  game.WalkTo(player.ToWorld(body.Position() - body.Right() * 1.8f), 0.6f);
-  GetIn(game);
-  car.TeleportFix();
-  car.GetObject().SetPosition(player.ToLocal(kZone));
-  game.WaitUntil("the prompt", [&] { return game.IsShown("Hud/Action"); });
+  RollIntoTheTuningGarage(game);
   game.Tap("Hud/Action");
   game.WaitUntil("the menu", [&] { return game.IsShown("Tuning/MainMenu/Engine"); });
 }

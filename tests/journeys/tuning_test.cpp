@@ -32,18 +32,7 @@ bool Interactable(Journey& game, std::string_view path) {
 
 // Calls the first car of the garage before the tuning garage, gets in and rolls it into the zone.
 CarPlayer& DriveIn(Journey& game, bool waitForLots = true) {
-  Player& player = game.GetPlayer();
-  game.JumpTo(kForecourt);
-  player.carAccess->SpawnCar(0);
-  game.WaitUntil("the car", [&] { return player.IsCar(); });
-  game.RunFor(1.5);
-  CarPlayer& car = *player.carPlayer;
-  const Object& body = car.GetObject();
-  game.WalkTo(player.ToWorld(body.Position() - body.Right() * 1.8f), 0.6f);
-  GetIn(game);
-  car.TeleportFix();
-  car.GetObject().SetPosition(player.ToLocal(kZone));
-  game.WaitUntil("the prompt", [&] { return game.IsShown("Hud/Action"); });
+  CarPlayer& car = RollIntoTheTuningGarage(game);
   game.Shot("tuning_prompt");
   game.Tap("Hud/Action");
   if (waitForLots) game.WaitUntil("the menu", [&] { return game.IsShown("Tuning/MainMenu/Engine"); });

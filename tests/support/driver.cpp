@@ -7,7 +7,9 @@
 #include "plan/world_plan.h"
 #include "player/player.h"
 #include "server/modules/cars.h"
+#include "vehicles/car_player.h"
 #include "vehicles/driving/korvel_vehicle_controller.h"
+#include "vehicles/own_car/car_access.h"
 
 namespace Velmora {
 namespace {
@@ -80,6 +82,24 @@ Korvel_VehicleController& StartDriving(Journey& game, int carId) {
   Korvel_VehicleController& car = ParkCar(game, carId, kStartLane);
   game.WalkTo(kStartLane - kForward * 2.0f, 0.4f);
   GetIn(game);
+  return car;
+}
+
+CarPlayer& RollIntoTheTuningGarage(Journey& game) {
+  constexpr Vec3 kForecourt(-1700, 175.25f, 6872);
+  constexpr Vec3 kZone(-1700, 175.6f, 6859);
+  Player& player = game.GetPlayer();
+  game.JumpTo(kForecourt);
+  player.carAccess->SpawnCar(0);
+  game.WaitUntil("the car", [&] { return player.IsCar(); });
+  game.RunFor(1.5);
+  CarPlayer& car = *player.carPlayer;
+  const Object& body = car.GetObject();
+  game.WalkTo(player.ToWorld(body.Position() - body.Right() * 1.8f), 0.6f);
+  GetIn(game);
+  car.TeleportFix();
+  car.GetObject().SetPosition(player.ToLocal(kZone));
+  game.WaitUntil("the prompt", [&] { return game.IsShown("Hud/Action"); });
   return car;
 }
 

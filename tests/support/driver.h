@@ -4,6 +4,7 @@
 
 namespace Velmora {
 
+class CarPlayer;
 class Korvel_VehicleController;
 
 // Has the server put a vehicle of the catalogue at a world position, and waits until it stands there.
@@ -12,6 +13,9 @@ Korvel_VehicleController& ParkCar(Journey& game, int carId, Vec3 position, float
 void GetIn(Journey& game);
 // Both, with the car in the lane next to where a new account starts.
 Korvel_VehicleController& StartDriving(Journey& game, int carId = 1);
+// Calls the first car of the garage on the tuning garage's forecourt, gets in, and rolls it into the zone, where the
+// action button offers the tuning.
+CarPlayer& RollIntoTheTuningGarage(Journey& game);
 // Follows the lanes with the gamepad to the one nearest that world position, and stops.
 void DriveTo(Journey& game, Vec3 destination, double seconds = 900);
 // Follows these world positions with the gamepad, and stops after the last. `step` runs every frame of the drive.
