@@ -141,20 +141,18 @@ void CarShowroomView::SetInfo() {
   const Stand* stand = Stand::Find(_currentStandId);
   if (const CarPlayer* car = stand ? stand->DisplayedCar() : nullptr) {
     const Korvel_VehicleController& controller = *car->CarControllerKorvel;
-    const auto set = [&](SpecificationType type, std::string text) {
+    const auto set = [&](FigureType type, std::string text) {
       _figures[static_cast<size_t>(type)]->SetText(std::move(text));
     };
-    set(SpecificationType::Speed, Format("{0} {1}", controller.info_speedMax, Translate("CarInfo/Speed")));
-    set(SpecificationType::Power,
-        Format("{0} {1}", static_cast<int>(controller.maxEngineTorque), Translate("CarInfo/Power")));
-    set(SpecificationType::Passabillity, Format("{0}%", controller.offroadPower));
-    set(SpecificationType::Weight,
-        Format("{0} {1}", static_cast<int>(controller.rigid->Mass()), Translate("CarInfo/Mass")));
+    set(FigureType::Speed, Format("{0} {1}", controller.info_speedMax, Translate("CarInfo/Speed")));
+    set(FigureType::Power, Format("{0} {1}", static_cast<int>(controller.maxEngineTorque), Translate("CarInfo/Power")));
+    set(FigureType::Passabillity, Format("{0}%", controller.offroadPower));
+    set(FigureType::Weight, Format("{0} {1}", static_cast<int>(controller.rigid->Mass()), Translate("CarInfo/Mass")));
     const WheelType drive = controller.wheelTypeChoise;
-    set(SpecificationType::DriveWheel, Translate(drive == WheelType::FWD   ? "CarInfo/FWD"
-                                                 : drive == WheelType::RWD ? "CarInfo/RWD"
-                                                                           : "CarInfo/AWD"));
-    set(SpecificationType::Seats, std::to_string(car->playersPlaces.size()));
+    set(FigureType::DriveWheel, Translate(drive == WheelType::FWD   ? "CarInfo/FWD"
+                                          : drive == WheelType::RWD ? "CarInfo/RWD"
+                                                                    : "CarInfo/AWD"));
+    set(FigureType::Seats, std::to_string(car->playersPlaces.size()));
     for (const auto& [index, on] : {std::pair(0, controller.ABS), {1, controller.ESP}, {2, controller.TCS}}) {
       _indicators[index]->ParentElement()->GetObject().Require<ui::Image>().SetColor(on ? EnabledColor : DisabledColor);
     }

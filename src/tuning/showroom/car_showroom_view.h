@@ -31,7 +31,7 @@ class ConfirmPurchaseView : public Popup {
 // The screen of one showroom stand: the car's figures, assists, class and price, and the way to buy it.
 class CarShowroomView : public Popup, public IHaveId {
  public:
-  enum class SpecificationType { Speed, Power, Passabillity, Weight, DriveWheel, Seats };
+  enum class FigureType { Speed, Power, Passabillity, Weight, DriveWheel, Seats };
   enum class IndicatorType { ABS, ESP, TCS };
   static constexpr Color EnabledColor{0.2f, 0.66f, 0.33f, 1};
   static constexpr Color DisabledColor{0.47f, 0.51f, 0.54f, 1};
