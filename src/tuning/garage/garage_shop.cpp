@@ -85,8 +85,9 @@ GarageShop& GarageShop::Build(Player& player, GaragePage& garagePage) {
   const auto left = ui::Column(top, "StageColumn").Gap(8);
   const auto stage = ui::Stack(left, "StageFrame").Size(520, 292);
   ui::Picture(stage, "Stage", garagePage.garage->picture).Radius(ui::Theme::kCardRadius)->fit = ui::Sprite::Fit::Cover;
-  view._left = ui::IconButton(stage, "Left", "chevron_left").At(ui::Anchor::kLeft, {8, 0});
-  view._right = ui::IconButton(stage, "Right", "chevron_right").At(ui::Anchor::kRight, {-8, 0});
+  // The stage is dark, so its arrows take the HUD's white on dark.
+  view._left = ui::HudButton(stage, "Left", "chevron_left", 52).At(ui::Anchor::kLeft, {12, 0});
+  view._right = ui::HudButton(stage, "Right", "chevron_right", 52).At(ui::Anchor::kRight, {-12, 0});
   view.sliderBuyCar = ui::RangeSlider(left, "Browse", 0, 1, true);
 
   const auto side = ui::Column(top, "Side").Gap(8).Grow();
