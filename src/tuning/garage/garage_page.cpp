@@ -39,7 +39,9 @@ GaragePage& GaragePage::Build(const ui::PageParts& page, Player& player) {
   view.garage = Garage::Build();
 
   const auto top = ui::Row(page, "Top").Across(ui::Align::Start).Gap(20);
-  const auto stage = ui::Stack(top, "StageFrame").Size(560, 315);
+  // As tall as the car's figures beside it, so that the buttons and the strip below stay put when a free slot hides
+  // them.
+  const auto stage = ui::Stack(top, "StageFrame").Size(560, 330);
   view._stagePicture = StagePicture(stage, *view.garage);
   const auto freeSlot = ui::Scrim(stage, "FreeSlot").Radius(ui::Theme::kCardRadius).Dark();
   ui::EmptyState(freeSlot, "garage", Term("Garage/FreeSlot"));
