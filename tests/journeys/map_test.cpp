@@ -56,9 +56,11 @@ TEST(Map, MarkTheVillageAndFollowTheRouteThere) {
   EXPECT_FALSE(game.IsShown("FullMapRoot"));
   game.WaitUntil(
       "the route", [&] { return player.gps->isGPS; }, 5);
+  game.RunFrames(1);
+  EXPECT_TRUE(game.IsShown("GpsWidget"));
+  EXPECT_TRUE(game.Text("GpsWidget/Distance").ends_with(" km")) << "the widget shows its distance as it appears";
   game.WaitUntil(
       "the arrow", [&] { return Strelka::isEnabled; }, 5);
-  EXPECT_TRUE(game.IsShown("GpsWidget"));
   game.RunFor(1);
   // Back on the road where the line begins, facing along it.
   const Vec3 lineStart = player.gps->first_pos_GPS_1;
