@@ -1,5 +1,7 @@
 #include "tuning/showroom/car_showroom_view.h"
 
+#include <algorithm>
+
 #include "engine/core/format.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/kit.h"
@@ -101,6 +103,7 @@ void CarShowroomView::Initialize() {
   _confirmPurchaseView->OnPurchaseConfirmed.Subscribe(this, &CarShowroomView::BuyCar);
   _buy->OnClick.Subscribe(this, [this] { _confirmPurchaseView->Show(_price); });
   _close->OnClick.Subscribe(this, [this] { Hide(); });
+  _player->playerUI->OnGarageChanged.Subscribe(this, &CarShowroomView::OnGarageAnswer);
 }
 
 void CarShowroomView::Dispose() {
@@ -179,7 +182,25 @@ bool CarShowroomView::HaveCurrency() const {
 }
 
 void CarShowroomView::BuyCar() {
+  _carsBeforePurchase = CarsOfStandModel();
   _player->network->Send(ServerAction::CarShowroom, PacketWriteRequest().addByte(kBuyCar).addInt(_currentStandId));
+}
+
+int CarShowroomView::CarsOfStandModel() const {
+  const auto& slots = _player->network->StandDatas;
+  if (_currentStandId < 0 || _currentStandId >= std::ssize(slots) || !slots[_currentStandId]) return 0;
+  const int model = slots[_currentStandId]->CarId;
+  return static_cast<int>(std::ranges::count(_player->playerUI->myCars, model, &MyCars::id));
+}
+
+// The server answers a purchase with the garage: a car gained closes the screen, as the phone's shop does, and a
+// refusal leaves it open with the price and the buy button as the new balances have them.
+void CarShowroomView::OnGarageAnswer() {
+  if (_carsBeforePurchase < 0) return;
+  const bool bought = CarsOfStandModel() > _carsBeforePurchase;
+  _carsBeforePurchase = -1;
+  if (!IsActive()) return;
+  bought ? Hide() : SetInfo();
 }
 
 }  // namespace Velmora
