@@ -167,6 +167,10 @@ TEST(Map, APlaceFromThePhoneAndAnIconsCard) {
   Input::Post(MouseMoveEvent{OnScreen(game, bank)});
   Input::Post(WheelEvent{12});
   game.RunFrames(2);
+  Icon& newcomer = player.playerUI->map->CreateIcon(IconType::Enemy, bank, -1);
+  EXPECT_FLOAT_EQ(newcomer.GetObject().LocalScale().x, game.Find("FullMapRoot/Icon35").GetObject().LocalScale().x)
+      << "an icon that comes in after a zoom takes the zoom's scale";
+  newcomer.Release();
   game.Tap("FullMapRoot/Icon35/Picture");
   game.WaitUntil(
       "the bank's card", [&] { return game.IsShown("IconCard"); }, 2);

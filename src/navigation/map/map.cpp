@@ -86,7 +86,8 @@ Icon& Map::CreateIcon(IconType iconType, Vec3 position, int number) {
   icon.OnIconClickedLeft.Subscribe(this, [this](Icon& clicked) { SelectIcon(clicked); });
   icon.OnIconClickedRight.Subscribe(this, &Map::GpsToIcon);
   icon.OnReleased.Subscribe(this, &Map::Forget);
-  icon.SetScale(ScaleForIconsMiniMap);
+  // On the full map the zoom sets the icons' scale, so one that comes in after a zoom takes it too.
+  icon.SetScale(_isFullMap ? FullMapIconScale(iconType) : ScaleForIconsMiniMap);
   if (_isFullMap) icon.EnableToClick();
   _icons.emplace_back(icon);
   icon.SetMapPosition(MapPositionConvector::WorldToMapPosition(position));
@@ -346,11 +347,13 @@ void Map::DisableToClickIcons() {
   _closeButton->SetInteractable(false);
 }
 
+float Map::FullMapIconScale(IconType iconType) const {
+  return (iconType == IconType::Taxi ? 2.0f : 3.0f) * Clamp01(_zoomMap->ZoomProgress()) + 1;
+}
+
 void Map::ChangeScaleIcons() {
+  for (const Ref<Icon>& icon : _icons) icon->SetScale(FullMapIconScale(icon->iconType));
   const float progress = Clamp01(_zoomMap->ZoomProgress());
-  for (const Ref<Icon>& icon : _icons) {
-    icon->SetScale((icon->iconType == IconType::Taxi ? 2.0f : 3.0f) * progress + 1);
-  }
   for (ui::Element* label : _labelsParent->ChildElements()) label->SetScale(3 * progress + 1);
 }
 

@@ -96,6 +96,8 @@ class Map : public Component {
   float ScaleForIconsMiniMap = 1;
 
  private:
+  // Of an icon on the full map, at its zoom.
+  float FullMapIconScale(IconType iconType) const;
   struct Followed {
     Ref<Icon> icon;
     std::function<std::optional<Vec3>()> position;
