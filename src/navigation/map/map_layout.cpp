@@ -71,6 +71,11 @@ void BuildMiniMap(Map& map, const Hud& hud) {
 }
 
 LegendView& BuildLegend(GpsMap& gpsMap, ui::Node parent) {
+  // While a tap places the marker the map dims under a hint; the legend, which cancels it, stays bright above.
+  const auto filter = ui::Shape(parent, "SelectFilter", ui::Theme::kScrim).Cover().IgnorePointer().Hidden();
+  const auto hint = ui::HudPill(filter, "Hint").At(Anchor::kTop, {0, -84});
+  ui::Icon(hint, "touch_app");
+  ui::Text(hint, "Text", Term("Map/Legend/TapTheMap")).OneLine();
   const auto legend = ui::Row(parent, "Legend").At(Anchor::kBottom, {0, Hud::kMargin}).Gap(kGap).Hidden();
   gpsMap._legend = legend;
   const auto marker = ui::HudPill(legend, "MarkerLegend");
@@ -81,8 +86,6 @@ LegendView& BuildLegend(GpsMap& gpsMap, ui::Node parent) {
   const auto zoom = ui::HudPill(legend, "ZoomLegend");
   view._zoomIcon = ui::Icon(zoom, "zoom_in");
   view._zoomText = ui::Text(zoom, "ZoomText").OneLine();
-  const auto filter = ui::Shape(parent, "SelectFilter", ui::Theme::kScrim).Cover().IgnorePointer().Hidden();
-  ui::HudCaption(ui::HudPill(filter, "Hint").At(Anchor::kTop, {0, -84}), Term("Map/Legend/TapTheMap"));
   view._selectFilterMobile = filter;
   gpsMap._legendView = view;
   return view;
