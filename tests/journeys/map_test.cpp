@@ -213,8 +213,8 @@ TEST(Map, APhonePinchesAndPlacesTheMarkerWithTheLegend) {
   game.RunFrames(2);
   EXPECT_GT(map._content->GetObject().LocalScale().x, opened) << "spreading the fingers zooms in";
 
-  game.Tap("LegendButton");
-  EXPECT_TRUE(game.IsShown("SelectFilter"));
+  game.Tap("LegendText");
+  EXPECT_TRUE(game.IsShown("SelectFilter")) << "the legend's words arm it, as its icon does";
   game.Shot("map_mobile_armed");
   const Vec2 tapped = map._content->ScreenToLocal(game.Middle("FullMapWindow"));
   game.Tap("FullMapWindow");

@@ -82,7 +82,7 @@ LegendView& BuildLegend(GpsMap& gpsMap, ui::Node parent) {
   auto& view = marker.Add<LegendView>();
   view._legendButton = ui::IconButton(marker, "LegendButton", "add_location", 44);
   view._iconImage = view._legendButton->icon;
-  view._descriptionText = ui::Text(marker, "LegendText").OneLine();
+  view._descriptionText = ui::Text(marker, "LegendText").OneLine().BlockPointer();
   const auto zoom = ui::HudPill(legend, "ZoomLegend");
   view._zoomIcon = ui::Icon(zoom, "zoom_in");
   view._zoomText = ui::Text(zoom, "ZoomText").OneLine();
