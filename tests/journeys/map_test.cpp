@@ -115,6 +115,35 @@ TEST(Map, MarkTheVillageAndFollowTheRouteThere) {
   game.Shot("map_arrived");
 }
 
+TEST(Map, AMarkFromThePhoneTakesTheMarkersPlace) {
+  Journey game;
+  Player& player = game.GetPlayer();
+  game.Press(Key::M);
+  game.WaitUntil("the full map", [&] { return game.IsShown("FullMapRoot"); });
+  Input::Post(MouseMoveEvent{game.Middle("FullMapWindow")});
+  Input::Post(WheelEvent{-10});
+  game.RunFrames(2);
+  RightClick(OnScreen(game, WorldSites::Get().Find("village").position));
+  game.RunFrames(3);
+  game.Press(Key::M);
+  game.WaitUntil(
+      "the route to the village", [&] { return player.gps->isGPS; }, 5);
+
+  game.Tap("Hud/Phone");
+  if (!game.IsShown("Mark10")) game.Tap("Map");
+  game.Tap("Mark10");
+  const Vec3 mall(-2030, 175.25f, 6852);
+  game.WaitUntil(
+      "the route to the mall", [&] { return player.gps->isGPS && Distance(player.gps->target_pos_GPS, mall) < 0.1f; },
+      5);
+  game.Press(Key::M);
+  game.WaitUntil("the full map", [&] { return game.IsShown("FullMapRoot"); });
+  EXPECT_FALSE(game.IsShown("Icon30")) << "the village's marker went with its route";
+  game.Press(Key::M);
+  game.RunFrames(2);
+  EXPECT_TRUE(player.gps->isGPS && Distance(player.gps->target_pos_GPS, mall) < 0.1f) << "the mall's route stays";
+}
+
 TEST(Map, ThreeHundredMovingIconsCostNoAllocationPerFrame) {
   Journey game;
   Map& map = *game.GetPlayer().playerUI->map;

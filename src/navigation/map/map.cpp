@@ -25,6 +25,7 @@ constexpr float kFullMapInset = 24;
 constexpr double kRecentreDelay = 0.5;  // seconds at rest before the minimap snaps back to the player
 constexpr float kFullMapIconScale = 4;
 constexpr float kScaleStep = 0.2f;
+constexpr float kSameTarget = 8;  // metres between the marker and a route's target that is the marker's own
 
 bool IsPlayerLayer(IconType type) {
   using enum IconType;
@@ -299,7 +300,14 @@ void Map::SetIsFullMap(bool value) {
   _fullMapRoot->SetActive(value);
   _labelsParent->SetActive(value);
   if (value) {
-    if (!player->gps->isGPS) _gpsMap->DeleteMarker();
+    if (!player->gps->isGPS) {
+      _gpsMap->DeleteMarker();
+    } else if (Length(Horizontal(_gpsMap->MarkerWorldPosition - player->gps->target_pos_GPS)) > kSameTarget) {
+      // A mark chosen elsewhere, such as the phone's places, has replaced the marker's route: the marker goes, and
+      // the route stays.
+      _gpsMap->DeleteMarker();
+      _gpsMap->MarkerChangeReset();
+    }
     _gpsMap->Enable();
     EnableToClickIcons();
   } else {
