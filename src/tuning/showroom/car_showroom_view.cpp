@@ -27,16 +27,6 @@ std::string Grouped(int value) {
   return value < 0 ? "-" + digits : digits;
 }
 
-const char* ClassTerm(CarType type) {
-  switch (type) {
-    case CarType::Offroad: return "Game/CarClass/OffRoad";
-    case CarType::Sport: return "Game/CarClass/Sportcar";
-    case CarType::Supercar: return "Game/CarClass/Supercar";
-    case CarType::Other: return "Game/CarClass/Other";
-    default: return "Game/CarClass/Normal";
-  }
-}
-
 }  // namespace
 
 ConfirmPurchaseView& ConfirmPurchaseView::Build(ui::Node parent) {
