@@ -11,6 +11,7 @@
 #include "startup/core.h"
 #include "startup/init.h"
 #include "startup/platform/multi.h"
+#include "startup/scene_names.h"
 
 namespace Velmora {
 namespace {
@@ -112,7 +113,7 @@ void Network::RestartGame_LostConnection() {
     player->isLoadPlayerProcess = false;
     player->GetObject().SetActive(false);
   }
-  LeaveFor("RestartGame");
+  LeaveFor(kRestartScene);
 }
 
 void Network::RestartGame() {
@@ -123,7 +124,7 @@ void Network::RestartGame() {
   _StartLoadInitScene();
 }
 
-void Network::_StartLoadInitScene() { LeaveFor("Init"); }
+void Network::_StartLoadInitScene() { LeaveFor(kStartScene); }
 
 void Network::LeaveFor(const std::string& scene) {
   _isRestarting = true;
