@@ -25,7 +25,6 @@ class LegendView : public Component {
   void SetDeleteMarker();
   void DeleteMark();
   bool WaitToSetMobile() const;
-  LegendType CurrentLegendType() const { return _currentLegendType; }
 
   Ref<ui::Image> _iconImage;
   Ref<ui::Label> _descriptionText;
