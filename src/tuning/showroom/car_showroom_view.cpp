@@ -7,6 +7,7 @@
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "protocol/network.h"
+#include "protocol/wire/feature_codes.h"
 #include "tuning/garage/garage_shop.h"
 #include "tuning/showroom/stand.h"
 #include "vehicles/car_controller.h"
@@ -16,7 +17,6 @@
 namespace Velmora {
 namespace {
 
-constexpr uint8_t kBuyCar = 1;
 constexpr std::array<const char*, 6> kFigures{"Speed", "Power", "Passabillity", "Weight", "DriveWheel", "Seats"};
 constexpr std::array<const char*, 3> kIndicators{"ABS", "ESP", "TCS"};
 
@@ -169,7 +169,9 @@ bool CarShowroomView::HaveCurrency() const {
 }
 
 void CarShowroomView::BuyCar() {
-  _player->network->Send(ServerAction::CarShowroom, PacketWriteRequest().addByte(kBuyCar).addInt(_currentStandId));
+  _player->network->Send(
+      ServerAction::CarShowroom,
+      PacketWriteRequest().addByte(static_cast<uint8_t>(ShowroomRequest::BuyCar)).addInt(_currentStandId));
 }
 
 }  // namespace Velmora

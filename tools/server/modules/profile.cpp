@@ -9,13 +9,12 @@
 #include "characters/catalogue/skin_catalog.h"
 #include "engine/core/text.h"
 #include "engine/services/built_in.h"
+#include "protocol/wire/feature_codes.h"
 #include "server/login_answer.h"
 #include "server/modules/balances.h"
 
 namespace Velmora::Server {
 namespace {
-
-enum class NicknameResult : uint8_t { Success, AlreadyIsTaken, Invalid };
 
 constexpr int kShortestName = 3, kLongestName = 16;  // characters
 
@@ -140,16 +139,16 @@ void Profile::ChangeNickname(Session& session, PacketReadRequest& request) {
   Json& account = session.Account();
   const bool isFree = !account.at("renamed").get<bool>();
   const int length = Text::Length(name);
-  NicknameResult result = NicknameResult::Success;
+  ChangeNicknameResult result = ChangeNicknameResult::Success;
   if (length < kShortestName || length > kLongestName || !IsPrintable(name) || !IsDecent(name) ||
       name == account.at("name").get<std::string>()) {
-    result = NicknameResult::Invalid;
+    result = ChangeNicknameResult::Invalid;
   } else if (IsTaken(name, session)) {
-    result = NicknameResult::AlreadyIsTaken;
+    result = ChangeNicknameResult::AlreadyIsTaken;
   } else if (!isFree && !Balances::Spend(session, PriceType::Moneys, kRenamePrice)) {
-    result = NicknameResult::Invalid;
+    result = ChangeNicknameResult::Invalid;
   }
-  if (result == NicknameResult::Success) {
+  if (result == ChangeNicknameResult::Success) {
     account["name"] = name;
     account["renamed"] = true;
     session.avatar.name = name;
