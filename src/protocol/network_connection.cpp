@@ -10,6 +10,7 @@
 #include "startup/analytics/technical_analytics_logger.h"
 #include "startup/core.h"
 #include "startup/init.h"
+#include "startup/localization.h"
 #include "startup/platform/multi.h"
 #include "startup/scene_names.h"
 
@@ -24,7 +25,7 @@ constexpr double kLoginRetryDelay = 1;
 void Network::Connect(const Uri& uri) {
   IsStartConnection = true;
   TechnicalAnalyticsLogger::OnNextStep(TechnicalStep::StartConnection);
-  ShowProgress("Menu/Connecting to Server");
+  ShowProgress(Localization::loc_ConnectingToServer.Key());
 
   altServer = std::make_unique<AltServer>(Time::kFixedStep);
   altServer->AddEvent(AltEvents::CONNECTION, [this](AltEventReply& reply) { OnConnection(reply); });
@@ -73,10 +74,10 @@ void Network::OnConnection(const AltEventReply& reply) {
   if (reply.Params.success) {
     Log::Warning("Connected!");
     TechnicalAnalyticsLogger::OnNextStep(TechnicalStep::Connected);
-    ShowProgress("Menu/Connected");
+    ShowProgress(Localization::loc_Connected.Key());
   } else {
     Log::Error("Error connection! {}", reply.Params.errorMessage);
-    ShowProgress("Menu/Connection error");
+    ShowProgress(Localization::loc_ConnectionError.Key());
     RestartSoon();
   }
 }
@@ -87,7 +88,7 @@ void Network::OnDisconnection() {
 }
 
 void Network::OnTestInternet() {
-  ShowProgress("Menu/Authorization");
+  ShowProgress(Localization::loc_Authorization.Key());
   const Multi& multi = Multi::Instance();
   const Multiplatform::IAuthProvider& auth = *multi.auth;
   if (auth.Code().empty() || auth.UserId().empty()) {
