@@ -4,7 +4,7 @@
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/ui/fwd.h"
-#include "navigation/map_heights_data.h"
+#include "navigation/map/map_heights_data.h"
 
 namespace Velmora {
 
