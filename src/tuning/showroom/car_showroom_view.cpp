@@ -22,9 +22,8 @@ constexpr std::array<const char*, 3> kIndicators{"ABS", "ESP", "TCS"};
 
 // Digits in groups of three, parted by single spaces.
 std::string Grouped(int value) {
-  std::string digits = std::to_string(std::abs(static_cast<int64_t>(value)));
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), " ");
-  return value < 0 ? "-" + digits : digits;
+  static const Culture kSpaces{.groupSeparator = " "};
+  return FormatNumber(value, "n0", kSpaces);
 }
 
 }  // namespace
