@@ -71,8 +71,6 @@ class Player : public Component, public OwnCar, public PlayerBalances {
 
   // Starts typing into the chat; when forced, even while the view is not locked (player_chat.cpp).
   void PressEnter(bool isForce);
-  // That of the selected channel.
-  ui::InputField& ChatField() const;
 
   // Grants what a watched ad was for (player_ad_rewards.cpp).
   void OnRewarded(RewardType rewardType);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "characters/catalogue/character_types.h"
 #include "protocol/wire/alt_server.h"
 #include "server/modules/profile.h"
 #include "server/web_site.h"
@@ -68,7 +69,7 @@ ScriptedPlayer JourneyServer::Join(const std::string& name, const std::string& a
   const int number = _joined++;
   const std::vector<int>& skins = Server::Profile::OrdinarySkins();
   if (!patch.contains("skins")) patch["skins"] = {skins[(3 + 5 * number) % skins.size()]};
-  if (!patch.contains("hat") && number % 3 != 2) patch["hat"] = (7 + 11 * number) % Server::Profile::kHatCount;
+  if (!patch.contains("hat") && number % 3 != 2) patch["hat"] = (7 + 11 * number) % kHatCount;
   _joiningAccount = patch.dump();
   return ScriptedPlayer(server, name);
 }

@@ -66,7 +66,6 @@ class Map : public Component {
   // Places every movable icon; once a frame.
   void PlaceIcons();
   const std::vector<Ref<Icon>>& Icons() const { return _icons; }
-  Ref<Icon> SelectedIcon() const { return _selectedIcon; }
 
   // Set by the scene.
   Ref<Player> player;

@@ -37,16 +37,6 @@ Tab TabOf(CarType type) {
   }
 }
 
-const char* ClassTerm(CarType type) {
-  switch (type) {
-    case CarType::Offroad: return "Game/CarClass/OffRoad";
-    case CarType::Sport: return "Game/CarClass/Sportcar";
-    case CarType::Supercar: return "Game/CarClass/Supercar";
-    case CarType::Other: return "Game/CarClass/Other";
-    default: return "Game/CarClass/Normal";
-  }
-}
-
 }  // namespace
 
 GarageShop::Catalogue GarageShop::Catalogue::Load() {

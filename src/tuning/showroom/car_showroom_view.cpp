@@ -9,6 +9,7 @@
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "protocol/network.h"
+#include "protocol/wire/feature_codes.h"
 #include "tuning/garage/garage_shop.h"
 #include "tuning/showroom/stand.h"
 #include "vehicles/car_controller.h"
@@ -18,25 +19,13 @@
 namespace Velmora {
 namespace {
 
-constexpr uint8_t kBuyCar = 1;
 constexpr std::array<const char*, 6> kFigures{"Speed", "Power", "Passabillity", "Weight", "DriveWheel", "Seats"};
 constexpr std::array<const char*, 3> kIndicators{"ABS", "ESP", "TCS"};
 
 // Digits in groups of three, parted by single spaces.
 std::string Grouped(int value) {
-  std::string digits = std::to_string(std::abs(static_cast<int64_t>(value)));
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), " ");
-  return value < 0 ? "-" + digits : digits;
-}
-
-const char* ClassTerm(CarType type) {
-  switch (type) {
-    case CarType::Offroad: return "Game/CarClass/OffRoad";
-    case CarType::Sport: return "Game/CarClass/Sportcar";
-    case CarType::Supercar: return "Game/CarClass/Supercar";
-    case CarType::Other: return "Game/CarClass/Other";
-    default: return "Game/CarClass/Normal";
-  }
+  static const Culture kSpaces{.groupSeparator = " "};
+  return FormatNumber(value, "n0", kSpaces);
 }
 
 }  // namespace
@@ -183,7 +172,9 @@ bool CarShowroomView::HaveCurrency() const {
 
 void CarShowroomView::BuyCar() {
   _carsBeforePurchase = CarsOfStandModel();
-  _player->network->Send(ServerAction::CarShowroom, PacketWriteRequest().addByte(kBuyCar).addInt(_currentStandId));
+  _player->network->Send(
+      ServerAction::CarShowroom,
+      PacketWriteRequest().addByte(static_cast<uint8_t>(ShowroomRequest::BuyCar)).addInt(_currentStandId));
 }
 
 int CarShowroomView::CarsOfStandModel() const {

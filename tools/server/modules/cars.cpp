@@ -6,19 +6,19 @@
 
 #include "engine/core/log.h"
 #include "engine/services/built_in.h"
+#include "protocol/wire/tuning_type.h"
 #include "server/modules/presence.h"
 
 namespace Velmora::Server {
 namespace {
 
 constexpr int kStarterModel = 1;
-constexpr int kMusicTuning = 14;
 constexpr uint8_t kTrailerLoad = 0;
 
 // How far a car's music carries: by its tuning, and not beyond the car itself without any.
 int MusicMode(const Car& car) {
   if (car.musicTrack == kNone) return kNone;
-  const auto level = car.tuning.find(kMusicTuning);
+  const auto level = car.tuning.find(static_cast<int>(TuningType::Music));
   return level == car.tuning.end() ? 0 : std::max(std::get<int>(level->second), 0);
 }
 
