@@ -92,6 +92,18 @@ TEST(Hud, ThePhoneRestsTheCameraAndTheCharacter) {
   EXPECT_GT(Length(Horizontal(game.Position() - before)), 1);
 }
 
+TEST(Hud, EscapeClosesThePhoneOnceNothingIsBeingTyped) {
+  Journey game;
+  game.Press(Key::P);
+  game.Tap("Phone/Name");
+  game.Type("Bo");
+  game.Press(Key::Escape);
+  EXPECT_TRUE(game.IsShown("Phone/Name")) << "the first Escape only ends the typing";
+  game.Shot("phone_close_key");
+  game.Press(Key::Escape);
+  EXPECT_FALSE(game.IsShown("Phone/Close"));
+}
+
 TEST(Hud, TheMoneyBoosterCountsDownFromFourMinutes) {
   Journey game;
   game.GetNetwork().Send(ServerAction::EarnAdReward, PacketWriteRequest().addInt(2));

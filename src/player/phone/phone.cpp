@@ -33,6 +33,7 @@ Phone& Phone::Build(PlayerUI& playerUI) {
   const auto close = ui::IconButton(main, "Close", "close").At(ui::Anchor::kTopRight, Vec2(-kPagePadding));
   close->OnClick.Subscribe(&playerUI, &PlayerUI::CloseMobile);
   AddShortcut(*close, Key::P)._workWithCursorNoLoked = true;
+  AddShortcut(*close, Key::Escape)._workWithCursorNoLoked = true;
 
   phone.KeepAlertsClear(playerUI);
 

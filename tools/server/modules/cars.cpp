@@ -84,11 +84,16 @@ void Cars::NewAccount(Json& account) {
 void Cars::OnLogin(Session& session, LoginAnswer& answer) { answer.garage = GarageOf(session); }
 
 void Cars::OnLoaded(Session& session) {
-  constexpr Vec3 kKerb(-2103, 174.2f, 6876);  // a client drops its car from 1.5 m higher
+  // Ahead of where a new account stands and left of it, so that the car is in view from the first frame. A client
+  // drops its car from 1.5 m higher.
+  constexpr Vec3 kKerb(-2090, 174.2f, 6876);
   constexpr Vec3 kEastward(0, 90, 0);
   constexpr float kWalkingDistance = 60;
   const auto garage = GarageOf(session);
-  if (!parksFirstCar || garage.empty() || Distance(session.avatar.position, kKerb) > kWalkingDistance) return;
+  // Bots start there too, but park nothing: their cars would fill the bays.
+  if (!parksFirstCar || session.IsBot() || garage.empty() ||
+      Distance(session.avatar.position, kKerb) > kWalkingDistance)
+    return;
   // Those who start together find their cars one before the other along the kerb, not in one place.
   constexpr float kBayLength = 7;  // metres
   constexpr int kBays = 7;         // the first, then alternately ahead of it and behind it
