@@ -81,7 +81,7 @@ class Player : public Component, public OwnCar, public PlayerBalances {
   void UpdateLevel(int level);
   void UpdateExp(int exp);
   void UpdateResources(int wood, int stone, int boards, int blocks, int scrapmetal, int metal);
-  // The server has granted a reward; type 2 is the money booster.
+  // The server has granted a reward, by the number of its RewardType.
   void GetReward(int type);
 
   // The floating origin (player_floating_origin.cpp). World positions are the server's; local ones the scene's.
