@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "characters/catalogue/character_types.h"
 #include "protocol/wire/alt_server.h"
 #include "server/modules/profile.h"
 #include "server/web_site.h"

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "characters/catalogue/character_types.h"
 #include "server/module.h"
 
 namespace Velmora::Server {
