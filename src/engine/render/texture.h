@@ -31,7 +31,7 @@ class Texture {
   static std::shared_ptr<Texture> CreateRgba(int width, int height);
   static std::shared_ptr<Texture> CreateCoverage(int width, int height);
   static std::shared_ptr<Texture> CreateTarget(int width, int height);
-  // A PNG, JPEG or SVG of the built-in assets, "pictures/money.svg"; loaded once. Null, and logged, when it fails.
+  // A PNG, JPEG or SVG of the built-in assets, "pictures/logo.svg"; loaded once. Null, and logged, when it fails.
   static std::shared_ptr<Texture> BuiltIn(const std::string& path);
 
   Texture(Format format, int width, int height, TextureOptions options);
