@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_vectors.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/services/built_in.h"
@@ -129,8 +130,7 @@ void Map::CreateIcons() {
 
   const auto places = nlohmann::json::parse(BuiltIn::Read("map/places.json"));
   for (const auto& fixed : places.at("icons")) {
-    const auto& at = fixed.at("position");
-    CreateIcon(IconTypeNamed(fixed.at("type").get<std::string>()), {at.at(0), at.at(1), at.at(2)}, -1);
+    CreateIcon(IconTypeNamed(fixed.at("type").get<std::string>()), ReadVec3(fixed.at("position")), -1);
   }
 }
 
