@@ -149,6 +149,13 @@ TEST(StartUp, ALoginResultOfNoKnownMeaningChangesNothing) {
   EXPECT_EQ(game.Sent().Count(ServerAction::OnTestInternet), 1);
 }
 
+TEST(StartUp, TheOldStartMessageIsOnlyLogged) {
+  Journey game;
+  game.Push(ServerEvent::getDataGameStart);
+  game.ExpectError("Error, getDataGameStart!");
+  ExpectStandingAtTheStart(game);
+}
+
 TEST(StartUp, ABanThatRunsOutLetsThePlayerIn) {
   bool isBanned = true;
   Journey game({.waitForPlayer = false, .answer = [&](LoginAnswer& answer) {
