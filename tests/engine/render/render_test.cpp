@@ -133,6 +133,9 @@ TEST_F(Drawing, AnAtlasShowsItsLatestUpdate) {
   EXPECT_EQ(At({1, 0, 5}), kBlack);
   atlas->Update(1, 1, 1, 1, std::vector<uint8_t>{255});
   EXPECT_EQ(At({1, 0, 5}), kGreen);
+  // A later change elsewhere keeps what was there.
+  atlas->Update(0, 0, 1, 1, std::vector<uint8_t>{255});
+  EXPECT_EQ(At({1, 0, 5}), kGreen);
   EXPECT_THROW(atlas->Update(2, 2, 2, 1, std::vector<uint8_t>(2)), std::out_of_range);
 }
 

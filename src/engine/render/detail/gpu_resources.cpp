@@ -86,6 +86,10 @@ GpuTexture& GpuTexture::Of(Texture& texture) {
 }
 
 void GpuTexture::Bind(Texture& texture, Unit unit) {
+  // A change to a texture that the frame still being drawn reads would make the driver finish that frame first.
+  // A fresh texture takes the whole picture instead, without a wait, and the old one goes once that frame is done.
+  const bool isDrawn = texture._gpu && texture._gpu->name.IsAlive() && !texture._gpu->resolved;
+  if (isDrawn && texture._changedFrom < texture._changedTo) texture._gpu.reset();
   const GpuTexture& gpu = Of(texture);
   BindTexture(unit, gpu.resolved ? gpu.resolved->ColorTexture() : gpu.name);
   if (texture._changedFrom >= texture._changedTo) return;
