@@ -68,6 +68,7 @@ GpuTexture& GpuTexture::Of(Texture& texture) {
     return gpu;
   }
 
+  if (texture._bytes.empty() && !texture._builtIn.empty()) texture.Fill(Texture::DecodeBuiltIn(texture._builtIn));
   const bool coverage = texture._format == Texture::Format::Coverage;
   const bool mipmaps = texture._options.mipmaps;
   const auto levels = mipmaps ? std::bit_width(static_cast<unsigned>(std::max(texture._width, texture._height))) : 1;
@@ -99,6 +100,8 @@ void GpuTexture::Bind(Texture& texture, Unit unit) {
                   texture.BytesPerPixel() == 1 ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, &texture._bytes[firstByte]);
   if (texture._options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   texture._changedFrom = texture._changedTo = 0;
+  // Nothing changes a built-in picture, and the file has it should the GPU lose it.
+  if (!texture._builtIn.empty()) texture._bytes = std::vector<uint8_t>();
 }
 
 }  // namespace Velmora
