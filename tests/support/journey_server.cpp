@@ -1,6 +1,7 @@
 #include "support/journey_server.h"
 
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include <cstdlib>
 
@@ -74,6 +75,19 @@ void JourneyServer::Exchange(AltServer* client) {
   }
   server.Tick();
   for (int pass = PassesPerFrame(AltServer::kReadInterval); carries && pass > 0; --pass) client->ReadPass();
+}
+
+void JourneyServer::Serve(std::chrono::duration<double> duration) {
+  constexpr Milliseconds kTick{10};
+  const auto end = std::chrono::steady_clock::now() + std::chrono::ceil<Milliseconds>(duration);
+  for (auto now = std::chrono::steady_clock::now(); now < end; now = std::chrono::steady_clock::now()) {
+    if (_gameHost) {
+      _gameHost->Poll(std::min<Milliseconds>(kTick, std::chrono::ceil<Milliseconds>(end - now)));
+    } else {
+      std::this_thread::sleep_until(std::min(end, now + kTick));
+    }
+    server.Tick();
+  }
 }
 
 ScriptedPlayer JourneyServer::Join(const std::string& name, const std::string& account) {
