@@ -30,6 +30,8 @@ void Init::OnStart() {
   _versionText->SetText(Translate("Game/Version") + " " + Device::ApplicationVersion());
   if (!Device::IsWebPlayer()) _userText->SetText("user: " + Literal(Multi::Instance().auth->DeviceUniqueId()));
   Device::KeepScreenAwake();
+  // Built while start-up waits on the server, so that StartLoad finds it ready; it comes alive only then.
+  Scenes::BuildAhead(kGameScene);
 }
 
 void Init::SetProgressText(std::string text) { _progressText->SetText(std::move(text)); }

@@ -46,6 +46,9 @@ TEST(Driving, CallACarGetInDriveSlideAndGetOut) {
   game.Hold(Key::W, 7);
   game.Shot("car_driving");
   EXPECT_GT(car.speed, 65);
+  // The dashboard shows "N" while the clutch is out for a change.
+  game.WaitUntil(
+      "the gear to engage", [&] { return !car.changingGear; }, 1);
   EXPECT_EQ(game.Text("Dashboard/Gear"), "3");
   EXPECT_FALSE(game.IsShown("GetOut"));
   EXPECT_EQ(game.Sent().Count(ServerAction::SendPlayerTransform), 0);

@@ -6,6 +6,7 @@
 #include "protocol/network.h"
 #include "server/modules/cars.h"
 #include "support/journey.h"
+#include "vehicles/driving/korvel_vehicle_controller.h"
 
 namespace Velmora {
 namespace {
@@ -66,8 +67,13 @@ TEST(StartUp, ANewcomersCarWaitsAtTheKerbInView) {
   EXPECT_GT(onScreen.z, 0) << "in front of the camera";
   EXPECT_GT(onScreen.x, 0);
   EXPECT_LT(onScreen.x, camera.PixelSize().x);
-  EXPECT_LT(Distance(player.ToWorld(player.car->Position()), game.Position()), 25);
+  const Vec3 parked = player.ToWorld(player.car->Position());
+  EXPECT_LT(Distance(parked, game.Position()), 25);
   game.Shot("car_at_the_kerb");
+
+  game.WalkTo({parked.x, game.Position().y, parked.z - 2.5f});
+  game.Press(Key::F);
+  game.WaitUntil("the engine", [&player] { return player.InCar() && player.car_Korvel->engineRunning; });
 }
 
 TEST(StartUp, TheLoginAnswerFillsTheStartValues) {
@@ -147,6 +153,13 @@ TEST(StartUp, ALoginResultOfNoKnownMeaningChangesNothing) {
   EXPECT_EQ(game.Text("StartScreen/Progress"), Translate("Menu/Authorization"));
   EXPECT_EQ(game.Sent().Count(ServerAction::SendGameTime), 0);
   EXPECT_EQ(game.Sent().Count(ServerAction::OnTestInternet), 1);
+}
+
+TEST(StartUp, TheOldStartMessageIsOnlyLogged) {
+  Journey game;
+  game.Push(ServerEvent::getDataGameStart);
+  game.ExpectError("Error, getDataGameStart!");
+  ExpectStandingAtTheStart(game);
 }
 
 TEST(StartUp, ABanThatRunsOutLetsThePlayerIn) {

@@ -20,28 +20,6 @@ constexpr float kCruisingSpeed = 40;  // m/s
 constexpr float kCornering = 3;
 constexpr float kBraking = 5;
 
-// The lane points of the way with the fewest of them.
-std::vector<Vec3> FindRoute(Vec3 from, Vec3 to) {
-  const auto lanes = Plan::BuildLaneGraph(Plan::WorldPlan::Starter().roads);
-  const auto nearest = [&](Vec3 point) {
-    const auto distance = [point](const Plan::LaneNode& node) { return Distance(node.position, point); };
-    return static_cast<int>(std::ranges::min_element(lanes, {}, distance) - lanes.begin());
-  };
-  const int start = nearest(from);
-  std::vector<int> cameFrom(lanes.size(), -1);
-  for (std::deque<int> open = {start}; !open.empty(); open.pop_front()) {
-    for (const int next : lanes[open.front()].next) {
-      if (cameFrom[next] >= 0) continue;
-      cameFrom[next] = open.front();
-      open.push_back(next);
-    }
-  }
-  std::vector<Vec3> route;
-  for (int node = nearest(to); node != start; node = cameFrom[node]) route.push_back(lanes[node].position);
-  std::ranges::reverse(route);
-  return route;
-}
-
 // The speed from which every bend ahead, and the end, can be braked for.
 float SafeSpeed(std::span<const Vec3> ahead, Vec3 here) {
   constexpr float kForesight = 250;
@@ -101,6 +79,27 @@ CarPlayer& RollIntoTheTuningGarage(Journey& game) {
   car.GetObject().SetPosition(player.ToLocal(kZone));
   game.WaitUntil("the prompt", [&] { return game.IsShown("Hud/Action"); });
   return car;
+}
+
+std::vector<Vec3> FindRoute(Vec3 from, Vec3 to) {
+  const auto lanes = Plan::BuildLaneGraph(Plan::WorldPlan::Starter().roads);
+  const auto nearest = [&](Vec3 point) {
+    const auto distance = [point](const Plan::LaneNode& node) { return Distance(node.position, point); };
+    return static_cast<int>(std::ranges::min_element(lanes, {}, distance) - lanes.begin());
+  };
+  const int start = nearest(from);
+  std::vector<int> cameFrom(lanes.size(), -1);
+  for (std::deque<int> open = {start}; !open.empty(); open.pop_front()) {
+    for (const int next : lanes[open.front()].next) {
+      if (cameFrom[next] >= 0) continue;
+      cameFrom[next] = open.front();
+      open.push_back(next);
+    }
+  }
+  std::vector<Vec3> route;
+  for (int node = nearest(to); node != start; node = cameFrom[node]) route.push_back(lanes[node].position);
+  std::ranges::reverse(route);
+  return route;
 }
 
 void DriveTo(Journey& game, Vec3 destination, double seconds) {

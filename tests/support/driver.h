@@ -16,6 +16,8 @@ Korvel_VehicleController& StartDriving(Journey& game, int carId = 1);
 // Calls the first car of the garage on the tuning garage's forecourt, gets in, and rolls it into the zone, where the
 // action button offers the tuning.
 CarPlayer& RollIntoTheTuningGarage(Journey& game);
+// The lane points, in world space, of the way with the fewest of them between the lanes nearest the two positions.
+std::vector<Vec3> FindRoute(Vec3 from, Vec3 to);
 // Follows the lanes with the gamepad to the one nearest that world position, and stops.
 void DriveTo(Journey& game, Vec3 destination, double seconds = 900);
 // Follows these world positions with the gamepad, and stops after the last. `step` runs every frame of the drive.

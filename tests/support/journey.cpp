@@ -2,6 +2,7 @@
 
 #include "support/journey.h"
 
+#include <cstdio>
 #include <thread>
 
 #include "engine/core/random.h"
@@ -28,18 +29,25 @@ auto Containing(std::string_view text) {
 }  // namespace
 
 JourneyRig::JourneyRig(const JourneyOptions& options)
-    : clock(options.realSockets ? nullptr : std::make_unique<DrivenClock>()), standIn(options) {
+    : clock(options.realSockets ? nullptr : std::make_unique<DrivenClock>()),
+      waitsForLoads(options.waitsForLoads),
+      standIn(options) {
   Random::Seed(1);
   Log::SetPrintedLevel(std::getenv("VELMORA_LOG") ? LogLevel::Info : LogLevel::Error);
   Log::OnEntry().Subscribe(this, [this](const LogEntry& entry) {
     lines.push_back(entry.message);
     if (entry.level >= LogLevel::Error) errors.push_back(entry.message);
+    int id = 0;
+    if (std::sscanf(entry.message.c_str(), "Read past the end of packet %d", &id) == 1 && id >= 0 && id < 256) {
+      standIn.corpus.Refuse(static_cast<ServerEvent>(id));
+    }
   });
 
   ClientOptions start;
   start.apiUrl = standIn.Address();
   start.contentUrl = standIn.Address() + "/content/";
-  start.application.services = {.device = options.device, .isIsolated = true};
+  start.application.services = {
+      .device = options.device, .isIsolated = true, .keepsAttachBudget = !options.waitsForLoads};
   start.application.render = {.display = options.windowed                         ? Display::Window
                                          : ShotFolder().empty() && !options.drawn ? Display::Headless
                                                                                   : Display::Offscreen,
@@ -54,12 +62,21 @@ void JourneyRig::RunFrame() {
   for (const auto& step : frameSteps) step();
   Network* network = CurrentNetwork();
   standIn.Exchange(network ? network->altServer.get() : nullptr);
-  if (clock) {
+  if (clock && waitsForLoads) {
     if (!ServicesSystem::WaitForBackgroundWork(kLongestStartUp)) throw std::runtime_error("A load never finished");
-    clock->Advance(Journey::kFrame);
   } else {
-    std::this_thread::sleep_for(std::chrono::duration<double>(Journey::kFrame));
+    // The beat of the game's own loop: a frame begins a frame's time after the last one began, or at once if late.
+    const auto now = std::chrono::steady_clock::now();
+    nextFrame = std::max(nextFrame + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                         std::chrono::duration<double>(Journey::kFrame)),
+                         now);
+    if (clock) {
+      std::this_thread::sleep_until(nextFrame);
+    } else {
+      standIn.Serve(nextFrame - now);
+    }
   }
+  if (clock) clock->Advance(Journey::kFrame);
   client->RunFrame();
 }
 

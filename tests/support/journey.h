@@ -32,6 +32,9 @@ struct JourneyOptions {
   bool waitForPlayer = true;
   // Real sockets, threads and time, in place of streams in memory and a driven clock.
   bool realSockets = false;
+  // False: the driven clock keeps the game's beat in real time, and the frames neither wait for background loads nor
+  // attach more of them than the game would.
+  bool waitsForLoads = true;
   // Draws every frame offscreen, as VELMORA_SHOTS does, so that Render::Stats counts what a player would see.
   bool drawn = false;
   // In a window, drawn and presented every frame as the game is; SDL_VIDEODRIVER=offscreen keeps it off the screen.

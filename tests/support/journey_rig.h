@@ -15,9 +15,11 @@ class JourneyRig : public Tracked {
 
   void RunFrame();
 
-  std::unique_ptr<DrivenClock> clock;  // none in real time
-  std::vector<std::string> lines;      // the whole log
-  std::vector<std::string> errors;     // not yet taken
+  std::unique_ptr<DrivenClock> clock;               // none in real time
+  bool waitsForLoads = true;                        // with the driven clock
+  std::chrono::steady_clock::time_point nextFrame;  // when not waiting for loads
+  std::vector<std::string> lines;                   // the whole log
+  std::vector<std::string> errors;                  // not yet taken
   std::set<std::string> clippedLabels;
   JourneyServer standIn;
   std::optional<Client> client;

@@ -1,6 +1,9 @@
 #include "support/journey_server.h"
 
 #include <nlohmann/json.hpp>
+#include <thread>
+
+#include <cstdlib>
 
 #include "protocol/wire/alt_server.h"
 #include "server/modules/profile.h"
@@ -11,17 +14,20 @@ namespace {
 
 class PeerLink final : public Server::Link {
  public:
-  PeerLink(std::shared_ptr<MemoryPeer> peer, PacketLog<ServerEvent>& log) : _peer(std::move(peer)), _log(log) {}
+  PeerLink(std::shared_ptr<MemoryPeer> peer, PacketLog<ServerEvent>& log, MessageCorpus& corpus)
+      : _peer(std::move(peer)), _log(log), _corpus(corpus) {}
 
   void Send(const Bytes& packet) override {
     _peer->Send(packet);
     _log.Add(packet);
+    _corpus.Add(packet);
   }
   void Close() override { _peer->isClosed = true; }
 
  private:
   std::shared_ptr<MemoryPeer> _peer;
   PacketLog<ServerEvent>& _log;
+  MessageCorpus& _corpus;
 };
 
 int PassesPerFrame(Milliseconds interval) {
@@ -43,7 +49,16 @@ JourneyServer::JourneyServer(const JourneyOptions& options)
   SetUp(true);
 }
 
-JourneyServer::~JourneyServer() { AltServer::handDrivenStreams = nullptr; }
+JourneyServer::~JourneyServer() {
+  AltServer::handDrivenStreams = nullptr;
+  if (const char* folder = std::getenv("VELMORA_CORPUS")) {
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = test ? fmt::format("{}.{}", test->test_suite_name(), test->name()) : "outside-a-test";
+    std::ranges::replace(name, '/', '-');  // of a test with parameters
+    const std::filesystem::path file = std::filesystem::path(folder) / (name + ".txt");
+    EXPECT_TRUE(corpus.Write(file)) << "Could not write " << file;
+  }
+}
 
 void JourneyServer::Exchange(AltServer* client) {
   if (_gameHost) _gameHost->Poll();
@@ -59,6 +74,19 @@ void JourneyServer::Exchange(AltServer* client) {
   }
   server.Tick();
   for (int pass = PassesPerFrame(AltServer::kReadInterval); carries && pass > 0; --pass) client->ReadPass();
+}
+
+void JourneyServer::Serve(std::chrono::duration<double> duration) {
+  constexpr Milliseconds kTick{10};
+  const auto end = std::chrono::steady_clock::now() + std::chrono::ceil<Milliseconds>(duration);
+  for (auto now = std::chrono::steady_clock::now(); now < end; now = std::chrono::steady_clock::now()) {
+    if (_gameHost) {
+      _gameHost->Poll(std::min<Milliseconds>(kTick, std::chrono::ceil<Milliseconds>(end - now)));
+    } else {
+      std::this_thread::sleep_until(std::min(end, now + kTick));
+    }
+    server.Tick();
+  }
 }
 
 ScriptedPlayer JourneyServer::Join(const std::string& name, const std::string& account) {
@@ -99,7 +127,7 @@ void JourneyServer::SetApiAnswer(Server::WebResponse answer) {
 std::unique_ptr<ByteStream> JourneyServer::Dial() {
   if (!_isUp) return nullptr;
   _peer = std::make_shared<MemoryPeer>();
-  _peerSessionId = server.Accept(std::make_unique<PeerLink>(_peer, received)).id;
+  _peerSessionId = server.Accept(std::make_unique<PeerLink>(_peer, received, corpus)).id;
   _sentFramer = {};
   return std::make_unique<MemoryStream>(_peer);
 }

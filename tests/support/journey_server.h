@@ -6,6 +6,7 @@
 #include "server/hosts/web_host.h"
 #include "support/journey.h"
 #include "support/memory_stream.h"
+#include "support/message_corpus.h"
 
 namespace Velmora {
 
@@ -20,6 +21,8 @@ class JourneyServer {
   std::string Address() const { return _webHost.Address(); }
   // Between two frames: carries what the transport's threads would have carried in one, and ticks the server.
   void Exchange(AltServer* client);
+  // With real sockets: answers as they come for that long, ticking as the stand-in program does.
+  void Serve(std::chrono::duration<double> duration);
   // Null while the client is not logged in.
   Server::Session* PlayerSession() const { return server.Find(_playerSessionId); }
   ScriptedPlayer Join(const std::string& name, const std::string& account);
@@ -30,6 +33,7 @@ class JourneyServer {
   // Before the server, whose links write to them until it has gone.
   PacketLog<ServerAction> sent;
   PacketLog<ServerEvent> received;
+  MessageCorpus corpus;  // of what the player was sent, kept whatever the test clears
   Server::GameServer server;
 
  private:

@@ -16,8 +16,11 @@
 #include "allocations/allocations.h"
 #include "characters/remote/enemies.h"
 #include "engine/core/random.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/render.h"
 #include "engine/scene/loop.h"
+#include "player/layers.h"
 #include "player/player.h"
 #include "protocol/network.h"
 #include "protocol/wire/packet_write_request.h"
@@ -222,21 +225,78 @@ Figures CrowdOf(const std::string& name, int players, int cars) {
   return figures;
 }
 
+// A route that can be followed by distance: world positions, metres along it.
+class Path {
+ public:
+  explicit Path(std::vector<Vec3> points) : _points(std::move(points)) {
+    _lengths.push_back(0);
+    for (size_t i = 1; i < _points.size(); ++i)
+      _lengths.push_back(_lengths.back() + Distance(_points[i - 1], _points[i]));
+  }
+
+  float Length() const { return _lengths.back(); }
+  Vec3 PositionAt(float distance) const {
+    const size_t i = SegmentAt(distance);
+    return Lerp(_points[i - 1], _points[i], InverseLerp(_lengths[i - 1], _lengths[i], distance));
+  }
+  Vec3 DirectionAt(float distance) const {
+    const size_t i = SegmentAt(distance);
+    return Normalized(_points[i] - _points[i - 1]);
+  }
+
+ private:
+  size_t SegmentAt(float distance) const {
+    const auto after = std::ranges::upper_bound(_lengths, distance) - _lengths.begin();
+    return std::clamp<size_t>(after, 1, _points.size() - 1);
+  }
+
+  std::vector<Vec3> _points;
+  std::vector<float> _lengths;
+};
+
+// The own car is carried along the lanes at 200 km/h, for 8 km, there and back again as far as it takes. The frames
+// keep the game's beat in real time and never wait for the loads, so the ground has to keep up as it would in play.
 Figures Stream() {
-  Journey game;
+  constexpr float kSpeed = 200 / 3.6f;  // m/s
+  constexpr float kDrive = 8000;        // metres
+  // Where the ground must be, in seconds ahead of the car at its speed.
+  constexpr float kGroundAhead[] = {0, 1, 2};
+
+  Journey game({.waitsForLoads = false});
   StartDriving(game, 6);
+  Player& player = game.GetPlayer();
+  Object& car = *player.car;
+  for (RigidBody* body : car.GetAllInChildren<RigidBody>()) body->SetKinematic(true);
+
+  const Vec3 start = game.Position(), village = WorldSites::Get().Find("village").position;
+  std::vector<Vec3> points = FindRoute(start, village);
+  for (const Vec3& back : FindRoute(village, start)) points.push_back(back);
+  const Path path(std::move(points));
+
   int shifts = 0;
   Tracked owner;
-  game.GetPlayer().OnDifferencePosition.Subscribe(&owner, [&] { ++shifts; });
-  const Vec3 from = game.Position();
+  player.OnDifferencePosition.Subscribe(&owner, [&] { ++shifts; });
+  int framesOutrun = 0;
+  const auto hasGround = [&](float along) {
+    const Vec3 above = player.ToLocal(path.PositionAt(along)) + kUp * 20.0f;
+    return Physics::Raycast(above, kDown, 60, Layers::kGroundMask).has_value();
+  };
   FrameRecorder recorder;
   recorder.SetOn(true);
-  const Clock::time_point start = Clock::now();
-  DriveTo(game, WorldSites::Get().Find("village").position);
+  const Clock::time_point began = Clock::now();
+  const float length = std::min(kDrive, path.Length());
+  for (float along = 0; along < length; along += kSpeed * static_cast<float>(Journey::kFrame)) {
+    car.SetPose(player.ToLocal(path.PositionAt(along)), LookRotation(Horizontal(path.DirectionAt(along))));
+    game.RunFrames();
+    const auto isMissing = [&](float seconds) { return !hasGround(along + kSpeed * seconds); };
+    if (std::ranges::any_of(kGroundAhead, isMissing)) ++framesOutrun;
+  }
   Figures figures = Summarise("stream", recorder);
-  figures.note = fmt::format("{:.0f} m as the crow flies in {:.0f} s of game time ({:.0f} s real), {} origin shifts",
-                             Distance(from, game.Position()), recorder.frames.size() * Journey::kFrame,
-                             std::chrono::duration<double>(Clock::now() - start).count(), shifts);
+  figures.note = fmt::format(
+      "{:.0f} m at {:.0f} km/h in {:.0f} s real, {} origin shifts; {} frames of {} without the ground under the car or "
+      "2 s ahead",
+      length, kSpeed * 3.6f, std::chrono::duration<double>(Clock::now() - began).count(), shifts, framesOutrun,
+      recorder.frames.size());
   return figures;
 }
 

@@ -21,6 +21,7 @@ class SceneStack {
   void Keep(Object& object) const;
 
   SceneLoad Load(std::string name, SceneSteps steps, SceneMode mode);
+  void BuildAhead(std::string name, SceneSteps steps);
   bool IsLoading() const { return !_loads.empty(); }
   void AdvanceLoads();
   void Unload(Scene& scene) { _leaving.emplace_back(scene); }
@@ -33,6 +34,7 @@ class SceneStack {
   void Build(SceneLoad::State& load);
   void Activate(SceneLoad::State& load);
   void CancelLoads(const SceneLoad::State* spared);
+  std::shared_ptr<SceneLoad::State> BuiltAhead(const std::string& name) const;
 
   std::unique_ptr<Scene> _kept;
   std::vector<std::unique_ptr<Scene>> _live;  // the main scene first

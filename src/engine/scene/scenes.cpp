@@ -17,6 +17,7 @@ struct SceneLoad::State {
   Ref<Scene> live;
   float progress = 0;
   bool mayActivate = true;
+  bool isAhead = false;  // built ahead, and not yet taken over by a load
   bool cancelled = false;
   bool done = false;
 };
@@ -101,13 +102,41 @@ void SceneStack::Keep(Object& object) const {
 }
 
 SceneLoad SceneStack::Load(std::string name, SceneSteps steps, SceneMode mode) {
-  if (mode == SceneMode::Single) CancelLoads(nullptr);
+  if (mode == SceneMode::Single) {
+    if (const auto ahead = BuiltAhead(name)) {
+      CancelLoads(ahead.get());
+      ahead->isAhead = false;
+      ahead->mayActivate = true;
+      return SceneLoad(ahead);
+    }
+    CancelLoads(nullptr);
+  }
   const auto load = std::make_shared<SceneLoad::State>();
   load->mode = mode;
   load->steps = std::move(steps);
   load->underConstruction = std::make_unique<Scene>(std::move(name));
   _loads.push_back(load);
   return SceneLoad(load);
+}
+
+void SceneStack::BuildAhead(std::string name, SceneSteps steps) {
+  const auto isUnderWay = [&name](const auto& load) {
+    return !load->cancelled && load->underConstruction && load->underConstruction->Name() == name;
+  };
+  if (std::ranges::any_of(_loads, isUnderWay)) return;
+  const auto load = std::make_shared<SceneLoad::State>();
+  load->steps = std::move(steps);
+  load->underConstruction = std::make_unique<Scene>(std::move(name));
+  load->mayActivate = false;
+  load->isAhead = true;
+  _loads.push_back(load);
+}
+
+std::shared_ptr<SceneLoad::State> SceneStack::BuiltAhead(const std::string& name) const {
+  const auto found = std::ranges::find_if(_loads, [&name](const auto& load) {
+    return load->isAhead && !load->cancelled && load->underConstruction && load->underConstruction->Name() == name;
+  });
+  return found == _loads.end() ? nullptr : *found;
 }
 
 void SceneStack::CancelLoads(const SceneLoad::State* spared) {
@@ -192,6 +221,12 @@ SceneLoad Load(const std::string& name, SceneMode mode) {
 
 SceneLoad Load(std::string name, SceneSteps steps, SceneMode mode) {
   return SceneStack::Get().Load(std::move(name), std::move(steps), mode);
+}
+
+void BuildAhead(const std::string& name) {
+  const auto plan = Plans().find(name);
+  if (plan == Plans().end()) throw std::invalid_argument(fmt::format("There is no scene {}", name));
+  SceneStack::Get().BuildAhead(name, plan->second());
 }
 
 void Unload(Scene& scene) { SceneStack::Get().Unload(scene); }

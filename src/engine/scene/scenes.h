@@ -67,6 +67,9 @@ void Register(std::string name, std::function<SceneSteps()> plan);
 // A load never completes within the call. A single load cancels every load that is still under way.
 SceneLoad Load(const std::string& name, SceneMode mode = SceneMode::Single);
 SceneLoad Load(std::string name, SceneSteps steps, SceneMode mode);
+// Builds a scene ahead of its load, to overlap a wait: it rests at 0.9 without coming alive until a single Load of the
+// same name takes it over. A single load of another scene cancels it. Nothing happens while one is already under way.
+void BuildAhead(const std::string& name);
 // Destroys an additive scene at the end of the frame.
 void Unload(Scene& scene);
 

@@ -45,7 +45,7 @@ ServicesSystem::ServicesSystem(ServicesOptions options) {
     std::filesystem::permissions(options.dataFolder, std::filesystem::perms::owner_all);
   }
 
-  const Duration budget = options.isIsolated ? Duration::max() : kAttachBudget;
+  const Duration budget = options.isIsolated && !options.keepsAttachBudget ? Duration::max() : kAttachBudget;
   _state = std::make_unique<ServicesState>(std::move(options));
   current = _state.get();
   Terms::SetLanguage(LanguageType::English);

@@ -21,6 +21,8 @@ struct ServicesOptions {
   // For tests: no browser, system clipboard or pictures folder is touched, and every finished load is attached in the
   // next frame, however long that takes.
   bool isIsolated = false;
+  // Finished loads are attached within the few milliseconds a frame that the game allows them, even when isolated.
+  bool keepsAttachBudget = false;
 };
 
 // Owns what stands behind Prefs, Terms, Http, Content, Device and StoreServices. One exists at a time; make it after

@@ -71,7 +71,7 @@ void BuildMiniMap(Map& map, const Hud& hud) {
 }
 
 LegendView& BuildLegend(GpsMap& gpsMap, ui::Node parent) {
-  // While a tap places the marker the map dims under a hint; the legend, which cancels it, stays bright above.
+  // While the next tap places the marker the map dims under a hint, and the legend stays bright above it.
   const auto filter = ui::Shape(parent, "SelectFilter", ui::Theme::kScrim).Cover().IgnorePointer().Hidden();
   const auto hint = ui::HudPill(filter, "Hint").At(Anchor::kTop, {0, -84});
   ui::Icon(hint, "touch_app");

@@ -101,8 +101,8 @@ GarageShop& GarageShop::Build(Player& player, GaragePage& garagePage) {
   view._rent = rent;
   view._buy = ui::PrimaryButton(offer, "BuyCar", Term("Garage/Buy"), "shopping_cart");
 
-  const auto confirm =
-      ui::Confirmation(page.root, "BuyConfirmation", Term("Garage/BuyTitle"), {}, Term("Garage/Buy"), "directions_car");
+  const auto confirm = ui::Confirmation(ui::Node(player.playerUI->phone->mobileCanvas), "BuyConfirmation",
+                                        Term("Garage/BuyTitle"), {}, Term("Garage/Buy"), "directions_car");
   view._confirmationName = confirm.message;
   view._confirmationPrice = PriceTag::Make(confirm, "Price");
   confirm.confirm->OnClick.Subscribe(&view, &GarageShop::Garage_Buy_Buy_Car);
@@ -147,6 +147,7 @@ void GarageShop::OnEnable() {
 
 void GarageShop::OnDisable() {
   if (!_garage) return;
+  _confirmation->SetActive(false);
   _garage->DestroyCarInGarage();
   if (!_garage->GetObject().IsActive()) _garage->garage->HideGarage();
 }

@@ -64,5 +64,36 @@ TEST_F(ScenesTest, ALoadThatFailsOrIsOvertakenEndsWithoutWakingAnything) {
   EXPECT_EQ(TakeErrors(), std::vector<std::string>{"broken"});
 }
 
+TEST_F(ScenesTest, ASceneBuiltAheadWaitsAsleepForItsLoadAndGoesWithAnotherScene) {
+  int builds = 0;
+  Scenes::Register("Ahead", [this, &builds] { return SceneSteps{[&builds] { ++builds; }, Adding("a"), Adding("b")}; });
+  const Ref<Object> old = Object::Create("old");
+  Scenes::BuildAhead("Ahead");
+  RunFrames(6);
+  Scenes::BuildAhead("Ahead");
+  RunFrames(2);
+  EXPECT_EQ(builds, 1);
+  EXPECT_EQ(Probe::TakeStory(), "");
+  EXPECT_TRUE(old && !Object::FindWithTag("a"));
+
+  const SceneLoad load = Scenes::Load("Ahead");
+  EXPECT_FLOAT_EQ(load.Progress(), 0.9f);
+  RunFrames();
+  EXPECT_TRUE(load.IsDone() && Object::FindWithTag("a") && !old);
+  EXPECT_EQ(builds, 1);
+  EXPECT_TRUE(Probe::TakeStory().starts_with("a.wake b.wake"));
+
+  Scenes::BuildAhead("Ahead");
+  RunFrames();
+  Scenes::Load("Other", {Adding("c")}, SceneMode::Single);
+  RunFrames(4);
+  EXPECT_EQ(Probe::TakeStory().find("a.wake"), std::string::npos);
+  const SceneLoad again = Scenes::Load("Ahead");
+  EXPECT_EQ(again.Progress(), 0);
+  RunFrames(6);
+  EXPECT_TRUE(again.IsDone());
+  EXPECT_EQ(builds, 3);
+}
+
 }  // namespace
 }  // namespace Velmora
