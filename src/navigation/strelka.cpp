@@ -21,9 +21,9 @@ constexpr int kRouteChecks = 4;
 constexpr int kSnapFrames = 3;
 constexpr float kTurnRate = 10;      // of the spherical interpolation, per second
 constexpr Vec2 kParked{-100, -100};  // where a label of a target off screen waits
-// Metres from the player's feet, or the car's floor, to the arrow: low enough for the camera to see its face. On foot
-// the camera is nearer, so the arrow is smaller.
-constexpr float kAboveHead = 2.3f;
+// Metres from the player's feet, or the car's floor, to the arrow: low enough for the camera to see its face, and below
+// the pills at the top of the screen. On foot the camera is nearer, so the arrow is smaller.
+constexpr float kAboveHead = 2.0f;
 constexpr float kAboveCar = 1.65f;
 constexpr float kScaleOnFoot = 0.45f;
 constexpr float kScaleInCar = 0.7f;

@@ -183,6 +183,8 @@ TEST(Map, APlaceFromThePhoneAndAnIconsCard) {
   game.WaitUntil(
       "the route to the mall", [&] { return player.gps->isGPS; }, 5);
   EXPECT_LT(Distance(player.gps->target_pos_GPS, Vec3(-2030, 175.25f, 6852)), 0.1f);
+  game.RunFor(1);
+  game.Shot("map_route_on_foot");
 
   game.Tap("MiniMapSize");
   EXPECT_EQ(game.Find("MiniMap").Size(), Vec2(Map::kLargeWindow));
