@@ -70,6 +70,11 @@ TEST(Map, MarkTheVillageAndFollowTheRouteThere) {
   EXPECT_GT(glm::dot(player.car->Forward(), along), 0.9f);
   game.RunFor(2);
   game.Shot("map_route");
+  // Standing still, the car offers to turn it over; the way back to the road stays under the finger.
+  const Vec2 backToRoad = game.Find("BackToRoad").ScreenBox().Center();
+  game.WaitUntil(
+      "the offer to turn the car", [&] { return game.IsShown("RotateCar"); }, 8);
+  EXPECT_LT(glm::distance(game.Find("BackToRoad").ScreenBox().Center(), backToRoad), 1);
 
   const PlayerGps& route = *player.gps;
   const GPS_Points_Game& graph = *player._gps;
