@@ -31,7 +31,7 @@ constexpr float kScaleInCar = 0.7f;
 // to just over the hair and shrinks: from the usual distance of the orbit, in metres, down to the nearest.
 constexpr float kUsualCameraDistance = 2.47f;
 constexpr float kNearCameraDistance = 1;
-constexpr float kJustAboveHead = 1.95f;
+constexpr float kJustAboveHead = 1.92f;
 
 // Height above the feet and scale of the arrow over a character seen from `cameraDistance`, in metres.
 std::pair<float, float> OnFootPlacement(float cameraDistance) {

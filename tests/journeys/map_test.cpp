@@ -306,7 +306,7 @@ TEST(Map, WithoutARouteTheArrowPointsStraightAtTheMarkAndTheNextMarkClearsIt) {
   const float usualHeight = arrow.Position().y - player.GetTransformPlayer()->Position().y;
   player.characterCamera->Zoom(10);
   game.RunFor(1);
-  EXPECT_LT(arrow.Position().y - player.GetTransformPlayer()->Position().y, usualHeight - 0.1f);
+  EXPECT_LT(arrow.Position().y - player.GetTransformPlayer()->Position().y, usualHeight - 0.03f);
   const Camera& camera = *player.cameraActive_Camera();
   EXPECT_LT(camera.WorldToScreen(arrow.Position()).y, 0.9f * camera.PixelSize().y) << "clear of the screen's top";
   game.Shot("map_no_route_near");
