@@ -94,8 +94,10 @@ TEST(Map, MarkTheVillageAndFollowTheRouteThere) {
   float worstOffRoute = 0;
   float worstLine = 0;
   bool shotMidway = false;
+  int framesOfTwoDistances = 0;
   DriveAlong(game, path, 900, [&] {
     if (!route.isGPS) return;
+    framesOfTwoDistances += game.Text("GpsWidget/Distance") != game.Text("TargetDistance");
     const int ahead = std::max(route.first_point_GPS - 1, 0);
     worstOffRoute = std::max(
         worstOffRoute, Distance(player.ToWorld(route.first_pos_GPS), graph.points[route.path_GPS[ahead]].position));
@@ -109,6 +111,7 @@ TEST(Map, MarkTheVillageAndFollowTheRouteThere) {
     }
   });
   EXPECT_GE(shifts, 2);
+  EXPECT_EQ(framesOfTwoDistances, 0) << "the widget and the target's label show the same distance";
   EXPECT_LT(worstOffRoute, 0.05f) << "the line follows the route across origin shifts";
   EXPECT_LT(worstLine, 0.05f) << "the line lies 0.4 m above the road";
   game.WaitUntil(
