@@ -58,7 +58,7 @@ void GpsWidget::GpsWidgetEnable() {
 
 void GpsWidget::GpsWidgetOff() { GetObject().SetActive(false); }
 
-void GpsWidget::OnFrame() {
+void GpsWidget::OnAfterFrame() {
   if (_shown == Strelka::textDistanceText) return;
   _shown = Strelka::textDistanceText;
   _distance->SetText(Literal(_shown));

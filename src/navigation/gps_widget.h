@@ -21,7 +21,8 @@ class GpsWidget : public Component {
   void GpsWidgetOff();
 
  private:
-  void OnFrame() override;
+  // After the frame, once the arrow has written this frame's distance, so that its label and the widget agree.
+  void OnAfterFrame() override;
 
   Ref<PlayerGps> _route;
   Ref<ui::Label> _distance;

@@ -21,9 +21,9 @@ constexpr int kRouteChecks = 4;
 constexpr int kSnapFrames = 3;
 constexpr float kTurnRate = 10;      // of the spherical interpolation, per second
 constexpr Vec2 kParked{-100, -100};  // where a label of a target off screen waits
-// Metres from the player's feet, or the car's floor, to the arrow: low enough for the camera to see its face. On foot
-// the camera is nearer, so the arrow is smaller.
-constexpr float kAboveHead = 2.3f;
+// Metres from the player's feet, or the car's floor, to the arrow: low enough for the camera to see its face, and below
+// the pills at the top of the screen. On foot the camera is nearer, so the arrow is smaller.
+constexpr float kAboveHead = 2.0f;
 constexpr float kAboveCar = 1.65f;
 constexpr float kScaleOnFoot = 0.45f;
 constexpr float kScaleInCar = 0.7f;
@@ -31,7 +31,7 @@ constexpr float kScaleInCar = 0.7f;
 // to just over the hair and shrinks: from the usual distance of the orbit, in metres, down to the nearest.
 constexpr float kUsualCameraDistance = 2.47f;
 constexpr float kNearCameraDistance = 1;
-constexpr float kJustAboveHead = 1.95f;
+constexpr float kJustAboveHead = 1.92f;
 
 // Height above the feet and scale of the arrow over a character seen from `cameraDistance`, in metres.
 std::pair<float, float> OnFootPlacement(float cameraDistance) {

@@ -19,7 +19,7 @@ void BuildRescue(Player& player) {
   const auto countdown = ui::HudPill(hud.alerts, "TeleportCountdown").Hidden();
   teleporter.teleportCanvas = countdown;
   ui::Icon(countdown, "support");
-  teleporter.teleportText = ui::Heading(countdown, "TeleportText");
+  teleporter.teleportText = ui::Text(countdown, "TeleportText").Grow();
   ui::IconButton(countdown, "Cancel", "close", ui::Theme::kLeastTouchSize)
       ->OnClick.Subscribe(&teleporter, &Teleporter::TeleportCancel);
 

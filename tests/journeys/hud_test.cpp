@@ -190,7 +190,7 @@ void ShowEverything(LanguageType language, Int2 size, DeviceKind device) {
   EXPECT_FALSE(countdown.Overlaps(teleport)) << "two alerts stand apart";
   for (const ui::Box& alert : {countdown, teleport}) {
     EXPECT_TRUE(bar.Contains(alert.min) && bar.Contains(alert.max - 1.0f)) << "an alert stands in the side bar";
-    for (const char* path : {"Graphics", "Close", "UserId"}) {
+    for (const char* path : {"Graphics", "Close", "UserId", "Tabs/Settings"}) {
       EXPECT_FALSE(alert.Overlaps(game.Find(path).ScreenBox())) << "an alert covers " << path;
     }
   }

@@ -70,6 +70,11 @@ TEST(Map, MarkTheVillageAndFollowTheRouteThere) {
   EXPECT_GT(glm::dot(player.car->Forward(), along), 0.9f);
   game.RunFor(2);
   game.Shot("map_route");
+  // Standing still, the car offers to turn it over; the way back to the road stays under the finger.
+  const Vec2 backToRoad = game.Find("BackToRoad").ScreenBox().Center();
+  game.WaitUntil(
+      "the offer to turn the car", [&] { return game.IsShown("RotateCar"); }, 8);
+  EXPECT_LT(glm::distance(game.Find("BackToRoad").ScreenBox().Center(), backToRoad), 1);
 
   const PlayerGps& route = *player.gps;
   const GPS_Points_Game& graph = *player._gps;
@@ -89,8 +94,10 @@ TEST(Map, MarkTheVillageAndFollowTheRouteThere) {
   float worstOffRoute = 0;
   float worstLine = 0;
   bool shotMidway = false;
+  int framesOfTwoDistances = 0;
   DriveAlong(game, path, 900, [&] {
     if (!route.isGPS) return;
+    framesOfTwoDistances += game.Text("GpsWidget/Distance") != game.Text("TargetDistance");
     const int ahead = std::max(route.first_point_GPS - 1, 0);
     worstOffRoute = std::max(
         worstOffRoute, Distance(player.ToWorld(route.first_pos_GPS), graph.points[route.path_GPS[ahead]].position));
@@ -104,6 +111,7 @@ TEST(Map, MarkTheVillageAndFollowTheRouteThere) {
     }
   });
   EXPECT_GE(shifts, 2);
+  EXPECT_EQ(framesOfTwoDistances, 0) << "the widget and the target's label show the same distance";
   EXPECT_LT(worstOffRoute, 0.05f) << "the line follows the route across origin shifts";
   EXPECT_LT(worstLine, 0.05f) << "the line lies 0.4 m above the road";
   game.WaitUntil(
@@ -183,6 +191,8 @@ TEST(Map, APlaceFromThePhoneAndAnIconsCard) {
   game.WaitUntil(
       "the route to the mall", [&] { return player.gps->isGPS; }, 5);
   EXPECT_LT(Distance(player.gps->target_pos_GPS, Vec3(-2030, 175.25f, 6852)), 0.1f);
+  game.RunFor(1);
+  game.Shot("map_route_on_foot");
 
   game.Tap("MiniMapSize");
   EXPECT_EQ(game.Find("MiniMap").Size(), Vec2(Map::kLargeWindow));
@@ -299,7 +309,7 @@ TEST(Map, WithoutARouteTheArrowPointsStraightAtTheMarkAndTheNextMarkClearsIt) {
   const float usualHeight = arrow.Position().y - player.GetTransformPlayer()->Position().y;
   player.characterCamera->Zoom(10);
   game.RunFor(1);
-  EXPECT_LT(arrow.Position().y - player.GetTransformPlayer()->Position().y, usualHeight - 0.1f);
+  EXPECT_LT(arrow.Position().y - player.GetTransformPlayer()->Position().y, usualHeight - 0.03f);
   const Camera& camera = *player.cameraActive_Camera();
   EXPECT_LT(camera.WorldToScreen(arrow.Position()).y, 0.9f * camera.PixelSize().y) << "clear of the screen's top";
   game.Shot("map_no_route_near");

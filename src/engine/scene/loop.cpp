@@ -1,6 +1,7 @@
 #include "engine/scene/loop.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <thread>
 
 #include "engine/core/log.h"
@@ -20,6 +21,16 @@ struct Stage {
 
 std::optional<Stage> stage;
 std::atomic<bool> quitting = false;
+bool isInFrame = false;
+
+// A process ends in mid-frame only when a library ends it: Xlib does when the display's connection breaks. Taking the
+// game down from inside its frame would then wait on the dead display without end, spinning, so it ends at once.
+void EndAtOnceIfInFrame() {
+  static const bool isRegistered = std::atexit([] {
+                                     if (isInFrame) std::_Exit(EXIT_FAILURE);
+                                   }) == 0;
+  (void)isRegistered;
+}
 
 void Raise(Phase phase) { Loop::On(phase)(); }
 
@@ -83,8 +94,11 @@ void Loop::RunFrame() {
 void Loop::Run() {
   using Clock = std::chrono::steady_clock;
   Clock::time_point due = Clock::now();
+  EndAtOnceIfInFrame();
   while (!quitting) {
+    isInFrame = true;
     RunFrame();
+    isInFrame = false;
     if (stage->frameLimit <= 0) continue;
     // Frames keep their beat, but a late one is not made up for with short ones.
     due = std::max(due + Clock::duration(std::chrono::seconds(1)) / stage->frameLimit, Clock::now());

@@ -1,5 +1,7 @@
 #include "vehicles/own_car/car_buttons.h"
 
+#include <limits>
+
 #include "characters/remote/enemies.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigid_body.h"
@@ -135,7 +137,11 @@ void CarButtons::OfferRotation() {
   } else if (!_stoppedSince) {
     _stoppedSince = Time::Now();
   }
-  Button_RotateCar->SetActive(_stoppedSince && Time::Now() > *_stoppedSince + kStuckSeconds);
+  const bool isStuck = _stoppedSince && Time::Now() > *_stoppedSince + kStuckSeconds;
+  // It comes in after the toggles shown already, so that none of them moves away from a finger reaching for it.
+  Object& button = Button_RotateCar->GetObject();
+  if (isStuck && !button.IsActive()) button.SetSiblingIndex(std::numeric_limits<int>::max());
+  button.SetActive(isStuck);
 }
 
 }  // namespace Velmora

@@ -17,7 +17,7 @@ PassengersPanel& PassengersPanel::Build(Player& player) {
   auto& view = card.Add<PassengersPanel>();
   view._player = player;
   const auto driver = ui::Row(card, "Driver").Gap(8);
-  ui::Icon(driver, "airline_seat_recline_normal", 24);
+  ui::Icon(driver, "directions_car", 24);
   view.panelPlayersCar_name_my = ui::Text(driver, "Name").Bold().Ellipsis().Grow();
   for (int row = 0; row < kRows; ++row) {
     const auto line = ui::Row(card, fmt::format("Seat{}", row + 1)).Gap(8).Hidden();
