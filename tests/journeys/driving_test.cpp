@@ -85,7 +85,7 @@ TEST(Driving, ACalledCarComesInViewAndClearOfTraffic) {
   for (int call = 0; call < 10; ++call) {
     const std::optional<Vec3> place = TryFindSpawnCarPosition(player, here, yaw);
     ASSERT_TRUE(place);
-    EXPECT_GT(glm::dot(Normalized(Horizontal(*place - here)), view), 0.5f) << "the player sees his car arrive";
+    EXPECT_GT(glm::dot(Normalized(Horizontal(*place - here)), view), 0.75f) << "the player sees his car arrive";
   }
 
   // Stuck traffic, and then a wall of street furniture, all round the player.

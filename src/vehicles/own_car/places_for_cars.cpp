@@ -24,8 +24,8 @@ constexpr float kFootprintRadius = 1;
 constexpr float kFootprintClearance = 0.25f;
 constexpr LayerMask kSpawnObstacles =
     MaskOf(Layers::kDefault, Layers::kStopMove, Layers::kRemoteCar, Layers::kRemotePlayer);
-// Within 60 degrees of the camera's heading.
-constexpr float kInViewCosine = 0.5f;
+// Within 40 degrees of the camera's heading, well inside the picture.
+constexpr float kInViewCosine = 0.77f;
 
 // A vehicle's origin is on the ground, where every kerb would count as a wall.
 constexpr float kSeatHeight = 0.6f;
