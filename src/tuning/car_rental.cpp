@@ -115,7 +115,7 @@ void CarRental::SpawnRentalCar() {
   Player& player = *_player;
   player.carAccess->garage_select_car_id_SpawnCar_Temp = CarAccess::kNoSlot;
   const Object& here = *player.GetTransformPlayer();
-  const std::optional<Vec3> place = TryFindSpawnCarPosition(player, here.Position());
+  const std::optional<Vec3> place = TryFindSpawnCarPosition(player, here.Position(), here.Euler().y);
   if (!place) return;
   player.network->Send(
       ServerAction::SpawnRentalCar,

@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "player/layers.h"
 #include "player/player.h"
 #include "server/modules/cars.h"
 #include "startup/settings/game_settings.h"
@@ -12,6 +13,7 @@
 #include "vehicles/driving/korvel.h"
 #include "vehicles/driving/korvel_vehicle_controller.h"
 #include "vehicles/own_car/car_access.h"
+#include "vehicles/own_car/places_for_cars.h"
 
 namespace Velmora {
 namespace {
@@ -72,6 +74,41 @@ TEST(Driving, CallACarGetInDriveSlideAndGetOut) {
   EXPECT_FALSE(car.engineRunning);
   EXPECT_FALSE(game.IsShown("Dashboard"));
   game.Shot("car_left");
+}
+
+TEST(Driving, ACalledCarComesInViewAndClearOfTraffic) {
+  Journey game;
+  Player& player = game.GetPlayer();
+  const Vec3 here = player.GetTransformPlayer()->Position();
+  const float yaw = player.GetTransformPlayer()->Euler().y;
+  const Vec3 view = Normalized(Horizontal(player.cameraActive().Forward()));
+  for (int call = 0; call < 10; ++call) {
+    const std::optional<Vec3> place = TryFindSpawnCarPosition(player, here, yaw);
+    ASSERT_TRUE(place);
+    EXPECT_GT(glm::dot(Normalized(Horizontal(*place - here)), view), 0.75f) << "the player sees his car arrive";
+  }
+
+  // Stuck traffic, and then a wall of street furniture, all round the player.
+  constexpr float kRingRadius = 6;
+  for (const int layer : {Layers::kRemoteCar, Layers::kDefault}) {
+    Object& ring = Object::Create("Ring");
+    ring.SetPosition(here);
+    for (int i = 0; i < 8; ++i) {
+      const Quat heading = FromEuler(0, i * 45.0f, 0);
+      Object& block = Object::Create("Block");
+      block.SetParent(&ring);
+      block.SetLayer(layer);
+      block.SetLocalPose(heading * kForward * kRingRadius + kUp * 0.9f, heading);
+      block.Add<BoxCollider>(Vec3(5, 1.8f, 2));
+    }
+    game.RunFrames(2);
+    for (int call = 0; call < 10; ++call) {
+      const std::optional<Vec3> place = TryFindSpawnCarPosition(player, here, yaw);
+      ASSERT_TRUE(place);
+      EXPECT_GT(std::abs(Length(Horizontal(*place - here)) - kRingRadius), 1.5f) << "not inside what stands there";
+    }
+    DestroyNow(ring);
+  }
 }
 
 TEST(Driving, FromTheTownToTheVillageAcrossOriginShifts) {

@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/format.h"
 #include "engine/render/camera.h"
+#include "engine/services/terms.h"
 #include "engine/ui/widgets/button.h"
 #include "player/layers.h"
 #include "player/player.h"
@@ -83,6 +85,24 @@ TEST(Garage, BuyViewCallDriveAndSellACar) {
   EXPECT_EQ(player.money, 14000);
   EXPECT_FALSE(player.IsCar()) << "the sold car leaves the road";
   EXPECT_TRUE(game.Account().at("garage").at(1).is_null());
+}
+
+TEST(Garage, PricesFollowTheLanguageChosenLater) {
+  Journey game({.account = R"({"money": 20000})"});
+  OpenGarage(game);
+  game.WaitForText("Meridan");
+  EXPECT_EQ(game.Text("NewSlotCell/Price"), "15,000");
+  game.Tap("Phone/Close");
+  Terms::SetLanguage(LanguageType::Russian);
+  OpenGarage(game);
+  game.Tap("GaragePage/Slot1");
+  EXPECT_EQ(game.Text("GaragePage/SellPrice"), FormatNumber(6000, "n0"));
+  EXPECT_NE(game.Text("GaragePage/SellPrice"), "6,000");
+  game.Tap("NewSlotCell");
+  for (const char* price : {"NewSlotCell/Price", "GaragePage/SlotPrice"}) {
+    EXPECT_EQ(game.Text(price), FormatNumber(15000, "n0")) << price << ": one way of writing prices per language";
+  }
+  game.Shot("garage_prices_in_russian");
 }
 
 TEST(Garage, TheStripFollowsItsFormula) {

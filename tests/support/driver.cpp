@@ -73,7 +73,8 @@ CarPlayer& RollIntoTheTuningGarage(Journey& game) {
   game.RunFor(1.5);
   CarPlayer& car = *player.carPlayer;
   const Object& body = car.GetObject();
-  game.WalkTo(player.ToWorld(body.Position() - body.Right() * 1.8f), 0.6f);
+  // The car comes where the player looks, and the way round it on foot may be blocked.
+  game.JumpTo(player.ToWorld(body.Position() - body.Right() * 1.8f));
   GetIn(game);
   car.TeleportFix();
   car.GetObject().SetPosition(player.ToLocal(kZone));

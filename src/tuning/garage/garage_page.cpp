@@ -2,6 +2,7 @@
 
 #include "engine/core/format.h"
 #include "engine/core/routine.h"
+#include "engine/services/terms.h"
 #include "engine/ui/kit.h"
 #include "player/layers.h"
 #include "player/on_foot/third_person_camera_my.h"
@@ -113,6 +114,8 @@ void GaragePage::Initialize() {
   _buySlot->OnClick.Subscribe(this, [this] { _slotConfirmation->SetActive(true); });
   _buySlotCell.button->OnClick.Subscribe(this, [this] { Garage_Select_Car(kBuySlotCell); });
   _player->playerUI->OnGarageChanged.Subscribe(this, &GaragePage::Garage_Init);
+  // The slot's price is written once per garage message, and digits are grouped by the language.
+  Terms::OnLanguageChanged().Subscribe(this, &GaragePage::ShowSlotPrice);
   Garage_Init();
 }
 
@@ -155,12 +158,7 @@ void GaragePage::Garage_Init() {
     ui::Widget<ui::Button>(*cell.button).At(ui::Anchor::kTopLeft, {CellX(index) - kCellWidth / 2, -8});
   };
   place(_buySlotCell, count);
-  const PriceType slotCurrency = _player->playerUI->NextGarageSlotPriceType;
-  const int slotPrice = _player->playerUI->NextGarageSlotPrice;
-  for (const Ref<ui::Label>& label : {_buySlotPrice, _newSlotPrice, _slotConfirmationPrice}) {
-    PriceTag{label->ParentElement()->GetObject().Children().front()->Require<ui::Image>(), label}.Set(slotCurrency,
-                                                                                                      slotPrice);
-  }
+  ShowSlotPrice();
 
   for (int i = 0; i < count; ++i) {
     const GarageCell& cell = garageCell_list[i];
@@ -204,6 +202,15 @@ Routine GaragePage::SelectCar(int slot) {
   _isSelecting = false;
 }
 
+void GaragePage::ShowSlotPrice() {
+  const PriceType slotCurrency = _player->playerUI->NextGarageSlotPriceType;
+  const int slotPrice = _player->playerUI->NextGarageSlotPrice;
+  for (const Ref<ui::Label>& label : {_buySlotPrice, _newSlotPrice, _slotConfirmationPrice}) {
+    PriceTag{label->ParentElement()->GetObject().Children().front()->Require<ui::Image>(), label}.Set(slotCurrency,
+                                                                                                      slotPrice);
+  }
+}
+
 void GaragePage::ShowSlot(int slot) {
   const MyCars& record = _player->playerUI->myCars[slot];
   _newSlot->SetActive(false);
@@ -223,8 +230,9 @@ void GaragePage::ShowSlot(int slot) {
   garage_car.SetChildLayers(Layers::kPreview);
   _carName->SetText(Literal(spec.Name));
   ShowCarFigures(*_carInfo, car, spec.Places);
-  _sellPrice->SetText(Format("{0:n0}", record.price_sell));
-  _sellConfirmationPrice->SetText(std::to_string(record.price_sell));
+  const std::string sellPrice = Format("{0:n0}", record.price_sell);
+  _sellPrice->SetText(sellPrice);
+  _sellConfirmationPrice->SetText(sellPrice);
   UpdateButtons();
 }
 

@@ -64,6 +64,7 @@ class GaragePage : public Popup {
   void OnDisable() override;
   Routine SelectCar(int slot);
   void ShowSlot(int slot);
+  void ShowSlotPrice();
   void ShowBuySlotCell();
   void UpdateButtons();
   GarageCell& AddCell();

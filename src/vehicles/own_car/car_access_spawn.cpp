@@ -35,7 +35,7 @@ void CarAccess::SpawnCar(int slotIndex) {
 
 void CarAccess::SpawnCar(int slotIndex, Vec3 position, Vec3 rotation) {
   if (!CanSpawnCar()) return;
-  const std::optional<Vec3> place = TryFindSpawnCarPosition(*player, position);
+  const std::optional<Vec3> place = TryFindSpawnCarPosition(*player, position, rotation.y);
   if (!place) return;
   garage_select_car_id_SpawnCar_Temp = slotIndex;
   player->network->Send(ServerAction::SpawnCar,

@@ -1,5 +1,8 @@
 #include "vehicles/own_car/places_for_cars.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/physics/physics.h"
 #include "player/ground_search.h"
 #include "player/layers.h"
@@ -15,6 +18,15 @@ constexpr float kSpawnCastHeight = 15;
 constexpr float kSpawnLevelTolerance = 3;
 constexpr float kLeastDraught = 1;
 
+// A car's body, as spheres along its length, held clear of kerbs; whatever stands or drives there keeps it out.
+constexpr std::array kFootprint = {-1.5f, 0.0f, 1.5f};
+constexpr float kFootprintRadius = 1;
+constexpr float kFootprintClearance = 0.25f;
+constexpr LayerMask kSpawnObstacles =
+    MaskOf(Layers::kDefault, Layers::kStopMove, Layers::kRemoteCar, Layers::kRemotePlayer);
+// Within 40 degrees of the camera's heading, well inside the picture.
+constexpr float kInViewCosine = 0.77f;
+
 // A vehicle's origin is on the ground, where every kerb would count as a wall.
 constexpr float kSeatHeight = 0.6f;
 constexpr float kExitDistance = 1.5f;
@@ -25,12 +37,26 @@ constexpr float kExitLift = 0.05f;
 
 }  // namespace
 
-std::optional<Vec3> TryFindSpawnCarPosition(const Player& player, Vec3 position) {
+std::optional<Vec3> TryFindSpawnCarPosition(const Player& player, Vec3 position, float yaw) {
   const Vec3 drop = kUp * GroundSearch::kDropHeight;
-  const auto ground = GroundSearch{.center = position, .castHeight = kSpawnCastHeight}.Find([&](Vec3 point) {
+  const Vec3 ahead = FromEuler(0, yaw, 0) * kForward;
+  const Vec3 view = Normalized(Horizontal(player.cameraActive().Forward()));
+  const auto isFree = [&](Vec3 ground) {
+    return std::ranges::none_of(kFootprint, [&](float along) {
+      const Vec3 centre = ground + ahead * along + kUp * (kFootprintRadius + kFootprintClearance);
+      return !Physics::OverlapSphere(centre, kFootprintRadius, kSpawnObstacles).empty();
+    });
+  };
+  const auto isOpen = [&](Vec3 point) {
     return std::abs(point.y - position.y) < kSpawnLevelTolerance && point.y > player.water->Position().y &&
-           !player.world->CheckInZoneNoSpawnCars(point + drop);
+           !player.world->CheckInZoneNoSpawnCars(point + drop) && isFree(point);
+  };
+  const GroundSearch search{.center = position, .castHeight = kSpawnCastHeight};
+  // Where the player looks first, so that he sees his car arrive; anywhere around him after that.
+  auto ground = search.Find([&](Vec3 point) {
+    return glm::dot(Normalized(Horizontal(point - position)), view) >= kInViewCosine && isOpen(point);
   });
+  if (!ground) ground = search.Find(isOpen);
   if (!ground) return {};
   return *ground + drop;
 }

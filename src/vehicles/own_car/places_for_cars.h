@@ -12,8 +12,9 @@ class Object;
 class Player;
 struct GroundSearch;
 
-// On level, open ground near `position`, outside the zones without cars.
-std::optional<Vec3> TryFindSpawnCarPosition(const Player& player, Vec3 position);
+// On level, open ground near `position`, outside the zones without cars, with room for a car heading `yaw` (degrees);
+// where the camera looks when there is such ground there.
+std::optional<Vec3> TryFindSpawnCarPosition(const Player& player, Vec3 position, float yaw);
 // On the waves, over water that is deep enough for a boat.
 std::optional<Vec3> FindOpenWater(const Player& player, const GroundSearch& search);
 // On the ground beside a vehicle, with no wall between. `firstSide` is -1 to try the left first, 1 for the right.
