@@ -1,5 +1,9 @@
 #include "engine/app/application.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/animation/animation_system.h"
 #include "engine/input/input_system.h"
 #include "engine/models/content_kinds.h"
@@ -7,6 +11,19 @@
 #include "engine/ui/ui_system.h"
 
 namespace Velmora {
+namespace {
+
+// Blocks of a mebibyte or more (decoded pictures and models, the driver's textures and buffers) are mapped on their
+// own, so that each goes back to the system when it is freed. By default glibc raises that threshold as such blocks
+// come and go, and then keeps them in the heap, where their holes stay resident: a drive down the main street held
+// about 180 MiB of free heap that way.
+void MapLargeBlocksApart() {
+#if defined(__GLIBC__)
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+
+}  // namespace
 
 // In starting order: input reads the window that render opens.
 struct Application::Systems {
@@ -26,6 +43,7 @@ struct Application::Systems {
 };
 
 Application::Application(const ApplicationOptions& options) : _systems(std::make_unique<Systems>(options)) {
+  MapLargeBlocksApart();
   RegisterContentKinds();
   if (WindowEvents* window = _systems->input.Window()) {
     window->OnClose.Subscribe(this, &Loop::Quit);
