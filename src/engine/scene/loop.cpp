@@ -2,6 +2,9 @@
 
 #include <atomic>
 #include <thread>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -22,6 +25,14 @@ std::optional<Stage> stage;
 std::atomic<bool> quitting = false;
 
 void Raise(Phase phase) { Loop::On(phase)(); }
+
+// Hands back to the system the free pages that the allocator holds. Loading threads allocate much of what the main
+// thread frees, and glibc would keep that resident in their arenas; after a whole scene has gone, that is most of it.
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
 
 }  // namespace
 
@@ -76,6 +87,7 @@ void Loop::RunFrame() {
   Routines::Resume(ResumePoint::EndOfFrame);
   stage->scenes.EndFrame();
   lifecycle.EndFrame();
+  if (stage->scenes.TakeReplaced()) ReturnFreedMemory();
   Raise(Phase::Present);
   Log::Deliver();
 }
