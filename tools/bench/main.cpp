@@ -369,8 +369,12 @@ struct Holdings {
 Figures Soak() {
   constexpr int kStretches = 20;
   constexpr int kStretchesInTenMinutes = 3;
+  constexpr size_t kMostFrames = 150'000;  // about 5000 s at 30 frames a second
   Journey game({.bots = 8});
   FrameRecorder recorder;
+  // So that the bench's own record of the hour does not grow the figures it reports.
+  recorder.frames.reserve(kMostFrames);
+  recorder.work.reserve(kMostFrames);
   recorder.SetOn(true);
   Holdings early;
   for (int stretch = 0; stretch < kStretches; ++stretch) {
