@@ -13,11 +13,36 @@ install_packages() {
   done < <(grep -Ev '^(#|$)' packages.txt)
   ((${#missing[@]})) || return 0
 
-  say "Installing ${missing[*]}"
   local as_root=()
-  ((EUID == 0)) || as_root=(sudo)
-  "${as_root[@]}" apt-get update -qq
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  if ((EUID != 0)); then
+    if ! command -v sudo >/dev/null; then
+      say "Installing ${missing[*]} needs root: run this as root, or as a user with sudo"
+      exit 1
+    fi
+    as_root=(sudo)
+    # Asked now, before the long quiet step, and not between its lines.
+    say "Installing what packages.txt lists needs root: sudo may ask for your password"
+    sudo -v
+  fi
+  # apt and dpkg print a few lines for every package; they go to a file that is shown only when they fail, and a
+  # terminal sees a count of the packages set up.
+  local log line count=0
+  log=$(mktemp "${TMPDIR:-/tmp}/velmora-packages.XXXXXX")
+  say "Installing ${missing[*]}, with what they need: a minute or two"
+  if ! {
+    "${as_root[@]}" apt-get update -qq &&
+      "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  } 2>&1 | while IFS= read -r line; do
+    printf '%s\n' "$line" >>"$log"
+    if [[ $line == "Setting up "* && -t 2 ]]; then printf '\r    %d packages set up' $((++count)) >&2; fi
+  done; then
+    [[ ! -t 2 ]] || echo >&2
+    tail -n 20 "$log" >&2
+    say "Installing failed; the whole output is in $log"
+    exit 1
+  fi
+  [[ ! -t 2 ]] || echo >&2
+  rm -f "$log"
 }
 
 # build FOLDER PRESET [TARGET...]: a folder that is already configured keeps its preset.

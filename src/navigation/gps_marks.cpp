@@ -3,6 +3,7 @@
 #include <array>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_vectors.h"
 #include "engine/services/built_in.h"
 
 namespace Velmora {
@@ -29,8 +30,6 @@ constexpr std::array<std::pair<std::string_view, GpsMarkType>, 19> kNames{{
     {"ForkliftWork", GpsMarkType::ForkliftWork},
     {"Apartments", GpsMarkType::Apartments},
 }};
-
-Vec3 ReadPoint(const nlohmann::json& json) { return {json.at(0), json.at(1), json.at(2)}; }
 
 }  // namespace
 
@@ -64,7 +63,7 @@ GpsData GpsData::LoadBuiltIn() {
   for (const auto& mark : places.at("marks")) {
     const GpsMarkType type = GpsMarkTypeNamed(mark.at("type").get<std::string>());
     std::vector<Vec3> positions;
-    for (const auto& point : mark.at("positions")) positions.push_back(ReadPoint(point));
+    for (const auto& point : mark.at("positions")) positions.push_back(ReadVec3(point));
     if (positions.size() == 1) {
       data._marks.push_back(std::make_shared<GpsMarkOnePoint>(type, positions.front()));
     } else {

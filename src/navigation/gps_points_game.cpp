@@ -4,6 +4,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_vectors.h"
 #include "engine/core/log.h"
 #include "engine/services/built_in.h"
 
@@ -31,8 +32,7 @@ std::vector<GPS_PointClass> GPS_Points_Game::LoadBuiltIn() {
     const auto& entry = list[i];
     GPS_PointClass& node = nodes[i];
     node.id = static_cast<int>(i);
-    const auto& at = entry.at("position");
-    node.position = {at.at(0).get<float>(), at.at(1).get<float>(), at.at(2).get<float>()};
+    node.position = ReadVec3(entry.at("position"));
     for (const auto& edge : entry.at("neighbours")) {
       const int target = edge.at(0).get<int>();
       if (target < 0 || static_cast<size_t>(target) >= list.size()) throw std::runtime_error("road graph: bad edge");

@@ -47,7 +47,14 @@ GpsWidget& GpsWidget::Build(Player& player, PlayerGps& route) {
   return widget;
 }
 
-void GpsWidget::GpsWidgetEnable() { GetObject().SetActive(true); }
+void GpsWidget::GpsWidgetEnable() {
+  // The arrow writes the distance only once it has checked for the route, up to half a second later; until then the
+  // widget would show none, or the last route's.
+  if (const Ref<Object> body = _route->player->GetTransformPlayer()) {
+    Strelka::SetDistance(Distance(body->Position(), Strelka::pos));
+  }
+  GetObject().SetActive(true);
+}
 
 void GpsWidget::GpsWidgetOff() { GetObject().SetActive(false); }
 

@@ -1,5 +1,7 @@
 #include "player/check_input_type_is_keyboard.h"
 
+#include <utility>
+
 #include "engine/input/input.h"
 #include "engine/ui/kit.h"
 #include "player/player.h"
@@ -23,11 +25,15 @@ std::string CapOf(Key key) {
 }  // namespace
 
 CheckInputTypeIsKeyboard& AddShortcut(ui::Button& button, Key key, Key held) {
+  // Key caps would lie on one another: a button shows that of its first shortcut.
+  const bool isFirst = !button.GetObject().Get<CheckInputTypeIsKeyboard>();
   auto& shortcut = button.GetObject().Add<CheckInputTypeIsKeyboard>();
   shortcut.key = key;
   shortcut.key2 = held;
   shortcut.isDoubleKey = held != Key::None;
-  shortcut.goImage = ui::KeyHint(button, shortcut.isDoubleKey ? CapOf(held) + "+" + CapOf(key) : CapOf(key));
+  if (isFirst) {
+    shortcut.goImage = ui::KeyHint(button, shortcut.isDoubleKey ? CapOf(held) + "+" + CapOf(key) : CapOf(key));
+  }
   return shortcut;
 }
 
@@ -39,6 +45,7 @@ void CheckInputTypeIsKeyboard::OnWake() {
 void CheckInputTypeIsKeyboard::OnEnable() {
   ChangeInputType(Player::instance()->CheckInputTypeIsKeyboard(*this));
   TintKey();
+  _wasTyping = Input::IsKeyboardClaimed();
 }
 
 void CheckInputTypeIsKeyboard::ChangeInputType(bool keyboard) {
@@ -51,7 +58,9 @@ void CheckInputTypeIsKeyboard::ChangeInputType(bool keyboard) {
 void CheckInputTypeIsKeyboard::OnFrame() {
   if (!_isKeyboard || !_button) return;
   TintKey();
-  if (IsPressed() && !Input::IsKeyboardClaimed()) _button->Click();
+  // A key that ended the typing, such as Escape in a field, was the field's: it ended before this frame's callbacks.
+  const bool wasTyping = std::exchange(_wasTyping, Input::IsKeyboardClaimed());
+  if (IsPressed() && !wasTyping && !Input::IsKeyboardClaimed()) _button->Click();
 }
 
 bool CheckInputTypeIsKeyboard::IsPressed() const {

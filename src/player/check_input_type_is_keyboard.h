@@ -30,11 +30,13 @@ class CheckInputTypeIsKeyboard : public Component {
   void TintKey();
 
   bool _isKeyboard = false;
+  bool _wasTyping = false;  // the keyboard was claimed by a field in the last frame
   Ref<ui::Button> _button;
   Ref<ui::Image> _keyImage;
 };
 
-// Gives a button of the game scene a shortcut, with its key cap. With `held`, that key must be down too.
+// Gives a button of the game scene a shortcut, with its key cap unless the button has one already. With `held`, that
+// key must be down too.
 CheckInputTypeIsKeyboard& AddShortcut(ui::Button& button, Key key, Key held = Key::None);
 
 }  // namespace Velmora

@@ -71,8 +71,6 @@ class Player : public Component, public OwnCar, public PlayerBalances {
 
   // Starts typing into the chat; when forced, even while the view is not locked (player_chat.cpp).
   void PressEnter(bool isForce);
-  // That of the selected channel.
-  ui::InputField& ChatField() const;
 
   // Grants what a watched ad was for (player_ad_rewards.cpp).
   void OnRewarded(RewardType rewardType);
@@ -83,7 +81,7 @@ class Player : public Component, public OwnCar, public PlayerBalances {
   void UpdateLevel(int level);
   void UpdateExp(int exp);
   void UpdateResources(int wood, int stone, int boards, int blocks, int scrapmetal, int metal);
-  // The server has granted a reward; type 2 is the money booster.
+  // The server has granted a reward, by the number of its RewardType.
   void GetReward(int type);
 
   // The floating origin (player_floating_origin.cpp). World positions are the server's; local ones the scene's.

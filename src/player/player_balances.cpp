@@ -4,14 +4,10 @@
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "protocol/network.h"
+#include "rewards/ads/ad_placements.h"
 #include "startup/platform/multi.h"
 
 namespace Velmora {
-namespace {
-
-constexpr int kMoneyBoosterReward = 2;
-
-}  // namespace
 
 void Player::LoadBalances() {
   money_star = network->startMoney;
@@ -51,7 +47,7 @@ void Player::UpdateResources(int wood, int stone, int boards, int blocks, int sc
 }
 
 void Player::GetReward(int type) {
-  if (type == kMoneyBoosterReward) playerUI->moneyBooster->Start();
+  if (type == static_cast<int>(RewardType::MoneyBooster)) playerUI->moneyBooster->Start();
 }
 
 }  // namespace Velmora

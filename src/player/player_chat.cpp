@@ -14,9 +14,4 @@ void Player::PressEnter(bool isForce) {
   chat->Field().Focus();
 }
 
-ui::InputField& Player::ChatField() const {
-  return Chat::Instance() && Chat::Instance()->chatType == ChatType::World ? *inputFieldChat_World
-                                                                           : *inputFieldChat_near_Clan;
-}
-
 }  // namespace Velmora

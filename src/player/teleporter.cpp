@@ -9,6 +9,7 @@
 #include "player/ground_search.h"
 #include "player/player.h"
 #include "player/player_ui.h"
+#include "startup/localization.h"
 #include "startup/world/world.h"
 #include "vehicles/car_player.h"
 #include "vehicles/own_car/car_access.h"
@@ -71,7 +72,8 @@ void Teleporter::SOS_islandDesert() {
 void Teleporter::TeleportUpdate() {
   if (!isTeleport) return;
   if (Time::Now() < teleportTime) {
-    teleportText->SetText(Translate("Game/Teleport after") + std::to_string(CeilToInt(teleportTime - Time::Now())));
+    teleportText->SetText(Localization::loc_TeleportAfter.Text() +
+                          std::to_string(CeilToInt(teleportTime - Time::Now())));
     return;
   }
 

@@ -10,7 +10,9 @@
 #include "startup/analytics/technical_analytics_logger.h"
 #include "startup/core.h"
 #include "startup/init.h"
+#include "startup/localization.h"
 #include "startup/platform/multi.h"
+#include "startup/scene_names.h"
 
 namespace Velmora {
 namespace {
@@ -23,7 +25,7 @@ constexpr double kLoginRetryDelay = 1;
 void Network::Connect(const Uri& uri) {
   IsStartConnection = true;
   TechnicalAnalyticsLogger::OnNextStep(TechnicalStep::StartConnection);
-  ShowProgress("Menu/Connecting to Server");
+  ShowProgress(Localization::loc_ConnectingToServer.Key());
 
   altServer = std::make_unique<AltServer>(Time::kFixedStep);
   altServer->AddEvent(AltEvents::CONNECTION, [this](AltEventReply& reply) { OnConnection(reply); });
@@ -72,10 +74,10 @@ void Network::OnConnection(const AltEventReply& reply) {
   if (reply.Params.success) {
     Log::Warning("Connected!");
     TechnicalAnalyticsLogger::OnNextStep(TechnicalStep::Connected);
-    ShowProgress("Menu/Connected");
+    ShowProgress(Localization::loc_Connected.Key());
   } else {
     Log::Error("Error connection! {}", reply.Params.errorMessage);
-    ShowProgress("Menu/Connection error");
+    ShowProgress(Localization::loc_ConnectionError.Key());
     RestartSoon();
   }
 }
@@ -86,7 +88,7 @@ void Network::OnDisconnection() {
 }
 
 void Network::OnTestInternet() {
-  ShowProgress("Menu/Authorization");
+  ShowProgress(Localization::loc_Authorization.Key());
   const Multi& multi = Multi::Instance();
   const Multiplatform::IAuthProvider& auth = *multi.auth;
   if (auth.Code().empty() || auth.UserId().empty()) {
@@ -112,7 +114,7 @@ void Network::RestartGame_LostConnection() {
     player->isLoadPlayerProcess = false;
     player->GetObject().SetActive(false);
   }
-  LeaveFor("RestartGame");
+  LeaveFor(kRestartScene);
 }
 
 void Network::RestartGame() {
@@ -123,7 +125,7 @@ void Network::RestartGame() {
   _StartLoadInitScene();
 }
 
-void Network::_StartLoadInitScene() { LeaveFor("Init"); }
+void Network::_StartLoadInitScene() { LeaveFor(kStartScene); }
 
 void Network::LeaveFor(const std::string& scene) {
   _isRestarting = true;

@@ -38,7 +38,9 @@ Rocket& AddRocket(Object& battery, int index) {
   Object& tube = battery.CreateChild("Rocket", {side * 0.15f, 0.44f, 0});
   tube.SetLocalEuler({0, 0, -side * 7});
   auto& rocket = tube.Add<Rocket>();
-  rocket.explosionDelay = 1.3f + 0.15f * static_cast<float>(index);
+  // The stars burst some 7 to 8 m up and spread about 4 m, so that a player a few steps back sees the whole burst
+  // when looking up a little.
+  rocket.explosionDelay = 0.8f + 0.1f * static_cast<float>(index);
 
   Object& trail = tube.CreateChild("Trail");
   rocket.rocketParticle = trail.Add<ParticleEffect>(ParticleSettings{.rate = 240,
@@ -60,7 +62,7 @@ Rocket& AddRocket(Object& battery, int index) {
                                                                     .burst = 160,
                                                                     .maxParticles = 160,
                                                                     .spread = 180,
-                                                                    .speed = {8, 13},
+                                                                    .speed = {4.5f, 7.5f},
                                                                     .lifetime = {1.3f, 2.1f},
                                                                     .acceleration = {0, -2.5f, 0},
                                                                     .drag = 1.1f,

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstdlib>
 #include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/random.h"
 #include "protocol/wire/wire_format.h"
@@ -48,7 +50,57 @@ class Mutator {
     return {bytes.begin(), bytes.end()};
   }
 
-  // Four bytes, little-endian, that a reader is likely to trip on as an int32 or a float.
+  // A string field of the body, if one can be made out, made over-long, empty, or into text that is not UTF-8 or is
+  // full of tags; else a mutation of another kind. Strings are an int16 length and that many bytes.
+  Bytes SpoilString(Bytes bytes) {
+    std::vector<size_t> starts;
+    for (size_t at = 0; at + 2 < bytes.size(); ++at) {
+      if (LooksLikeString(bytes, at)) starts.push_back(at);
+    }
+    if (starts.empty()) return Mutate(std::move(bytes));
+    const size_t at = _rng.Pick(starts);
+    const size_t end = at + 2 + LoadBigEndian<uint16_t>(std::span(bytes).subspan(at));
+    const std::string text = HostileText();
+    Bytes field;
+    if (text.size() > static_cast<size_t>(std::numeric_limits<int16_t>::max())) {
+      AppendBigEndian(field, kLongFormMark);
+      AppendBigEndian(field, static_cast<int32_t>(text.size()));
+    } else {
+      AppendBigEndian(field, static_cast<int16_t>(text.size()));
+    }
+    field.insert(field.end(), text.begin(), text.end());
+    bytes.erase(bytes.begin() + at, bytes.begin() + end);
+    bytes.insert(bytes.begin() + at, field.begin(), field.end());
+    return bytes;
+  }
+
+  // Text that a player, the server or a file could send to trip a reader, a label or a font.
+  std::string HostileText() {
+    static constexpr std::string_view kTexts[] = {
+        "",
+        "\xff\xfe\xfd",  // never UTF-8
+        "ok\xc3",        // cut inside a character
+        "\x80\x80 lone continuations",
+        "\xc0\xaf overlong slash",
+        "\xed\xa0\x80 surrogate",
+        "\xf4\x90\x80\x80 beyond U+10FFFF",
+        std::string_view("nul\0inside", 10),
+        "<color=#zzzzzz><size=99999999>big</size></b></i><s>",
+        "<size=-5>neg<color=>empty</color>",
+        "\xe2\x80\xae right to left \xe2\x80\x8b zero width",
+        "%s%n{}{0}{:>99999}",
+    };
+    const float kind = _rng.Value();
+    if (kind < 0.6f) return std::string(_rng.Pick(kTexts));
+    const int length = kind < 0.9f ? _rng.Range(256, 5000) : _rng.Range(32768, 70000);
+    std::string text(length, 'W');
+    if (_rng.Chance(0.5f)) {
+      for (int i = 0; i + 3 <= length; i += 3) text.replace(i, 3, "\xd0\xaf\x21");  // Cyrillic, two bytes, and a '!'
+    }
+    return text;
+  }
+
+  // Four bytes that a reader is likely to trip on as an int32 or a float.
   uint32_t ExtremeWord() {
     static constexpr uint32_t kWords[] = {0x7fffffff,
                                           0x80000000,
@@ -62,6 +114,8 @@ class Mutator {
                                           std::bit_cast<uint32_t>(-std::numeric_limits<float>::infinity()),
                                           std::bit_cast<uint32_t>(std::numeric_limits<float>::max()),
                                           std::bit_cast<uint32_t>(-1e30f),
+                                          std::bit_cast<uint32_t>(1e30f),
+                                          std::bit_cast<uint32_t>(-1.0f),
                                           std::bit_cast<uint32_t>(std::numeric_limits<float>::denorm_min())};
     return _rng.Pick(kWords);
   }
@@ -101,9 +155,21 @@ class Mutator {
     }
   }
 
-  static void Write(Bytes& bytes, size_t offset, uint32_t value, int count) {
-    for (int i = 0; i < count && offset + i < bytes.size(); ++i)
-      bytes[offset + i] = static_cast<uint8_t>(value >> (8 * i));
+  // In either byte order: the wire is big-endian, the files that the readers take are little-endian.
+  void Write(Bytes& bytes, size_t offset, uint32_t value, int count) {
+    const bool isBigEndian = _rng.Chance(0.5f);
+    for (int i = 0; i < count && offset + i < bytes.size(); ++i) {
+      const int shift = 8 * (isBigEndian ? count - 1 - i : i);
+      bytes[offset + i] = static_cast<uint8_t>(value >> shift);
+    }
+  }
+
+  // An int16 length that the bytes after it fill with text of printable characters.
+  static bool LooksLikeString(const Bytes& bytes, size_t at) {
+    const size_t length = LoadBigEndian<uint16_t>(std::span(bytes).subspan(at));
+    if (length == 0 || length > 0x7fff || at + 2 + length > bytes.size()) return false;
+    return std::all_of(bytes.begin() + at + 2, bytes.begin() + at + 2 + length,
+                       [](uint8_t byte) { return byte >= 0x20 && byte != 0x7f; });
   }
 
   Rng _rng;

@@ -34,10 +34,12 @@ TEST(Garage, BuyViewCallDriveAndSellACar) {
   game.WaitForText("Meridan");
   game.Shot("garage");
   EXPECT_TRUE(game.IsShown("GaragePage/Spawn"));
+  const float stripTop = game.Find("GaragePage/Slots").ScreenBox().max.y;
 
   game.Tap("GaragePage/Slot2");
   game.WaitUntil("the free slot", [&] { return game.IsShown("GaragePage/FreeSlot"); });
   game.Shot("garage_free_slot");
+  EXPECT_EQ(game.Find("GaragePage/Slots").ScreenBox().max.y, stripTop) << "the strip stays put without the figures";
   game.Tap("GaragePage/Buy");
   game.WaitForText("Pipit");
   game.Shot("garage_shop");

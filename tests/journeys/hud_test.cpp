@@ -92,6 +92,18 @@ TEST(Hud, ThePhoneRestsTheCameraAndTheCharacter) {
   EXPECT_GT(Length(Horizontal(game.Position() - before)), 1);
 }
 
+TEST(Hud, EscapeClosesThePhoneOnceNothingIsBeingTyped) {
+  Journey game;
+  game.Press(Key::P);
+  game.Tap("Phone/Name");
+  game.Type("Bo");
+  game.Press(Key::Escape);
+  EXPECT_TRUE(game.IsShown("Phone/Name")) << "the first Escape only ends the typing";
+  game.Shot("phone_close_key");
+  game.Press(Key::Escape);
+  EXPECT_FALSE(game.IsShown("Phone/Close"));
+}
+
 TEST(Hud, TheMoneyBoosterCountsDownFromFourMinutes) {
   Journey game;
   game.GetNetwork().Send(ServerAction::EarnAdReward, PacketWriteRequest().addInt(2));
@@ -167,15 +179,23 @@ void ShowEverything(LanguageType language, Int2 size, DeviceKind device) {
   PushExp(game, 13, 1400, 2572, 40);
   game.Shot("hud_" + code);
   const Vec2 overHud = game.Find("ServerRestart").ScreenBox().Center();
+  game.Tap("Unstick");
   game.Tap("Hud/Phone");
   game.Shot("phone_" + code);
   game.Tap("Tabs/Settings");
   game.RunFrames(2);
+  const ui::Box bar = game.Find("SideBar").ScreenBox();
   const ui::Box countdown = game.Find("ServerRestart").ScreenBox().Grown(2);
-  for (const char* path : {"Graphics", "Close"}) {
-    EXPECT_FALSE(countdown.Overlaps(game.Find(path).ScreenBox())) << "the countdown covers " << path;
+  const ui::Box teleport = game.Find("TeleportCountdown").ScreenBox();
+  EXPECT_FALSE(countdown.Overlaps(teleport)) << "two alerts stand apart";
+  for (const ui::Box& alert : {countdown, teleport}) {
+    EXPECT_TRUE(bar.Contains(alert.min) && bar.Contains(alert.max - 1.0f)) << "an alert stands in the side bar";
+    for (const char* path : {"Graphics", "Close", "UserId"}) {
+      EXPECT_FALSE(alert.Overlaps(game.Find(path).ScreenBox())) << "an alert covers " << path;
+    }
   }
   game.Shot("phone_settings_" + code);
+  game.Tap("TeleportCountdown/Cancel");
   game.Tap("Close");
   game.RunFrames(2);
   EXPECT_LT(glm::distance(game.Find("ServerRestart").ScreenBox().Center(), overHud), 1) << "back over the HUD";

@@ -42,6 +42,20 @@ TEST(InCar, ADryCarIsToppedUpForMoneyAndThenForAnAd) {
   game.WaitUntil("the window to go", [&] { return !game.IsShown("NoFuel"); });
 }
 
+TEST(InCar, TheSpoilerRisesOnAKeyOfItsOwn) {
+  constexpr int kStilet = 7;
+  Journey game;
+  StartDriving(game, kStilet);
+  ASSERT_TRUE(game.IsShown("Toggles/Spoiler"));
+  const bool raised = game.GetPlayer().carPlayer->SpoilerEnabled();
+  game.Press(Key::K);
+  game.RunFor(1);
+  EXPECT_NE(game.GetPlayer().carPlayer->SpoilerEnabled(), raised);
+  game.Press(Key::G);
+  game.RunFor(0.5);
+  EXPECT_EQ(game.GetPlayer().carPlayer->SpoilerEnabled(), !raised) << "the gestures' key leaves the spoiler be";
+}
+
 TEST(InCar, TheRoofOpensAndTheMusicPlaysPausesAndMovesOn) {
   constexpr int kRoadster = 6;
   Journey game({.prepare = [] { Prefs::SetInt("last_music_id", 99); }});

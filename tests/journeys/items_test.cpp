@@ -67,16 +67,18 @@ TEST(Items, PlaceEachAndSeeItsEffect) {
 
   game.Hold(Key::S, 2.5);  // back off, to see the show
   game.GetPlayer().characterCamera->mouseY = -50;
-  game.RunFor(1.4);
-  EXPECT_EQ(firework.VolleysLaunched(), 1);
+  game.WaitUntil(
+      "the first volley", [&] { return firework.VolleysLaunched() == 1; }, 2);
+  game.RunFor(0.3);
   EXPECT_GT(firework.rockets[0]->rocketParticle->ParticleCount(), 0) << "the trail";
-  game.RunFor(0.8);
+  game.RunFor(firework.rockets[0]->explosionDelay);
   EXPECT_GT(firework.rockets[0]->starsParticle->ParticleCount(), 0) << "the stars";
+  game.RunFor(0.3);
   game.Shot("firework_volley");
   game.RunFor(3.2);
   EXPECT_EQ(firework.VolleysLaunched(), 3);
-  game.RunFor(5);
-  EXPECT_TRUE(Placed(game, ItemType::Firework).empty()) << "gone with its lifetime";
+  game.WaitUntil(
+      "the end of its lifetime", [&] { return Placed(game, ItemType::Firework).empty(); }, 6);
 
   game.Hold(Key::D, 0.4);  // a step aside, to put the next one elsewhere
   Place(game, "snowman");

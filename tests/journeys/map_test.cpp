@@ -56,9 +56,11 @@ TEST(Map, MarkTheVillageAndFollowTheRouteThere) {
   EXPECT_FALSE(game.IsShown("FullMapRoot"));
   game.WaitUntil(
       "the route", [&] { return player.gps->isGPS; }, 5);
+  game.RunFrames(1);
+  EXPECT_TRUE(game.IsShown("GpsWidget"));
+  EXPECT_TRUE(game.Text("GpsWidget/Distance").ends_with(" km")) << "the widget shows its distance as it appears";
   game.WaitUntil(
       "the arrow", [&] { return Strelka::isEnabled; }, 5);
-  EXPECT_TRUE(game.IsShown("GpsWidget"));
   game.RunFor(1);
   // Back on the road where the line begins, facing along it.
   const Vec3 lineStart = player.gps->first_pos_GPS_1;
@@ -113,6 +115,35 @@ TEST(Map, MarkTheVillageAndFollowTheRouteThere) {
   game.Shot("map_arrived");
 }
 
+TEST(Map, AMarkFromThePhoneTakesTheMarkersPlace) {
+  Journey game;
+  Player& player = game.GetPlayer();
+  game.Press(Key::M);
+  game.WaitUntil("the full map", [&] { return game.IsShown("FullMapRoot"); });
+  Input::Post(MouseMoveEvent{game.Middle("FullMapWindow")});
+  Input::Post(WheelEvent{-10});
+  game.RunFrames(2);
+  RightClick(OnScreen(game, WorldSites::Get().Find("village").position));
+  game.RunFrames(3);
+  game.Press(Key::M);
+  game.WaitUntil(
+      "the route to the village", [&] { return player.gps->isGPS; }, 5);
+
+  game.Tap("Hud/Phone");
+  if (!game.IsShown("Mark10")) game.Tap("Map");
+  game.Tap("Mark10");
+  const Vec3 mall(-2030, 175.25f, 6852);
+  game.WaitUntil(
+      "the route to the mall", [&] { return player.gps->isGPS && Distance(player.gps->target_pos_GPS, mall) < 0.1f; },
+      5);
+  game.Press(Key::M);
+  game.WaitUntil("the full map", [&] { return game.IsShown("FullMapRoot"); });
+  EXPECT_FALSE(game.IsShown("Icon30")) << "the village's marker went with its route";
+  game.Press(Key::M);
+  game.RunFrames(2);
+  EXPECT_TRUE(player.gps->isGPS && Distance(player.gps->target_pos_GPS, mall) < 0.1f) << "the mall's route stays";
+}
+
 TEST(Map, ThreeHundredMovingIconsCostNoAllocationPerFrame) {
   Journey game;
   Map& map = *game.GetPlayer().playerUI->map;
@@ -165,6 +196,10 @@ TEST(Map, APlaceFromThePhoneAndAnIconsCard) {
   Input::Post(MouseMoveEvent{OnScreen(game, bank)});
   Input::Post(WheelEvent{12});
   game.RunFrames(2);
+  Icon& newcomer = player.playerUI->map->CreateIcon(IconType::Enemy, bank, -1);
+  EXPECT_FLOAT_EQ(newcomer.GetObject().LocalScale().x, game.Find("FullMapRoot/Icon35").GetObject().LocalScale().x)
+      << "an icon that comes in after a zoom takes the zoom's scale";
+  newcomer.Release();
   game.Tap("FullMapRoot/Icon35/Picture");
   game.WaitUntil(
       "the bank's card", [&] { return game.IsShown("IconCard"); }, 2);
@@ -207,8 +242,8 @@ TEST(Map, APhonePinchesAndPlacesTheMarkerWithTheLegend) {
   game.RunFrames(2);
   EXPECT_GT(map._content->GetObject().LocalScale().x, opened) << "spreading the fingers zooms in";
 
-  game.Tap("LegendButton");
-  EXPECT_TRUE(game.IsShown("SelectFilter"));
+  game.Tap("LegendText");
+  EXPECT_TRUE(game.IsShown("SelectFilter")) << "the legend's words arm it, as its icon does";
   game.Shot("map_mobile_armed");
   const Vec2 tapped = map._content->ScreenToLocal(game.Middle("FullMapWindow"));
   game.Tap("FullMapWindow");

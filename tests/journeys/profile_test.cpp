@@ -74,6 +74,20 @@ TEST(Profile, TheLookIsPreviewedThenWornAndOthersSeeIt) {
   EXPECT_FALSE(game.Find("Look/Buy").IsInteractable());
 }
 
+// The server has the last word on what is owned and worn, as when it refuses a hat.
+TEST(Profile, TheHatsThatTheServerListsAreTheOnesOwnedAndWorn) {
+  Journey game({.account = R"({"hats": [3, 8]})"});
+  constexpr int kHat = 0;
+  game.Push(
+      ServerEvent::GetAccessories,
+      PacketWriteRequest().addInt(2).addInt(kHat).addInt(3).addInt(kHat).addInt(8).addInt(1).addInt(kHat).addInt(8));
+  EXPECT_THAT(game.GetNetwork().HatsAvailable, ElementsAre(HatType{3}, HatType{8}));
+  EXPECT_EQ(WornHat(game), HatType{8});
+  game.Push(ServerEvent::GetAccessories, PacketWriteRequest().addInt(1).addInt(kHat).addInt(3).addInt(0));
+  EXPECT_THAT(game.GetNetwork().HatsAvailable, ElementsAre(HatType{3}));
+  EXPECT_EQ(WornHat(game), HatType::None);
+}
+
 constexpr int kUniqueSkin = 11, kAdminSkin = 12;
 
 TEST(Profile, AUniqueLookFollowsTheDefaultOnesForItsOwner) {

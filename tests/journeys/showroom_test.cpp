@@ -57,6 +57,8 @@ TEST(Showroom, ACarIsBoughtFromAStand) {
   game.WaitUntil("the bought car", [&] { return player.playerUI->myCars.at(1).id == 1; });
   EXPECT_EQ(player.money, 8000);
   EXPECT_EQ(game.Account().at("garage").at(1).at("model"), 1);
+  game.RunFrames(2);
+  EXPECT_FALSE(game.IsShown("CarShowroom")) << "the screen closes on the bought car";
 }
 
 TEST(Showroom, TooLittleMoneyIsRefused) {

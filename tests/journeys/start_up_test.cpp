@@ -1,9 +1,12 @@
 // From launch to standing in the world, and every way of not getting there.
 
+#include "engine/render/camera.h"
 #include "navigation/strelka.h"
 #include "player/player.h"
 #include "protocol/network.h"
+#include "server/modules/cars.h"
 #include "support/journey.h"
+#include "vehicles/driving/korvel_vehicle_controller.h"
 
 namespace Velmora {
 namespace {
@@ -48,6 +51,29 @@ TEST(StartUp, AColdStartReportsEachStepAndEndsInTheWorld) {
   EXPECT_TRUE(login.getBool() && login.isEnd()) << "not Russian";
   EXPECT_EQ(game.Sent().Count(ServerAction::SendGameTime), 5);
   EXPECT_FALSE(game.Logged(Device::UniqueId().substr(0, 8)));
+}
+
+// Bots start at the same place, and must neither take the bays nor pile their cars up in the last of them.
+TEST(StartUp, ANewcomersCarWaitsAtTheKerbInView) {
+  Journey game({.bots = 8, .waitForPlayer = false});
+  game.GetServer().Get<Server::Cars>().parksFirstCar = true;
+  game.WaitForPlayer();
+  Player& player = game.GetPlayer();
+  game.WaitUntil("the car is there", [&player] { return player.IsCar(); });
+  game.RunFor(1);
+
+  const Camera& camera = *player.cameraActive_Camera();
+  const Vec3 onScreen = camera.WorldToScreen(player.car->Position());
+  EXPECT_GT(onScreen.z, 0) << "in front of the camera";
+  EXPECT_GT(onScreen.x, 0);
+  EXPECT_LT(onScreen.x, camera.PixelSize().x);
+  const Vec3 parked = player.ToWorld(player.car->Position());
+  EXPECT_LT(Distance(parked, game.Position()), 25);
+  game.Shot("car_at_the_kerb");
+
+  game.WalkTo({parked.x, game.Position().y, parked.z - 2.5f});
+  game.Press(Key::F);
+  game.WaitUntil("the engine", [&player] { return player.InCar() && player.car_Korvel->engineRunning; });
 }
 
 TEST(StartUp, TheLoginAnswerFillsTheStartValues) {
@@ -127,6 +153,13 @@ TEST(StartUp, ALoginResultOfNoKnownMeaningChangesNothing) {
   EXPECT_EQ(game.Text("StartScreen/Progress"), Translate("Menu/Authorization"));
   EXPECT_EQ(game.Sent().Count(ServerAction::SendGameTime), 0);
   EXPECT_EQ(game.Sent().Count(ServerAction::OnTestInternet), 1);
+}
+
+TEST(StartUp, TheOldStartMessageIsOnlyLogged) {
+  Journey game;
+  game.Push(ServerEvent::getDataGameStart);
+  game.ExpectError("Error, getDataGameStart!");
+  ExpectStandingAtTheStart(game);
 }
 
 TEST(StartUp, ABanThatRunsOutLetsThePlayerIn) {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <queue>
 
+#include "engine/core/json_vectors.h"
 #include "engine/core/random.h"
 #include "engine/services/built_in.h"
 #include "support/scene_test.h"
@@ -174,10 +175,7 @@ TEST_F(Search, EveryNamedPlaceCanBeReachedFromEveryOther) {
   const auto places = nlohmann::json::parse(BuiltIn::Read("map/places.json"));
   std::vector<std::pair<std::string, Vec3>> named;
   for (const char* list : {"places", "districts"}) {
-    for (const auto& place : places.at(list)) {
-      const auto& at = place.at("position");
-      named.emplace_back(place.at("id"), Vec3(at.at(0), at.at(1), at.at(2)));
-    }
+    for (const auto& place : places.at(list)) named.emplace_back(place.at("id"), ReadVec3(place.at("position")));
   }
   ASSERT_GT(named.size(), 20u);
   for (const auto& [fromName, from] : named) {

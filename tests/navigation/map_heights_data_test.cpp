@@ -1,4 +1,4 @@
-#include "navigation/map_heights_data.h"
+#include "navigation/map/map_heights_data.h"
 
 #include <gtest/gtest.h>
 

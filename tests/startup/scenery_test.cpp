@@ -5,8 +5,8 @@
 #include "engine/render/render_system.h"
 #include "startup/graphics/camera_settings.h"
 #include "startup/scenery/day_night_cycle.h"
-#include "startup/scenery/earlier_world_records.h"
 #include "startup/scenery/small_components.h"
+#include "startup/world/earlier_world_records.h"
 #include "support/scene_test.h"
 
 namespace Velmora {

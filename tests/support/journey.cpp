@@ -2,6 +2,7 @@
 
 #include "support/journey.h"
 
+#include <cstdio>
 #include <thread>
 
 #include "engine/core/random.h"
@@ -36,6 +37,10 @@ JourneyRig::JourneyRig(const JourneyOptions& options)
   Log::OnEntry().Subscribe(this, [this](const LogEntry& entry) {
     lines.push_back(entry.message);
     if (entry.level >= LogLevel::Error) errors.push_back(entry.message);
+    int id = 0;
+    if (std::sscanf(entry.message.c_str(), "Read past the end of packet %d", &id) == 1 && id >= 0 && id < 256) {
+      standIn.corpus.Refuse(static_cast<ServerEvent>(id));
+    }
   });
 
   ClientOptions start;

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include <cstdlib>
+
 #include "protocol/wire/alt_server.h"
 #include "server/modules/profile.h"
 #include "server/web_site.h"
@@ -12,17 +14,20 @@ namespace {
 
 class PeerLink final : public Server::Link {
  public:
-  PeerLink(std::shared_ptr<MemoryPeer> peer, PacketLog<ServerEvent>& log) : _peer(std::move(peer)), _log(log) {}
+  PeerLink(std::shared_ptr<MemoryPeer> peer, PacketLog<ServerEvent>& log, MessageCorpus& corpus)
+      : _peer(std::move(peer)), _log(log), _corpus(corpus) {}
 
   void Send(const Bytes& packet) override {
     _peer->Send(packet);
     _log.Add(packet);
+    _corpus.Add(packet);
   }
   void Close() override { _peer->isClosed = true; }
 
  private:
   std::shared_ptr<MemoryPeer> _peer;
   PacketLog<ServerEvent>& _log;
+  MessageCorpus& _corpus;
 };
 
 int PassesPerFrame(Milliseconds interval) {
@@ -44,7 +49,16 @@ JourneyServer::JourneyServer(const JourneyOptions& options)
   SetUp(true);
 }
 
-JourneyServer::~JourneyServer() { AltServer::handDrivenStreams = nullptr; }
+JourneyServer::~JourneyServer() {
+  AltServer::handDrivenStreams = nullptr;
+  if (const char* folder = std::getenv("VELMORA_CORPUS")) {
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = test ? fmt::format("{}.{}", test->test_suite_name(), test->name()) : "outside-a-test";
+    std::ranges::replace(name, '/', '-');  // of a test with parameters
+    const std::filesystem::path file = std::filesystem::path(folder) / (name + ".txt");
+    EXPECT_TRUE(corpus.Write(file)) << "Could not write " << file;
+  }
+}
 
 void JourneyServer::Exchange(AltServer* client) {
   if (_gameHost) _gameHost->Poll();
@@ -82,7 +96,7 @@ ScriptedPlayer JourneyServer::Join(const std::string& name, const std::string& a
   const int number = _joined++;
   const std::vector<int>& skins = Server::Profile::OrdinarySkins();
   if (!patch.contains("skins")) patch["skins"] = {skins[(3 + 5 * number) % skins.size()]};
-  if (!patch.contains("hat") && number % 3 != 2) patch["hat"] = (7 + 11 * number) % Server::Profile::kHatCount;
+  if (!patch.contains("hat") && number % 3 != 2) patch["hat"] = (7 + 11 * number) % kHatCount;
   _joiningAccount = patch.dump();
   return ScriptedPlayer(server, name);
 }
@@ -113,7 +127,7 @@ void JourneyServer::SetApiAnswer(Server::WebResponse answer) {
 std::unique_ptr<ByteStream> JourneyServer::Dial() {
   if (!_isUp) return nullptr;
   _peer = std::make_shared<MemoryPeer>();
-  _peerSessionId = server.Accept(std::make_unique<PeerLink>(_peer, received)).id;
+  _peerSessionId = server.Accept(std::make_unique<PeerLink>(_peer, received, corpus)).id;
   _sentFramer = {};
   return std::make_unique<MemoryStream>(_peer);
 }

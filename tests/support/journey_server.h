@@ -6,6 +6,7 @@
 #include "server/hosts/web_host.h"
 #include "support/journey.h"
 #include "support/memory_stream.h"
+#include "support/message_corpus.h"
 
 namespace Velmora {
 
@@ -32,6 +33,7 @@ class JourneyServer {
   // Before the server, whose links write to them until it has gone.
   PacketLog<ServerAction> sent;
   PacketLog<ServerEvent> received;
+  MessageCorpus corpus;  // of what the player was sent, kept whatever the test clears
   Server::GameServer server;
 
  private:

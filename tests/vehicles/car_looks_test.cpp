@@ -135,9 +135,9 @@ TEST_F(CarLooks, TryingABodyOnKeepsTheOtherPartsAndUnknownPartsAreSkipped) {
   EXPECT_FALSE(boat.Base().GetCollectible(TuningType::Body, -1));
 }
 
-class Showroom : public CarYard {
+class Lineup : public CarYard {
  public:
-  Showroom() : CarYard(Display::Offscreen) {
+  Lineup() : CarYard(Display::Offscreen) {
     Object& sun = Object::Create("Sun");
     sun.SetEuler({45, 200, 0});
     sun.Add<Light>(Light::Kind::Sun);
@@ -151,7 +151,7 @@ class Showroom : public CarYard {
   Object& camera = Object::Create("Camera");
 };
 
-TEST_F(Showroom, EveryVehicleStandsUpWithEveryBodyWithinItsBudget) {
+TEST_F(Lineup, EveryVehicleStandsUpWithEveryBodyWithinItsBudget) {
   for (const CarSpec& spec : CarData::BuiltIn().Specs) {
     EXPECT_TRUE(BuiltIn::Exists(spec.Icon));
     const auto& spoilers = spec.Bodies.empty() ? spec.Spoilers : spec.Bodies.back().Spoilers;

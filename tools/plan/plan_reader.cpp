@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/core/json_vectors.h"
 #include "engine/services/files.h"
 #include "plan/world_plan.h"
 
@@ -25,25 +26,23 @@ constexpr int kPlotsPerFarm = 4;
 constexpr float kBasinDepth = 7;
 constexpr float kBasinReach = 90;
 
-Vec2 ReadPoint(const Json& json) { return {json.at(0).get<float>(), json.at(1).get<float>()}; }
-
 std::vector<Vec2> ReadPoints(const Json& json) {
   std::vector<Vec2> points;
-  for (const Json& point : json) points.push_back(ReadPoint(point));
+  for (const Json& point : json) points.push_back(ReadVec2(point));
   return points;
 }
 
 void ReadIsland(WorldPlan& plan, const Json& json) {
   std::vector<Hill> hills;
   for (const Json& hill : json.at("hills"))
-    hills.push_back({ReadPoint(hill.at("at")), hill.at("radius"), hill.at("height")});
+    hills.push_back({ReadVec2(hill.at("at")), hill.at("radius"), hill.at("height")});
   std::vector<Coast> coasts;
   for (const Json& coast : json.at("coasts")) {
     if (coast.size() < 3) throw std::runtime_error("a coast needs three points or more");
     coasts.push_back(ReadPoints(coast));
   }
   plan.sunEuler = Vec3(json.at("sun").at("elevation").get<float>(), json.at("sun").at("heading").get<float>(), 0);
-  plan.sea = Area::Between(ReadPoint(json.at("sea").at("min")), ReadPoint(json.at("sea").at("max")));
+  plan.sea = Area::Between(ReadVec2(json.at("sea").at("min")), ReadVec2(json.at("sea").at("max")));
   plan.relief = Relief(json.at("seaLevel"), coasts, std::move(hills));
 }
 
@@ -127,9 +126,7 @@ void ReadPlaces(WorldPlan& plan, const Json& json) {
   for (const Json& entry : json) {
     const std::string kind = entry.at("kind");
     if (!kKinds.contains(kind)) throw std::runtime_error("no kind of place is called " + kind);
-    const Json& at = entry.at("at");
-    AddPlace(plan, {entry.at("id"), kKinds.at(kind),
-                    Vec3(at.at(0).get<float>(), at.at(1).get<float>(), at.at(2).get<float>()), entry.at("heading"),
+    AddPlace(plan, {entry.at("id"), kKinds.at(kind), ReadVec3(entry.at("at")), entry.at("heading"),
                     entry.value("width", 0.0f), entry.value("front", 0.0f), entry.value("back", 0.0f),
                     entry.value("teleport", false), entry.value("noCars", 0.0f), entry.value("rescue", 0.0f)});
   }
@@ -137,7 +134,7 @@ void ReadPlaces(WorldPlan& plan, const Json& json) {
 
 void ReadRoads(WorldPlan& plan, const Json& json) {
   for (const Json& junction : json.at("junctions")) {
-    const Vec2 at = ReadPoint(junction.at("at"));
+    const Vec2 at = ReadVec2(junction.at("at"));
     plan.roads.AddJunction(junction.at("id"), AtHeight(at, junction.value("level", plan.relief.Height(at))));
   }
   for (const Json& road : json.at("highways")) {

@@ -32,7 +32,6 @@ class CharacterInput : public Component {
 
   // Locks moving, running and jumping.
   void SetLockBasicInput(bool locked);
-  bool IsInputLocked() const { return _lockInput; }
 
   bool lockCameraInput = false;
   Ref<CharacterCamera> camera;  // without one, that of the scene's main camera

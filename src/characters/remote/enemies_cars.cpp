@@ -28,13 +28,6 @@ constexpr float kMusicNearVolume = 0.8f;
 
 enum LoadKind : uint8_t { kTrailer = 0, kLoadShown = 1 };
 
-// From p to q the short way round, in (-180, 180].
-float DeltaAngle(float p, float q) {
-  float delta = q - p;
-  delta -= 360 * std::floor(delta / 360);
-  return delta > 180 ? delta - 360 : delta;
-}
-
 Vec3 DeltaAngles(Vec3 p, Vec3 q) { return {DeltaAngle(p.x, q.x), DeltaAngle(p.y, q.y), DeltaAngle(p.z, q.z)}; }
 
 }  // namespace

@@ -11,14 +11,13 @@
 #include "engine/physics/rigid_body.h"
 #include "player/player.h"
 #include "protocol/network.h"
+#include "protocol/wire/feature_codes.h"
 #include "protocol/wire/packet_read_request.h"
 
 namespace Velmora {
 namespace {
 
 namespace Parameters = CharacterAnimationParameters;
-
-enum class SeatsRequest : uint8_t { SitDown, GetUp };
 
 }  // namespace
 

@@ -37,7 +37,6 @@ class Animator : public Component {
   // Lasts until the states next advance, whether or not a transition takes it.
   void SetTrigger(AnimationParameter parameter) { _run->triggers.push_back(parameter); }
   float GetFloat(AnimationParameter parameter) const;
-  bool GetBool(AnimationParameter parameter) const { return GetFloat(parameter) != 0; }
 
   // A state counts from the start of the fade into it.
   bool IsInState(std::string_view name, int layer = 0) const;

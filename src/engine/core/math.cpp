@@ -55,11 +55,6 @@ Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
   return distance <= maxStep || distance == 0 ? to : from + (to - from) * (maxStep / distance);
 }
 
-Quat RotateTowards(Quat from, Quat to, float maxDegrees) {
-  const float angle = Angle(from, to);
-  return angle <= maxDegrees || angle == 0 ? to : Slerp(from, to, maxDegrees / angle);
-}
-
 float SmoothDamp(float from, float to, float& velocity, float smoothTime, float deltaTime) {
   return Spring(from, to, velocity, smoothTime, deltaTime);
 }

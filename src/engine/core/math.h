@@ -61,7 +61,6 @@ float Repeat(float value, float length);
 float DeltaAngle(float from, float to);
 float MoveTowards(float from, float to, float maxStep);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
-Quat RotateTowards(Quat from, Quat to, float maxDegrees);
 // A critically damped spring that arrives in about `smoothTime` seconds; `velocity` is its state.
 float SmoothDamp(float from, float to, float& velocity, float smoothTime, float deltaTime);
 Vec3 SmoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime, float deltaTime);

@@ -28,8 +28,6 @@ class Operation {
   bool IsDone() const { return _state->status != Status::Running; }
   bool Succeeded() const { return _state->status == Status::Succeeded; }
   bool IsCancelled() const { return _state->status == Status::Cancelled; }
-  // 0..1.
-  float Progress() const { return Succeeded() ? 1 : _state->progress; }
   const std::string& Error() const { return _state->error; }
   // Throws unless the operation succeeded.
   T& Value() const {
@@ -53,7 +51,6 @@ class Operation {
   void Fail(std::string error) const {
     if (!IsDone()) Finish(Status::Failed, std::move(error));
   }
-  void SetProgress(float progress) const { _state->progress = progress; }
   void WhenCancelled(std::function<void()> action) const { _state->onCancel = std::move(action); }
 
   Until operator co_await() const {
@@ -64,7 +61,6 @@ class Operation {
   enum class Status { Running, Succeeded, Failed, Cancelled };
   struct State {
     Status status = Status::Running;
-    float progress = 0;
     std::optional<T> value;
     std::string error;
     std::function<void()> onCancel;

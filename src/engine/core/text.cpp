@@ -85,7 +85,6 @@ std::string_view Left(std::string_view text, int count) {
 std::string ToUpper(std::string_view text) { return FromIcu(ToIcu(text).toUpper(icu::Locale::getRoot())); }
 std::string ToLower(std::string_view text) { return FromIcu(ToIcu(text).toLower(icu::Locale::getRoot())); }
 std::string ToTitle(std::string_view text) { return FromIcu(ToIcu(text).toTitle(nullptr, icu::Locale::getRoot())); }
-bool IsLetter(char32_t character) { return u_isalpha(static_cast<UChar32>(character)); }
 bool IsSpace(char32_t character) { return u_isUWhiteSpace(static_cast<UChar32>(character)); }
 
 std::string_view Trim(std::string_view text) {
@@ -131,7 +130,6 @@ std::string EscapeForUrl(std::string_view text) {
 }
 
 std::optional<int32_t> ParseInt(std::string_view text) { return Parse<int32_t>(text); }
-std::optional<int64_t> ParseLong(std::string_view text) { return Parse<int64_t>(text); }
 std::optional<float> ParseFloat(std::string_view text) { return Parse<float>(text); }
 
 struct Regex::Pattern {
@@ -162,11 +160,6 @@ std::string Regex::Escape(std::string_view text) {
     pattern += c;
   }
   return pattern;
-}
-
-bool Regex::IsFoundIn(std::string_view text) const {
-  const icu::UnicodeString subject = ToIcu(text);
-  return _pattern->Match(subject)->find();
 }
 
 std::string Regex::Replace(std::string_view text,

@@ -26,7 +26,6 @@ std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
 // Each word starts with a capital.
 std::string ToTitle(std::string_view text);
-bool IsLetter(char32_t character);
 bool IsSpace(char32_t character);
 
 // Without white space at either end.
@@ -39,7 +38,6 @@ std::string EscapeForUrl(std::string_view text);
 
 // Strict: an optional sign and the number, with nothing before or after, within range, finite, "." as the point.
 std::optional<int32_t> ParseInt(std::string_view text);
-std::optional<int64_t> ParseLong(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
 
 // A regular expression over Unicode text. A malformed pattern throws std::invalid_argument.
@@ -51,7 +49,6 @@ class Regex {
   // The pattern that matches exactly this text.
   static std::string Escape(std::string_view text);
 
-  bool IsFoundIn(std::string_view text) const;
   // Puts what `replacement` makes of each match in its place.
   std::string Replace(std::string_view text, const std::function<std::string(std::string_view)>& replacement) const;
 

@@ -39,7 +39,6 @@ class Stopwatch {
  public:
   void Restart() { _start = Time::Real(); }
   double Seconds() const { return Time::Real() - _start; }
-  int64_t ElapsedMilliseconds() const { return static_cast<int64_t>(Seconds() * 1000); }
 
  private:
   double _start = Time::Real();

@@ -19,13 +19,18 @@ Texture::~Texture() = default;
 
 std::shared_ptr<Texture> Texture::Create(const ImageData& image, TextureOptions options) {
   auto texture = std::make_shared<Texture>(Format::Rgba, image.width, image.height, options);
-  const size_t count = std::min(image.pixels.size(), texture->_bytes.size() / 4);
-  uint8_t* out = texture->_bytes.data();
+  texture->Fill(image);
+  return texture;
+}
+
+void Texture::Fill(const ImageData& image) {
+  _bytes.resize(static_cast<size_t>(_width) * _height * BytesPerPixel());
+  const size_t count = std::min(image.pixels.size(), _bytes.size() / 4);
+  uint8_t* out = _bytes.data();
   for (const Color32 pixel : std::span(image.pixels).first(count)) {
     for (const uint8_t channel : {pixel.r, pixel.g, pixel.b}) *out++ = (channel * pixel.a + 127) / 255;
     *out++ = pixel.a;
   }
-  return texture;
 }
 
 std::shared_ptr<Texture> Texture::CreateRgba(int width, int height) {
@@ -41,15 +46,25 @@ std::shared_ptr<Texture> Texture::CreateTarget(int width, int height) {
 }
 
 std::shared_ptr<Texture> Texture::BuiltIn(const std::string& path) {
-  static std::map<std::string, std::shared_ptr<Texture>> loaded;
-  const auto [entry, isNew] = loaded.try_emplace(path);
-  if (isNew) {
-    Guarded(path, [&, &texture = entry->second] {
-      const std::string file = Velmora::BuiltIn::Read(path);
-      texture = Create(DecodeImage({reinterpret_cast<const uint8_t*>(file.data()), file.size()}));
-    });
-  }
-  return entry->second;
+  struct Entry {
+    std::weak_ptr<Texture> texture;
+    bool failed = false;  // logged once, and not tried again
+  };
+  static std::map<std::string, Entry> loaded;
+  Entry& entry = loaded[path];
+  std::shared_ptr<Texture> texture = entry.texture.lock();
+  if (texture || entry.failed) return texture;
+  Guarded(path, [&] {
+    texture = Create(DecodeBuiltIn(path));
+    texture->_builtIn = path;
+  });
+  entry = {texture, !texture};
+  return texture;
+}
+
+ImageData Texture::DecodeBuiltIn(const std::string& path) {
+  const std::string file = Velmora::BuiltIn::Read(path);
+  return DecodeImage({reinterpret_cast<const uint8_t*>(file.data()), file.size()});
 }
 
 void Texture::Update(int x, int y, int width, int height, std::span<const uint8_t> bytes) {

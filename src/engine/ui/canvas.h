@@ -21,7 +21,6 @@ class Canvas : public Element {
   Space GetSpace() const { return _space; }
   /// A higher order is drawn later and hit first; among equals, the one enabled last.
   int Order() const { return _order; }
-  void SetOrder(int order) { _order = order; }
 
   /// Pixels per unit of every canvas on the screen.
   static float ScreenScale();

@@ -29,7 +29,6 @@ class Element : public Component {
   /// Asks for a new layout; do not keep the reference.
   LayoutStyle& EditStyle();
   void SetSize(Vec2 size);
-  void SetWidth(float width) { SetSize({width, _style.size.y}); }
   void SetHeight(float height) { SetSize({_style.size.x, height}); }
 
   /// The pivot's offset from the anchor, or from where a row, column or grid put it. Moving needs no new layout.

@@ -10,7 +10,6 @@ class Graphic : public Element {
  public:
   Color GetColor() const { return _color; }
   void SetColor(Color color) { _color = color; }
-  void SetAlpha(float alpha) { _color.a = alpha; }
 
  private:
   Color _color = kWhite;

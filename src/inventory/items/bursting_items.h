@@ -19,7 +19,6 @@ class BurstingItem : public Item {
 
   void Initialize(int id, float timeToDestroy) override;
   void ReleaseFromDestroy() override;
-  bool IsDestroyed() const { return _destroyed; }
 
   std::vector<Ref<ParticleEffect>> destroyParticles;
   Ref<AudioSource> destroyAudionSource;

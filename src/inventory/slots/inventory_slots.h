@@ -26,7 +26,6 @@ class Slot : public Component {
   // Ignored while cooling down.
   void UseItem();
   ItemType Type() const { return itemType; }
-  bool IsLocked() const { return locked; }
 
   Ref<ui::Button> useButton;
   Ref<ui::Image> iconImage;

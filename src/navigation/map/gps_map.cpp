@@ -31,6 +31,10 @@ constexpr Color kDeleteInk = ui::Theme::kHudNegative;
 
 void LegendView::Initialize() {
   _legendButton->OnClick.Subscribe(this, &LegendView::LegendClick);
+  // On a phone the words beside the icon are as much the button as the icon.
+  _descriptionText->Pointer().OnClick.Subscribe(this, [this](const ui::PointerEvent&) {
+    if (_legendButton->IsInteractable()) LegendClick();
+  });
   const bool mobile = Device::IsMobile();
   SetLegend(mobile ? LegendType::SetMarkerMobile : LegendType::Desktop);
   _legendButton->SetInteractable(mobile);

@@ -4,7 +4,7 @@
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/ui/fwd.h"
-#include "navigation/map_heights_data.h"
+#include "navigation/map/map_heights_data.h"
 
 namespace Velmora {
 
@@ -25,7 +25,6 @@ class LegendView : public Component {
   void SetDeleteMarker();
   void DeleteMark();
   bool WaitToSetMobile() const;
-  LegendType CurrentLegendType() const { return _currentLegendType; }
 
   Ref<ui::Image> _iconImage;
   Ref<ui::Label> _descriptionText;

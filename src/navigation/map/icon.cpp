@@ -19,7 +19,9 @@ Icon& Icon::Build(ui::Node parent) {
   auto& icon = root.Add<Icon>();
   icon._iconImage = ui::Shape(root, "Picture", kWhite).Round().Border(kWhite, 2).Shadow(kShadow).Center();
   icon._glyph = ui::Icon(icon._iconImage, "place").Named("Glyph").IgnorePointer();
-  const auto label = ui::HudPill(root, "Label").At(ui::Anchor::kTop, {0, 4}).Pivot({0.5f, 0}).IgnorePointer().Hidden();
+  // Under the icon: the names written on the map stand above the places that they name.
+  const auto label =
+      ui::HudPill(root, "Label").At(ui::Anchor::kBottom, {0, -4}).Pivot({0.5f, 1}).IgnorePointer().Hidden();
   icon._descriptionPanel = label;
   icon._nameText = ui::Caption(label, "Name").OneLine();
   return icon;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_vectors.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/services/built_in.h"
@@ -25,6 +26,7 @@ constexpr float kFullMapInset = 24;
 constexpr double kRecentreDelay = 0.5;  // seconds at rest before the minimap snaps back to the player
 constexpr float kFullMapIconScale = 4;
 constexpr float kScaleStep = 0.2f;
+constexpr float kSameTarget = 8;  // metres between the marker and a route's target that is the marker's own
 
 bool IsPlayerLayer(IconType type) {
   using enum IconType;
@@ -86,7 +88,8 @@ Icon& Map::CreateIcon(IconType iconType, Vec3 position, int number) {
   icon.OnIconClickedLeft.Subscribe(this, [this](Icon& clicked) { SelectIcon(clicked); });
   icon.OnIconClickedRight.Subscribe(this, &Map::GpsToIcon);
   icon.OnReleased.Subscribe(this, &Map::Forget);
-  icon.SetScale(ScaleForIconsMiniMap);
+  // On the full map the zoom sets the icons' scale, so one that comes in after a zoom takes it too.
+  icon.SetScale(_isFullMap ? FullMapIconScale(iconType) : ScaleForIconsMiniMap);
   if (_isFullMap) icon.EnableToClick();
   _icons.emplace_back(icon);
   icon.SetMapPosition(MapPositionConvector::WorldToMapPosition(position));
@@ -127,8 +130,7 @@ void Map::CreateIcons() {
 
   const auto places = nlohmann::json::parse(BuiltIn::Read("map/places.json"));
   for (const auto& fixed : places.at("icons")) {
-    const auto& at = fixed.at("position");
-    CreateIcon(IconTypeNamed(fixed.at("type").get<std::string>()), {at.at(0), at.at(1), at.at(2)}, -1);
+    CreateIcon(IconTypeNamed(fixed.at("type").get<std::string>()), ReadVec3(fixed.at("position")), -1);
   }
 }
 
@@ -298,7 +300,14 @@ void Map::SetIsFullMap(bool value) {
   _fullMapRoot->SetActive(value);
   _labelsParent->SetActive(value);
   if (value) {
-    if (!player->gps->isGPS) _gpsMap->DeleteMarker();
+    if (!player->gps->isGPS) {
+      _gpsMap->DeleteMarker();
+    } else if (Length(Horizontal(_gpsMap->MarkerWorldPosition - player->gps->target_pos_GPS)) > kSameTarget) {
+      // A mark chosen elsewhere, such as the phone's places, has replaced the marker's route: the marker goes, and
+      // the route stays.
+      _gpsMap->DeleteMarker();
+      _gpsMap->MarkerChangeReset();
+    }
     _gpsMap->Enable();
     EnableToClickIcons();
   } else {
@@ -346,11 +355,13 @@ void Map::DisableToClickIcons() {
   _closeButton->SetInteractable(false);
 }
 
+float Map::FullMapIconScale(IconType iconType) const {
+  return (iconType == IconType::Taxi ? 2.0f : 3.0f) * Clamp01(_zoomMap->ZoomProgress()) + 1;
+}
+
 void Map::ChangeScaleIcons() {
+  for (const Ref<Icon>& icon : _icons) icon->SetScale(FullMapIconScale(icon->iconType));
   const float progress = Clamp01(_zoomMap->ZoomProgress());
-  for (const Ref<Icon>& icon : _icons) {
-    icon->SetScale((icon->iconType == IconType::Taxi ? 2.0f : 3.0f) * progress + 1);
-  }
   for (ui::Element* label : _labelsParent->ChildElements()) label->SetScale(3 * progress + 1);
 }
 

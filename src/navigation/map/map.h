@@ -66,7 +66,6 @@ class Map : public Component {
   // Places every movable icon; once a frame.
   void PlaceIcons();
   const std::vector<Ref<Icon>>& Icons() const { return _icons; }
-  Ref<Icon> SelectedIcon() const { return _selectedIcon; }
 
   // Set by the scene.
   Ref<Player> player;
@@ -96,6 +95,8 @@ class Map : public Component {
   float ScaleForIconsMiniMap = 1;
 
  private:
+  // Of an icon on the full map, at its zoom.
+  float FullMapIconScale(IconType iconType) const;
   struct Followed {
     Ref<Icon> icon;
     std::function<std::optional<Vec3>()> position;

@@ -71,18 +71,21 @@ void BuildMiniMap(Map& map, const Hud& hud) {
 }
 
 LegendView& BuildLegend(GpsMap& gpsMap, ui::Node parent) {
+  // While the next tap places the marker the map dims under a hint, and the legend stays bright above it.
+  const auto filter = ui::Shape(parent, "SelectFilter", ui::Theme::kScrim).Cover().IgnorePointer().Hidden();
+  const auto hint = ui::HudPill(filter, "Hint").At(Anchor::kTop, {0, -84});
+  ui::Icon(hint, "touch_app");
+  ui::Text(hint, "Text", Term("Map/Legend/TapTheMap")).OneLine();
   const auto legend = ui::Row(parent, "Legend").At(Anchor::kBottom, {0, Hud::kMargin}).Gap(kGap).Hidden();
   gpsMap._legend = legend;
   const auto marker = ui::HudPill(legend, "MarkerLegend");
   auto& view = marker.Add<LegendView>();
   view._legendButton = ui::IconButton(marker, "LegendButton", "add_location", 44);
   view._iconImage = view._legendButton->icon;
-  view._descriptionText = ui::Text(marker, "LegendText").OneLine();
+  view._descriptionText = ui::Text(marker, "LegendText").OneLine().BlockPointer();
   const auto zoom = ui::HudPill(legend, "ZoomLegend");
   view._zoomIcon = ui::Icon(zoom, "zoom_in");
   view._zoomText = ui::Text(zoom, "ZoomText").OneLine();
-  const auto filter = ui::Shape(parent, "SelectFilter", ui::Theme::kScrim).Cover().IgnorePointer().Hidden();
-  ui::HudCaption(ui::HudPill(filter, "Hint").At(Anchor::kTop, {0, -84}), Term("Map/Legend/TapTheMap"));
   view._selectFilterMobile = filter;
   gpsMap._legendView = view;
   return view;

@@ -19,7 +19,7 @@ class ZoomMap : public Component {
   void Zoom(float increment, Vec2 screenPosition);
 
   float _zoomSpeed = 0.05f;  // per pixel of a pinch, squared in
-  float _maxZoom = 1.5f;     // where a pixel of the picture is three units wide
+  float _maxZoom = 1;        // where a pixel of the picture is two units wide, and still looks sharp
   float _wheelStep = 0.1f;   // zoom per notch of the wheel
   Ref<Map> map;
   Ref<ui::Element> _content;

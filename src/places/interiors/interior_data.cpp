@@ -2,24 +2,21 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_vectors.h"
 #include "engine/services/built_in.h"
 
 namespace Velmora {
 namespace {
 
-Vec3 ReadPoint(const nlohmann::json& point) {
-  return {point.at(0).get<float>(), point.at(1).get<float>(), point.at(2).get<float>()};
-}
-
 InteriorSpec ReadSpec(const nlohmann::json& entry) {
-  InteriorSpec spec{.id = entry.value("id", 0), .scene = entry.at("scene"), .worldPosition = ReadPoint(entry.at("at"))};
+  InteriorSpec spec{.id = entry.value("id", 0), .scene = entry.at("scene"), .worldPosition = ReadVec3(entry.at("at"))};
   spec.radius = entry.value("radius", spec.radius);
   spec.isPublic = entry.value("public", spec.isPublic);
   spec.forceDayLight = entry.value("forceDayLight", spec.forceDayLight);
   spec.disableLight = entry.value("disableLight", spec.disableLight);
   if (entry.contains("ambient")) spec.ambientColor = Color::Parse(entry["ambient"].get<std::string>()).value();
-  if (entry.contains("entrance")) spec.entrance = ReadPoint(entry["entrance"]);
-  if (entry.contains("exit")) spec.exitPosition = ReadPoint(entry["exit"]);
+  if (entry.contains("entrance")) spec.entrance = ReadVec3(entry["entrance"]);
+  if (entry.contains("exit")) spec.exitPosition = ReadVec3(entry["exit"]);
   return spec;
 }
 

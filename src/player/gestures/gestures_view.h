@@ -26,7 +26,6 @@ class Wheel : public Component {
   void CalculateCell(Vec2 pointer);
   void SetSprite(bool outside);
   void Rotate();
-  GestureType SelectedGesture() const { return selectedGesture; }
 
   Ref<ui::Element> wheelImage;          // the ring
   Ref<ui::Element> highlight;           // turns to the selected cell

@@ -6,6 +6,7 @@
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "protocol/network.h"
+#include "startup/localization.h"
 #include "startup/prompts/update_game_panel.h"
 
 namespace Velmora {
@@ -49,7 +50,7 @@ void ServerNotices::OnFrame() {
 void ServerNotices::CountDownRestart() {
   alarmServerRestartPanel->SetActive(true);
   serverRestartTime -= Time::Delta();
-  alarmServerRestartText->SetText(Translate("Game/Server reboot in") +
+  alarmServerRestartText->SetText(Localization::loc_ServerRebootIn.Text() +
                                   std::to_string(CeilToInt(std::max(serverRestartTime, 1.0))));
   if (serverRestartTime >= -kRestartGrace) return;
   isServerRestart = false;

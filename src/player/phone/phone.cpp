@@ -16,6 +16,7 @@ namespace {
 constexpr float kSideBarWidth = 300;
 constexpr float kPagePadding = 24;
 constexpr float kCloseButtonRoom = 60;
+constexpr float kFooterRoom = 60;  // the side bar's two caption lines of the player's id and server, and a gap
 
 }  // namespace
 
@@ -32,6 +33,7 @@ Phone& Phone::Build(PlayerUI& playerUI) {
   const auto close = ui::IconButton(main, "Close", "close").At(ui::Anchor::kTopRight, Vec2(-kPagePadding));
   close->OnClick.Subscribe(&playerUI, &PlayerUI::CloseMobile);
   AddShortcut(*close, Key::P)._workWithCursorNoLoked = true;
+  AddShortcut(*close, Key::Escape)._workWithCursorNoLoked = true;
 
   phone.KeepAlertsClear(playerUI);
 
@@ -41,16 +43,17 @@ Phone& Phone::Build(PlayerUI& playerUI) {
   return phone;
 }
 
-// The alerts lie over the phone. While it is open they move up beside the close button, into the page's title row,
-// where they cover nothing; they go back to the top of the screen when it closes.
+// The alerts lie over the HUD. While the phone is open they stand at the foot of its side bar, above the player's id,
+// and grow upwards over the free end of the tab list; they go back to the top of the screen when it closes.
 void Phone::KeepAlertsClear(PlayerUI& playerUI) {
   const Ref<ui::Element> alerts = playerUI.hud.alerts;
   const ui::LayoutStyle overHud = alerts->Style();
   const Vec2 overHudOffset = alerts->Position();
   playerUI.OnMobileOpened.Subscribe(this, [alerts] {
     ui::LayoutStyle& style = alerts->EditStyle();
-    style.anchorMin = style.anchorMax = style.pivot = ui::Anchor::kTopRight;
-    alerts->SetPosition({-kPagePadding - kCloseButtonRoom, -kPagePadding});
+    style.anchorMin = style.anchorMax = style.pivot = ui::Anchor::kBottomLeft;
+    style.maxSize.x = kSideBarWidth - 2 * ui::Theme::kPadding;
+    alerts->SetPosition({ui::Theme::kPadding, kPagePadding + kFooterRoom});
   });
   playerUI.OnMobileClosed.Subscribe(this, [alerts, overHud, overHudOffset] {
     alerts->EditStyle() = overHud;

@@ -4,14 +4,13 @@
 #include <string>
 
 #include "engine/ui/fwd.h"
+#include "protocol/wire/feature_codes.h"
 #include "uikit/censor.h"
 #include "uikit/popup.h"
 
 namespace Velmora {
 
 class PlayerUI;
-
-enum class ChangeNicknameResult : uint8_t { Success, AlreadyIsTaken, Invalid };
 
 // Asks the player to confirm a new nickname and its price, and sends it once per showing.
 class NicknameConfirmationView : public Popup {

@@ -3,15 +3,14 @@
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "protocol/handlers/handler.h"
+#include "rewards/ads/ad_placements.h"
 
 namespace Velmora {
 namespace {
 
-constexpr int kMoneyReward = 1;
-
 void GetReward(Network& network, PacketReadRequest& packet) {
   const int type = packet.getInt();
-  if (type == kMoneyReward) network.player->UpdateMoney(packet.getInt());
+  if (type == static_cast<int>(RewardType::Money)) network.player->UpdateMoney(packet.getInt());
   network.player->GetReward(type);
 }
 

@@ -4,12 +4,12 @@
 #include "characters/remote/enemies.h"
 #include "player/player.h"
 #include "protocol/handlers/handler.h"
+#include "protocol/wire/feature_codes.h"
 
 namespace Velmora {
 namespace {
 
 constexpr int kNoClan = -1;
-enum class ChatWriteFailure { WritingOff = 1, Banned = 2 };
 
 void getChatMessage(Network& network, PacketReadRequest& packet) {
   const int messageId = packet.getInt();

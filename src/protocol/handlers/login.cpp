@@ -9,6 +9,7 @@
 #include "startup/analytics/technical_analytics_logger.h"
 #include "startup/core.h"
 #include "startup/init.h"
+#include "startup/localization.h"
 
 namespace Velmora {
 namespace {
@@ -114,10 +115,10 @@ void ReadBelongings(Network& network, PacketReadRequest& packet) {
 
 void ReadSuccess(Network& network, PacketReadRequest& packet) {
   Log::Warning("Authorization OK!");
-  network.ShowProgress("Menu/Loading data");
+  network.ShowProgress(Localization::loc_LoadingData.Key());
   ReadStanding(network, packet);
   ReadGarage(network, packet);
-  network.ShowProgress("Menu/Checking the Internet connection");
+  network.ShowProgress(Localization::loc_CheckingTheInternetConnection.Key());
   ReadAccount(network, packet);
   ReadEvents(network, packet);
   ReadAlarm(network, packet);
@@ -142,13 +143,13 @@ void GetLoginToServerResult(Network& network, PacketReadRequest& packet) {
   };
   switch (LoginResult{result}) {
     case LoginResult::Success: return ReadSuccess(network, packet);
-    case LoginResult::Failed: return refuse("Authorization failed!", "Menu/Authorisation Error");
-    case LoginResult::Maintenance: return refuse("Under maintenance!", "Menu/UnderMaintenance");
+    case LoginResult::Failed: return refuse("Authorization failed!", Localization::loc_AuthorisationError.Key());
+    case LoginResult::Maintenance: return refuse("Under maintenance!", Localization::UnderMaintenance.Key());
     case LoginResult::OldVersion:
-      refuse("Authorization failed! Old version", "Menu/The game version is outdated");
+      refuse("Authorization failed! Old version", Localization::loc_TheGameVersionIsOutdated.Key());
       return init->ShowUpdateButton();
     case LoginResult::Banned: {
-      refuse("Profile banned!", "Menu/ProfileBanned");
+      refuse("Profile banned!", Localization::ProfileBanned.Key());
       const bool isForGood = packet.getBool();
       const int64_t expiresTime = packet.getLong();
       if (!isForGood) init->ShowBanDuration(expiresTime);

@@ -4,13 +4,12 @@
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "protocol/handlers/handler.h"
+#include "protocol/wire/feature_codes.h"
 #include "uikit/leaderboard/leaderboard_view.h"
 #include "uikit/loading_screen.h"
 
 namespace Velmora {
 namespace {
-
-enum class TopKind { Players = 1, ClanMembers = 2, Clans = 3 };
 
 // Bytes: three numbers and an empty name.
 constexpr size_t kSmallestTopEntry = 14;

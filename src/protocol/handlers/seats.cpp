@@ -3,11 +3,10 @@
 #include "characters/seats/seats_controller.h"
 #include "player/player.h"
 #include "protocol/handlers/handler.h"
+#include "protocol/wire/feature_codes.h"
 
 namespace Velmora {
 namespace {
-
-enum class SeatsEvent : uint8_t { SitDown, RemotePlayerSitDown, RemotePlayerGetUp };
 
 void GetSeatsEvent(Network& network, PacketReadRequest& packet) {
   SeatsController& seats = *network.player->SeatsController;

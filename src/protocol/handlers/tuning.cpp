@@ -9,10 +9,10 @@ namespace {
 
 void GetTuningEvent(Network& network, PacketReadRequest& packet) {
   TuningController& controller = *network.player->TuningController;
-  switch (packet.getByte()) {
-    case 0: return controller.GetLots(packet);
-    case 1: return controller.GetTuningBuySuccess(packet);
-    case 2: return controller.GetTuningBuyFailed(packet);
+  switch (static_cast<TuningAnswer>(packet.getByte())) {
+    case TuningAnswer::Lots: return controller.GetLots(packet);
+    case TuningAnswer::Success: return controller.GetTuningBuySuccess(packet);
+    case TuningAnswer::Failed: return controller.GetTuningBuyFailed(packet);
     default: return;
   }
 }

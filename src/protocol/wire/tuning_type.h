@@ -72,4 +72,7 @@ enum class TuningRequest : uint8_t {
   BodyFromRewards,
 };
 
+// The first byte of ServerEvent::GetTuningEvent.
+enum class TuningAnswer : uint8_t { Lots, Success, Failed };
+
 }  // namespace Velmora

@@ -4,6 +4,7 @@
 #include "engine/services/terms.h"
 #include "protocol/network.h"
 #include "startup/api/velmora_api_client.h"
+#include "startup/localization.h"
 #include "startup/platform/multi.h"
 #include "startup/platform/velmora_api_auth_provider.h"
 
@@ -25,7 +26,7 @@ Routine Halt(ProgressCallback onProgressChanged, std::string_view term, std::str
 }  // namespace
 
 Routine MultiLoadingOperation::Process(ProgressCallback onProgressChanged) {
-  Report(onProgressChanged, "Menu/Initialization");
+  Report(onProgressChanged, Localization::Initialization.Key());
   const Multi& multi = Multi::Instance();
   co_await multi.ads->Initialize();
   co_await multi.analytics->Initialize();
@@ -72,7 +73,7 @@ Routine AuthOperation::Process(ProgressCallback onProgressChanged) {
 }
 
 Routine ConnectOperation::Process(ProgressCallback onProgressChanged) {
-  Report(onProgressChanged, "Menu/Connecting to Server");
+  Report(onProgressChanged, Localization::loc_ConnectingToServer.Key());
   co_await NextFrame();
   _network->Connect(_availableSeverResolver->GetUri());
 }

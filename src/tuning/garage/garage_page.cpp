@@ -5,6 +5,7 @@
 #include "engine/ui/kit.h"
 #include "player/layers.h"
 #include "player/on_foot/third_person_camera_my.h"
+#include "player/phone/phone.h"
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "protocol/network.h"
@@ -39,7 +40,9 @@ GaragePage& GaragePage::Build(const ui::PageParts& page, Player& player) {
   view.garage = Garage::Build();
 
   const auto top = ui::Row(page, "Top").Across(ui::Align::Start).Gap(20);
-  const auto stage = ui::Stack(top, "StageFrame").Size(560, 315);
+  // As tall as the car's figures beside it, so that the buttons and the strip below stay put when a free slot hides
+  // them.
+  const auto stage = ui::Stack(top, "StageFrame").Size(560, 330);
   view._stagePicture = StagePicture(stage, *view.garage);
   const auto freeSlot = ui::Scrim(stage, "FreeSlot").Radius(ui::Theme::kCardRadius).Dark();
   ui::EmptyState(freeSlot, "garage", Term("Garage/FreeSlot"));
@@ -74,7 +77,9 @@ GaragePage& GaragePage::Build(const ui::PageParts& page, Player& player) {
   view._buySlotPrice = ui::Price(buyCell, "Price", ui::Currency::Money, ui::Theme::kTextSize);
   view._buySlotCell = {buyCell, nullptr, view._buySlotPrice, nullptr};
 
-  const auto sellConfirm = ui::Confirmation(page.root, "SellConfirmation", Term("Garage/SellTitle"),
+  // The confirmations lie over the whole phone, as its other windows do, and go when it closes.
+  const ui::Node overPhone(player.playerUI->phone->mobileCanvas);
+  const auto sellConfirm = ui::Confirmation(overPhone, "SellConfirmation", Term("Garage/SellTitle"),
                                             Term("Garage/SellMessage"), Term("Garage/Sell"), "sell");
   view._sellConfirmationPrice = ui::Price(sellConfirm, "Price", ui::Currency::Money);
   sellConfirm.confirm->OnClick.Subscribe(&view, &GaragePage::Garage_Sell_Car);
@@ -82,7 +87,7 @@ GaragePage& GaragePage::Build(const ui::PageParts& page, Player& player) {
                                         [&root = sellConfirm.root.GetObject()] { root.SetActive(false); });
   view._sellConfirmation = sellConfirm.root.Hidden();
 
-  const auto slotConfirm = ui::Confirmation(page.root, "SlotConfirmation", Term("Garage/BuySlot"),
+  const auto slotConfirm = ui::Confirmation(overPhone, "SlotConfirmation", Term("Garage/BuySlot"),
                                             Term("Garage/SlotMessage"), Term("Garage/Buy"), "garage");
   view._slotConfirmationPrice = ui::Price(slotConfirm, "Price", ui::Currency::Money);
   slotConfirm.confirm->OnClick.Subscribe(&view, &GaragePage::BuySlot);
@@ -90,7 +95,7 @@ GaragePage& GaragePage::Build(const ui::PageParts& page, Player& player) {
                                         [&root = slotConfirm.root.GetObject()] { root.SetActive(false); });
   view._slotConfirmation = slotConfirm.root.Hidden();
 
-  const auto attention = ui::Confirmation(page.root, "AttentionView", Term("Garage/OnMarketTitle"),
+  const auto attention = ui::Confirmation(overPhone, "AttentionView", Term("Garage/OnMarketTitle"),
                                           Term("Garage/OnMarketMessage"), Term("Common/OK"), "storefront");
   attention.cancel.Hidden();
   attention.confirm->OnClick.Subscribe(&attention.root.GetObject(),
@@ -119,6 +124,9 @@ void GaragePage::OnEnable() {
 }
 
 void GaragePage::OnDisable() {
+  for (const Ref<ui::Element>& window : {_sellConfirmation, _slotConfirmation, _attentionView}) {
+    if (window) window->SetActive(false);
+  }
   _isSelecting = false;
   DestroyCarInGarage();
   if (garage && !shop->IsActive()) garage->HideGarage();

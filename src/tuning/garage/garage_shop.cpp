@@ -37,16 +37,6 @@ Tab TabOf(CarType type) {
   }
 }
 
-const char* ClassTerm(CarType type) {
-  switch (type) {
-    case CarType::Offroad: return "Game/CarClass/OffRoad";
-    case CarType::Sport: return "Game/CarClass/Sportcar";
-    case CarType::Supercar: return "Game/CarClass/Supercar";
-    case CarType::Other: return "Game/CarClass/Other";
-    default: return "Game/CarClass/Normal";
-  }
-}
-
 }  // namespace
 
 GarageShop::Catalogue GarageShop::Catalogue::Load() {
@@ -85,8 +75,9 @@ GarageShop& GarageShop::Build(Player& player, GaragePage& garagePage) {
   const auto left = ui::Column(top, "StageColumn").Gap(8);
   const auto stage = ui::Stack(left, "StageFrame").Size(520, 292);
   ui::Picture(stage, "Stage", garagePage.garage->picture).Radius(ui::Theme::kCardRadius)->fit = ui::Sprite::Fit::Cover;
-  view._left = ui::IconButton(stage, "Left", "chevron_left").At(ui::Anchor::kLeft, {8, 0});
-  view._right = ui::IconButton(stage, "Right", "chevron_right").At(ui::Anchor::kRight, {-8, 0});
+  // The stage is dark, so its arrows take the HUD's white on dark.
+  view._left = ui::HudButton(stage, "Left", "chevron_left", 52).At(ui::Anchor::kLeft, {12, 0});
+  view._right = ui::HudButton(stage, "Right", "chevron_right", 52).At(ui::Anchor::kRight, {-12, 0});
   view.sliderBuyCar = ui::RangeSlider(left, "Browse", 0, 1, true);
 
   const auto side = ui::Column(top, "Side").Gap(8).Grow();
@@ -110,8 +101,8 @@ GarageShop& GarageShop::Build(Player& player, GaragePage& garagePage) {
   view._rent = rent;
   view._buy = ui::PrimaryButton(offer, "BuyCar", Term("Garage/Buy"), "shopping_cart");
 
-  const auto confirm =
-      ui::Confirmation(page.root, "BuyConfirmation", Term("Garage/BuyTitle"), {}, Term("Garage/Buy"), "directions_car");
+  const auto confirm = ui::Confirmation(ui::Node(player.playerUI->phone->mobileCanvas), "BuyConfirmation",
+                                        Term("Garage/BuyTitle"), {}, Term("Garage/Buy"), "directions_car");
   view._confirmationName = confirm.message;
   view._confirmationPrice = PriceTag::Make(confirm, "Price");
   confirm.confirm->OnClick.Subscribe(&view, &GarageShop::Garage_Buy_Buy_Car);
@@ -156,6 +147,7 @@ void GarageShop::OnEnable() {
 
 void GarageShop::OnDisable() {
   if (!_garage) return;
+  _confirmation->SetActive(false);
   _garage->DestroyCarInGarage();
   if (!_garage->GetObject().IsActive()) _garage->garage->HideGarage();
 }

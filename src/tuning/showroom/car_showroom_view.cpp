@@ -1,5 +1,7 @@
 #include "tuning/showroom/car_showroom_view.h"
 
+#include <algorithm>
+
 #include "engine/core/format.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/kit.h"
@@ -7,6 +9,7 @@
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "protocol/network.h"
+#include "protocol/wire/feature_codes.h"
 #include "tuning/garage/garage_shop.h"
 #include "tuning/showroom/stand.h"
 #include "vehicles/car_controller.h"
@@ -16,25 +19,13 @@
 namespace Velmora {
 namespace {
 
-constexpr uint8_t kBuyCar = 1;
 constexpr std::array<const char*, 6> kFigures{"Speed", "Power", "Passabillity", "Weight", "DriveWheel", "Seats"};
 constexpr std::array<const char*, 3> kIndicators{"ABS", "ESP", "TCS"};
 
 // Digits in groups of three, parted by single spaces.
 std::string Grouped(int value) {
-  std::string digits = std::to_string(std::abs(static_cast<int64_t>(value)));
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), " ");
-  return value < 0 ? "-" + digits : digits;
-}
-
-const char* ClassTerm(CarType type) {
-  switch (type) {
-    case CarType::Offroad: return "Game/CarClass/OffRoad";
-    case CarType::Sport: return "Game/CarClass/Sportcar";
-    case CarType::Supercar: return "Game/CarClass/Supercar";
-    case CarType::Other: return "Game/CarClass/Other";
-    default: return "Game/CarClass/Normal";
-  }
+  static const Culture kSpaces{.groupSeparator = " "};
+  return FormatNumber(value, "n0", kSpaces);
 }
 
 }  // namespace
@@ -101,6 +92,7 @@ void CarShowroomView::Initialize() {
   _confirmPurchaseView->OnPurchaseConfirmed.Subscribe(this, &CarShowroomView::BuyCar);
   _buy->OnClick.Subscribe(this, [this] { _confirmPurchaseView->Show(_price); });
   _close->OnClick.Subscribe(this, [this] { Hide(); });
+  _player->playerUI->OnGarageChanged.Subscribe(this, &CarShowroomView::OnGarageAnswer);
 }
 
 void CarShowroomView::Dispose() {
@@ -179,7 +171,27 @@ bool CarShowroomView::HaveCurrency() const {
 }
 
 void CarShowroomView::BuyCar() {
-  _player->network->Send(ServerAction::CarShowroom, PacketWriteRequest().addByte(kBuyCar).addInt(_currentStandId));
+  _carsBeforePurchase = CarsOfStandModel();
+  _player->network->Send(
+      ServerAction::CarShowroom,
+      PacketWriteRequest().addByte(static_cast<uint8_t>(ShowroomRequest::BuyCar)).addInt(_currentStandId));
+}
+
+int CarShowroomView::CarsOfStandModel() const {
+  const auto& slots = _player->network->StandDatas;
+  if (_currentStandId < 0 || _currentStandId >= std::ssize(slots) || !slots[_currentStandId]) return 0;
+  const int model = slots[_currentStandId]->CarId;
+  return static_cast<int>(std::ranges::count(_player->playerUI->myCars, model, &MyCars::id));
+}
+
+// The server answers a purchase with the garage: a car gained closes the screen, as the phone's shop does, and a
+// refusal leaves it open with the price and the buy button as the new balances have them.
+void CarShowroomView::OnGarageAnswer() {
+  if (_carsBeforePurchase < 0) return;
+  const bool bought = CarsOfStandModel() > _carsBeforePurchase;
+  _carsBeforePurchase = -1;
+  if (!IsActive()) return;
+  bought ? Hide() : SetInfo();
 }
 
 }  // namespace Velmora

@@ -58,6 +58,11 @@ class CarShowroomView : public Popup, public IHaveId {
   std::array<Ref<ui::Label>, 6> _figures;
   std::array<Ref<ui::Label>, 3> _indicators;
   int _currentStandId = -1;
+  // While a purchase awaits the server's garage: how many cars of the stand's model the garage held before; else -1.
+  int _carsBeforePurchase = -1;
+
+  int CarsOfStandModel() const;
+  void OnGarageAnswer();
 };
 
 }  // namespace Velmora

@@ -4,14 +4,13 @@
 
 #include "engine/core/routine.h"
 #include "player/player.h"
+#include "protocol/wire/feature_codes.h"
 #include "tuning/tuning_data.h"
 #include "vehicles/car_controller.h"
 #include "vehicles/car_player.h"
 
 namespace Velmora {
 namespace {
-
-constexpr uint8_t kGetData = 0;
 
 std::vector<Ref<Stand>>& Registry() {
   static std::vector<Ref<Stand>> stands;
@@ -42,7 +41,8 @@ void Stand::OnDestroy() {
 }
 
 void Stand::GetData() {
-  _player->network->Send(ServerAction::CarShowroom, PacketWriteRequest().addByte(kGetData).addInt(_id));
+  _player->network->Send(ServerAction::CarShowroom,
+                         PacketWriteRequest().addByte(static_cast<uint8_t>(ShowroomRequest::GetData)).addInt(_id));
 }
 
 // Each record for this stand replaces the last, and the car on display follows it.

@@ -14,8 +14,10 @@ namespace Velmora {
 namespace {
 
 constexpr int kLineWidth = 256;  // texels of the hue line
-constexpr float kPaletteUnits = 240;
-constexpr float kLineUnits = 300;
+// The picker fills the tuning panel's inner width with a square palette, the hue line below it and, for a transparent
+// tint, the alpha slider, which fits in the smallest window because the part buttons are hidden then.
+constexpr float kPickerWidth = 400;
+constexpr float kPaletteHeight = kPickerWidth;
 
 // The hues around the circle, fully saturated.
 std::shared_ptr<Texture> MakeHueLine() {
@@ -45,22 +47,28 @@ TuningColorPicker& TuningColorPicker::Build(ui::Node parent) {
   picker._paletteTexture = Texture::CreateRgba(kPaletteSize, kPaletteSize);
   picker._palette.assign(size_t{kPaletteSize} * kPaletteSize * 4, 255);
 
-  const auto buttons = ui::Row(column, "Parts").Gap(8);
+  // The part being painted is the selected tab; the others switch to theirs.
+  const auto buttons = ui::TabBar(column, "Parts");
   picker._partButtons = buttons;
-  picker._bodyButton = ui::SecondaryButton(buttons, "BodyColor", Term("Tuning/Color1")).Grow();
-  picker._secondButton = ui::SecondaryButton(buttons, "SecondColor", Term("Tuning/Color2")).Grow();
-  picker._chameleonButton = ui::SecondaryButton(buttons, "ChameleonColor", Term("Tuning/ColorChameleon")).Grow();
+  picker._bodyButton = ui::Tab(buttons, "BodyColor", Term("Tuning/Color1"));
+  picker._secondButton = ui::Tab(buttons, "SecondColor", Term("Tuning/Color2"));
+  picker._chameleonButton = ui::Tab(buttons, "ChameleonColor", Term("Tuning/ColorChameleon"));
 
-  const auto palette = ui::Stack(column, "PaletteFrame").Size(kPaletteUnits, kPaletteUnits);
+  const auto palette = ui::Stack(column, "PaletteFrame").Size(kPickerWidth, kPaletteHeight);
   picker._paletteImage = ui::Picture(palette, "Palette", picker._paletteTexture).Radius(8);
   picker._paletteImage->fit = ui::Sprite::Fit::Stretch;
   picker._cursor = ui::Icon(palette, "radio_button_unchecked", 28).Tint(kWhite).IgnorePointer().Named("Cursor");
   ui::Widget<ui::Image>(*picker._cursor).At(ui::Anchor::kCenter);
 
-  const auto line = ui::Stack(column, "LineFrame").Size(kLineUnits, 28);
+  const auto line = ui::Stack(column, "LineFrame").Size(kPickerWidth, 36);
   picker._line = ui::Picture(line, "Line", picker._lineTexture).Radius(8);
   picker._line->fit = ui::Sprite::Fit::Stretch;
-  picker._arrow = ui::Shape(line, "Arrow", kWhite).Size(6, 34).Radius(3).IgnorePointer().At(ui::Anchor::kCenter);
+  picker._arrow = ui::Shape(line, "Arrow", kWhite)
+                      .Size(6, 44)
+                      .Radius(3)
+                      .Border(ui::Theme::kInk.WithAlpha(0.6f), 1.5f)
+                      .IgnorePointer()
+                      .At(ui::Anchor::kCenter);
 
   const auto alpha = ui::Row(column, "AlphaRow");
   ui::Icon(alpha, "opacity");
@@ -130,7 +138,7 @@ void TuningColorPicker::Initialize(TuningType type, CarColorType paintType, CarC
   _cursor->SetActive(false);
   lineX = 0;
   lineY = 0;
-  ui::Widget<ui::Image>(*_arrow).At(ui::Anchor::kCenter, {-kLineUnits / 2, 0});
+  ui::Widget<ui::Image>(*_arrow).At(ui::Anchor::kCenter, {-kPickerWidth / 2, 0});
   if (IsPaint(type)) {
     if (CarColors* colors = _car->Base().Colors()) colors->TypeColor = paintType;
     RecolourNow();
@@ -205,7 +213,7 @@ void TuningColorPicker::OnLinePointer(const ui::PointerEvent& event) {
 void TuningColorPicker::PickLine(int x) {
   lineX = std::clamp(x, 0, _lineTexture->Width() - 1);
   const float share = static_cast<float>(lineX) / static_cast<float>(_lineTexture->Width() - 1);
-  ui::Widget<ui::Image>(*_arrow).At(ui::Anchor::kCenter, {(share - 0.5f) * kLineUnits, 0});
+  ui::Widget<ui::Image>(*_arrow).At(ui::Anchor::kCenter, {(share - 0.5f) * kPickerWidth, 0});
   UpdatePalette();
 }
 
@@ -217,10 +225,11 @@ void TuningColorPicker::OnPalettePointer(const ui::PointerEvent& event) {
 void TuningColorPicker::PickPalette(int x, int y) {
   paletteX = std::clamp(x, 0, kPaletteSize - 1);
   paletteY = std::clamp(y, 0, kPaletteSize - 1);
-  const float half = kPaletteUnits / 2;
+  const auto along = [](int texel, float units) {
+    return ((static_cast<float>(texel) + 0.5f) / kPaletteSize - 0.5f) * units;
+  };
   ui::Widget<ui::Image>(*_cursor).At(ui::Anchor::kCenter,
-                                     {(static_cast<float>(paletteX) + 0.5f) / kPaletteSize * kPaletteUnits - half,
-                                      (static_cast<float>(paletteY) + 0.5f) / kPaletteSize * kPaletteUnits - half});
+                                     {along(paletteX, kPickerWidth), along(paletteY, kPaletteHeight)});
   _cursor->SetActive(true);
   const uint8_t alpha = pickedColor.a;
   pickedColor = PalettePixel(paletteX, paletteY);

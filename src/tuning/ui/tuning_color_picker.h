@@ -44,7 +44,6 @@ class TuningColorPicker : public Popup {
   void PickPalette(int x, int y);
   void PickLine(int x);
   void PickAlpha(float value);
-  bool HasAlpha() const { return hasAlpha; }
   Color32 PickedColor() const { return pickedColor; }
 
   Event<> Picked;

@@ -123,6 +123,16 @@ class PriceList {
 
 }  // namespace
 
+const char* ClassTerm(CarType type) {
+  switch (type) {
+    case CarType::Offroad: return "Game/CarClass/OffRoad";
+    case CarType::Sport: return "Game/CarClass/Sportcar";
+    case CarType::Supercar: return "Game/CarClass/Supercar";
+    case CarType::Other: return "Game/CarClass/Other";
+    default: return "Game/CarClass/Normal";
+  }
+}
+
 const BodySpec* CarSpec::GetBodyById(int bodyId) const {
   const auto found = std::ranges::find(Bodies, bodyId, &BodySpec::Id);
   return found == Bodies.end() ? nullptr : &*found;

@@ -9,6 +9,9 @@ namespace Velmora {
 
 enum class CarType : int32_t { None = -1, Common, Offroad, Sport, Supercar, Other, Boat = 10, Work = 9999 };
 
+// The term of a class's name, as the car shop and the dealer's stands show it.
+const char* ClassTerm(CarType type);
+
 // The money that roadside help takes for topping up a vehicle that has run dry.
 inline constexpr int kTopUpFee = 300;
 

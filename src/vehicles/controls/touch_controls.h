@@ -17,8 +17,6 @@ class Korvel_UIController : public Component {
   float input = 0;  // 0..1
   bool pressing = false;
 
-  ui::Button& GetButton() const { return *_button; }
-
   void OnFrame() override;
   void OnDisable() override;
 

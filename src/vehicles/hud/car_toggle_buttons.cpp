@@ -20,7 +20,8 @@ CarToggleButtons& CarToggleButtons::Build(Player& player) {
     return button;
   };
   view._toggles = {
-      {add("Spoiler", "air", Key::G, &OwnCar::ChangeSpoiler), &CarPlayer::CanToggleSpoiler, &CarPlayer::SpoilerEnabled},
+      // K, since G opens the gestures, whose button the HUD shows in a car too.
+      {add("Spoiler", "air", Key::K, &OwnCar::ChangeSpoiler), &CarPlayer::CanToggleSpoiler, &CarPlayer::SpoilerEnabled},
       {add("AirSuspension", "unfold_more", Key::H, &OwnCar::ChangeAirSuspension), &CarPlayer::CanToggleAirSuspension,
        &CarPlayer::AirSuspensionEnabled},
       {add("Roof", "wb_sunny", Key::O, &OwnCar::ToggleCabriolet), &CarPlayer::CanToggleCabriolet,

@@ -133,7 +133,33 @@ TEST_F(Drawing, AnAtlasShowsItsLatestUpdate) {
   EXPECT_EQ(At({1, 0, 5}), kBlack);
   atlas->Update(1, 1, 1, 1, std::vector<uint8_t>{255});
   EXPECT_EQ(At({1, 0, 5}), kGreen);
+  // A later change elsewhere keeps what was there.
+  atlas->Update(0, 0, 1, 1, std::vector<uint8_t>{255});
+  EXPECT_EQ(At({1, 0, 5}), kGreen);
   EXPECT_THROW(atlas->Update(2, 2, 2, 1, std::vector<uint8_t>(2)), std::out_of_range);
+}
+
+TEST_F(Drawing, ABuiltInPictureIsSharedWhileUsedAndLetsGoOfItsPixelsOnceDrawn) {
+  std::shared_ptr<Texture> picture = Texture::BuiltIn("pictures/metal.svg");
+  EXPECT_EQ(Texture::BuiltIn("pictures/metal.svg"), picture);
+  const std::weak_ptr<Texture> unused = Texture::BuiltIn("pictures/money.svg");
+  EXPECT_TRUE(unused.expired());
+
+  // Every corner samples the middle of its lightest face, #D5DEEA.
+  const Color32 white = Color32::From(kWhite);
+  const Vec2 face(0.5f, 0.4f);
+  const DrawList list{
+      {{{-1, -1}, face, white}, {{0, 1}, face, white}, {{1, -1}, face, white}}, {0, 1, 2}, {{picture, 0, 3}}};
+  Render::OnCollect().Subscribe(this, [&] { Render::DrawInWorld(list, ComposeMatrix({1, 0, 5}, {}, Vec3(1)), 0); });
+  const auto isFace = [](Color color) {
+    return std::abs(color.r - 0xD5 / 255.f) < 0.03f && std::abs(color.b - 0xEA / 255.f) < 0.03f;
+  };
+  EXPECT_PRED1(isFace, At({1, 0, 5}));
+  EXPECT_TRUE(picture->Bytes().empty());
+
+  // A new window ends the old graphics context, and with it what the GPU held.
+  const RenderSystem again({.display = Display::Offscreen, .size = {160, 90}});
+  EXPECT_PRED1(isFace, At({1, 0, 5}));
 }
 
 TEST_F(Drawing, ShadowsFallAwayFromTheSun) {

@@ -42,7 +42,7 @@ TEST_F(Widgets, AButtonIsClickedOnlyWhenItCanBeReached) {
   EXPECT_EQ(clicks, 1);
 
   above->SetEnabled(false);
-  EXPECT_FALSE(IsOverInterface({5, 5}));
+  EXPECT_EQ(HitTest({5, 5}), nullptr);
   button->OnClick.Subscribe(this, [&] { DestroyNow(form.GetObject()); });
   Click(button);
   EXPECT_EQ(clicks, 2);

@@ -94,7 +94,6 @@ class MeshBuilder {
   MeshBuilder& Append(const MeshData& mesh);
 
   bool Empty() const { return _mesh.indices.empty(); }
-  size_t TriangleCount() const { return _mesh.indices.size() / 3; }
   // Hands the mesh over as one part with that material, and starts an empty one with the same pen.
   MeshData Take(int material = -1);
 

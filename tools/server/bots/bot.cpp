@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "characters/catalogue/character_types.h"
 #include "server/modules/profile.h"
 
 namespace Velmora::Server {
@@ -27,7 +28,7 @@ Bot::Bot(GameServer& server, int number, float leadDistance)
   Avatar& avatar = client.GetSession().avatar;
   avatar.name = NameOf(number);
   avatar.skin = rng.Pick(Profile::OrdinarySkins());
-  if (rng.Chance(kHatChance)) avatar.hat = rng.Range(0, Profile::kHatCount);
+  if (rng.Chance(kHatChance)) avatar.hat = rng.Range(0, kHatCount);
   if (rng.Chance(kClanChance)) std::tie(avatar.clan, avatar.clanTag) = rng.Pick(kClans);
 }
 

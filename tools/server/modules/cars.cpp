@@ -6,19 +6,19 @@
 
 #include "engine/core/log.h"
 #include "engine/services/built_in.h"
+#include "protocol/wire/tuning_type.h"
 #include "server/modules/presence.h"
 
 namespace Velmora::Server {
 namespace {
 
 constexpr int kStarterModel = 1;
-constexpr int kMusicTuning = 14;
 constexpr uint8_t kTrailerLoad = 0;
 
 // How far a car's music carries: by its tuning, and not beyond the car itself without any.
 int MusicMode(const Car& car) {
   if (car.musicTrack == kNone) return kNone;
-  const auto level = car.tuning.find(kMusicTuning);
+  const auto level = car.tuning.find(static_cast<int>(TuningType::Music));
   return level == car.tuning.end() ? 0 : std::max(std::get<int>(level->second), 0);
 }
 
@@ -84,11 +84,16 @@ void Cars::NewAccount(Json& account) {
 void Cars::OnLogin(Session& session, LoginAnswer& answer) { answer.garage = GarageOf(session); }
 
 void Cars::OnLoaded(Session& session) {
-  constexpr Vec3 kKerb(-2103, 174.2f, 6876);  // a client drops its car from 1.5 m higher
+  // Ahead of where a new account stands and left of it, so that the car is in view from the first frame. A client
+  // drops its car from 1.5 m higher.
+  constexpr Vec3 kKerb(-2090, 174.2f, 6876);
   constexpr Vec3 kEastward(0, 90, 0);
   constexpr float kWalkingDistance = 60;
   const auto garage = GarageOf(session);
-  if (!parksFirstCar || garage.empty() || Distance(session.avatar.position, kKerb) > kWalkingDistance) return;
+  // Bots start there too, but park nothing: their cars would fill the bays.
+  if (!parksFirstCar || session.IsBot() || garage.empty() ||
+      Distance(session.avatar.position, kKerb) > kWalkingDistance)
+    return;
   // Those who start together find their cars one before the other along the kerb, not in one place.
   constexpr float kBayLength = 7;  // metres
   constexpr int kBays = 7;         // the first, then alternately ahead of it and behind it

@@ -3,13 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/text.h"
+#include "protocol/wire/feature_codes.h"
 #include "server/login_answer.h"
 
 namespace Velmora::Server {
 namespace {
 
 enum class Channel { Near, World, Clan };
-enum class Refusal { WritingOff = 1, Banned = 2 };
 
 constexpr int64_t kMillisecondsPerMinute = 60'000;
 
@@ -40,11 +40,12 @@ void Chat::Write(Session& session, PacketReadRequest& request) {
   const auto channel = static_cast<Channel>(request.getInt());
   if (text.empty() || session.IsBot()) return;
   if (session.Account().at("chatOff").get<bool>()) {
-    return session.Send(ServerEvent::failChatWrite, PacketWriteRequest().addInt(static_cast<int>(Refusal::WritingOff)));
+    return session.Send(ServerEvent::failChatWrite,
+                        PacketWriteRequest().addInt(static_cast<int>(ChatWriteFailure::WritingOff)));
   }
   if (const int minutes = BanMinutesLeft(session); minutes > 0) {
     return session.Send(ServerEvent::failChatWrite,
-                        PacketWriteRequest().addInt(static_cast<int>(Refusal::Banned)).addInt(minutes));
+                        PacketWriteRequest().addInt(static_cast<int>(ChatWriteFailure::Banned)).addInt(minutes));
   }
   text = std::string(Text::Left(text, kLongestText));
 

@@ -5,29 +5,18 @@
 #include <nlohmann/json.hpp>
 #include <numeric>
 
+#include "characters/catalogue/character_types.h"
+#include "characters/catalogue/skin_catalog.h"
 #include "engine/core/text.h"
 #include "engine/services/built_in.h"
+#include "protocol/wire/feature_codes.h"
 #include "server/login_answer.h"
 #include "server/modules/balances.h"
 
 namespace Velmora::Server {
 namespace {
 
-enum class NicknameResult : uint8_t { Success, AlreadyIsTaken, Invalid };
-
-constexpr int kHatAccessory = 0;
 constexpr int kShortestName = 3, kLongestName = 16;  // characters
-
-// By skin id: positive in money, negative in diamonds, 0 free.
-const std::vector<int>& SkinPrices() {
-  static const std::vector<int> prices = [] {
-    const Json table = Json::parse(BuiltIn::Read("data/skins.json"));
-    std::vector<int> found;
-    for (const Json& skin : table.at("skins")) found.push_back(skin.at("price"));
-    return found;
-  }();
-  return prices;
-}
 
 // The stems of the forbidden words, in lower case.
 const std::vector<std::string>& ForbiddenWords() {
@@ -79,10 +68,9 @@ void Profile::NewAccount(Json& account) {
 
 const std::vector<int>& Profile::OrdinarySkins() {
   static const std::vector<int> skins = [] {
-    const Json table = Json::parse(BuiltIn::Read("data/skins.json"));
     std::vector<int> found;
-    for (const Json& skin : table.at("skins")) {
-      if (skin.value("order", "") == "default") found.push_back(skin.at("id"));
+    for (int id = 0; id < std::ssize(SkinCatalog()); ++id) {
+      if (SkinCatalog()[id].order == SkinSpec::Order::Default) found.push_back(id);
     }
     return found;
   }();
@@ -103,11 +91,11 @@ void Profile::SelectOrBuySkin(Session& session, PacketReadRequest& request) {
   const int skin = request.getInt();
   Json& account = session.Account();
   std::vector<int> skins = account.at("skins");
-  const std::vector<int>& prices = SkinPrices();
+  const std::vector<SkinSpec>& catalog = SkinCatalog();
   const bool isOwned = std::ranges::find(skins, skin) != skins.end();
   bool mayWear = isOwned;
-  if (!isOwned && skin >= 0 && skin < std::ssize(prices)) {
-    const int price = prices[skin];
+  if (!isOwned && skin >= 0 && skin < std::ssize(catalog)) {
+    const int price = catalog[skin].price;
     mayWear = Balances::Spend(session, price < 0 ? PriceType::Diamonds : PriceType::Moneys, std::abs(price));
   }
   if (mayWear) {
@@ -133,7 +121,8 @@ void Profile::ChangeAccessory(Session& session, PacketReadRequest& request) {
   Json& account = session.Account();
   const std::vector<int> hats = account.at("hats");
   const bool isOwned = std::ranges::find(hats, hat) != hats.end();
-  if (type != kHatAccessory || hat < kNone || hat >= kHatCount || (!isWorkHat && hat != kNone && !isOwned)) {
+  if (type != static_cast<int>(AccessoryType::Hat) || hat < kNone || hat >= kHatCount ||
+      (!isWorkHat && hat != kNone && !isOwned)) {
     PacketWriteRequest answer;
     WriteAccessories(answer, hats, account.at("hat"));
     return session.Send(ServerEvent::GetAccessories, answer);
@@ -150,16 +139,16 @@ void Profile::ChangeNickname(Session& session, PacketReadRequest& request) {
   Json& account = session.Account();
   const bool isFree = !account.at("renamed").get<bool>();
   const int length = Text::Length(name);
-  NicknameResult result = NicknameResult::Success;
+  ChangeNicknameResult result = ChangeNicknameResult::Success;
   if (length < kShortestName || length > kLongestName || !IsPrintable(name) || !IsDecent(name) ||
       name == account.at("name").get<std::string>()) {
-    result = NicknameResult::Invalid;
+    result = ChangeNicknameResult::Invalid;
   } else if (IsTaken(name, session)) {
-    result = NicknameResult::AlreadyIsTaken;
+    result = ChangeNicknameResult::AlreadyIsTaken;
   } else if (!isFree && !Balances::Spend(session, PriceType::Moneys, kRenamePrice)) {
-    result = NicknameResult::Invalid;
+    result = ChangeNicknameResult::Invalid;
   }
-  if (result == NicknameResult::Success) {
+  if (result == ChangeNicknameResult::Success) {
     account["name"] = name;
     account["renamed"] = true;
     session.avatar.name = name;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "characters/catalogue/character_types.h"
 #include "server/module.h"
 
 namespace Velmora::Server {
@@ -11,7 +12,6 @@ namespace Velmora::Server {
 class Profile : public Module {
  public:
   static constexpr int kRenamePrice = 5000;
-  static constexpr int kHatCount = 58;
 
   // The skins of the content's table that anyone may wear, without the unique looks and the administrators'.
   static const std::vector<int>& OrdinarySkins();

@@ -1,14 +1,12 @@
 #include "server/modules/seats.h"
 
+#include "protocol/wire/feature_codes.h"
 #include "server/session.h"
 
 namespace Velmora::Server {
 namespace {
 
-enum class SeatsRequest : uint8_t { SitDown, GetUp };
-enum class SeatsAnswer : uint8_t { SitDown, RemotePlayerSitDown, RemotePlayerGetUp };
-
-PacketWriteRequest Event(SeatsAnswer answer) {
+PacketWriteRequest Event(SeatsEvent answer) {
   PacketWriteRequest packet;
   packet.addByte(static_cast<uint8_t>(answer));
   return packet;
@@ -32,9 +30,9 @@ void Seats::Request(Session& session, PacketReadRequest& request) {
       Free(session);
       _holders[key] = session.id;
       session.avatar.seatId = seatId;
-      session.Send(ServerEvent::GetSeatsEvent, Event(SeatsAnswer::SitDown).addInt(seatId).addBool(true));
+      session.Send(ServerEvent::GetSeatsEvent, Event(SeatsEvent::SitDown).addInt(seatId).addBool(true));
       server.SendToOnlookers(session, ServerEvent::GetSeatsEvent,
-                             Event(SeatsAnswer::RemotePlayerSitDown)
+                             Event(SeatsEvent::RemotePlayerSitDown)
                                  .addInt(session.id)
                                  .addInt(seatId)
                                  .addBool(session.avatar.interiorId == 0));
@@ -53,7 +51,7 @@ void Seats::Free(Session& session) {
   session.avatar.seatId = kNone;
   server.SendToOnlookers(
       session, ServerEvent::GetSeatsEvent,
-      Event(SeatsAnswer::RemotePlayerGetUp).addInt(session.id).addBool(session.avatar.interiorId == 0));
+      Event(SeatsEvent::RemotePlayerGetUp).addInt(session.id).addBool(session.avatar.interiorId == 0));
 }
 
 void Seats::OnLeave(Session& session) { Free(session); }

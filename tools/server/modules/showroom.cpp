@@ -6,14 +6,13 @@
 
 #include "engine/core/log.h"
 #include "engine/services/built_in.h"
+#include "protocol/wire/feature_codes.h"
 #include "server/modules/balances.h"
 #include "server/modules/garage.h"
 #include "vehicles/catalogue/car_data.h"
 
 namespace Velmora::Server {
 namespace {
-
-enum class Request : uint8_t { GetData = 0, BuyCar = 1 };
 
 struct Offer {
   int carId = kNone;
@@ -40,10 +39,10 @@ std::optional<Offer> OfferOf(int standId) {
 Showroom::Showroom(GameServer& server) : Module(server) { On(ServerAction::CarShowroom, &Showroom::Handle); }
 
 void Showroom::Handle(Session& session, PacketReadRequest& request) {
-  const auto kind = static_cast<Request>(request.getByte());
+  const auto kind = static_cast<ShowroomRequest>(request.getByte());
   const int standId = request.getInt();
-  if (kind == Request::GetData) return SendStand(session, standId);
-  if (kind == Request::BuyCar) Buy(session, standId);
+  if (kind == ShowroomRequest::GetData) return SendStand(session, standId);
+  if (kind == ShowroomRequest::BuyCar) Buy(session, standId);
 }
 
 void Showroom::SendStand(Session& session, int standId) const {

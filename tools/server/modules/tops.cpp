@@ -4,10 +4,11 @@
 #include <climits>
 #include <nlohmann/json.hpp>
 
+#include "protocol/wire/feature_codes.h"
+
 namespace Velmora::Server {
 namespace {
 
-constexpr int kPlayersKind = 1;
 constexpr size_t kPlaces = 10;
 constexpr double kExpPerLevel = 256;
 
@@ -32,7 +33,10 @@ void Tops::Answer(Session& session, PacketReadRequest&) {
   answer.addInt(static_cast<int>(best.size()));
   int place = 0;
   for (const Json* account : best) {
-    answer.addInt(++place).addString(account->value("name", "")).addInt(TotalExp(*account)).addInt(kPlayersKind);
+    answer.addInt(++place)
+        .addString(account->value("name", ""))
+        .addInt(TotalExp(*account))
+        .addInt(static_cast<int>(TopKind::Players));
   }
   session.Send(ServerEvent::getTops, answer);
 }

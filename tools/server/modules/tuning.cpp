@@ -17,7 +17,7 @@ namespace {
 using enum TuningType;
 
 using Request = TuningRequest;
-enum class Answer : uint8_t { Lots = 0, Success = 1, Failed = 2 };
+using Answer = TuningAnswer;
 constexpr int kMaxSuspension = 255;
 
 const CarSpec* SpecOf(const Json& car) { return CarData::BuiltIn().GetSpecById(car.at("model")); }

@@ -68,10 +68,18 @@ GpuTexture& GpuTexture::Of(Texture& texture) {
     return gpu;
   }
 
+  if (texture._bytes.empty() && !texture._builtIn.empty()) texture.Fill(Texture::DecodeBuiltIn(texture._builtIn));
+  Allocate(texture, gpu.name);
+  texture._changedFrom = 0;
+  texture._changedTo = texture._height;
+  return gpu;
+}
+
+void GpuTexture::Allocate(const Texture& texture, GLuint copy) {
   const bool coverage = texture._format == Texture::Format::Coverage;
   const bool mipmaps = texture._options.mipmaps;
   const auto levels = mipmaps ? std::bit_width(static_cast<unsigned>(std::max(texture._width, texture._height))) : 1;
-  BindTexture(kPictureUnit, gpu.name);
+  BindTexture(kPictureUnit, copy);
   glTexStorage2D(GL_TEXTURE_2D, levels, coverage ? GL_R8 : GL_RGBA8, texture._width, texture._height);
   SetSampling(mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR, GL_LINEAR,
               texture._options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
@@ -80,21 +88,38 @@ GpuTexture& GpuTexture::Of(Texture& texture) {
       glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
     }
   }
-  texture._changedFrom = 0;
-  texture._changedTo = texture._height;
-  return gpu;
 }
 
 void GpuTexture::Bind(Texture& texture, Unit unit) {
-  const GpuTexture& gpu = Of(texture);
-  BindTexture(unit, gpu.resolved ? gpu.resolved->ColorTexture() : gpu.name);
-  if (texture._changedFrom >= texture._changedTo) return;
+  const bool isNew = !texture._gpu || !texture._gpu->name.IsAlive();
+  GpuTexture& gpu = Of(texture);
+  if (gpu.resolved) return BindTexture(unit, gpu.resolved->ColorTexture());
+  int from = texture._changedFrom, to = texture._changedTo;
+  if (from < to && !isNew) {
+    // The driver may still be drawing the frame before with the copy that it showed, and would have to finish that
+    // frame before the copy could change; the other copy, which no frame in flight reads, takes the change instead.
+    if (!gpu.spare) {
+      gpu.spare = std::make_unique<GlName>(GlName::Kind::Texture);
+      Allocate(texture, *gpu.spare);
+      gpu.hiddenLacks = {0, texture._height};
+    }
+    gpu.showsSpare = !gpu.showsSpare;
+    if (gpu.hiddenLacks.x < gpu.hiddenLacks.y) {
+      from = std::min(from, gpu.hiddenLacks.x);
+      to = std::max(to, gpu.hiddenLacks.y);
+    }
+    gpu.hiddenLacks = {texture._changedFrom, texture._changedTo};
+  }
+  BindTexture(unit, gpu.showsSpare ? *gpu.spare : gpu.name);
+  if (from >= to) return;
 
-  const size_t firstByte = static_cast<size_t>(texture._changedFrom) * texture._width * texture.BytesPerPixel();
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture._changedFrom, texture._width, texture._changedTo - texture._changedFrom,
-                  texture.BytesPerPixel() == 1 ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, &texture._bytes[firstByte]);
+  const size_t firstByte = static_cast<size_t>(from) * texture._width * texture.BytesPerPixel();
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, from, texture._width, to - from, texture.BytesPerPixel() == 1 ? GL_RED : GL_RGBA,
+                  GL_UNSIGNED_BYTE, &texture._bytes[firstByte]);
   if (texture._options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   texture._changedFrom = texture._changedTo = 0;
+  // Nothing changes a built-in picture, and the file has it should the GPU lose it.
+  if (!texture._builtIn.empty()) texture._bytes = std::vector<uint8_t>();
 }
 
 }  // namespace Velmora

@@ -3,8 +3,6 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
-#include "engine/render/detail/gl.h"
-
 namespace Velmora {
 namespace {
 
@@ -76,7 +74,17 @@ void Window::SetFullScreen(bool fullScreen) {
 
 bool Window::IsMinimised() const { return SDL_GetWindowFlags(_window) & SDL_WINDOW_MINIMIZED; }
 
-void Window::Present() { SDL_GL_SwapWindow(_window); }
+// A swap need not wait for the drawing: SDL's offscreen driver never does, and Mesa's software renderer then queues
+// frames without end, holding all their commands in memory, until something (a texture update) makes it catch up in
+// one long stall. As a swap chain would, this lets the driver draw one frame while the next is made, and no more.
+void Window::Present() {
+  SDL_GL_SwapWindow(_window);
+  if (_lastFrame) {
+    glClientWaitSync(_lastFrame, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+    glDeleteSync(_lastFrame);
+  }
+  _lastFrame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+}
 
 void Window::Fail(std::string_view what) {
   const GraphicsError error(fmt::format("{} ({}).", what, SDL_GetError()));
@@ -86,6 +94,7 @@ void Window::Fail(std::string_view what) {
 
 void Window::Close() {
   ++endedContexts;
+  if (_lastFrame) glDeleteSync(_lastFrame);
   if (_context) SDL_GL_DeleteContext(_context);
   if (_window) SDL_DestroyWindow(_window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/detail/gl.h"
 #include "engine/render/render_system.h"
 
 struct SDL_Window;
@@ -28,6 +29,7 @@ class Window {
 
   SDL_Window* _window = nullptr;
   void* _context = nullptr;
+  GLsync _lastFrame = nullptr;  // the end of the frame presented last, which the driver may still be drawing
 };
 
 }  // namespace Velmora

@@ -54,8 +54,6 @@ void InputField::EndEdit() {
 
 InputField* InputField::Focused() { return focusedField.Get(); }
 
-void InputField::SetCaret(int caret) { MoveCaret(static_cast<size_t>(std::max(caret, 0)), false); }
-
 void InputField::SelectAll() {
   _anchor = 0;
   MoveCaret(_text.size(), true);

@@ -40,9 +40,6 @@ class InputField : public Control {
   /// The field being typed into; null when there is none.
   static InputField* Focused();
 
-  /// In characters from the start. Setting it drops the selection.
-  int Caret() const { return static_cast<int>(_caret); }
-  void SetCaret(int caret);
   void SelectAll();
   /// The interface hands the focused field each stroke.
   void Type(const Stroke& stroke);

@@ -29,7 +29,6 @@ class ScrollView : public Image {
   void ScrollToTop() { SetOffset(Vec2(0)); }
   void ScrollToBottom() { SetNormalizedPosition(Vec2(0)); }
   void StopMovement() { _velocity = Vec2(0); }
-  bool IsDragging() const { return _dragging; }
 
   Ref<Element> content;  ///< A child.
   bool horizontal = false;

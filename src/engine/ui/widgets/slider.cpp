@@ -1,5 +1,6 @@
 #include "engine/ui/widgets/slider.h"
 
+#include "engine/core/math.h"
 #include "engine/ui/paint/painter.h"
 #include "engine/ui/theme.h"
 
@@ -24,7 +25,7 @@ void Slider::SetValue(float value) {
 
 void Slider::SetValueSilently(float value) {
   if (std::isnan(value)) value = _min;
-  _value = Clamp(_wholeNumbers ? std::nearbyint(value) : value, _min, _max);
+  _value = Clamp(_wholeNumbers ? static_cast<float>(RoundToInt(value)) : value, _min, _max);
 }
 
 void Slider::SetRange(float min, float max, bool wholeNumbers) {

@@ -1,8 +1,9 @@
-#include "navigation/map_heights_data.h"
+#include "navigation/map/map_heights_data.h"
 
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/image_codec.h"
+#include "engine/core/json_vectors.h"
 #include "engine/services/built_in.h"
 
 namespace Velmora {
@@ -16,7 +17,7 @@ constexpr int kRows = 3;
 MapHeightsData MapHeightsData::LoadBuiltIn() {
   const auto json = nlohmann::json::parse(BuiltIn::Read("map/map.json")).at("heights");
   MapHeightsData data;
-  data._offset = {json.at("offset").at(0), json.at("offset").at(1)};
+  data._offset = ReadVec2(json.at("offset"));
   data._minHeight = json.at("minHeight");
   const auto& blocks = json.at("blocks");
   for (size_t i = 0; i < data._blocks.size() && i < blocks.size(); ++i) {
