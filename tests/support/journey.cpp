@@ -47,7 +47,7 @@ JourneyRig::JourneyRig(const JourneyOptions& options)
   start.apiUrl = standIn.Address();
   start.contentUrl = standIn.Address() + "/content/";
   start.application.services = {
-      .device = options.device, .isIsolated = true, .keepsAttachBudget = !options.waitsForLoads};
+      .device = options.device, .isIsolated = true, .keepsAttachBudget = options.realSockets || !options.waitsForLoads};
   start.application.render = {.display = options.windowed                         ? Display::Window
                                          : ShotFolder().empty() && !options.drawn ? Display::Headless
                                                                                   : Display::Offscreen,

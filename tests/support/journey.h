@@ -30,7 +30,8 @@ struct JourneyOptions {
   bool admin = false;
   // False: the journey begins at launch, not with the player standing in the world.
   bool waitForPlayer = true;
-  // Real sockets, threads and time, in place of streams in memory and a driven clock.
+  // Real sockets, threads and time, in place of streams in memory and a driven clock. The frames neither wait for
+  // background loads nor attach more of them than the game would.
   bool realSockets = false;
   // False: the driven clock keeps the game's beat in real time, and the frames neither wait for background loads nor
   // attach more of them than the game would.

@@ -3,8 +3,11 @@
 // Nothing here judges the figures: this machine's times are too noisy for that.
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -15,6 +18,7 @@
 
 #include "allocations/allocations.h"
 #include "characters/remote/enemies.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
@@ -47,6 +51,7 @@ class FrameRecorder : public Tracked {
   FrameRecorder() {
     Loop::On(Phase::Input).Subscribe(this, [this] {
       _start = Clock::now();
+      _startWork = ThreadMilliseconds();
       if (_isOn) _count.emplace();
     });
     Loop::On(Phase::Present).Subscribe(this, [this] {
@@ -54,6 +59,7 @@ class FrameRecorder : public Tracked {
       allocations += _count->Count();
       _count.reset();
       frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - _start).count());
+      work.push_back(ThreadMilliseconds() - _startWork);
       drawCalls += Render::Stats().drawCalls;
       triangles += Render::Stats().triangles;
     });
@@ -62,11 +68,21 @@ class FrameRecorder : public Tracked {
   void SetOn(bool isOn) { _isOn = isOn; }
 
   std::vector<double> frames;  // milliseconds
+  // Milliseconds of processor time that the main thread spent in each; less than the frame when it had to wait for a
+  // processor, as on a shared machine.
+  std::vector<double> work;
   long allocations = 0, drawCalls = 0, triangles = 0;
 
  private:
+  static double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+  }
+
   bool _isOn = false;
   Clock::time_point _start;
+  double _startWork = 0;
   std::optional<AllocationCount> _count;  // the main thread's, from a frame's input to its presenting
 };
 
@@ -294,32 +310,43 @@ Figures Stream() {
   Figures figures = Summarise("stream", recorder);
   figures.note = fmt::format(
       "{:.0f} m at {:.0f} km/h in {:.0f} s real, {} origin shifts; {} frames of {} without the ground under the car or "
-      "2 s ahead",
+      "2 s ahead; the main thread's own work at most {:.2f} ms a frame",
       length, kSpeed * 3.6f, std::chrono::duration<double>(Clock::now() - began).count(), shifts, framesOutrun,
-      recorder.frames.size());
-  return figures;
-}
-
-Figures Start() {
-  const Clock::time_point launch = Clock::now();
-  FrameRecorder* recorder = nullptr;
-  std::optional<FrameRecorder> owned;
-  Journey game({.realSockets = true, .prepare = [&] {
-                  owned.emplace();
-                  recorder = &*owned;
-                  recorder->SetOn(true);
-                }});
-  const double seconds = std::chrono::duration<double>(Clock::now() - launch).count();
-  Figures figures = Summarise("start", *recorder);
-  figures.note = fmt::format("{:.2f} s from launch to the loaded player, on real sockets and the real clock", seconds);
+      recorder.frames.size(), std::ranges::max(recorder.work));
   return figures;
 }
 
 bool IsLoaded() { return Core::Exists() && Core::Instance()->network && Core::Instance()->network->IsPlayerLoaded(); }
 
-// What the process holds, read from /proc.
+// Launch until the client has counted the player loaded and sent OnPlayerLoad. The milestones are start-up's steps as
+// the game reports them to analytics, timed when the frame's log is delivered.
+Figures Start() {
+  const Clock::time_point launch = Clock::now();
+  const auto since = [launch] { return std::chrono::duration<double>(Clock::now() - launch).count(); };
+  std::optional<FrameRecorder> recorder;
+  std::vector<double> milestones;
+  std::optional<double> loaded;
+  Journey game({.realSockets = true, .prepare = [&] {
+                  recorder.emplace();
+                  recorder->SetOn(true);
+                  Log::OnEntry().Subscribe(&*recorder, [&](const LogEntry& entry) {
+                    if (entry.message.find("step_name : ") != std::string::npos) milestones.push_back(since());
+                  });
+                  Loop::On(Phase::Present).Subscribe(&*recorder, [&] {
+                    if (!loaded && IsLoaded()) loaded = since();
+                  });
+                }});
+  Figures figures = Summarise("start", *recorder);
+  figures.note =
+      fmt::format("{:.2f} s from launch to OnPlayerLoad, on real sockets and the real clock; its steps at {:.2f} s",
+                  loaded.value_or(since()), fmt::join(milestones, ", "));
+  return figures;
+}
+
+// What the process holds, read from /proc and the allocator. Live memory is what the allocator has handed out; the
+// resident figure also holds the pages that it keeps free.
 struct Holdings {
-  double residentMib = 0;
+  double residentMib = 0, liveMib = 0;
   long threads = 0, openFiles = 0;
 
   static Holdings Now() {
@@ -331,7 +358,9 @@ struct Holdings {
       if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
       std::fclose(statm);
     }
-    return {resident * sysconf(_SC_PAGESIZE) / 1048576.0, count("/proc/self/task"), count("/proc/self/fd")};
+    const struct mallinfo2 allocator = mallinfo2();
+    return {resident * sysconf(_SC_PAGESIZE) / 1048576.0, (allocator.uordblks + allocator.hblkhd) / 1048576.0,
+            count("/proc/self/task"), count("/proc/self/fd")};
   }
 };
 
@@ -340,8 +369,12 @@ struct Holdings {
 Figures Soak() {
   constexpr int kStretches = 20;
   constexpr int kStretchesInTenMinutes = 3;
+  constexpr size_t kMostFrames = 150'000;  // about 5000 s at 30 frames a second
   Journey game({.bots = 8});
   FrameRecorder recorder;
+  // So that the bench's own record of the hour does not grow the figures it reports.
+  recorder.frames.reserve(kMostFrames);
+  recorder.work.reserve(kMostFrames);
   recorder.SetOn(true);
   Holdings early;
   for (int stretch = 0; stretch < kStretches; ++stretch) {
@@ -357,14 +390,20 @@ Figures Soak() {
     game.WaitUntil("the game to load again", IsLoaded, 120);
     game.WaitForPlayer();
     game.TakeErrors();
+    // The journey's own record of the wire, which would grow all hour.
+    game.Sent().Clear();
+    game.Received().Clear();
   }
   const Holdings last = Holdings::Now();
   Figures figures = Summarise("soak", recorder);
+  const auto change = [](double from, double to) { return (to / from - 1) * 100; };
   figures.note = fmt::format(
-      "{:.0f} s of game time; resident {:.0f} MiB after ten minutes, {:.0f} MiB at the end ({:+.1f} %); threads {} and "
-      "{}; open files {} and {}",
+      "{:.0f} s of game time; after ten minutes and at the end: resident {:.0f} and {:.0f} MiB ({:+.1f} %), live "
+      "{:.1f} "
+      "and {:.1f} MiB ({:+.1f} %), threads {} and {}, open files {} and {}",
       recorder.frames.size() * Journey::kFrame, early.residentMib, last.residentMib,
-      (last.residentMib / early.residentMib - 1) * 100, early.threads, last.threads, early.openFiles, last.openFiles);
+      change(early.residentMib, last.residentMib), early.liveMib, last.liveMib, change(early.liveMib, last.liveMib),
+      early.threads, last.threads, early.openFiles, last.openFiles);
   return figures;
 }
 

@@ -3,6 +3,9 @@
 #include <atomic>
 #include <cstdlib>
 #include <thread>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -33,6 +36,14 @@ void EndAtOnceIfInFrame() {
 }
 
 void Raise(Phase phase) { Loop::On(phase)(); }
+
+// Hands back to the system the free pages that the allocator holds. Loading threads allocate much of what the main
+// thread frees, and glibc would keep that resident in their arenas; after a whole scene has gone, that is most of it.
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
 
 }  // namespace
 
@@ -87,6 +98,7 @@ void Loop::RunFrame() {
   Routines::Resume(ResumePoint::EndOfFrame);
   stage->scenes.EndFrame();
   lifecycle.EndFrame();
+  if (stage->scenes.TakeReplaced()) ReturnFreedMemory();
   Raise(Phase::Present);
   Log::Deliver();
 }

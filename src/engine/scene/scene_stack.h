@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/scenes.h"
@@ -26,6 +27,8 @@ class SceneStack {
   void AdvanceLoads();
   void Unload(Scene& scene) { _leaving.emplace_back(scene); }
   void EndFrame();
+  // Whether a scene loaded alone has replaced the others since the last call.
+  bool TakeReplaced() { return std::exchange(_hasReplaced, false); }
   // Back to how it began: an empty main scene, and nothing kept.
   void Clear();
 
@@ -41,6 +44,7 @@ class SceneStack {
   std::vector<std::shared_ptr<SceneLoad::State>> _loads;
   std::vector<Ref<Scene>> _leaving;
   const SceneLoad::State* _building = nullptr;  // while one of its steps runs
+  bool _hasReplaced = false;
 };
 
 }  // namespace Velmora

@@ -181,6 +181,7 @@ void SceneStack::Activate(SceneLoad::State& load) {
   if (load.mode == SceneMode::Single) {
     CancelLoads(&load);
     replaced.swap(_live);
+    _hasReplaced = true;
   }
   _live.push_back(std::move(load.underConstruction));
   while (!replaced.empty()) replaced.pop_back();
