@@ -59,10 +59,14 @@ class FrameRecorder : public Tracked {
     });
   }
 
-  void SetOn(bool isOn) { _isOn = isOn; }
+  void SetOn(bool isOn) {
+    _isOn = isOn;
+    if (isOn) shadersBefore = Render::ShaderCount();
+  }
 
   std::vector<double> frames;  // milliseconds
   long allocations = 0, drawCalls = 0, triangles = 0;
+  int shadersBefore = 0;  // shader variants built before the measured frames
 
  private:
   bool _isOn = false;
@@ -93,6 +97,10 @@ Figures Summarise(std::string scenario, FrameRecorder& recorder) {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   figures.peakMib = usage.ru_maxrss / 1024.0;
+  if (const int shaders = Render::ShaderCount(); shaders > 0) {
+    figures.note = fmt::format("{} shader variants built before, {} within", recorder.shadersBefore,
+                               shaders - recorder.shadersBefore);
+  }
   return figures;
 }
 

@@ -88,6 +88,13 @@ void Render::DrawInWorld(const DrawList& list, const Mat4& localToWorld, int lay
   if (State().compositor) State().compositor->AddWorldList({&list, localToWorld, layer, depthTest});
 }
 
+void Render::Prepare() {
+  // Into the window's back buffer, which the next frame draws over before it is presented.
+  if (State().compositor) State().compositor->Prepare({.size = Screen::Size()});
+}
+
+int Render::ShaderCount() { return State().compositor ? State().compositor->ShaderCount() : 0; }
+
 ImageData Render::Capture(int factor) {
   GLint largest = kLargestCapture;
   if (State().compositor) glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &largest);
