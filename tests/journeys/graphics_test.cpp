@@ -99,7 +99,8 @@ TEST_P(ShadersOfTheStreet, AreAllBuiltWhileLoading) {
   const auto [preset, time] = GetParam();
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   // Windowed, so that every frame is drawn as in the game, the loading frames among them.
-  Journey game({.windowed = true, .prepare = [preset, time] {
+  // A small window: the variants do not depend on its size.
+  Journey game({.size = {640, 360}, .windowed = true, .prepare = [preset, time] {
                   GameSettings::Instance().SetAutoGraphic(false);
                   GameSettings::Instance().SetGraphic(preset);
                   GameSettings::Instance().SetDayNightMode(time);

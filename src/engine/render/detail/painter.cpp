@@ -171,8 +171,11 @@ void Painter::Rehearse(const RenderQueue& everything, const Lighting& lighting, 
     for (const Features stars : {Features{}, Features{Feature::kStars}}) DrawSky(Mat4(1), sea | stars, lighting);
   }
   if (everything.sea) {
-    for (const Features foam : {Features{}, Features{Feature::kFoam}}) {
-      DrawSea(everything, (everything.sea->features & ~Feature::kFoam) | (everything.sea->features & foam));
+    // Each finer water has the features of the plainer ones; a plainer one may stream in, and surf needs a shore.
+    for (const Features detail :
+         {Features{}, Features{Feature::kRipples}, Features{Feature::kRipples | Feature::kGlitter},
+          Features{Feature::kRipples | Feature::kGlitter | Feature::kFoam}}) {
+      DrawSea(everything, everything.sea->features & detail);
     }
   }
   glDisable(GL_SCISSOR_TEST);
