@@ -6,6 +6,7 @@
 #include "characters/rig/hat_changer.h"
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
+#include "engine/render/render.h"
 #include "inventory/inventory.h"
 #include "inventory/items/item.h"
 #include "places/interiors/interior_changer.h"
@@ -103,6 +104,8 @@ void Player::LoadPlayer3() {
   TechnicalAnalyticsLogger::OnNextStep(TechnicalStep::PlayerSpawned);
   Log::Warning("LoadPlayer3");
   ThirdPerson_GO->SetActive(true);
+  // While the loading screen is still up: the first sight of a lamp, the sea or a car would otherwise wait for one.
+  Render::Prepare();
   if (!_interiorChanger->IsLoading()) _loadingScreen->Hide();
   isLoaded = true;
 

@@ -6,6 +6,7 @@
 #include "player/on_foot/character_camera.h"
 #include "player/player.h"
 #include "startup/graphics/load_materials_from_bundle.h"
+#include "startup/scenery/day_night_cycle.h"
 #include "startup/settings/game_settings.h"
 #include "startup/world/world.h"
 #include "support/journey.h"
@@ -89,6 +90,47 @@ TEST(Graphics, AStreetViewKeepsToItsBudget) {
     EXPECT_LE(stats.drawCalls, 120) << "looking at " << yaw << " degrees";
   }
 }
+
+class ShadersOfTheStreet : public testing::TestWithParam<std::tuple<GraphicType, DayNightCycleMode>> {};
+
+// While the loading screen is up, every shader variant that the street needs is built, so that looking round it, then
+// as the hour turns from day to night or from night to day, builds none.
+TEST_P(ShadersOfTheStreet, AreAllBuiltWhileLoading) {
+  const auto [preset, time] = GetParam();
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  // Windowed, so that every frame is drawn as in the game, the loading frames among them.
+  // A small window: the variants do not depend on its size.
+  Journey game({.size = {640, 360}, .windowed = true, .prepare = [preset, time] {
+                  GameSettings::Instance().SetAutoGraphic(false);
+                  GameSettings::Instance().SetGraphic(preset);
+                  GameSettings::Instance().SetDayNightMode(time);
+                }});
+  const int loaded = Render::ShaderCount();
+  EXPECT_GT(loaded, 0);
+  CharacterCamera& camera = *game.GetPlayer().characterCamera;
+  const auto lookRound = [&] {
+    for (const float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
+      camera.mouseX = yaw;
+      game.RunFor(0.5);
+    }
+  };
+  lookRound();
+  EXPECT_EQ(Render::ShaderCount(), loaded) << "looking round";
+  game.GetPlayer()._dayNightCycle->SetMode(time == DayNightCycleMode::Day ? DayNightCycleMode::Night
+                                                                          : DayNightCycleMode::Day);
+  game.RunFor(1);
+  lookRound();
+  EXPECT_EQ(Render::ShaderCount(), loaded) << "after the hour turned";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachPresetByDayAndNight, ShadersOfTheStreet,
+                         testing::Combine(testing::Values(GraphicType::Worst, GraphicType::Low, GraphicType::Normal,
+                                                          GraphicType::Maximum),
+                                          testing::Values(DayNightCycleMode::Day, DayNightCycleMode::Night)),
+                         [](const auto& info) {
+                           return fmt::format("Preset{}{}", static_cast<int>(std::get<0>(info.param)),
+                                              std::get<1>(info.param) == DayNightCycleMode::Day ? "Day" : "Night");
+                         });
 
 }  // namespace
 }  // namespace Velmora

@@ -65,13 +65,17 @@ class FrameRecorder : public Tracked {
     });
   }
 
-  void SetOn(bool isOn) { _isOn = isOn; }
+  void SetOn(bool isOn) {
+    _isOn = isOn;
+    if (isOn) shadersBefore = Render::ShaderCount();
+  }
 
   std::vector<double> frames;  // milliseconds
   // Milliseconds of processor time that the main thread spent in each; less than the frame when it had to wait for a
   // processor, as on a shared machine.
   std::vector<double> work;
   long allocations = 0, drawCalls = 0, triangles = 0;
+  int shadersBefore = 0;  // shader variants built before the measured frames
 
  private:
   static double ThreadMilliseconds() {
@@ -109,6 +113,10 @@ Figures Summarise(std::string scenario, FrameRecorder& recorder) {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   figures.peakMib = usage.ru_maxrss / 1024.0;
+  if (const int shaders = Render::ShaderCount(); shaders > 0) {
+    figures.note = fmt::format("{} shader variants built before, {} within", recorder.shadersBefore,
+                               shaders - recorder.shadersBefore);
+  }
   return figures;
 }
 

@@ -44,6 +44,13 @@ Event<>& OnCollect();
 void DrawOverlay(const DrawList& list);
 void DrawInWorld(const DrawList& list, const Mat4& localToWorld, int layer, bool depthTest = true);
 
+// Draws a frame that is not shown, and with it, into one pixel, what the running renderers are likely to need by day
+// and by night at the current quality, so that the driver builds those programs now and no frame in play waits for
+// one. Meant for a loading step: it takes about as long as a few frames.
+void Prepare();
+// The shader variants built since the graphics context was made; 0 when headless.
+int ShaderCount();
+
 // Draws the frame again at a multiple of the screen's size, or the largest that the driver allows. Black when headless.
 ImageData Capture(int factor = 1);
 

@@ -1,5 +1,8 @@
 #include "engine/render/render_system.h"
 
+#include <chrono>
+
+#include "engine/core/log.h"
 #include "engine/render/detail/compositor.h"
 #include "engine/render/detail/window.h"
 #include "engine/render/environment.h"
@@ -87,6 +90,20 @@ void Render::DrawOverlay(const DrawList& list) {
 void Render::DrawInWorld(const DrawList& list, const Mat4& localToWorld, int layer, bool depthTest) {
   if (State().compositor) State().compositor->AddWorldList({&list, localToWorld, layer, depthTest});
 }
+
+void Render::Prepare() {
+  if (!State().compositor) return;
+  // The machine's clock: a driven clock would stand still while the driver works.
+  const auto start = std::chrono::steady_clock::now();
+  const int before = State().compositor->ShaderCount();
+  // Into the window's back buffer, which the next frame draws over before it is presented.
+  State().compositor->Prepare({.size = Screen::Size()});
+  glFinish();
+  Log::Info("Prepared {} more shader variants in {:.0f} ms", State().compositor->ShaderCount() - before,
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+}
+
+int Render::ShaderCount() { return State().compositor ? State().compositor->ShaderCount() : 0; }
 
 ImageData Render::Capture(int factor) {
   GLint largest = kLargestCapture;

@@ -33,7 +33,7 @@ struct CameraPass::Uniforms {
 
 CameraPass::CameraPass(Painter& painter) : _painter(painter), _noise(MakeNoiseTexture()) {}
 
-void CameraPass::Draw(const Camera& camera, const Surface& surface, std::span<const WorldList> lists) {
+void CameraPass::Draw(const Camera& camera, const Surface& surface, std::span<const WorldList> lists, bool rehearse) {
   const Object& eye = camera.GetObject();
   const bool hasSky = camera.background == Camera::Background::Sky;
   Mat4 projection = camera.ProjectionMatrix();
@@ -80,6 +80,14 @@ void CameraPass::Draw(const Camera& camera, const Surface& surface, std::span<co
   if (_queue.sea && std::abs(uniforms.sea.w) < view.range) DrawSea(camera, surface);
   for (const DrawItem& item : _queue.blended) _painter.DrawSurface(item, _queue, lighting);
   DrawLists(lists, viewProjection);
+
+  if (!rehearse) return;
+  // The shadows of the preset, even in an hour without sun: the hours pass.
+  View everywhere = view;
+  everywhere.frustum = {};  // which has no planes, and so holds everything
+  everywhere.shadowDistance = hasSky && !camera.target ? Render::Quality().shadowDistance : 0;
+  _everything.FillUnculled(everywhere);
+  _painter.Rehearse(_everything, lighting, hasSky);
 }
 
 void CameraPass::Upload(const Uniforms& uniforms) const {

@@ -21,7 +21,8 @@ class CameraPass {
  public:
   explicit CameraPass(Painter& painter);
 
-  void Draw(const Camera& camera, const Surface& surface, std::span<const WorldList> lists);
+  // A rehearsal also draws into one pixel whatever in the scene the camera may come to need, in every likely light.
+  void Draw(const Camera& camera, const Surface& surface, std::span<const WorldList> lists, bool rehearse = false);
 
  private:
   struct Uniforms;
@@ -34,6 +35,7 @@ class CameraPass {
 
   Painter& _painter;
   RenderQueue _queue;
+  RenderQueue _everything;  // of a rehearsal
   GlName _uniforms{GlName::Kind::Buffer};
   std::shared_ptr<Texture> _noise;
   std::unique_ptr<ShadowMap> _shadowMap;

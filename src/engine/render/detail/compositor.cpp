@@ -40,6 +40,12 @@ ImageData Compositor::Capture(Int2 size) {
   return target.Read();
 }
 
+void Compositor::Prepare(const Surface& screen) {
+  _rehearse = true;
+  Draw(screen);
+  _rehearse = false;
+}
+
 void Compositor::DrawIntoTexture(const Camera& camera) {
   GpuTexture& gpu = GpuTexture::Of(*camera.target);
   if (!gpu.resolved) return;
@@ -57,7 +63,7 @@ void Compositor::DrawScene(std::span<Camera* const> cameras, const Surface& scre
   if (direct) _scene.reset();
   Surface surface =
       direct ? screen : RenderTarget::Fit(_scene, size, quality.edges == EdgeSmoothing::Multisample).GetSurface();
-  for (const Camera* camera : cameras) _pass.Draw(*camera, surface, _worldLists);
+  for (const Camera* camera : cameras) _pass.Draw(*camera, surface, _worldLists, _rehearse && camera == cameras[0]);
 
   if (surface.multisampled) {
     // Samples resolve only into the same format, which the window need not have.

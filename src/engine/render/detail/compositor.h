@@ -9,10 +9,13 @@ class Compositor {
  public:
   void Draw(const Surface& screen);
   ImageData Capture(Int2 size);
+  // Draws a frame that is never shown, rehearsing what the scene may need; see CameraPass::Draw.
+  void Prepare(const Surface& screen);
 
   void AddOverlay(const DrawList& list) { _overlays.push_back(&list); }
   void AddWorldList(const WorldList& list) { _worldLists.push_back(list); }
   const RenderStats& Stats() const { return _painter.stats; }
+  int ShaderCount() const { return _painter.ShaderCount(); }
 
  private:
   void DrawIntoTexture(const Camera& camera);
@@ -24,6 +27,7 @@ class Compositor {
   std::vector<WorldList> _worldLists;
   std::unique_ptr<RenderTarget> _scene;     // when it cannot be drawn straight onto the screen
   std::unique_ptr<RenderTarget> _resolved;  // when it is multisampled
+  bool _rehearse = false;
 };
 
 }  // namespace Velmora

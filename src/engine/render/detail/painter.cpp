@@ -47,9 +47,25 @@ struct LampRows {
     }
   }
 
+  std::span<const std::array<Vec4, 3>> Rows() const { return {rows.data(), static_cast<size_t>(count)}; }
+
   std::array<std::array<Vec4, 3>, kMaxLamps> rows;
   int count = 0;
 };
+
+bool TakesLight(ProgramKind kind) { return kind == ProgramKind::Lit || kind == ProgramKind::Glossy; }
+
+Texture* PictureOf(const Properties& properties, ProgramKind kind) {
+  return properties.GetTexture(kind == ProgramKind::Glossy ? "_Cube" : "_MainTex");
+}
+
+// Those that follow from the item and its material, whatever the place and the light.
+Features OwnFeatures(const DrawItem& item, const Properties& properties, ProgramKind kind) {
+  Features features = item.features;
+  if (PictureOf(properties, kind)) features |= Feature::kTextured;
+  if (item.material->IsBlended()) features |= Feature::kBlended;
+  return features;
+}
 
 }  // namespace
 
@@ -77,21 +93,25 @@ Painter::Painter() {
 }
 
 void Painter::DrawSurface(const DrawItem& item, const RenderQueue& queue, const Lighting& lighting) {
-  const Material& material = *item.material;
-  const Properties properties{material, item.overrides};
-  const ProgramKind kind = KindOf(material.shader);
-  Texture* picture = properties.GetTexture(kind == ProgramKind::Glossy ? "_Cube" : "_MainTex");
+  const Properties properties{*item.material, item.overrides};
+  const ProgramKind kind = KindOf(item.material->shader);
   const LampRows lamps(lighting, item.bounds);
 
-  Features features = item.features;
-  if (picture) features |= Feature::kTextured;
-  if (material.IsBlended()) features |= Feature::kBlended;
-  if (kind == ProgramKind::Lit || kind == ProgramKind::Glossy) {
+  Features features = OwnFeatures(item, properties, kind);
+  if (TakesLight(kind)) {
     if (item.distance < queue.view.shadowDistance) features |= Feature::kShadows;
     if (lamps.count > 0 && item.distance < queue.view.range) features |= Feature::kLamps;
     if (queue.sea && item.bounds.min.y < queue.sea->level) features |= Feature::kSubmerged;
   }
+  Paint(item, queue, lamps.Rows(), features);
+}
 
+void Painter::Paint(const DrawItem& item, const RenderQueue& queue, std::span<const std::array<Vec4, 3>> lamps,
+                    Features features) {
+  const Material& material = *item.material;
+  const Properties properties{material, item.overrides};
+  const ProgramKind kind = KindOf(material.shader);
+  Texture* picture = PictureOf(properties, kind);
   const Program& program = _shaders.Use(kind, features);
   if (picture) GpuTexture::Bind(*picture, kPictureUnit);
   glUniform4fv(program.color, 1, glm::value_ptr((properties.MainColor() * item.tint).Rgba()));
@@ -105,8 +125,8 @@ void Painter::DrawSurface(const DrawItem& item, const RenderQueue& queue, const 
     glUniform4f(program.parameters, Render::Quality().terrainBaseMapDistance, 0, 0, 0);
   }
   if (features & Feature::kLamps) {
-    glUniform1i(program.lampCount, lamps.count);
-    glUniform4fv(program.lamps, lamps.count * 3, glm::value_ptr(lamps.rows[0][0]));
+    glUniform1i(program.lampCount, static_cast<GLint>(lamps.size()));
+    if (!lamps.empty()) glUniform4fv(program.lamps, std::ssize(lamps) * 3, glm::value_ptr(lamps[0][0]));
   }
 
   const Blend blend = material.shader == Shader::Additive ? Blend::Add
@@ -114,6 +134,51 @@ void Painter::DrawSurface(const DrawItem& item, const RenderQueue& queue, const 
                                                           : Blend::Opaque;
   SetState(blend, !material.doubleSided, true, material.decal);
   Submit(program, item, queue);
+}
+
+void Painter::Rehearse(const RenderQueue& everything, const Lighting& lighting, bool hasSky) {
+  // One pixel of one triangle each: the driver builds its code for a program and the state of the draw, not for
+  // what it covers.
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, 1, 1);
+  const Features shadows = everything.view.shadowDistance > 0 ? Feature::kShadows : Features{};
+  for (const auto* items : {&everything.opaque, &everything.blended}) {
+    for (DrawItem item : *items) {
+      item.part.indexCount = std::min(item.part.indexCount, 3u);
+      const ProgramKind kind = KindOf(item.material->shader);
+      const LampRows lamps(lighting, item.bounds);
+      Features features = OwnFeatures(item, {*item.material, item.overrides}, kind);
+      if (!TakesLight(kind)) {
+        Paint(item, everything, lamps.Rows(), features);
+        continue;
+      }
+      if (everything.sea && item.bounds.min.y < everything.sea->level) features |= Feature::kSubmerged;
+      // The ground is mottled only near the camera, and shadows and lamps come and go with the place and the hour.
+      const Features mottled = features & Feature::kGround ? Feature::kMottled : Features{};
+      for (const Features near : {Features{}, mottled}) {
+        for (const Features shadowed : {Features{}, shadows}) {
+          for (const Features lit : {Features{}, Features{Feature::kLamps}}) {
+            Paint(item, everything, lamps.Rows(), features | near | shadowed | lit);
+          }
+        }
+      }
+      // The shadow map's own pass; an hour without sun has none.
+      if (shadows && items == &everything.opaque) DrawDepth(item, everything);
+    }
+  }
+  if (hasSky) {
+    const Features sea = everything.sea ? Feature::kSubmerged : Features{};
+    for (const Features stars : {Features{}, Features{Feature::kStars}}) DrawSky(Mat4(1), sea | stars, lighting);
+  }
+  if (everything.sea) {
+    // Each finer water has the features of the plainer ones; a plainer one may stream in, and surf needs a shore.
+    for (const Features detail :
+         {Features{}, Features{Feature::kRipples}, Features{Feature::kRipples | Feature::kGlitter},
+          Features{Feature::kRipples | Feature::kGlitter | Feature::kFoam}}) {
+      DrawSea(everything, everything.sea->features & detail);
+    }
+  }
+  glDisable(GL_SCISSOR_TEST);
 }
 
 void Painter::DrawDepth(const DrawItem& item, const RenderQueue& queue) {

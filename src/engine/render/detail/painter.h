@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/render/detail/lighting.h"
 #include "engine/render/render.h"
 
@@ -16,6 +18,10 @@ class Painter {
   void SetTopRowFirst(bool topRowFirst) { _topRowFirst = topRowFirst; }
 
   void DrawSurface(const DrawItem& item, const RenderQueue& queue, const Lighting& lighting);
+  // Draws each item, the sky and the sea into one pixel with every set of features that it may come to need as the
+  // camera moves and the hours pass, so that the driver builds their programs now and not in the middle of play.
+  void Rehearse(const RenderQueue& everything, const Lighting& lighting, bool hasSky);
+  int ShaderCount() const { return _shaders.Count(); }
   void DrawDepth(const DrawItem& item, const RenderQueue& queue);
   void DrawSky(const Mat4& clipToDirection, Features features, const Lighting& lighting);
   void DrawSea(const RenderQueue& queue, Features features);
@@ -28,6 +34,9 @@ class Painter {
  private:
   enum class Blend { Opaque, Over, Add };
 
+  // Each lamp is three rows of Lighting::Lamp.
+  void Paint(const DrawItem& item, const RenderQueue& queue, std::span<const std::array<Vec4, 3>> lamps,
+             Features features);
   void SetState(Blend blend, bool cull, bool depthTest = true, bool decal = false);
   void Submit(const Program& program, const DrawItem& item, const RenderQueue& queue);
   void CoverSurface();

@@ -35,14 +35,26 @@ float DistanceToBounds(Vec3 point, const Bounds& bounds) {
   return Distance(point, glm::clamp(point, bounds.min, bounds.max));
 }
 
-void RenderQueue::Fill(const View& newView) {
+void RenderQueue::Clear(const View& newView) {
   view = newView;
   opaque.clear();
   backdrop.clear();
   blended.clear();
   boneRows.clear();
   sea.reset();
+}
 
+void RenderQueue::FillUnculled(const View& newView) {
+  Clear(newView);
+  for (Renderer* renderer : Renderer::All()) {
+    if (!(view.mask & MaskOf(renderer->GetObject().Layer()))) continue;
+    const Bounds bounds = renderer->WorldBounds();
+    if (!bounds.IsEmpty()) renderer->Collect(*this, DistanceToBounds(view.position, bounds));
+  }
+}
+
+void RenderQueue::Fill(const View& newView) {
+  Clear(newView);
   for (Renderer* renderer : Renderer::All()) {
     if (!(view.mask & MaskOf(renderer->GetObject().Layer()))) continue;
     if (view.isShadowPass && !renderer->castsShadow) continue;

@@ -65,6 +65,8 @@ class RenderQueue {
 
   // Culls the running renderers and collects those that are left.
   void Fill(const View& newView);
+  // Collects every running renderer on the view's layers, each at its distance and at every level of detail.
+  void FillUnculled(const View& newView);
 
   // Takes the material and its overrides from the renderer's slot, unless the item has a material.
   void Add(const Renderer& renderer, int slot, DrawItem item);
@@ -77,6 +79,9 @@ class RenderQueue {
   std::vector<DrawItem> blended;  // decals, then far to near
   std::vector<Vec4> boneRows;     // three for each bone, from bind space to relative to the camera
   std::optional<Sea> sea;
+
+ private:
+  void Clear(const View& newView);
 };
 
 }  // namespace Velmora

@@ -1,9 +1,11 @@
 #include "engine/render/detail/shader_library.h"
 
+#include <chrono>
 #include <utility>
 
 #include <fmt/format.h>
 
+#include "engine/core/log.h"
 #include "engine/render/render_system.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/services/built_in.h"
@@ -53,6 +55,8 @@ const Program& ShaderLibrary::Use(ProgramKind kind, Features features) {
 }
 
 void ShaderLibrary::Build(Program& program, ProgramKind kind, Features features) {
+  // The machine's clock: a driven clock would stand still while the driver works.
+  const auto start = std::chrono::steady_clock::now();
   const std::string file = kFiles[static_cast<size_t>(kind)];
   const std::string head = Preamble(features) + Source("common.glsl");
   const bool drawsMeshes = kind < ProgramKind::Sky;
@@ -84,6 +88,8 @@ void ShaderLibrary::Build(Program& program, ProgramKind kind, Features features)
   for (const auto& [sampler, unit] : kSamplers) glUniform1i(locate(sampler), unit);
   const GLuint block = glGetUniformBlockIndex(program.name, "View");
   if (block != GL_INVALID_INDEX) glUniformBlockBinding(program.name, block, kViewBinding);
+  Log::Info("Built the shader \"{}\" with features {:#x} in {:.1f} ms", file, features,
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
 }
 
 const std::string& ShaderLibrary::Source(const std::string& file) {

@@ -43,6 +43,8 @@ class ShaderLibrary {
  public:
   // Makes it current. Throws GraphicsError when it cannot be built.
   const Program& Use(ProgramKind kind, Features features);
+  // The variants built so far.
+  int Count() const { return static_cast<int>(_programs.size()); }
 
  private:
   void Build(Program& program, ProgramKind kind, Features features);
