@@ -199,6 +199,7 @@ TEST(HostileInput, MessagesInBulk) {
     if (!repeats) lastBody = AnyBody(mutator, SoundBodiesOf(handler.id));
     last = &handler;
     overruns += feed(handler, lastBody);
+    if (fed % 50'000 == 0 && fed > 0) fmt::print(stderr, "{} messages so far\n", fed);
     if (fed % kMessagesPerFrame == kMessagesPerFrame - 1) {
       watch.Begin("the frame after " + Named(handler), lastBody);
       game.RunFrames();
@@ -206,6 +207,8 @@ TEST(HostileInput, MessagesInBulk) {
       watch.End();
     }
   }
+  game.RunFrames();
+  restarts += AwaitRestart(game);
   fmt::print("{} messages to {} handlers; {} cut short, {} restarts.\n", fed, handlers.size(), overruns, restarts);
 }
 

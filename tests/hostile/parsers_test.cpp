@@ -15,6 +15,7 @@
 #include "engine/services/detail/prefs_store.h"
 #include "engine/services/files.h"
 #include "engine/ui/text/rich_text.h"
+#include "input_watch.h"
 #include "mutator.h"
 #include "protocol/wire/packet_framer.h"
 #include "protocol/wire/packet_read_request.h"
@@ -44,9 +45,12 @@ void Feed(int shortRun, const std::vector<Bytes>& seeds, const std::function<voi
   const int count = FuzzCount(shortRun);
   // A refusal's log line is allowed, and thousands of them say nothing.
   Log::SetPrintedLevel(LogLevel::Exception);
+  // Names an input that never comes back, or that a sanitizer stops the process on.
+  InputWatch watch(10 * kLongestInput);
   for (int i = 0; i < count; ++i) {
     const Bytes input =
         mutator.Random().Chance(0.1f) ? mutator.RandomBytes(64) : mutator.Mutate(mutator.Random().Pick(seeds));
+    watch.Begin(fmt::format("input {}", i), input);
     AllocationWatch::Reset();
     const Clock::time_point start = Clock::now();
     try {
@@ -54,6 +58,7 @@ void Feed(int shortRun, const std::vector<Bytes>& seeds, const std::function<voi
     } catch (const std::exception&) {
       // A refusal is an allowed answer.
     }
+    watch.End();
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     ASSERT_LT(seconds, kLongestInput) << "input " << i << " hangs: " << Printable(input);
     ASSERT_LT(AllocationWatch::Largest(), kLargestAllocation)
