@@ -96,7 +96,7 @@ TEST(Together, TwoWhoSignInAtOnceStandApartAndSeeEachOtherWhereTheyAre) {
 }
 
 // The game's origin has moved to the far shore, while the server and Ada speak of the world: her car, driven past, is
-// shown where she drove it half a second before, all the way.
+// shown where she drove it half a second before, all the way, and she hears where the game's player stands.
 TEST(Together, AfterTheOriginHasMovedACarIsShownWhereItsDriverDroveIt) {
   Journey game;
   Player& player = game.GetPlayer();
@@ -135,6 +135,10 @@ TEST(Together, AfterTheOriginHasMovedACarIsShownWhereItsDriverDroveIt) {
   }
   EXPECT_TRUE(isShot) << "she has passed";
   EXPECT_LT(worst, 0.3f) << "metres from where she was, at 12 m/s";
+  // And she hears of the game's player where it stands in the world, not in its scene.
+  const auto heard = HeardOf(other, game.GetSession().id);
+  ASSERT_TRUE(heard);
+  EXPECT_LT(Distance(*heard, game.Position()), 0.05f);
 }
 
 }  // namespace
