@@ -74,6 +74,21 @@ TEST_F(Movement, KerbsCostNoSpeedAndWallsAreSlidAlong) {
   EXPECT_GT(Where().x, 9);
 }
 
+// A street's kerb leans back, and its face is steeper than anything that can be stood on.
+TEST_F(Movement, ALeaningKerbIsSteppedUpNotSlidDown) {
+  constexpr float kHeight = 0.12f, kLean = 0.05f, kThickness = 0.1f, kFoot = 4;  // metres
+  const float degrees = std::atan2(kHeight, kLean) / kDegToRad;
+  const Vec3 face = Normalized(Vec3(0, kHeight, kLean));
+  const Vec3 normal(0, face.z, -face.y);
+  Block(Vec3(0, kHeight / 2, kFoot + kLean / 2) - normal * (kThickness / 2),
+        {40, kThickness, std::hypot(kHeight, kLean) + 0.01f}, -degrees);
+  Block({0, kHeight / 2, kFoot + kLean + 5}, {40, kHeight, 10});
+  motor.input = kForward;
+  RunFor(4);
+  EXPECT_GT(Where().z, kFoot + 2);
+  EXPECT_NEAR(Where().y, kHeight, 0.01f);
+}
+
 TEST_F(Movement, StaysOnASlopeUphillDownhillAndStanding) {
   Ramp(35);
   motor.isSprinting = true;

@@ -162,6 +162,12 @@ void GameServer::ForEachListener(const std::function<void(Session&)>& visit) con
   for (Session* session : _listeners) visit(*session);
 }
 
+void GameServer::ForEachPlayer(const std::function<void(const Session&)>& visit) const {
+  for (const auto& [id, session] : _sessions) {
+    if (!session->_isDropped && session->IsLoggedIn() && !session->IsBot()) visit(*session);
+  }
+}
+
 void GameServer::SendNear(Vec3 point, ServerEvent event, const PacketWriteRequest& packet, int exceptId,
                           float range) const {
   for (Session* session : _listeners) {

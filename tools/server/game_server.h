@@ -45,6 +45,8 @@ class GameServer {
   Session* Find(int sessionId) const;
   // Every loaded player that listens, which a bot does not.
   void ForEachListener(const std::function<void(Session&)>& visit) const;
+  // Every player who has signed in, loaded or still loading, and no bot.
+  void ForEachPlayer(const std::function<void(const Session&)>& visit) const;
   // To the listeners within `range` of the point, other than the session `exceptId`.
   void SendNear(Vec3 point, ServerEvent event, const PacketWriteRequest& packet, int exceptId = kNone,
                 float range = kSightRange) const;

@@ -86,10 +86,16 @@ void CharacterMotor::CheckGround(float verticalSpeed) {
   _groundDistance = hit ? hit->distance - kProbeHeight : kProbeDepth;
   _groundNormal = hit ? hit->normal : kUp;
 
-  // A ray slips through cracks and past edges that would still hold a foot.
-  if (_isGrounded && _groundDistance > kStepHeight) {
+  // A ray slips through cracks and past edges that would still hold a foot. One that meets the face of a step, such
+  // as a kerb, would take it for a slope too steep to stand on, and slide the character back down: a foot stands on
+  // the top of a step no higher than kStepHeight.
+  const bool isEdge = _groundDistance > kStepHeight;
+  const bool isStepFace = !isEdge && GroundAngle() > kSteepest;
+  if (_isGrounded && (isEdge || isStepFace)) {
     const Vec3 shin = GetObject().Position() + kUp * kStepHeight;
-    if (const auto edge = Physics::SphereCast(shin, kFootRadius, kDown, kStepHeight, Layers::kWalkableMask)) {
+    const auto edge = Physics::SphereCast(shin, kFootRadius, kDown, kStepHeight, Layers::kWalkableMask);
+    // On a slope the foot meets the slope again, as steep as before.
+    if (edge && (isEdge || Angle(edge->normal, kUp) <= kSteepest)) {
       _groundDistance = GetObject().Position().y - edge->point.y;
       _groundNormal = kUp;
     }

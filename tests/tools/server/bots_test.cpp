@@ -61,6 +61,44 @@ TEST_F(BotsTest, WalkersKeepToThePavementsAndDriversKeepMovingOnTheRoads) {
   }
 }
 
+TEST_F(BotsTest, WalkersGoRoundTheCarsOfPlayersThatStandInTheirWay) {
+  // A car across the way of each of a few walkers, a few steps ahead of them.
+  constexpr float kHalfWidth = 0.95f, kHalfLength = 2.3f;  // metres: the starter car
+  struct Blocked {
+    int walker;
+    Vec3 car;      // its middle
+    Vec3 forward;  // the walker's way; the car stands across it
+  };
+  Watch(4);
+  std::vector<ScriptedPlayer> owners;
+  std::vector<Blocked> blocked;
+  for (const auto& [id, track] : walkers) {
+    if (track.size() < 10 || blocked.size() == 6) continue;
+    const Vec3 way = Horizontal(track.back() - track[track.size() - 10]);
+    if (Length(way) < 0.5f) continue;
+    const Vec3 forward = Normalized(way);
+    const Vec3 car = track.back() + forward * 4.0f + kUp * 0.5f;
+    ScriptedPlayer& owner = owners.emplace_back(server, "owner " + std::to_string(id));
+    owner.SpawnCar(0, car, {0, ToEuler(LookRotation(glm::cross(kUp, forward))).y, 0});
+    blocked.push_back({id, car, forward});
+  }
+  ASSERT_GE(blocked.size(), 4u);
+
+  Watch(12);
+  int gotPast = 0;
+  for (const Blocked& one : blocked) {
+    bool isPast = false;
+    for (const Vec3& position : walkers[one.walker]) {
+      const Vec3 offset = Horizontal(position - one.car);
+      const float ahead = glm::dot(offset, one.forward), aside = glm::dot(offset, glm::cross(kUp, one.forward));
+      ASSERT_FALSE(std::abs(ahead) < kHalfWidth && std::abs(aside) < kHalfLength) << "walker " << one.walker;
+      isPast = isPast || (ahead > kHalfWidth + 1 && std::abs(aside) < kHalfLength + 3);
+    }
+    gotPast += isPast;
+  }
+  EXPECT_GE(gotPast, 2) << "and carry on beyond it";
+}
+
 TEST_F(BotsTest, TheyWearTheOrdinaryLooksInVarietyAndSomeAHat) {
   Watch(1);
   std::set<int> skins;

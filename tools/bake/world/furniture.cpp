@@ -55,6 +55,7 @@ ShapePtr Bench() {
 ShapePtr Bin() {
   Sketch bin;
   bin.detail.Paint(kPine).Lathe({{0.22f, 0}, {0.28f, 0.8f}}, 6).Paint(kCharcoal).Lathe({{0.3f, 0.8f}, {0, 0.92f}}, 6);
+  bin.Post({}, 0.3f, 0.92f);
   return bin.Finish();
 }
 
@@ -63,6 +64,7 @@ ShapePtr Hydrant() {
   hydrant.detail.Paint(kRed)
       .Lathe({{0.13f, 0}, {0.13f, 0.6f}, {0, 0.76f}}, 6)
       .Beam({-0.22f, 0.48f, 0}, {0.22f, 0.48f, 0}, 0.11f);
+  hydrant.Post({}, 0.2f, 0.76f);
   return hydrant.Finish();
 }
 
@@ -100,6 +102,7 @@ ShapePtr CrossingSign() {
     const OnWall wall(sign, kUp * 2.6f, {0.62f, 0.06f}, side);
     sign.detail.Paint(kWhite).Triangle({-0.24f, -0.2f, 0}, {0.24f, -0.2f, 0}, {0, 0.23f, 0});
   }
+  sign.Post({}, 0.08f, 2.3f);
   return sign.Finish();
 }
 
@@ -107,6 +110,7 @@ ShapePtr MarkerPost() {
   Sketch post;
   Walls(post.body.Paint(kWhite), kDown * 0.4f, {0.13f, 1.2f, 0.13f});
   Stand(post.body.Paint(kRed).Glow(0.9f), kUp * 0.8f, {0.13f, 0.2f, 0.13f});
+  post.Post(kDown * 0.4f, 0.13f, 1.4f);
   return post.Finish();
 }
 

@@ -20,8 +20,14 @@ void Pave(const Site& site, const Place& place, Color32 color, float lift = kAbo
   const Vec3 centre(0, lift, (place.front - place.back) / 2);
   const Vec2 size(place.width, place.front + place.back);
   LayGround(site, centre, size, Surface::Paving, color);
+  // The rim hides the ground beneath the pad's edge. A centimetre of it stands above the ground around, which would
+  // be lit as a wall, and drawn as a broken dark line round the pad: it is the pad's colour and lit as the pad is.
+  MeshBuilder skirt;
+  Walls(skirt.Paint(color), kDown * 0.5f, {size.x, 0.5f, size.y});
+  MeshData rimMesh = skirt.Take();
+  std::ranges::fill(rimMesh.normals, kUp);
   Sketch rim;
-  Walls(rim.body.Paint(kConcrete), kDown * 0.5f, {size.x, 0.5f, size.y});
+  rim.body.Append(rimMesh);
   site.Put(rim.Finish(), centre);
 }
 

@@ -39,13 +39,16 @@ void Bot::StartRoute(Vec3 position, Vec3 firstWaypoint) {
 }
 
 void Bot::Advance(float metres) {
+  // One who was put aside catches up with the lead at a little more than its pace, rather than jumping back to it.
+  constexpr float kCatchingUp = 1.5f;
+  const float most = metres * kCatchingUp;
   while (metres >= Distance(_lead, _waypoint)) {
     metres -= Distance(_lead, _waypoint);
     _lead = _waypoint;
     _waypoint = NextWaypoint();
   }
   _lead = MoveTowards(_lead, _waypoint, metres);
-  _position = _lead + ClampLength(_position - _lead, _leadDistance);
+  _position = MoveTowards(_position, _lead + ClampLength(_position - _lead, _leadDistance), most);
 }
 
 }  // namespace Velmora::Server

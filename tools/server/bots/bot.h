@@ -36,6 +36,8 @@ class Bot {
   virtual Vec3 NextWaypoint() = 0;
   void StartRoute(Vec3 position, Vec3 firstWaypoint);
   void Advance(float metres);
+  // Puts the bot aside, off its route; the next Advance draws it back towards the lead.
+  void Displace(Vec3 offset) { _position += offset; }
 
   LocalClient client;
   Rng rng;

@@ -47,7 +47,7 @@ class Bots::Crowd {
     if (number % kDriverEvery == kDriverEvery - 1) {
       _drivers.push_back(_bots.emplace_back(std::make_unique<Driver>(_server, number, _lanes, _traffic)).get());
     } else {
-      _bots.push_back(std::make_unique<Walker>(_server, number, _plan.blocks));
+      _bots.push_back(std::make_unique<Walker>(_server, number, _plan.blocks, _playerCars));
     }
     Ring ring{.centre = Presence::kStartPosition, .outer = kFirstRange};
     while (!_bots.back()->PlaceIn(ring)) ring.outer += kFirstRange;
@@ -57,11 +57,15 @@ class Bots::Crowd {
   void LookAround() {
     _players.clear();
     _traffic.clear();
+    _playerCars.clear();
     _server.ForEachListener([this](Session& player) {
       _players.push_back(player.avatar.position);
       // A passenger is in the middle of a car that is listed anyway, perhaps the very one that is looking.
       if (player.avatar.carId == kNone) _traffic.push_back({player.avatar.position});
-      if (const Car* car = _server.Get<Cars>().CarOf(player)) _traffic.push_back({car->position});
+      if (const Car* car = _server.Get<Cars>().CarOf(player)) {
+        _traffic.push_back({car->position});
+        _playerCars.push_back({car->position, Normalized(Horizontal(FromEuler(car->rotation) * kForward))});
+      }
     });
     for (const Bot* driver : _drivers) _traffic.push_back({driver->Position(), driver->Forward(), driver});
   }
@@ -78,6 +82,7 @@ class Bots::Crowd {
   std::vector<std::unique_ptr<Bot>> _bots;
   std::vector<const Bot*> _drivers;
   std::vector<RoadUser> _traffic;
+  std::vector<CarFootprint> _playerCars;
   std::vector<Vec3> _players;
   Rng _rng{1};
   size_t _turn = 0;

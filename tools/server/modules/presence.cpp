@@ -49,13 +49,13 @@ void Presence::OnLogin(Session& session, LoginAnswer& answer) {
 }
 
 // Two who start in one place would stand inside each other: a newcomer stands a pace or two to the side, away from
-// the road, where neither hides the other from the camera behind.
+// the road, where neither hides the other from the camera behind. One who has signed in and is still loading counts.
 Vec3 Presence::Unoccupied(const Session& session, Vec3 position) const {
   constexpr float kPace = 1.3f;  // metres
   constexpr int kPaces = 3;
   const auto isTaken = [&](Vec3 place) {
     bool taken = false;
-    server.ForEachListener([&](const Session& other) {
+    server.ForEachPlayer([&](const Session& other) {
       taken = taken || (other.id != session.id && other.avatar.interiorId == session.avatar.interiorId &&
                         Distance(other.avatar.position, place) < kPace * 0.8f);
     });
