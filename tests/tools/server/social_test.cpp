@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "protocol/wire/nickname_rules.h"
 #include "server/modules/balances.h"
 #include "server/modules/profile.h"
 #include "support/scene_test.h"
@@ -83,8 +84,14 @@ TEST_F(SocialTest, TheFirstRenameIsFreeAndBadOrTakenNamesAreRefused) {
   bob.GetSession().Account()["name"] = bob.GetSession().avatar.name = "Bobby";
   Balances::Give(ann.GetSession(), PriceType::Moneys, -Balances::Amount(ann.GetSession(), PriceType::Moneys) + 7000);
   const std::pair<std::string, std::pair<int, int>> cases[] = {
-      {"Al", {2, 7000}},        {"Seventeen_letters", {2, 7000}}, {"bobby", {1, 7000}}, {"Mr Shithead", {2, 7000}},
-      {"Tab\tName", {2, 7000}}, {" Annie ", {0, 7000}},           {"Annie", {2, 7000}}, {"Anna", {0, 2000}},
+      {std::string(kShortestNickname - 1, 'A'), {2, 7000}},
+      {std::string(kLongestNickname + 1, 'x'), {2, 7000}},
+      {"bobby", {1, 7000}},
+      {"Mr Shithead", {2, 7000}},
+      {"Tab\tName", {2, 7000}},
+      {" Annie ", {0, 7000}},
+      {"Annie", {2, 7000}},
+      {"Anna", {0, 2000}},
       {"Anya", {2, 2000}},
   };
   for (const auto& [name, result] : cases) EXPECT_EQ(Rename(ann, name), result) << name;

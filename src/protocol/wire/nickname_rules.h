@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Velmora {
+
+// What a new nickname must be, as the client checks it before sending ServerAction::ChangeNickname and the stand-in
+// decides it: its length once trimmed, and the price of every change after the first.
+inline constexpr int kShortestNickname = 3;        // characters
+inline constexpr int kLongestNickname = 16;        // characters
+inline constexpr int kNicknameChangePrice = 5000;  // money
+
+}  // namespace Velmora
