@@ -189,16 +189,23 @@ TEST(HostileInput, MessagesInBulk) {
 
   Mutator mutator(FuzzSeed());
   const int count = FuzzCount(3000);
-  int fed = 0, overruns = 0, restarts = 0;
+  int fed = 0, overruns = 0, dropped = 0, restarts = 0;
   const Handler* last = nullptr;
   Bytes lastBody;
+  bool lastOverran = false;
   for (; fed < count && !testing::Test::HasFailure(); ++fed) {
-    // Now and then the same message twice.
+    // Now and then the same message twice. Once a read has passed a message's end the game takes nothing more from
+    // the connection, so the second copy of such a message is dropped, as the game drops it.
     const bool repeats = last && mutator.Random().Chance(0.03f);
     const Handler& handler = repeats ? *last : handlers[fed % handlers.size()];
     if (!repeats) lastBody = AnyBody(mutator, SoundBodiesOf(handler.id));
     last = &handler;
-    overruns += feed(handler, lastBody);
+    if (repeats && lastOverran) {
+      ++dropped;
+    } else {
+      lastOverran = feed(handler, lastBody);
+      overruns += lastOverran;
+    }
     if (fed % 50'000 == 0 && fed > 0) fmt::print(stderr, "{} messages so far\n", fed);
     if (fed % kMessagesPerFrame == kMessagesPerFrame - 1) {
       watch.Begin("the frame after " + Named(handler), lastBody);
@@ -209,7 +216,8 @@ TEST(HostileInput, MessagesInBulk) {
   }
   game.RunFrames();
   restarts += AwaitRestart(game);
-  fmt::print("{} messages to {} handlers; {} cut short, {} restarts.\n", fed, handlers.size(), overruns, restarts);
+  fmt::print("{} messages to {} handlers; {} cut short, {} dropped after one, {} restarts.\n", fed, handlers.size(),
+             overruns, dropped, restarts);
 }
 
 // A message may come before the player has loaded, which some handlers must cope with and the rest must drop.
