@@ -10,6 +10,7 @@
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "protocol/network.h"
+#include "protocol/wire/feature_codes.h"
 #include "protocol/wire/server_event.h"
 #include "support/journey.h"
 #include "tuning/car_rental.h"
@@ -121,7 +122,7 @@ TEST(Garage, ASlotIsBoughtAndTooDearACarIsRefused) {
   game.Shot("garage_new_slot");
   game.Tap("GaragePage/BuySlot", "SlotConfirmation/Confirm");
   auto request = game.Sent().Last(ServerAction::GarageBuyCar);
-  EXPECT_EQ(request.getInt(), GaragePage::kBuySlotCell);
+  EXPECT_EQ(request.getInt(), kNewGarageSlot);
   EXPECT_TRUE(request.isEnd()) << "the slot alone";
   game.WaitUntil("the fourth slot", [&] { return player.playerUI->myCars.size() == 4; });
   EXPECT_EQ(player.money, 1000);

@@ -11,6 +11,9 @@ enum class SeatsRequest : uint8_t { SitDown, GetUp };
 // The first byte of ServerEvent::GetSeatsEvent.
 enum class SeatsEvent : uint8_t { SitDown, RemotePlayerSitDown, RemotePlayerGetUp };
 
+// The slot that ServerAction::GarageBuyCar names, alone, to buy a new empty slot rather than a car.
+inline constexpr int32_t kNewGarageSlot = -999;
+
 // The first byte of ServerAction::CarShowroom.
 enum class ShowroomRequest : uint8_t { GetData, BuyCar };
 
