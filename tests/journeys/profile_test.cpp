@@ -150,6 +150,7 @@ TEST(Profile, TheFirstNewNicknameIsFreeAndATakenOneIsRefused) {
   ScriptedPlayer bob = game.Join("Bob");
   game.Tap("Hud/Phone");
   EXPECT_EQ(game.Text("ProfilePage/Price"), "0");
+  EXPECT_EQ(game.Text("ProfilePage/Hint"), "From 3 to 16 characters. Others see it over your head.");
   EXPECT_FALSE(game.Find("ProfilePage/Change").IsInteractable());
 
   auto& field = game.Find("ProfilePage/Name").GetObject().Require<ui::InputField>();

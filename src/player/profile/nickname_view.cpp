@@ -22,7 +22,9 @@ NicknameView& NicknameView::Build(ui::Node page, PlayerUI& playerUI) {
   auto& view = card.Add<NicknameView>();
   view._playerUI = playerUI;
   view.changeNickInputField = ui::TextField(card, "Name", Term("Mobile/Profile/NewNickname"), kLongestNickname);
-  view.changeNicknameText = ui::Around(ui::Note(card, "Hint", Term("Mobile/Profile/NicknameHint"))).GetObject();
+  view.changeNicknameText =
+      ui::Around(ui::Note(card, "Hint", Term("Mobile/Profile/NicknameHint", kShortestNickname, kLongestNickname)))
+          .GetObject();
   view.containsSpecialCharactersText =
       ui::Around(ui::Note(card, "Warning", Term("Mobile/Profile/SpecialCharacters"), ui::Theme::kNegative, "warning"))
           .GetObject();
