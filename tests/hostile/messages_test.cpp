@@ -5,9 +5,6 @@
 
 #include <gmock/gmock.h>
 
-#include <chrono>
-#include <map>
-
 #include "allocations/allocations.h"
 #include "engine/core/log.h"
 #include "input_watch.h"
@@ -23,8 +20,6 @@
 
 namespace Velmora {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr double kLongestInput = 60;  // seconds of real time, a restart under the sanitizers included
 // More than any body of these tests may make a handler ask for at once.
@@ -68,12 +63,6 @@ Bytes AnyBody(Mutator& mutator, const std::vector<Bytes>& seeds) {
   if (seeds.empty() || kind >= 0.8f) return kind < 0.9f ? TypedBody(mutator) : mutator.RandomBytes(48);
   const Bytes& seed = mutator.Random().Pick(seeds);
   return kind < 0.5f ? mutator.Mutate(seed) : kind < 0.65f ? mutator.SpoilString(seed) : seed;
-}
-
-std::string Printable(const Bytes& input) {
-  std::string text;
-  for (uint8_t byte : input) text += fmt::format("{:02x} ", byte);
-  return text;
 }
 
 std::string Named(const Handler& handler) {
