@@ -1,6 +1,9 @@
 #include "engine/services/detail/background_work.h"
 
 #include <algorithm>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/core/log.h"
 
@@ -36,6 +39,7 @@ BackgroundWork::Ticket BackgroundWork::Begin() {
 
 void BackgroundWork::Run(Job job) {
   const std::lock_guard lock(_mutex);
+  ++_jobsSinceReturn;
   _jobs.push_back(std::move(job));
   _jobArrived.notify_one();
 }
@@ -60,6 +64,23 @@ void BackgroundWork::RunLastSteps(std::chrono::duration<double> budget) {
     if (std::chrono::steady_clock::now() - start >= budget) return;
     lock.lock();
   }
+  lock.unlock();
+  ReturnFreedMemoryAfterWork();
+}
+
+// Loading allocates in the workers' own arenas what the main thread later frees, much of it passing: files read whole,
+// parsed trees, decoded pictures. glibc keeps those pages, scattered between what stays, and each load leaves a
+// different part of them resident, which made the process's size drift by megabytes from one load to the next. So once
+// a run of work has ended and its last steps have run, a worker hands every free page back (about 2 ms, off the main
+// thread).
+void BackgroundWork::ReturnFreedMemoryAfterWork() {
+#if defined(__GLIBC__)
+  const std::lock_guard lock(_mutex);
+  if (_jobsSinceReturn == 0 || _ticketsOut > 0 || !_lastSteps.empty() || !_jobs.empty() || _workers.empty()) return;
+  _jobsSinceReturn = 0;
+  _jobs.push_back([] { malloc_trim(0); });
+  _jobArrived.notify_one();
+#endif
 }
 
 bool BackgroundWork::IsIdle() const {

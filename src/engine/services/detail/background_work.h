@@ -44,6 +44,7 @@ class BackgroundWork {
 
  private:
   void Work();
+  void ReturnFreedMemoryAfterWork();
 
   mutable std::mutex _mutex;
   std::condition_variable _jobArrived;
@@ -52,6 +53,8 @@ class BackgroundWork {
   std::map<Ticket, Job> _lastSteps;
   Ticket _nextTicket = 0;
   int _ticketsOut = 0;
+  // Jobs given to the workers since they last handed freed memory back to the system.
+  int _jobsSinceReturn = 0;
   bool _isStopping = false;
   std::vector<std::thread> _workers;
 };
