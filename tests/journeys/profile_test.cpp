@@ -12,7 +12,7 @@
 #include "player/player_ui.h"
 #include "player/profile/skin_selector_view.h"
 #include "protocol/network.h"
-#include "protocol/wire/nickname_rules.h"
+#include "protocol/wire/game_rules.h"
 #include "support/journey.h"
 
 namespace Velmora {

@@ -5,7 +5,7 @@
 
 #include "engine/ui/fwd.h"
 #include "protocol/wire/feature_codes.h"
-#include "protocol/wire/nickname_rules.h"
+#include "protocol/wire/game_rules.h"
 #include "uikit/censor.h"
 #include "uikit/popup.h"
 

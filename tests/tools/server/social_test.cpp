@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "protocol/wire/feature_codes.h"
-#include "protocol/wire/nickname_rules.h"
+#include "protocol/wire/game_rules.h"
 #include "server/modules/balances.h"
 #include "server/modules/profile.h"
 #include "support/scene_test.h"

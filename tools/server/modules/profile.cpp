@@ -10,7 +10,7 @@
 #include "engine/core/text.h"
 #include "engine/services/built_in.h"
 #include "protocol/wire/feature_codes.h"
-#include "protocol/wire/nickname_rules.h"
+#include "protocol/wire/game_rules.h"
 #include "server/login_answer.h"
 #include "server/modules/balances.h"
 

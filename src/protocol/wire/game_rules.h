@@ -2,6 +2,8 @@
 
 namespace Velmora {
 
+// The rules of the game that the client shows and the stand-in decides by, so that the two cannot disagree.
+
 // What a new nickname must be, as the client checks it before sending ServerAction::ChangeNickname and the stand-in
 // decides it: its length once trimmed, and the price of every change after the first.
 inline constexpr int kShortestNickname = 3;        // characters
