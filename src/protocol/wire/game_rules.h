@@ -10,4 +10,8 @@ inline constexpr int kShortestNickname = 3;        // characters
 inline constexpr int kLongestNickname = 16;        // characters
 inline constexpr int kNicknameChangePrice = 5000;  // money
 
+// Each level takes its number times this much experience to pass: the phone shows what the next level needs, and the
+// stand-in ranks its players by the experience that they have gathered in all.
+inline constexpr int kExperiencePerLevel = 256;
+
 }  // namespace Velmora
