@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/services/built_in.h"
 #include "protocol/wire/feature_codes.h"
+#include "server/car_tuning.h"
 #include "server/login_answer.h"
 #include "server/modules/balances.h"
 #include "server/modules/cars.h"
