@@ -172,12 +172,6 @@ TEST(Garage, ASlotIndexFromOutsideIsDropped) {
   EXPECT_EQ(game.Sent().Count(ServerAction::GarageSellCar), 0);
 }
 
-}  // namespace
-}  // namespace Velmora
-
-namespace Velmora {
-namespace {
-
 // Of the car's objects, how many lie on the layer.
 int ObjectsOn(const Object& root, int layer) {
   int count = root.Layer() == layer;
@@ -200,12 +194,6 @@ TEST(Garage, AWonCarIsShownWithItsTuningAndGivesItsLayersBack) {
   EXPECT_FALSE(view.garageView->CurrentCar());
   EXPECT_EQ(ObjectsOn(shown, Layers::kPreview), 0) << "the car went back to its pool with its own layers";
 }
-
-}  // namespace
-}  // namespace Velmora
-
-namespace Velmora {
-namespace {
 
 TEST(Garage, ACarIsRentedForAnAdAndGivenBackWhenItsTimeIsUp) {
   Journey game;
@@ -258,12 +246,6 @@ TEST(Garage, ARentalOfTwoAdsTakesBothSteps) {
   game.RunFor(1);
   EXPECT_EQ(game.GetPlayer().car_id, 4);
 }
-
-}  // namespace
-}  // namespace Velmora
-
-namespace Velmora {
-namespace {
 
 // Every screen of the slice, in the languages with the longest words, and at 4:3.
 class GarageInLanguages : public testing::TestWithParam<std::pair<LanguageType, Int2>> {};
