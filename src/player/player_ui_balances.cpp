@@ -5,12 +5,12 @@
 #include "player/hud/change_pop_up.h"
 #include "player/player.h"
 #include "player/player_ui.h"
+#include "protocol/wire/game_rules.h"
 #include "startup/platform/multi.h"
 
 namespace Velmora {
 namespace {
 
-constexpr double kExpPerLevel = 256;
 // Of a greater leap, only the last levels are reported.
 constexpr int64_t kMostLevelUpsReported = 100;
 
@@ -44,7 +44,7 @@ void PlayerUI::UpdateLevel() {
 }
 
 void PlayerUI::UpdateExp() {
-  const double needed = player->level * kExpPerLevel;
+  const double needed = player->level * double{kExperiencePerLevel};
   balances.mobile_exp->SetText(Translate("Game/PlayerCard_exp") + Grouped(player->exp) +
                                Translate("Game/PlayerCard_exp_2") + Grouped(needed) + " ]");
   balances.mobile_exp_slider->SetValue(needed > 0 ? static_cast<float>(player->exp / needed) : 0);

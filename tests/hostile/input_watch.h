@@ -12,9 +12,18 @@
 #include <sanitizer/common_interface_defs.h>
 #endif
 
+#include <fmt/format.h>
+
 #include "protocol/wire/wire_format.h"
 
 namespace Velmora {
+
+// The bytes in hex, as a failure names the input that caused it.
+inline std::string Printable(const Bytes& input) {
+  std::string text;
+  for (uint8_t byte : input) text += fmt::format("{:02x} ", byte);
+  return text;
+}
 
 // Remembers the input that is being fed, and prints it if the process dies on it (a sanitizer's report) or if it has
 // not been done with within `longest` seconds, after which the process is stopped: a long run of a million inputs then

@@ -5,9 +5,6 @@
 
 #include <gmock/gmock.h>
 
-#include <chrono>
-#include <map>
-
 #include "allocations/allocations.h"
 #include "engine/core/log.h"
 #include "input_watch.h"
@@ -23,8 +20,6 @@
 
 namespace Velmora {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr double kLongestInput = 60;  // seconds of real time, a restart under the sanitizers included
 // More than any body of these tests may make a handler ask for at once.
@@ -68,12 +63,6 @@ Bytes AnyBody(Mutator& mutator, const std::vector<Bytes>& seeds) {
   if (seeds.empty() || kind >= 0.8f) return kind < 0.9f ? TypedBody(mutator) : mutator.RandomBytes(48);
   const Bytes& seed = mutator.Random().Pick(seeds);
   return kind < 0.5f ? mutator.Mutate(seed) : kind < 0.65f ? mutator.SpoilString(seed) : seed;
-}
-
-std::string Printable(const Bytes& input) {
-  std::string text;
-  for (uint8_t byte : input) text += fmt::format("{:02x} ", byte);
-  return text;
 }
 
 std::string Named(const Handler& handler) {
@@ -189,16 +178,23 @@ TEST(HostileInput, MessagesInBulk) {
 
   Mutator mutator(FuzzSeed());
   const int count = FuzzCount(3000);
-  int fed = 0, overruns = 0, restarts = 0;
+  int fed = 0, overruns = 0, dropped = 0, restarts = 0;
   const Handler* last = nullptr;
   Bytes lastBody;
+  bool lastOverran = false;
   for (; fed < count && !testing::Test::HasFailure(); ++fed) {
-    // Now and then the same message twice.
+    // Now and then the same message twice. Once a read has passed a message's end the game takes nothing more from
+    // the connection, so the second copy of such a message is dropped, as the game drops it.
     const bool repeats = last && mutator.Random().Chance(0.03f);
     const Handler& handler = repeats ? *last : handlers[fed % handlers.size()];
     if (!repeats) lastBody = AnyBody(mutator, SoundBodiesOf(handler.id));
     last = &handler;
-    overruns += feed(handler, lastBody);
+    if (repeats && lastOverran) {
+      ++dropped;
+    } else {
+      lastOverran = feed(handler, lastBody);
+      overruns += lastOverran;
+    }
     if (fed % 50'000 == 0 && fed > 0) fmt::print(stderr, "{} messages so far\n", fed);
     if (fed % kMessagesPerFrame == kMessagesPerFrame - 1) {
       watch.Begin("the frame after " + Named(handler), lastBody);
@@ -209,7 +205,8 @@ TEST(HostileInput, MessagesInBulk) {
   }
   game.RunFrames();
   restarts += AwaitRestart(game);
-  fmt::print("{} messages to {} handlers; {} cut short, {} restarts.\n", fed, handlers.size(), overruns, restarts);
+  fmt::print("{} messages to {} handlers; {} cut short, {} dropped after one, {} restarts.\n", fed, handlers.size(),
+             overruns, dropped, restarts);
 }
 
 // A message may come before the player has loaded, which some handlers must cope with and the rest must drop.

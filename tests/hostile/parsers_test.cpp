@@ -32,12 +32,6 @@ constexpr double kLongestInput = 2;  // seconds
 // More than any input of these tests may make a reader ask for at once.
 constexpr size_t kLargestAllocation = size_t{256} << 20;  // bytes
 
-std::string Printable(const Bytes& input) {
-  std::string text;
-  for (uint8_t byte : input) text += fmt::format("{:02x} ", byte);
-  return text;
-}
-
 // Feeds `read` spoilt copies of the seeds, and now and then bytes at random. Stops at the first input that hangs
 // or asks for too much, and prints it.
 void Feed(int shortRun, const std::vector<Bytes>& seeds, const std::function<void(const Bytes&)>& read) {

@@ -10,6 +10,7 @@
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "protocol/network.h"
+#include "protocol/wire/feature_codes.h"
 #include "protocol/wire/server_event.h"
 #include "support/journey.h"
 #include "tuning/car_rental.h"
@@ -121,7 +122,7 @@ TEST(Garage, ASlotIsBoughtAndTooDearACarIsRefused) {
   game.Shot("garage_new_slot");
   game.Tap("GaragePage/BuySlot", "SlotConfirmation/Confirm");
   auto request = game.Sent().Last(ServerAction::GarageBuyCar);
-  EXPECT_EQ(request.getInt(), GaragePage::kBuySlotCell);
+  EXPECT_EQ(request.getInt(), kNewGarageSlot);
   EXPECT_TRUE(request.isEnd()) << "the slot alone";
   game.WaitUntil("the fourth slot", [&] { return player.playerUI->myCars.size() == 4; });
   EXPECT_EQ(player.money, 1000);
@@ -171,12 +172,6 @@ TEST(Garage, ASlotIndexFromOutsideIsDropped) {
   EXPECT_EQ(game.Sent().Count(ServerAction::GarageSellCar), 0);
 }
 
-}  // namespace
-}  // namespace Velmora
-
-namespace Velmora {
-namespace {
-
 // Of the car's objects, how many lie on the layer.
 int ObjectsOn(const Object& root, int layer) {
   int count = root.Layer() == layer;
@@ -199,12 +194,6 @@ TEST(Garage, AWonCarIsShownWithItsTuningAndGivesItsLayersBack) {
   EXPECT_FALSE(view.garageView->CurrentCar());
   EXPECT_EQ(ObjectsOn(shown, Layers::kPreview), 0) << "the car went back to its pool with its own layers";
 }
-
-}  // namespace
-}  // namespace Velmora
-
-namespace Velmora {
-namespace {
 
 TEST(Garage, ACarIsRentedForAnAdAndGivenBackWhenItsTimeIsUp) {
   Journey game;
@@ -257,12 +246,6 @@ TEST(Garage, ARentalOfTwoAdsTakesBothSteps) {
   game.RunFor(1);
   EXPECT_EQ(game.GetPlayer().car_id, 4);
 }
-
-}  // namespace
-}  // namespace Velmora
-
-namespace Velmora {
-namespace {
 
 // Every screen of the slice, in the languages with the longest words, and at 4:3.
 class GarageInLanguages : public testing::TestWithParam<std::pair<LanguageType, Int2>> {};

@@ -9,7 +9,6 @@
 #include "places/interiors/interior_loader.h"
 #include "player/on_foot/character_camera.h"
 #include "player/player.h"
-#include "support/analytics_events.h"
 #include "support/journey.h"
 #include "uikit/loading_screen.h"
 #include "vehicles/own_car/car_access.h"
@@ -124,15 +123,6 @@ TEST(Interiors, AFailedLoadLeavesThePlayerOutside) {
   game.RunFrames(2);
   EXPECT_FALSE(game.GetPlayer()._loadingScreen->IsActive());
   EXPECT_FALSE(Changer(game).IsInInterior() || Changer(game).IsLoading());
-}
-
-TEST(Analytics, TheServersEventsAreReportedWithTheirPlainValues) {
-  Journey game;
-  for (const char* json : {R"({"level":3,"deep":[[1]],"kind":"a","share":0.5})", "{}", "[1"}) {
-    game.Push(ServerEvent::GetAnalyticEvent, PacketWriteRequest().addString("bonus").addString(json));
-  }
-  game.ExpectError("not a JSON object");
-  EXPECT_THAT(AnalyticsEvents("bonus"), testing::ElementsAre(R"({"level":3,"kind":"a","share":0.5})", "{}"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The phone's profile page against the stand-in and a second player: the look with its preview, and the nickname.
 
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 
 #include "characters/movement/character_input.h"
@@ -10,6 +12,7 @@
 #include "player/player_ui.h"
 #include "player/profile/skin_selector_view.h"
 #include "protocol/network.h"
+#include "protocol/wire/game_rules.h"
 #include "support/journey.h"
 
 namespace Velmora {
@@ -147,6 +150,7 @@ TEST(Profile, TheFirstNewNicknameIsFreeAndATakenOneIsRefused) {
   ScriptedPlayer bob = game.Join("Bob");
   game.Tap("Hud/Phone");
   EXPECT_EQ(game.Text("ProfilePage/Price"), "0");
+  EXPECT_EQ(game.Text("ProfilePage/Hint"), "From 3 to 16 characters. Others see it over your head.");
   EXPECT_FALSE(game.Find("ProfilePage/Change").IsInteractable());
 
   auto& field = game.Find("ProfilePage/Name").GetObject().Require<ui::InputField>();
@@ -193,7 +197,9 @@ TEST(Profile, ANicknameThatThePlatesCannotDrawIsWarnedOf) {
 
 // Every label of the profile page, the chat and the gesture wheel fits, or the journey fails.
 void ShowTheSlice(LanguageType language, Int2 size, DeviceKind device) {
-  Journey game({.account = R"({"hats": [5], "name": "Wolfgang_Amadeus"})",
+  constexpr std::string_view kLongName = "Wolfgang_Amadeus";
+  static_assert(kLongName.size() == kLongestNickname);
+  Journey game({.account = fmt::format(R"({{"hats": [5], "name": "{}"}})", kLongName),
                 .device = device,
                 .language = language,
                 .size = size,

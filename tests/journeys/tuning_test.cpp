@@ -223,12 +223,6 @@ TEST(Tuning, BackBeforeTheLotsLeavesTheGarage) {
   EXPECT_TRUE(player.car_Korvel->canControl);
 }
 
-}  // namespace
-}  // namespace Velmora
-
-namespace Velmora {
-namespace {
-
 PacketWriteRequest Lots(std::initializer_list<std::tuple<TuningType, int, int>> lots) {
   PacketWriteRequest packet;
   packet.addByte(0).addInt(static_cast<int>(lots.size()));
@@ -274,12 +268,6 @@ TEST(Tuning, TheControllerKeepsTheLotsAsTheyCame) {
   game.Push(ServerEvent::GetTuningEvent, PacketWriteRequest().addByte(9));
 }
 
-}  // namespace
-}  // namespace Velmora
-
-namespace Velmora {
-namespace {
-
 class TuningInLanguages : public testing::TestWithParam<std::pair<LanguageType, Int2>> {};
 
 TEST_P(TuningInLanguages, NoLabelIsClipped) {
@@ -300,12 +288,6 @@ TEST_P(TuningInLanguages, NoLabelIsClipped) {
 INSTANTIATE_TEST_SUITE_P(Tuning, TuningInLanguages,
                          testing::Values(std::pair(LanguageType::German, Int2(1280, 720)),
                                          std::pair(LanguageType::Russian, Int2(960, 720))));
-
-}  // namespace
-}  // namespace Velmora
-
-namespace Velmora {
-namespace {
 
 TEST(Tuning, OtherPlayersAreNotShownInTheWorkshop) {
   Journey game;

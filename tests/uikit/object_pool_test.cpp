@@ -1,13 +1,11 @@
 #include "uikit/object_pool.h"
 
 #include "support/scene_test.h"
-#include "uikit/popup.h"
 
 namespace Velmora {
 namespace {
 
 using ObjectPoolTest = SceneTest;
-using PopupTest = SceneTest;
 
 TEST_F(ObjectPoolTest, GrowsOnlyWhenEmptyAndHandsOutTheOldestReturnedOnce) {
   Object& parent = Object::Create("Parent");
@@ -29,18 +27,6 @@ TEST_F(ObjectPoolTest, GrowsOnlyWhenEmptyAndHandsOutTheOldestReturnedOnce) {
   EXPECT_EQ(&pool.GetObject(), &second);
   EXPECT_EQ(&pool.GetObject(), &first);
   EXPECT_TRUE(first.IsRunning());
-}
-
-TEST_F(PopupTest, BackReturnsToTheScreenThatOpenedItOnce) {
-  Popup& menu = Object::Create("Menu").Add<Popup>();
-  Popup& page = Object::Create("Page").Add<Popup>();
-  page.Show(menu);
-  EXPECT_TRUE(page.IsActive() && !menu.IsActive());
-  page.Back();
-  EXPECT_TRUE(menu.IsActive() && !page.IsActive());
-  menu.Hide();
-  page.Back();
-  EXPECT_FALSE(menu.IsActive());
 }
 
 }  // namespace

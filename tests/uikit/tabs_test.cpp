@@ -1,6 +1,4 @@
 #include "support/ui_test.h"
-#include "uikit/action_button.h"
-#include "uikit/leaderboard/leaderboard_view.h"
 #include "uikit/tabs/mobile_tab_button.h"
 #include "uikit/tabs/mobile_tab_group.h"
 
@@ -8,8 +6,6 @@ namespace Velmora {
 namespace {
 
 using Tabs = UiTest;
-using Leaderboard = UiTest;
-using ActionButtons = UiTest;
 
 TEST_F(Tabs, OnePageIsOpenAndTheChoiceOutlastsHidingOnlyWhenAsked) {
   const ui::Node root = ui::Column(screen).Hidden();
@@ -38,51 +34,6 @@ TEST_F(Tabs, OnePageIsOpenAndTheChoiceOutlastsHidingOnlyWhenAsked) {
   group._continueFromLastButton = true;
   Click(second);
   EXPECT_EQ(reopen(), "A\nB\nsecond");
-}
-
-TEST_F(Leaderboard, RowsGoByPlaceAndNamesAreShownAsTyped) {
-  auto& view = LeaderboardView::Build(screen, "Top", "Top", "star");
-  view.SetEntries({{3, "<b>c", 5}, {1, "a", 9}, {1, "b", 9}});
-  EXPECT_EQ(ui::Inspect::ShownText(*screen), "Top 1 a 9 1 b 9 3 <b>c 5");
-  view.SetEntries({});
-  EXPECT_EQ(ui::Inspect::ShownText(*screen), "Top " + Translate("Game/Tops/Empty"));
-}
-
-TEST_F(ActionButtons, AStandingOfferIsKeptUntilItIsHidden) {
-  const auto button = ui::HudAction(screen, "Action", "", "chair").Hidden();
-  auto& offer = button.Add<ActionButton>(*button);
-  std::string done;
-  offer.Show([&] { done += "x"; });
-  offer.Show([&] { done += "y"; });
-  Click(button);
-  offer.Hide();
-  offer.Show([&] { done += "z"; });
-  Click(button);
-  EXPECT_EQ(done, "xz");
-}
-
-struct RecordScreen : Popup, IHaveId {
-  void ShowWithId(int id) override {
-    shownId = id;
-    Show();
-  }
-  int shownId = -1;
-};
-
-TEST_F(ActionButtons, AZoneOpensItsScreenAndLeavingClosesIt) {
-  const auto button = ui::HudAction(screen, "Open", "", "chair").Hidden();
-  auto& offer = button.Add<PopupTriggerActionButton>(*button);
-  auto& bank = ui::Stack(screen).Hidden().Add<RecordScreen>();
-  offer.Bind(PopupTriggerType::Bank, bank);
-  for (const int id : {-1, 12}) {
-    offer.SetPopupType(PopupTriggerType::Bank, id);
-    EXPECT_FALSE(bank.IsActive());
-    Click(button);
-    EXPECT_TRUE(bank.IsActive());
-    EXPECT_EQ(bank.shownId, id);
-  }
-  offer.SetPopupType(PopupTriggerType::Gift, 1);
-  EXPECT_FALSE(bank.IsActive() || button->IsActive());
 }
 
 }  // namespace

@@ -8,9 +8,9 @@
 namespace Velmora {
 namespace {
 
-using Widgets = UiTest;
+using KitControls = UiTest;
 
-TEST_F(Widgets, AProgressBarCompletesOnlyItsLastRunAndForgetsItsListener) {
+TEST_F(KitControls, AProgressBarCompletesOnlyItsLastRunAndForgetsItsListener) {
   ProgressBar& bar = BuildProgressBar(screen, "Bar");
   int completed = 0;
   bar.AddSinglAction([&] { ++completed; });
@@ -27,7 +27,7 @@ TEST_F(Widgets, AProgressBarCompletesOnlyItsLastRunAndForgetsItsListener) {
   EXPECT_EQ(completed, 1);
 }
 
-TEST_F(Widgets, CellsFollowTheirCountAndValue) {
+TEST_F(KitControls, CellsFollowTheirCountAndValue) {
   CellsProgressBar& bar = BuildCellsProgressBar(screen, "Cells");
   bar._valueText = ui::Text(screen, "Value");
   bar.SetMaxValue(5);
@@ -40,7 +40,7 @@ TEST_F(Widgets, CellsFollowTheirCountAndValue) {
   EXPECT_EQ(bar._valueText->GetText(), "3/0");
 }
 
-TEST_F(Widgets, ASwitchIgnoresATapWhileItSlides) {
+TEST_F(KitControls, ASwitchIgnoresATapWhileItSlides) {
   Switch& view = BuildSwitch(screen, "Switch");
   view._button->Click();
   view._button->Click();
@@ -51,7 +51,7 @@ TEST_F(Widgets, ASwitchIgnoresATapWhileItSlides) {
   EXPECT_TRUE(view.SwitchEnabled());
 }
 
-TEST_F(Widgets, ACountIsNeverNegativeAndKeepsItsValueOnNonsense) {
+TEST_F(KitControls, ACountIsNeverNegativeAndKeepsItsValueOnNonsense) {
   InputCount& count = BuildInputCount(screen, "Count");
   const std::pair<const char*, int> cases[] = {{"42", 42}, {"99999999999", 42}, {"-7", 0}, {"5", 5}, {"", 0}};
   for (const auto& [text, value] : cases) {
@@ -63,7 +63,7 @@ TEST_F(Widgets, ACountIsNeverNegativeAndKeepsItsValueOnNonsense) {
   EXPECT_EQ(count._inputField->GetText(), "1");
 }
 
-TEST_F(Widgets, ADurationPickerWaitsForPositiveMinutes) {
+TEST_F(KitControls, ADurationPickerWaitsForPositiveMinutes) {
   DurationPicker& picker = BuildDurationPicker(screen, "Duration");
   picker.Initialize();
   std::vector<int64_t> picked;

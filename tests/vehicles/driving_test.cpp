@@ -15,13 +15,13 @@ constexpr int kMuscleCar = 5;
 constexpr int kOffroader = 30;
 constexpr int kLorry = 56;
 
-class Driving : public ProvingGround {
+class CarBehaviour : public ProvingGround {
  protected:
   void Release() { car->GetObject().Require<CarPlayer>().Release(); }
   static int MarksOnRoad() { return Korvel_SkidmarksManager::Instance().MarksOn(kRoadGround).NumMarks(); }
 };
 
-TEST_F(Driving, TheEngineCranksForASecondAndNotAtAllOnceKilled) {
+TEST_F(CarBehaviour, TheEngineCranksForASecondAndNotAtAllOnceKilled) {
   Spawn(kSaloon).SetEngine(true);
   RunFor(0.9);
   EXPECT_FALSE(car->engineRunning);
@@ -35,7 +35,7 @@ TEST_F(Driving, TheEngineCranksForASecondAndNotAtAllOnceKilled) {
   EXPECT_FALSE(car->engineRunning);
 }
 
-TEST_F(Driving, TheBrakeStopsThenReversesAndTheThrottleUndoesIt) {
+TEST_F(CarBehaviour, TheBrakeStopsThenReversesAndTheThrottleUndoesIt) {
   Drive(kSaloon);
   Hold({Key::W});
   RunFor(4);
@@ -49,7 +49,7 @@ TEST_F(Driving, TheBrakeStopsThenReversesAndTheThrottleUndoesIt) {
   EXPECT_EQ(MarksOnRoad(), 0) << "the assists keep the tyres from slipping";
 }
 
-TEST_F(Driving, TheHandbrakeLeavesMarksInARing) {
+TEST_F(CarBehaviour, TheHandbrakeLeavesMarksInARing) {
   Drive(kSaloon);
   Hold({Key::W});
   RunFor(6);
@@ -65,7 +65,7 @@ TEST_F(Driving, TheHandbrakeLeavesMarksInARing) {
   EXPECT_NEAR(renderer.WorldBounds().min.x, 2000 - 1025 - 1500, 0.1);
 }
 
-TEST_F(Driving, GrassBogsASaloonDownButNotAnOffroaderOrABoostedCar) {
+TEST_F(CarBehaviour, GrassBogsASaloonDownButNotAnOffroaderOrABoostedCar) {
   Pave(GroundMaterials::kGrass);
   const auto speedAfterARun = [&] {
     Hold({Key::W});
@@ -88,7 +88,7 @@ TEST_F(Driving, GrassBogsASaloonDownButNotAnOffroaderOrABoostedCar) {
   EXPECT_GT(speedAfterARun(), 90);
 }
 
-TEST_F(Driving, ACarOnItsRoofIsRightedAfterThreeSeconds) {
+TEST_F(CarBehaviour, ACarOnItsRoofIsRightedAfterThreeSeconds) {
   Drive(kSaloon).GetObject().SetPose({0, 1.6f, 0}, FromEuler(0, 70, 180));
   RunFor(2.8);
   EXPECT_LT(car->GetObject().Up().y, -0.8);
@@ -97,7 +97,7 @@ TEST_F(Driving, ACarOnItsRoofIsRightedAfterThreeSeconds) {
   EXPECT_NEAR(car->GetObject().Euler().y, 70, 8);
 }
 
-TEST_F(Driving, FuelOutlastsThePoolAndIsNeverStoredFromTheGarage) {
+TEST_F(CarBehaviour, FuelOutlastsThePoolAndIsNeverStoredFromTheGarage) {
   Korvel_VehicleController& shown = *cars->SpawnPlayerCar(kSaloon, true).CarControllerKorvel;
   shown.StartEngine(true);
   RunFor(3);
@@ -122,7 +122,7 @@ TEST_F(Driving, FuelOutlastsThePoolAndIsNeverStoredFromTheGarage) {
   EXPECT_EQ(Prefs::GetFloat(key, -1), 0);
 }
 
-TEST_F(Driving, BoostQuickensACarUntilTheBottleIsEmpty) {
+TEST_F(CarBehaviour, BoostQuickensACarUntilTheBottleIsEmpty) {
   Drive(kMuscleCar);
   Hold({Key::W});
   RunUntil([&] { return car->currentGear == 3; }, 30);
@@ -134,7 +134,7 @@ TEST_F(Driving, BoostQuickensACarUntilTheBottleIsEmpty) {
   EXPECT_EQ(car->boostInput, 0);
 }
 
-TEST_F(Driving, ACrashDentsTheBodyUntilTheCarIsReleased) {
+TEST_F(CarBehaviour, ACrashDentsTheBodyUntilTheCarIsReleased) {
   const auto meshes = [&] {
     std::vector<std::shared_ptr<Mesh>> all;
     for (MeshRenderer* renderer : car->GetObject().GetAllInChildren<MeshRenderer>()) all.push_back(renderer->mesh);
@@ -150,7 +150,7 @@ TEST_F(Driving, ACrashDentsTheBodyUntilTheCarIsReleased) {
   EXPECT_EQ(meshes(), whole);
 }
 
-TEST_F(Driving, ATrailerFollowsAndStaysBehindWhenDetached) {
+TEST_F(CarBehaviour, ATrailerFollowsAndStaysBehindWhenDetached) {
   const Ref<Korvel_TruckTrailer> trailer = Drive(kLorry).attachedTrailer;
   Hold({Key::W, Key::D});
   RunFor(6);
@@ -163,7 +163,7 @@ TEST_F(Driving, ATrailerFollowsAndStaysBehindWhenDetached) {
   EXPECT_GT(Distance(trailer->GetObject().Position(), car->GetObject().Position()), 50);
 }
 
-TEST_F(Driving, MissingGearsAreRecreated) {
+TEST_F(CarBehaviour, MissingGearsAreRecreated) {
   Drive(kSaloon).gears.clear();
   RunFrames(3);
   EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Gear can not be 0! Recreating gears..."});

@@ -21,39 +21,6 @@ void WriteGarage(PacketWriteRequest& packet, const std::vector<LoginAnswer::Gara
 
 }  // namespace
 
-Tuning TuningFromJson(const Json& json) {
-  Tuning tuning;
-  for (const auto& [type, value] : json.items()) {
-    auto& entry = tuning[std::stoi(type)];
-    if (value.is_string()) {
-      entry = value.get<std::string>();
-    } else {
-      entry = value.get<int>();
-    }
-  }
-  return tuning;
-}
-
-Json ToJson(const Tuning& tuning) {
-  Json json = Json::object();
-  for (const auto& [type, value] : tuning) {
-    json[std::to_string(type)] = std::visit([](const auto& held) { return Json(held); }, value);
-  }
-  return json;
-}
-
-void WriteTuning(PacketWriteRequest& packet, const Tuning& tuning) {
-  WriteCount(packet, tuning.size());
-  for (const auto& [type, value] : tuning) {
-    packet.addInt(type);
-    if (const auto* color = std::get_if<std::string>(&value)) {
-      packet.addString(*color);
-    } else {
-      packet.addInt(std::get<int>(value));
-    }
-  }
-}
-
 void WriteAccessories(PacketWriteRequest& packet, const std::vector<int>& hats, int wornHat) {
   WriteCount(packet, hats.size());
   for (const int hat : hats) packet.addInt(kHatAccessory).addInt(hat);

@@ -3,22 +3,14 @@
 #include <array>
 #include <map>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "protocol/wire/currencies.h"
 #include "protocol/wire/login_result.h"
+#include "server/car_tuning.h"
 #include "server/session.h"
 
 namespace Velmora::Server {
-
-// A car's tuning by the number of each TuningType: a colour string for the colour types, else a level or an id.
-using Tuning = std::map<int, std::variant<int, std::string>>;
-
-// From and to its form in an account, {"0": "1:1:255:0:0", "2": 3}.
-Tuning TuningFromJson(const Json& json);
-Json ToJson(const Tuning& tuning);
-void WriteTuning(PacketWriteRequest& packet, const Tuning& tuning);
 
 // The answer to a login, filled in by the modules. What no module fills goes out as it is here.
 struct LoginAnswer {

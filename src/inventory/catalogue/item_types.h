@@ -55,4 +55,9 @@ constexpr float ItemLifetime(ItemType type) {
   }
 }
 constexpr int ItemCooldown(ItemType type) { return type == ItemType::Jukebox ? 30 : 10; }
+
+// Metres within which a jukebox is heard. While the player is this near one, the client offers no other, and the
+// stand-in refuses one placed this near another.
+inline constexpr float kJukeboxAudibleRadius = 35;
+
 }  // namespace Velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "inventory/catalogue/item_types.h"
 #include "inventory/items/item.h"
 
 namespace Velmora {
@@ -10,7 +11,7 @@ class InventorySlots;
 // A jukebox playing one tune for as long as it stands. While the player is near, no other can be placed.
 class Jukebox : public Item {
  public:
-  static constexpr float kAudibleRadius = 35;  // metres
+  static constexpr float kAudibleRadius = kJukeboxAudibleRadius;  // metres
 
   Jukebox() : Item(ItemType::Jukebox) {}
 

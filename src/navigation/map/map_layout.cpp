@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_vectors.h"
 #include "engine/services/built_in.h"
 #include "engine/ui/kit.h"
 #include "navigation/gps.h"
@@ -29,8 +30,8 @@ constexpr float kGap = 8;
 // The picture and its icon layers, from the bottom: places, other players, the player's own.
 void BuildContent(Map& map, ui::Node window) {
   const auto frame = nlohmann::json::parse(BuiltIn::Read("map/map.json"));
-  const Vec2 least(frame.at("min").at(0), frame.at("min").at(1));
-  const Vec2 most(frame.at("max").at(0), frame.at("max").at(1));
+  const Vec2 least = ReadVec2(frame.at("min"));
+  const Vec2 most = ReadVec2(frame.at("max"));
   // The content's pivot is map (0, 0), wherever that lies in the picture.
   const auto picture = ui::Picture(window, "MapPicture", ui::Sprite::Load("map/map.png"))
                            .At(Anchor::kCenter)
@@ -41,8 +42,7 @@ void BuildContent(Map& map, ui::Node window) {
   map._labelsParent = ui::Stack(picture, "Names").Cover().IgnorePointer().Hidden();
   const auto places = nlohmann::json::parse(BuiltIn::Read("map/places.json"));
   for (const auto& label : places.at("labels")) {
-    const auto& at = label.at("position");
-    const Vec2 position = MapPositionConvector::WorldToMapPosition({at.at(0), at.at(1), at.at(2)});
+    const Vec2 position = MapPositionConvector::WorldToMapPosition(ReadVec3(label.at("position")));
     ui::Text(map._labelsParent, "Name", Term("Map/Place/" + label.at("id").get<std::string>()))
         .At(Anchor::kCenter, position)
         .Tint(ui::Theme::kInk)

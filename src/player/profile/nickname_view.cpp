@@ -13,8 +13,6 @@
 namespace Velmora {
 namespace {
 
-constexpr int kShortestName = 3;  // characters
-constexpr int kLongestName = 16;  // characters
 constexpr Color kBaseColor = ui::Theme::kInk;
 
 }  // namespace
@@ -23,8 +21,10 @@ NicknameView& NicknameView::Build(ui::Node page, PlayerUI& playerUI) {
   const auto card = ui::Card(page, Term("Mobile/Profile/Nickname")).Width(400);
   auto& view = card.Add<NicknameView>();
   view._playerUI = playerUI;
-  view.changeNickInputField = ui::TextField(card, "Name", Term("Mobile/Profile/NewNickname"), kLongestName);
-  view.changeNicknameText = ui::Around(ui::Note(card, "Hint", Term("Mobile/Profile/NicknameHint"))).GetObject();
+  view.changeNickInputField = ui::TextField(card, "Name", Term("Mobile/Profile/NewNickname"), kLongestNickname);
+  view.changeNicknameText =
+      ui::Around(ui::Note(card, "Hint", Term("Mobile/Profile/NicknameHint", kShortestNickname, kLongestNickname)))
+          .GetObject();
   view.containsSpecialCharactersText =
       ui::Around(ui::Note(card, "Warning", Term("Mobile/Profile/SpecialCharacters"), ui::Theme::kNegative, "warning"))
           .GetObject();
@@ -66,7 +66,7 @@ int NicknameView::GetPrice() const { return _playerUI->player->network->startNam
 
 bool NicknameView::MayChange(const std::string& name) const {
   const Player& player = *_playerUI->player;
-  return Text::Length(name) >= kShortestName && name != player.network->startName &&
+  return Text::Length(name) >= kShortestNickname && name != player.network->startName &&
          (player.network->startName_first || player.money >= Price);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/ui/fwd.h"
 #include "protocol/wire/feature_codes.h"
+#include "protocol/wire/game_rules.h"
 #include "uikit/censor.h"
 #include "uikit/popup.h"
 
@@ -34,7 +35,7 @@ class NicknameConfirmationView : public Popup {
 // The nickname card of the profile page: the first change on a device is free, every later one costs `Price`.
 class NicknameView : public Component {
  public:
-  static constexpr int Price = 5000;
+  static constexpr int Price = kNicknameChangePrice;
 
   static NicknameView& Build(ui::Node page, PlayerUI& playerUI);
 

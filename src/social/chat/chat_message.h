@@ -1,12 +1,10 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
-namespace Velmora {
+#include "protocol/wire/feature_codes.h"
 
-// The channels of the chat. The server sends only the first three; the others are lines of the client's own.
-enum class ChatType : int32_t { Near, World, Clan, Vip, Info };
+namespace Velmora {
 
 // One line of the chat as the server or the client made it. Every text is the sender's, and goes to a label only
 // through Literal.

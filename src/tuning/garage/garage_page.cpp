@@ -284,7 +284,7 @@ void GaragePage::Garage_Sell_Car() {
 
 void GaragePage::BuySlot() {
   _slotConfirmation->SetActive(false);
-  _player->network->Send(ServerAction::GarageBuyCar, PacketWriteRequest().addInt(kBuySlotCell));
+  _player->network->Send(ServerAction::GarageBuyCar, PacketWriteRequest().addInt(kNewGarageSlot));
 }
 
 void GaragePage::DestroyCarInGarage() { garage_car.Release(); }

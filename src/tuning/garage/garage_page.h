@@ -4,6 +4,7 @@
 
 #include "engine/ui/fwd.h"
 #include "engine/ui/kit/windows.h"
+#include "protocol/wire/feature_codes.h"
 #include "tuning/garage/display_car.h"
 #include "uikit/popup.h"
 
@@ -20,8 +21,8 @@ struct MyCars;
 // its buttons and asks.
 class GaragePage : public Popup {
  public:
-  // The selected cell is the one that offers a new slot.
-  static constexpr int kBuySlotCell = -999;
+  // The selected cell is the one that offers a new slot; a buy request names it as the slot.
+  static constexpr int kBuySlotCell = kNewGarageSlot;
   static constexpr int kNone = -1;
   // The strip: cells stand this far apart, in canvas units.
   static constexpr float kCellPitch = 160;

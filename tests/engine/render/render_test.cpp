@@ -22,9 +22,9 @@ namespace {
 constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
 
 // A camera at the origin that looks along +z at a black background.
-class Drawing : public SceneTest {
+class Rendering : public SceneTest {
  public:
-  Drawing() { camera.background = Camera::Background::Color; }
+  Rendering() { camera.background = Camera::Background::Color; }
 
   // A square that faces the camera.
   MeshRenderer& Card(Vec3 position, float size, Color color, Shader shader = Shader::Unlit) {
@@ -55,7 +55,7 @@ class Drawing : public SceneTest {
   Camera& camera = Object::Create("Camera").Add<Camera>();
 };
 
-TEST_F(Drawing, ThingsAppearWhereTheCameraSaysAndNearerOnesCover) {
+TEST_F(Rendering, ThingsAppearWhereTheCameraSaysAndNearerOnesCover) {
   Card({2, 1, 6}, 3, kGreen);
   Card({2, 1, 5}, 1, kRed);
   Card({-2, 0, 5}, 1, kRed).GetObject().SetEuler({0, 180, 0});
@@ -71,7 +71,7 @@ TEST_F(Drawing, ThingsAppearWhereTheCameraSaysAndNearerOnesCover) {
   EXPECT_EQ(At({-2, -2, 5}), kBlue) << "mirrored";
 }
 
-TEST_F(Drawing, WhatCannotBeSeenCostsNoDrawCall) {
+TEST_F(Rendering, WhatCannotBeSeenCostsNoDrawCall) {
   Card({0, 0, -5}, 1, kRed);
   Card({50, 0, 5}, 1, kRed);
   Card({0, 0, 250}, 1, kRed);
@@ -86,7 +86,7 @@ TEST_F(Drawing, WhatCannotBeSeenCostsNoDrawCall) {
   EXPECT_EQ(Render::Stats().triangles, 2);
 }
 
-TEST_F(Drawing, OverridesAndCopiesLeaveASharedMaterialAlone) {
+TEST_F(Rendering, OverridesAndCopiesLeaveASharedMaterialAlone) {
   const auto shared = Card({-2, 0, 5}, 1, kRed).materials[0];
   MeshRenderer& overridden = Card({0, 0, 5}, 1, kRed);
   overridden.materials = {shared};
@@ -98,7 +98,7 @@ TEST_F(Drawing, OverridesAndCopiesLeaveASharedMaterialAlone) {
   EXPECT_EQ(At({2, 0, 5}), kBlue);
 }
 
-TEST_F(Drawing, ATargetShowsUprightInAnOverlayAtEveryQuality) {
+TEST_F(Rendering, ATargetShowsUprightInAnOverlayAtEveryQuality) {
   Camera& preview = Object::Create("Preview").Add<Camera>();
   preview.GetObject().SetPosition({100, 0, 0});
   preview.background = Camera::Background::Color;
@@ -122,7 +122,7 @@ TEST_F(Drawing, ATargetShowsUprightInAnOverlayAtEveryQuality) {
   EXPECT_EQ(Render::Capture(3).width, 480);
 }
 
-TEST_F(Drawing, AnAtlasShowsItsLatestUpdate) {
+TEST_F(Rendering, AnAtlasShowsItsLatestUpdate) {
   const auto atlas = Texture::CreateCoverage(3, 3);
   const Color32 green = Color32::From(kGreen);
   const Vec2 middle(0.5f);
@@ -139,7 +139,7 @@ TEST_F(Drawing, AnAtlasShowsItsLatestUpdate) {
   EXPECT_THROW(atlas->Update(2, 2, 2, 1, std::vector<uint8_t>(2)), std::out_of_range);
 }
 
-TEST_F(Drawing, ABuiltInPictureIsSharedWhileUsedAndLetsGoOfItsPixelsOnceDrawn) {
+TEST_F(Rendering, ABuiltInPictureIsSharedWhileUsedAndLetsGoOfItsPixelsOnceDrawn) {
   std::shared_ptr<Texture> picture = Texture::BuiltIn("pictures/metal.svg");
   EXPECT_EQ(Texture::BuiltIn("pictures/metal.svg"), picture);
   const std::weak_ptr<Texture> unused = Texture::BuiltIn("pictures/money.svg");
@@ -162,7 +162,7 @@ TEST_F(Drawing, ABuiltInPictureIsSharedWhileUsedAndLetsGoOfItsPixelsOnceDrawn) {
   EXPECT_PRED1(isFace, At({1, 0, 5}));
 }
 
-TEST_F(Drawing, ShadowsFallAwayFromTheSun) {
+TEST_F(Rendering, ShadowsFallAwayFromTheSun) {
   camera.background = Camera::Background::Sky;
   Sun({45, 90, 0});
   Floor({0, -2, 8}, 30);
@@ -176,7 +176,7 @@ TEST_F(Drawing, ShadowsFallAwayFromTheSun) {
   EXPECT_LT(At(open).r, At({-3, -2, 7}).r - 0.1f);
 }
 
-TEST_F(Drawing, WindowsAndLampsLightUpAtNight) {
+TEST_F(Rendering, WindowsAndLampsLightUpAtNight) {
   MeshData pane = Mesh::Quad()->Data();
   pane.colors.assign(4, {40, 50, 70, 0});
   Card({0, 1, 5}, 1, kWhite, Shader::Lit).mesh = Mesh::Create(pane);
@@ -192,14 +192,14 @@ TEST_F(Drawing, WindowsAndLampsLightUpAtNight) {
   EXPECT_GT(At({0, -2, 6}).r, At({3, -2, 6}).r + 0.1f);
 }
 
-TEST_F(Drawing, HazeMeetsTheSkyAtTheFarPlane) {
+TEST_F(Rendering, HazeMeetsTheSkyAtTheFarPlane) {
   camera.background = Camera::Background::Sky;
   const Color sky = At({0, 10, 199});
   Card({0, 0, 199}, 40, kRed);
   EXPECT_LT(Distance(At({0, 10, 199}).Rgb(), sky.Rgb()), 0.03f);
 }
 
-TEST_F(Drawing, TheBackdropShowsBeyondTheFarPlaneAndBehindEverything) {
+TEST_F(Rendering, TheBackdropShowsBeyondTheFarPlaneAndBehindEverything) {
   camera.background = Camera::Background::Sky;
   const Color sky = At({0, -20, 1000});
   Floor({0, -20, 0}, 4000, kBlack).materials[0]->shader = Shader::Backdrop;
@@ -208,7 +208,7 @@ TEST_F(Drawing, TheBackdropShowsBeyondTheFarPlaneAndBehindEverything) {
   EXPECT_GT(At({0, -30, 170}).r, At({0, -30, 170}).b);
 }
 
-TEST_F(Drawing, EveryWaterTintsWhatLiesUnderIt) {
+TEST_F(Rendering, EveryWaterTintsWhatLiesUnderIt) {
   camera.background = Camera::Background::Sky;
   camera.depthTexture = true;
   Floor({0, -9, 20}, 30, kRed);
@@ -222,7 +222,7 @@ TEST_F(Drawing, EveryWaterTintsWhatLiesUnderIt) {
   }
 }
 
-TEST_F(Drawing, PaintAndGlassKeepTheirColours) {
+TEST_F(Rendering, PaintAndGlassKeepTheirColours) {
   Card({0, 0, 9}, 20, kGreen);
   Card({-1, 0, 5}, 1, kRed, Shader::Paint)
       .materials[0]
@@ -232,7 +232,7 @@ TEST_F(Drawing, PaintAndGlassKeepTheirColours) {
   EXPECT_NEAR(At({1, 0, 5}).g, 0.5f, 0.1f);
 }
 
-TEST_F(Drawing, ASkinFollowsItsBone) {
+TEST_F(Rendering, ASkinFollowsItsBone) {
   MeshData data = Mesh::Quad()->Data();
   data.joints.assign(4, {1, 0, 0, 0});
   data.weights.assign(4, {1, 0, 0, 0});
@@ -248,7 +248,7 @@ TEST_F(Drawing, ASkinFollowsItsBone) {
   EXPECT_EQ(At({0, 0, 5}), kBlack);
 }
 
-TEST_F(Drawing, LinesSkipRepeatedPoints) {
+TEST_F(Rendering, LinesSkipRepeatedPoints) {
   auto& line = Object::Create("Line").Add<LineRenderer>();
   line.materials = {Material::CreateDecal(kGreen)};
   line.points = {{-2, 0, 5}, {0, 0, 5}, {0, 2, 5}, {0, 2, 5}};
@@ -258,7 +258,7 @@ TEST_F(Drawing, LinesSkipRepeatedPoints) {
   EXPECT_EQ(At({-1, 1, 5}), kBlack);
 }
 
-TEST_F(Drawing, ParticlesFollowTheOriginAndDieOut) {
+TEST_F(Rendering, ParticlesFollowTheOriginAndDieOut) {
   auto& effect = Object::Create("Sparks").Add<ParticleEffect>(ParticleSettings{
       .rate = 50, .duration = 0.5f, .speed = {0, 0}, .size = {1, 1}, .startColor = kRed, .glowing = true});
   effect.GetObject().SetPosition({0, 0, 5});
@@ -273,7 +273,7 @@ TEST_F(Drawing, ParticlesFollowTheOriginAndDieOut) {
   EXPECT_FALSE(effect.IsPlaying());
 }
 
-TEST_F(Drawing, TerrainCoarsensWithoutRisingOverAValley) {
+TEST_F(Rendering, TerrainCoarsensWithoutRisingOverAValley) {
   constexpr int kSide = 17;
   const auto height = [](float x) { return x == 24 ? -0.3f : 0.0f; };
   MeshData grid;

@@ -14,7 +14,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-double ResidentMib() {
+[[maybe_unused]] double ResidentMib() {  // unused where the test is skipped
   long pages = 0, resident = 0;
   if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
     if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;

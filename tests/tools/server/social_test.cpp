@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "protocol/wire/feature_codes.h"
+#include "protocol/wire/game_rules.h"
 #include "server/modules/balances.h"
 #include "server/modules/profile.h"
 #include "support/scene_test.h"
@@ -17,8 +19,8 @@ class SocialTest : public SceneTest {
   GameServer server{{}};
 };
 
-void Say(ScriptedPlayer& player, const std::string& text, int channel) {
-  player.Send(ServerAction::SendChatMessage, PacketWriteRequest().addString(text).addInt(channel));
+void Say(ScriptedPlayer& player, const std::string& text, ChatType channel) {
+  player.Send(ServerAction::SendChatMessage, PacketWriteRequest().addString(text).addInt(static_cast<int>(channel)));
 }
 
 int Lines(const ScriptedPlayer& player) { return player.Received().Count(ServerEvent::getChatMessage); }
@@ -32,14 +34,14 @@ TEST_F(SocialTest, NearReachesThoseInSightWorldEveryoneAndClanItsMembers) {
     player->GetSession().avatar.clan = "Owls";
     player->GetSession().avatar.clanTag = "OWL";
   }
-  Say(ann, "near", 0);
+  Say(ann, "near", ChatType::Near);
   EXPECT_EQ(std::tuple(Lines(ann), Lines(near), Lines(far)), std::tuple(1, 1, 0));
-  Say(ann, "world", 1);
+  Say(ann, "world", ChatType::World);
   EXPECT_EQ(std::tuple(Lines(ann), Lines(near), Lines(far)), std::tuple(2, 2, 1));
-  Say(ann, "clan", 2);
-  Say(near, "clan without one", 2);
-  Say(ann, "   ", 1);
-  Say(ann, "vip", 3);
+  Say(ann, "clan", ChatType::Clan);
+  Say(near, "clan without one", ChatType::Clan);
+  Say(ann, "   ", ChatType::World);
+  Say(ann, "vip", ChatType::Vip);
   EXPECT_EQ(std::tuple(Lines(ann), Lines(near), Lines(far)), std::tuple(3, 2, 2));
 
   PacketReadRequest line = far.Received().Last(ServerEvent::getChatMessage);
@@ -56,7 +58,7 @@ TEST_F(SocialTest, NearReachesThoseInSightWorldEveryoneAndClanItsMembers) {
 TEST_F(SocialTest, ABannedOrSilencedWriterIsToldWhy) {
   ScriptedPlayer ann(server, "a");
   ann.GetSession().Account()["chatBanUntil"] = GameServer::UtcMilliseconds() + 61 * 60'000 - 1;
-  Say(ann, "hello", 0);
+  Say(ann, "hello", ChatType::Near);
   PacketReadRequest refusal = ann.Received().Last(ServerEvent::failChatWrite);
   EXPECT_EQ(refusal.getInt(), 2);
   EXPECT_EQ(refusal.getInt(), 61);
@@ -64,7 +66,7 @@ TEST_F(SocialTest, ABannedOrSilencedWriterIsToldWhy) {
   EXPECT_EQ(ann.Received().Last(ServerEvent::getChatBanInfo).getInt(), 61);
 
   ann.GetSession().Account()["chatOff"] = true;
-  Say(ann, "hello", 0);
+  Say(ann, "hello", ChatType::Near);
   EXPECT_EQ(ann.Received().Last(ServerEvent::failChatWrite).getInt(), 1);
   EXPECT_EQ(Lines(ann), 0);
 }
@@ -83,8 +85,14 @@ TEST_F(SocialTest, TheFirstRenameIsFreeAndBadOrTakenNamesAreRefused) {
   bob.GetSession().Account()["name"] = bob.GetSession().avatar.name = "Bobby";
   Balances::Give(ann.GetSession(), PriceType::Moneys, -Balances::Amount(ann.GetSession(), PriceType::Moneys) + 7000);
   const std::pair<std::string, std::pair<int, int>> cases[] = {
-      {"Al", {2, 7000}},        {"Seventeen_letters", {2, 7000}}, {"bobby", {1, 7000}}, {"Mr Shithead", {2, 7000}},
-      {"Tab\tName", {2, 7000}}, {" Annie ", {0, 7000}},           {"Annie", {2, 7000}}, {"Anna", {0, 2000}},
+      {std::string(kShortestNickname - 1, 'A'), {2, 7000}},
+      {std::string(kLongestNickname + 1, 'x'), {2, 7000}},
+      {"bobby", {1, 7000}},
+      {"Mr Shithead", {2, 7000}},
+      {"Tab\tName", {2, 7000}},
+      {" Annie ", {0, 7000}},
+      {"Annie", {2, 7000}},
+      {"Anna", {0, 2000}},
       {"Anya", {2, 2000}},
   };
   for (const auto& [name, result] : cases) EXPECT_EQ(Rename(ann, name), result) << name;

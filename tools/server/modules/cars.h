@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "server/car_tuning.h"
 #include "server/login_answer.h"
 #include "server/module.h"
 

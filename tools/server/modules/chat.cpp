@@ -9,8 +9,6 @@
 namespace Velmora::Server {
 namespace {
 
-enum class Channel { Near, World, Clan };
-
 constexpr int64_t kMillisecondsPerMinute = 60'000;
 
 // The number that tells the client a clan tag follows; the clans themselves live elsewhere.
@@ -37,7 +35,7 @@ int Chat::BanMinutesLeft(const Session& session) {
 
 void Chat::Write(Session& session, PacketReadRequest& request) {
   std::string text(Text::Trim(request.getString()));
-  const auto channel = static_cast<Channel>(request.getInt());
+  const auto channel = static_cast<ChatType>(request.getInt());
   if (text.empty() || session.IsBot()) return;
   if (session.Account().at("chatOff").get<bool>()) {
     return session.Send(ServerEvent::failChatWrite,
@@ -56,11 +54,11 @@ void Chat::Write(Session& session, PacketReadRequest& request) {
   if (ClanMark(avatar) != kNone) message.addString(avatar.clanTag);
 
   switch (channel) {
-    case Channel::Near: server.SendNear(avatar.position, ServerEvent::getChatMessage, message); break;
-    case Channel::World:
+    case ChatType::Near: server.SendNear(avatar.position, ServerEvent::getChatMessage, message); break;
+    case ChatType::World:
       server.ForEachListener([&](Session& listener) { listener.Send(ServerEvent::getChatMessage, message); });
       break;
-    case Channel::Clan:
+    case ChatType::Clan:
       if (avatar.clan.empty()) return;
       server.ForEachListener([&](Session& listener) {
         if (listener.avatar.clan == avatar.clan) listener.Send(ServerEvent::getChatMessage, message);

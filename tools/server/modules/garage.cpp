@@ -6,6 +6,8 @@
 
 #include "engine/core/log.h"
 #include "engine/services/built_in.h"
+#include "protocol/wire/feature_codes.h"
+#include "server/car_tuning.h"
 #include "server/login_answer.h"
 #include "server/modules/balances.h"
 #include "server/modules/cars.h"
@@ -66,7 +68,7 @@ void Garage::SendGarage(Session& session) {
 
 void Garage::Buy(Session& session, PacketReadRequest& request) {
   const int slot = request.getInt();
-  if (slot == kNewSlot) {
+  if (slot == kNewGarageSlot) {
     BuySlot(session);
   } else {
     const int carId = request.getInt();

@@ -10,9 +10,6 @@ class Garage : public Module {
  public:
   explicit Garage(GameServer& server);
 
-  // The slot that a buy request names in place of a car's: a new, empty slot.
-  static constexpr int kNewSlot = -999;
-
   // The garage message, with absolute balances.
   static void SendGarage(Session& session);
 

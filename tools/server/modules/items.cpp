@@ -8,10 +8,9 @@
 namespace Velmora::Server {
 namespace {
 
-constexpr int kStartCount = 5;         // of each kind, for a new account
-constexpr float kTouchRange = 15;      // metres from a snowman or pumpkin within which a player may burst it
-constexpr float kPlacingRange = 10;    // metres from the player within which an item may be put
-constexpr float kJukeboxSpacing = 35;  // metres between jukeboxes
+constexpr int kStartCount = 5;       // of each kind, for a new account
+constexpr float kTouchRange = 15;    // metres from a snowman or pumpkin within which a player may burst it
+constexpr float kPlacingRange = 10;  // metres from the player within which an item may be put
 
 std::string Key(ItemType type) { return std::to_string(static_cast<int>(type)); }
 
@@ -56,7 +55,7 @@ void Items::Use(Session& session, ItemType type, Vec3 position, float yaw) {
   double& cooldown = _cooldowns[session.id][type];
   if (cooldown > now) return;
   if (type == ItemType::Jukebox && std::ranges::any_of(_placed, [&](const Placed& other) {
-        return other.type == ItemType::Jukebox && Distance(other.position, position) < kJukeboxSpacing;
+        return other.type == ItemType::Jukebox && Distance(other.position, position) < kJukeboxAudibleRadius;
       })) {
     return;
   }

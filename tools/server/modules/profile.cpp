@@ -10,13 +10,12 @@
 #include "engine/core/text.h"
 #include "engine/services/built_in.h"
 #include "protocol/wire/feature_codes.h"
+#include "protocol/wire/game_rules.h"
 #include "server/login_answer.h"
 #include "server/modules/balances.h"
 
 namespace Velmora::Server {
 namespace {
-
-constexpr int kShortestName = 3, kLongestName = 16;  // characters
 
 // The stems of the forbidden words, in lower case.
 const std::vector<std::string>& ForbiddenWords() {
@@ -132,7 +131,7 @@ void Profile::ChangeAccessory(Session& session, PacketReadRequest& request) {
   server.SendToOnlookers(session, ServerEvent::GetRemotePlayerHat, PacketWriteRequest().addInt(session.id).addInt(hat));
 }
 
-// The first rename of an account is free, each later one costs kRenamePrice. The answer always comes.
+// The first rename of an account is free, each later one costs kNicknameChangePrice. The answer always comes.
 void Profile::ChangeNickname(Session& session, PacketReadRequest& request) {
   const std::string name(Text::Trim(request.getString()));
   request.getBool();  // the client's belief that it is free, which the account decides
@@ -140,12 +139,12 @@ void Profile::ChangeNickname(Session& session, PacketReadRequest& request) {
   const bool isFree = !account.at("renamed").get<bool>();
   const int length = Text::Length(name);
   ChangeNicknameResult result = ChangeNicknameResult::Success;
-  if (length < kShortestName || length > kLongestName || !IsPrintable(name) || !IsDecent(name) ||
+  if (length < kShortestNickname || length > kLongestNickname || !IsPrintable(name) || !IsDecent(name) ||
       name == account.at("name").get<std::string>()) {
     result = ChangeNicknameResult::Invalid;
   } else if (IsTaken(name, session)) {
     result = ChangeNicknameResult::AlreadyIsTaken;
-  } else if (!isFree && !Balances::Spend(session, PriceType::Moneys, kRenamePrice)) {
+  } else if (!isFree && !Balances::Spend(session, PriceType::Moneys, kNicknameChangePrice)) {
     result = ChangeNicknameResult::Invalid;
   }
   if (result == ChangeNicknameResult::Success) {

@@ -11,8 +11,6 @@ namespace Velmora::Server {
 // (a new account has every one) and "hat".
 class Profile : public Module {
  public:
-  static constexpr int kRenamePrice = 5000;
-
   // The skins of the content's table that anyone may wear, without the unique looks and the administrators'.
   static const std::vector<int>& OrdinarySkins();
 

@@ -5,18 +5,18 @@
 #include <nlohmann/json.hpp>
 
 #include "protocol/wire/feature_codes.h"
+#include "protocol/wire/game_rules.h"
 
 namespace Velmora::Server {
 namespace {
 
 constexpr size_t kPlaces = 10;
-constexpr double kExpPerLevel = 256;
 
-// Each level takes its number times kExpPerLevel to pass.
+// Each level takes its number times kExperiencePerLevel to pass.
 int TotalExp(const Json& account) {
   const double level = account.value("level", 1);
   return static_cast<int>(
-      std::clamp<double>(kExpPerLevel * level * (level - 1) / 2 + account.value("exp", 0), 0, INT_MAX));
+      std::clamp<double>(kExperiencePerLevel * level * (level - 1) / 2 + account.value("exp", 0), 0, INT_MAX));
 }
 
 }  // namespace

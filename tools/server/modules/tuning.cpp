@@ -6,7 +6,7 @@
 
 #include "engine/core/log.h"
 #include "protocol/wire/tuning_type.h"
-#include "server/login_answer.h"
+#include "server/car_tuning.h"
 #include "server/modules/balances.h"
 #include "server/modules/cars.h"
 #include "vehicles/catalogue/car_data.h"
