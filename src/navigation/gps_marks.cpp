@@ -1,10 +1,8 @@
 #include "navigation/gps_marks.h"
 
 #include <array>
-#include <nlohmann/json.hpp>
 
-#include "engine/core/json_vectors.h"
-#include "engine/services/built_in.h"
+#include "navigation/map/map_catalogue.h"
 
 namespace Velmora {
 namespace {
@@ -57,17 +55,13 @@ Vec3 GpsMarkManyPoints::GetPosition(Vec3 player) const {
   return nearest;
 }
 
-GpsData GpsData::LoadBuiltIn() {
+GpsData GpsData::From(const MapCatalogue& catalogue) {
   GpsData data;
-  const auto places = nlohmann::json::parse(BuiltIn::Read("map/places.json"));
-  for (const auto& mark : places.at("marks")) {
-    const GpsMarkType type = GpsMarkTypeNamed(mark.at("type").get<std::string>());
-    std::vector<Vec3> positions;
-    for (const auto& point : mark.at("positions")) positions.push_back(ReadVec3(point));
-    if (positions.size() == 1) {
-      data._marks.push_back(std::make_shared<GpsMarkOnePoint>(type, positions.front()));
+  for (const MapCatalogue::Mark& mark : catalogue.marks) {
+    if (mark.positions.size() == 1) {
+      data._marks.push_back(std::make_shared<GpsMarkOnePoint>(mark.type, mark.positions.front()));
     } else {
-      data._marks.push_back(std::make_shared<GpsMarkManyPoints>(type, std::move(positions)));
+      data._marks.push_back(std::make_shared<GpsMarkManyPoints>(mark.type, mark.positions));
     }
   }
   return data;

@@ -8,6 +8,8 @@
 
 namespace Velmora {
 
+struct MapCatalogue;
+
 // The kinds of named places that a GPS mark leads to.
 enum class GpsMarkType {
   None = 0,
@@ -72,7 +74,7 @@ class GpsMarkManyPoints : public GpsMarkBase {
 // The marks of the island, as baked from the world plan.
 class GpsData {
  public:
-  static GpsData LoadBuiltIn();
+  static GpsData From(const MapCatalogue& catalogue);
 
   // That of the first mark of the kind; zero when there is none.
   Vec3 GetPosition(GpsMarkType gpsMarkType, Vec3 player) const;

@@ -9,6 +9,7 @@
 #include "navigation/gps.h"
 #include "navigation/gps_points_game.h"
 #include "navigation/gps_widget.h"
+#include "navigation/map/map_catalogue.h"
 #include "navigation/map/map_layout.h"
 #include "navigation/player_gps.h"
 #include "navigation/strelka.h"
@@ -109,10 +110,11 @@ void BuildNavigation(Player& player) {
   BuildGuideArrow(player, root);
   auto& gps = root.Add<Gps>();
   gps.player = player;
-  gps._gpsData = GpsData::LoadBuiltIn();
+  const auto catalogue = std::make_shared<const MapCatalogue>(MapCatalogue::LoadBuiltIn());
+  gps._gpsData = GpsData::From(*catalogue);
 
   GpsWidget::Build(player, route);
-  BuildMap(player);
+  BuildMap(player, catalogue);
 }
 
 }  // namespace Velmora

@@ -1,10 +1,18 @@
 // The graphics presets, and materials that arrive by address.
 
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <vector>
+
+#include "characters/remote/enemies.h"
+#include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render.h"
 #include "player/on_foot/character_camera.h"
 #include "player/player.h"
+#include "server/modules/presence.h"
 #include "startup/graphics/load_materials_from_bundle.h"
 #include "startup/scenery/day_night_cycle.h"
 #include "startup/settings/game_settings.h"
@@ -93,34 +101,64 @@ TEST(Graphics, AStreetViewKeepsToItsBudget) {
 
 class ShadersOfTheStreet : public testing::TestWithParam<std::tuple<GraphicType, DayNightCycleMode>> {};
 
+// A journey in a small window, so that every frame is drawn as in the game, the loading frames among them; the variants
+// do not depend on the window's size.
+Journey InAWindow(GraphicType preset, DayNightCycleMode time, bool isAuto = false) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  return Journey({.size = {640, 360}, .windowed = true, .prepare = [preset, time, isAuto] {
+                    GameSettings::Instance().SetAutoGraphic(isAuto);
+                    GameSettings::Instance().SetGraphic(preset);
+                    GameSettings::Instance().SetDayNightMode(time);
+                  }});
+}
+
+void LookRound(Journey& game) {
+  CharacterCamera& camera = *game.GetPlayer().characterCamera;
+  for (const float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
+    camera.mouseX = yaw;
+    game.RunFor(0.5);
+  }
+}
+
+// The time of each frame from now on, on the machine's clock, in milliseconds.
+class FrameTimes {
+ public:
+  explicit FrameTimes(Journey& game) {
+    game.EveryFrame([this] {
+      const auto now = std::chrono::steady_clock::now();
+      if (_last) _times.push_back(std::chrono::duration<double, std::milli>(now - *_last).count());
+      _last = now;
+    });
+  }
+
+  // The longest of the first frames since the last call, and of those after them.
+  std::pair<double, double> Take(size_t first) {
+    const auto longest = [](auto from, auto to) { return from == to ? 0.0 : *std::max_element(from, to); };
+    const auto split = _times.begin() + static_cast<std::ptrdiff_t>(std::min(first, _times.size()));
+    const std::pair result(longest(_times.begin(), split), longest(split, _times.end()));
+    _times.clear();
+    return result;
+  }
+
+ private:
+  std::optional<std::chrono::steady_clock::time_point> _last;
+  std::vector<double> _times;
+};
+
 // While the loading screen is up, every shader variant that the street needs is built, so that looking round it, then
 // as the hour turns from day to night or from night to day, builds none.
 TEST_P(ShadersOfTheStreet, AreAllBuiltWhileLoading) {
   const auto [preset, time] = GetParam();
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  // Windowed, so that every frame is drawn as in the game, the loading frames among them.
-  // A small window: the variants do not depend on its size.
-  Journey game({.size = {640, 360}, .windowed = true, .prepare = [preset, time] {
-                  GameSettings::Instance().SetAutoGraphic(false);
-                  GameSettings::Instance().SetGraphic(preset);
-                  GameSettings::Instance().SetDayNightMode(time);
-                }});
-  const int loaded = Render::ShaderCount();
-  EXPECT_GT(loaded, 0);
-  CharacterCamera& camera = *game.GetPlayer().characterCamera;
-  const auto lookRound = [&] {
-    for (const float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
-      camera.mouseX = yaw;
-      game.RunFor(0.5);
-    }
-  };
-  lookRound();
-  EXPECT_EQ(Render::ShaderCount(), loaded) << "looking round";
+  Journey game = InAWindow(preset, time);
+  EXPECT_GT(Render::ShaderCount(), 0);
+  const int inPlay = Render::ShadersBuiltInPlay();
+  LookRound(game);
+  EXPECT_EQ(Render::ShadersBuiltInPlay(), inPlay) << "looking round";
   game.GetPlayer()._dayNightCycle->SetMode(time == DayNightCycleMode::Day ? DayNightCycleMode::Night
                                                                           : DayNightCycleMode::Day);
   game.RunFor(1);
-  lookRound();
-  EXPECT_EQ(Render::ShaderCount(), loaded) << "after the hour turned";
+  LookRound(game);
+  EXPECT_EQ(Render::ShadersBuiltInPlay(), inPlay) << "after the hour turned";
 }
 
 INSTANTIATE_TEST_SUITE_P(EachPresetByDayAndNight, ShadersOfTheStreet,
@@ -131,6 +169,59 @@ INSTANTIATE_TEST_SUITE_P(EachPresetByDayAndNight, ShadersOfTheStreet,
                            return fmt::format("Preset{}{}", static_cast<int>(std::get<0>(info.param)),
                                               std::get<1>(info.param) == DayNightCycleMode::Day ? "Day" : "Night");
                          });
+
+// A car that comes by after loading, when none stood near, has its glossy paint and glass ready.
+TEST(ShadersOfTheStreet, OfACarThatComesLaterWereBuiltWhileLoading) {
+  Journey game = InAWindow(GraphicType::Normal, DayNightCycleMode::Day);
+  const int inPlay = Render::ShadersBuiltInPlay();
+  ScriptedPlayer other = game.Join("Greta", R"({"garage": [{"model": 1}]})");
+  const Vec3 parked = Server::Presence::kStartPosition + Vec3(-3, 0, 7);
+  other.SpawnCar(0, parked, {0, 90, 0});
+  other.EnterOwnCar();
+  game.EveryFrame([&] { other.ReportCar(parked, {0, 90, 0}); });
+  game.WaitUntil("the car", [&] {
+    return std::ranges::any_of(game.GetPlayer().enemies->cars,
+                               [](const auto& entry) { return entry.second.isInit && entry.second.isInitPosition; });
+  });
+  game.RunFor(2);
+  LookRound(game);
+  EXPECT_EQ(Render::ShadersBuiltInPlay(), inPlay);
+}
+
+// A preset chosen in the settings has its variants built in the one frame after the choice, and none in play after it.
+TEST(ShadersOfAPreset, ChosenLaterAreBuiltInTheFrameAfterTheChoice) {
+  Journey game = InAWindow(GraphicType::Low, DayNightCycleMode::Night);
+  const int inPlay = Render::ShadersBuiltInPlay();
+  FrameTimes frames(game);
+  for (const GraphicType preset : {GraphicType::Normal, GraphicType::Maximum, GraphicType::Worst, GraphicType::Good}) {
+    const int before = Render::ShaderCount();
+    frames.Take(0);
+    GameSettings::Instance().SetGraphic(preset);
+    LookRound(game);
+    game.GetPlayer()._dayNightCycle->SetMode(DayNightCycleMode::Day);
+    game.RunFor(1);
+    LookRound(game);
+    game.GetPlayer()._dayNightCycle->SetMode(DayNightCycleMode::Night);
+    game.RunFor(1);
+    const auto [first, later] = frames.Take(2);
+    Log::Info(
+        "Preset {}: {} more shader variants; the longest frame {:.0f} ms in the first two after the choice and "
+        "{:.0f} ms in the 6 s after them",
+        static_cast<int>(preset), Render::ShaderCount() - before, first, later);
+    EXPECT_EQ(Render::ShadersBuiltInPlay(), inPlay) << "on preset " << static_cast<int>(preset);
+  }
+}
+
+// The automatic preset, which steps up while the frames keep their beat, does the same at each step.
+TEST(ShadersOfAPreset, ChosenByTheAutomaticPresetAreBuiltInTheFrameAfterEachStep) {
+  Journey game = InAWindow(GraphicType::Bad, DayNightCycleMode::Day, true);
+  const int inPlay = Render::ShadersBuiltInPlay();
+  GameSettings& settings = GameSettings::Instance();
+  game.WaitUntil(
+      "the automatic preset to reach Normal", [&] { return settings.GetGraphicType() == GraphicType::Normal; }, 60);
+  LookRound(game);
+  EXPECT_EQ(Render::ShadersBuiltInPlay(), inPlay);
+}
 
 }  // namespace
 }  // namespace Velmora

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "player/layers.h"
 #include "player/player.h"
 #include "player/player_ui.h"
@@ -11,6 +12,7 @@
 #include "tuning/showroom/stand.h"
 #include "vehicles/car_controller.h"
 #include "vehicles/car_player.h"
+#include "vehicles/driving/korvel_vehicle_controller.h"
 
 namespace Velmora {
 namespace {
@@ -105,6 +107,24 @@ TEST(Showroom, ANewRecordChangesTheCarOnDisplay) {
 
   game.Push(ServerEvent::GetCarShowroomEvent, PacketWriteRequest().addInt(12).addBool(false));
   game.ExpectError("The showroom has no stand 12");
+}
+
+// The cars on display rest on their wheels; while the player is away they are held still, and they are simulated again
+// as the player comes near, where they stand as they stood.
+TEST(Showroom, ACarOnDisplayIsHeldStillWhileThePlayerIsAway) {
+  Journey game;
+  game.WaitUntil("the cars on display", [] { return Stand::Find(1) && Stand::Find(1)->DisplayedCar(); });
+  game.RunFor(3);
+  const CarPlayer& car = *Stand::Find(1)->DisplayedCar();
+  const RigidBody& body = *car.CarControllerKorvel->rigid;
+  ASSERT_GT(Length(Horizontal(car.GetObject().Position() - game.GetPlayer().GetTransformPlayer()->Position())), 100);
+  EXPECT_TRUE(body.IsKinematic());
+  const Vec3 rest = game.GetPlayer().ToWorld(car.GetObject().Position());
+
+  game.JumpTo(kBeforeStand1 + Vec3(-4, 0, 0));
+  game.RunFor(2);
+  EXPECT_FALSE(body.IsKinematic());
+  EXPECT_LT(Distance(game.GetPlayer().ToWorld(car.GetObject().Position()), rest), 0.01f) << "it stands where it stood";
 }
 
 }  // namespace

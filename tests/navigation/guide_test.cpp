@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "navigation/gps_marks.h"
+#include "navigation/map/map_catalogue.h"
 #include "navigation/strelka.h"
 
 namespace Velmora {
@@ -39,7 +40,7 @@ TEST(GpsMarks, AManyPointsMarkChoosesTheNearestAndTheEarliestOfEquals) {
 }
 
 TEST(GpsMarks, TheBakedMarksLeadToTheirPlaces) {
-  const GpsData data = GpsData::LoadBuiltIn();
+  const GpsData data = GpsData::From(MapCatalogue::LoadBuiltIn());
   for (const GpsMarkType type :
        {GpsMarkType::Mall, GpsMarkType::TuningGarage, GpsMarkType::Pier, GpsMarkType::Apartments}) {
     EXPECT_NE(data.GetPosition(type, {}), Vec3(0)) << static_cast<int>(type);

@@ -334,11 +334,13 @@ Figures Start() {
   std::optional<FrameRecorder> recorder;
   std::vector<double> milestones;
   std::optional<double> loaded;
+  std::string sceneBuilt = "no game scene built";
   Journey game({.realSockets = true, .prepare = [&] {
                   recorder.emplace();
                   recorder->SetOn(true);
                   Log::OnEntry().Subscribe(&*recorder, [&](const LogEntry& entry) {
                     if (entry.message.find("step_name : ") != std::string::npos) milestones.push_back(since());
+                    if (entry.message.starts_with("Built the scene Game Scene ")) sceneBuilt = entry.message;
                   });
                   Loop::On(Phase::Present).Subscribe(&*recorder, [&] {
                     if (!loaded && IsLoaded()) loaded = since();
@@ -346,8 +348,8 @@ Figures Start() {
                 }});
   Figures figures = Summarise("start", *recorder);
   figures.note =
-      fmt::format("{:.2f} s from launch to OnPlayerLoad, on real sockets and the real clock; its steps at {:.2f} s",
-                  loaded.value_or(since()), fmt::join(milestones, ", "));
+      fmt::format("{:.2f} s from launch to OnPlayerLoad, on real sockets and the real clock; its steps at {:.2f} s; {}",
+                  loaded.value_or(since()), fmt::join(milestones, ", "), sceneBuilt);
   return figures;
 }
 

@@ -48,8 +48,13 @@ void DrawInWorld(const DrawList& list, const Mat4& localToWorld, int layer, bool
 // and by night at the current quality, so that the driver builds those programs now and no frame in play waits for
 // one. Meant for a loading step: it takes about as long as a few frames.
 void Prepare();
+// Prepare before the next frame is drawn, when all that follows from a change of quality has changed with it: the
+// stall then falls in that frame, under the change that the user made, and not in the frames of play after it.
+void PrepareNextFrame();
 // The shader variants built since the graphics context was made; 0 when headless.
 int ShaderCount();
+// Of those, the ones that a frame built as it was drawn, not Prepare: each is a stall in play after loading.
+int ShadersBuiltInPlay();
 
 // Draws the frame again at a multiple of the screen's size, or the largest that the driver allows. Black when headless.
 ImageData Capture(int factor = 1);

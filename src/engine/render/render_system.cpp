@@ -21,6 +21,7 @@ struct RenderState {
   Environment environment;
   std::unique_ptr<Window> window;
   std::unique_ptr<Compositor> compositor;
+  bool prepareNextFrame = false;
 
   // The window, if the user can see it.
   Window* Shown() const { return options.display == Display::Window ? window.get() : nullptr; }
@@ -48,7 +49,9 @@ RenderSystem::RenderSystem(const RenderOptions& options) {
   if (options.display != Display::Window) return;
 
   Loop::On(Phase::Draw).Subscribe(this, [] {
-    if (!State().window->IsMinimised()) State().compositor->Draw({.size = Screen::Size()});
+    if (State().window->IsMinimised()) return;
+    if (std::exchange(State().prepareNextFrame, false)) Render::Prepare();
+    State().compositor->Draw({.size = Screen::Size()});
   });
   Loop::On(Phase::Present).Subscribe(this, [] { State().window->Present(); });
 }
@@ -103,7 +106,11 @@ void Render::Prepare() {
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
 }
 
+void Render::PrepareNextFrame() { State().prepareNextFrame = State().options.display == Display::Window; }
+
 int Render::ShaderCount() { return State().compositor ? State().compositor->ShaderCount() : 0; }
+
+int Render::ShadersBuiltInPlay() { return State().compositor ? State().compositor->ShadersBuiltInPlay() : 0; }
 
 ImageData Render::Capture(int factor) {
   GLint largest = kLargestCapture;

@@ -16,6 +16,8 @@ struct SceneLoad::State {
   std::unique_ptr<Scene> underConstruction;
   Ref<Scene> live;
   float progress = 0;
+  double buildSeconds = 0;  // in its steps, on the machine's clock
+  int buildFrames = 0;
   bool mayActivate = true;
   bool isAhead = false;  // built ahead, and not yet taken over by a load
   bool cancelled = false;
@@ -169,9 +171,15 @@ void SceneStack::Build(SceneLoad::State& load) {
     if (spent.Seconds() > kBuildSecondsPerFrame) break;
   }
   _building = nullptr;
+  load.buildSeconds += spent.Seconds();
+  ++load.buildFrames;
 
   const bool built = load.nextStep == load.steps.size();
   load.progress = built ? kBuiltProgress : kBuiltProgress * load.nextStep / load.steps.size();
+  if (built && !load.cancelled) {
+    Log::Info("Built the scene {} in {:.1f} ms over {} frames", load.underConstruction->Name(),
+              load.buildSeconds * 1000, load.buildFrames);
+  }
 }
 
 void SceneStack::Activate(SceneLoad::State& load) {

@@ -1,16 +1,13 @@
 #include "navigation/map/map.h"
 
-#include <nlohmann/json.hpp>
-
-#include "engine/core/json_vectors.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
-#include "engine/services/built_in.h"
 #include "engine/ui/kit.h"
 #include "navigation/gps.h"
 #include "navigation/map/gps_map.h"
 #include "navigation/map/icon.h"
 #include "navigation/map/icon_info_view.h"
+#include "navigation/map/map_catalogue.h"
 #include "navigation/map/map_position_convector.h"
 #include "navigation/map/zoom_map.h"
 #include "navigation/player_gps.h"
@@ -128,10 +125,7 @@ void Map::CreateIcons() {
   GreenWaypointIcon->GetObject().SetActive(false);
   YellowWaypointIcon->GetObject().SetActive(false);
 
-  const auto places = nlohmann::json::parse(BuiltIn::Read("map/places.json"));
-  for (const auto& fixed : places.at("icons")) {
-    CreateIcon(IconTypeNamed(fixed.at("type").get<std::string>()), ReadVec3(fixed.at("position")), -1);
-  }
+  for (const MapCatalogue::FixedIcon& fixed : catalogue->icons) CreateIcon(fixed.type, fixed.position, -1);
 }
 
 void Map::MoveContentTo(ui::Element& window) {

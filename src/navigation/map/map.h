@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -15,6 +16,7 @@ class GpsMap;
 class Icon;
 class IconInfoView;
 class Player;
+struct MapCatalogue;
 class ZoomMap;
 
 // The map of the island: a minimap in the HUD's corner, small or large, and the full-screen map on which the player
@@ -69,6 +71,7 @@ class Map : public Component {
 
   // Set by the scene.
   Ref<Player> player;
+  std::shared_ptr<const MapCatalogue> catalogue;  // the frame, the names and the fixed icons
   Ref<ui::Element> _content;      // the map picture; its local origin is map (0, 0) and its scale the zoom
   Ref<ui::Element> _miniWindow;   // clips the content in the HUD
   Ref<ui::Element> _fullWindow;   // clips it over the whole screen

@@ -1,9 +1,6 @@
 #include "navigation/map/map_heights_data.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/assets/image_codec.h"
-#include "engine/core/json_vectors.h"
 #include "engine/services/built_in.h"
 
 namespace Velmora {
@@ -13,20 +10,6 @@ constexpr int kColumns = 2;
 constexpr int kRows = 3;
 
 }  // namespace
-
-MapHeightsData MapHeightsData::LoadBuiltIn() {
-  const auto json = nlohmann::json::parse(BuiltIn::Read("map/map.json")).at("heights");
-  MapHeightsData data;
-  data._offset = ReadVec2(json.at("offset"));
-  data._minHeight = json.at("minHeight");
-  const auto& blocks = json.at("blocks");
-  for (size_t i = 0; i < data._blocks.size() && i < blocks.size(); ++i) {
-    const auto& picture = blocks[i].at("picture");
-    if (picture.is_string()) data._blocks[i]._texture = picture.get<std::string>();
-    data._blocks[i]._maxHeight = blocks[i].at("maxHeight");
-  }
-  return data;
-}
 
 const std::vector<uint8_t>& MapHeightsData::Darkness(MapHeghtBlock& block) {
   if (!block.darkness) {

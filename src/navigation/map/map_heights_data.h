@@ -21,8 +21,6 @@ class MapHeightsData {
  public:
   static constexpr int kBlockSize = 2048;
 
-  static MapHeightsData LoadBuiltIn();
-
   // World y at a map position; the lowest height outside the pictures.
   float GetHeight(Vec2 position);
 

@@ -1,15 +1,12 @@
 #include "navigation/map/map_layout.h"
 
-#include <nlohmann/json.hpp>
-
-#include "engine/core/json_vectors.h"
-#include "engine/services/built_in.h"
 #include "engine/ui/kit.h"
 #include "navigation/gps.h"
 #include "navigation/map/gps_map.h"
 #include "navigation/map/icon.h"
 #include "navigation/map/icon_info_view.h"
 #include "navigation/map/map.h"
+#include "navigation/map/map_catalogue.h"
 #include "navigation/map/map_position_convector.h"
 #include "navigation/map/zoom_map.h"
 #include "navigation/player_gps.h"
@@ -29,9 +26,8 @@ constexpr float kGap = 8;
 
 // The picture and its icon layers, from the bottom: places, other players, the player's own.
 void BuildContent(Map& map, ui::Node window) {
-  const auto frame = nlohmann::json::parse(BuiltIn::Read("map/map.json"));
-  const Vec2 least = ReadVec2(frame.at("min"));
-  const Vec2 most = ReadVec2(frame.at("max"));
+  const Vec2 least = map.catalogue->least;
+  const Vec2 most = map.catalogue->most;
   // The content's pivot is map (0, 0), wherever that lies in the picture.
   const auto picture = ui::Picture(window, "MapPicture", ui::Sprite::Load("map/map.png"))
                            .At(Anchor::kCenter)
@@ -40,10 +36,9 @@ void BuildContent(Map& map, ui::Node window) {
   picture->SetSize(most - least);
   map._content = picture;
   map._labelsParent = ui::Stack(picture, "Names").Cover().IgnorePointer().Hidden();
-  const auto places = nlohmann::json::parse(BuiltIn::Read("map/places.json"));
-  for (const auto& label : places.at("labels")) {
-    const Vec2 position = MapPositionConvector::WorldToMapPosition(ReadVec3(label.at("position")));
-    ui::Text(map._labelsParent, "Name", Term("Map/Place/" + label.at("id").get<std::string>()))
+  for (const MapCatalogue::Label& label : map.catalogue->labels) {
+    const Vec2 position = MapPositionConvector::WorldToMapPosition(label.position);
+    ui::Text(map._labelsParent, "Name", Term("Map/Place/" + label.id))
         .At(Anchor::kCenter, position)
         .Tint(ui::Theme::kInk)
         .FontSize(24)
@@ -102,7 +97,7 @@ void BuildFullMap(Map& map, Player& player) {
   gpsMap.map = map;
   gpsMap._surface = window;
   gpsMap._content = map._content;
-  gpsMap._mapHeightsData = MapHeightsData::LoadBuiltIn();
+  gpsMap._mapHeightsData = map.catalogue->heights;
   map._gpsMap = gpsMap;
   BuildLegend(gpsMap, root);
   // The marker goes when its route arrives, and the phone's legend offers a new one when the route ends.
@@ -147,11 +142,12 @@ void BuildPlacesPage(PlayerUI& playerUI, Map& map) {
 
 }  // namespace
 
-Map& BuildMap(Player& player) {
+Map& BuildMap(Player& player, std::shared_ptr<const MapCatalogue> catalogue) {
   PlayerUI& playerUI = *player.playerUI;
   Object& object = Object::Create("Map");
   auto& map = object.Add<Map>();
   map.player = player;
+  map.catalogue = std::move(catalogue);
   BuildMiniMap(map, playerUI.hud);
   BuildFullMap(map, player);
   auto& zoom = object.Add<ZoomMap>();

@@ -1,5 +1,6 @@
 #include "startup/settings/picture_options.h"
 
+#include "engine/render/render.h"
 #include "engine/scene/loop.h"
 #include "startup/graphics/graphic_presets.h"
 #include "startup/scenery/day_night_cycle.h"
@@ -28,7 +29,12 @@ void Graphics::Initialize() {
   _graphicsAutoToggle->OnChanged.Subscribe(this, &Graphics::SetAutoGraphic);
   _graphicsTypeDropdown->SetInteractable(!Settings().AutoGraphic());
   _graphicsTypeDropdown->OnChanged.Subscribe(this, [](int value) { Settings().SetGraphic(GraphicType{value}); });
-  Settings().OnGraphicChanged.Subscribe(this, &Graphics::ChangeGraphic);
+  Settings().OnGraphicChanged.Subscribe(this, [this] {
+    ChangeGraphic();
+    // Once everything has followed the change, the shaders of the preset's shadows, water and smoothing are built
+    // behind the frame that shows it, the automatic preset's steps among them.
+    Render::PrepareNextFrame();
+  });
   ChangeGraphic();
 }
 

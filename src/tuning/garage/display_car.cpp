@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "tuning/tuning_data.h"
 #include "vehicles/car_controller.h"
 #include "vehicles/car_player.h"
@@ -63,6 +64,8 @@ void DisplayCar::Release() {
   }
   _layers.clear();
   _lentLayer.reset();
+  // A car held still on display moves again for the pool's next user.
+  if (_car) _car->CarControllerKorvel->rigid->SetKinematic(false);
   if (_car) _car->Release();
   _car = nullptr;
 }

@@ -1,9 +1,6 @@
 #include "tuning/garage/garage_shop.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/format.h"
-#include "engine/services/built_in.h"
 #include "engine/ui/kit.h"
 #include "jobs/work.h"
 #include "player/layers.h"
@@ -23,7 +20,6 @@ namespace Velmora {
 namespace {
 
 using Tab = GarageShop::Tab;
-using Json = nlohmann::json;
 
 constexpr std::array<const char*, GarageShop::kTabCount> kTabNames{"Normal", "SUV", "Sport", "Super", "Other"};
 
@@ -40,12 +36,11 @@ Tab TabOf(CarType type) {
 }  // namespace
 
 GarageShop::Catalogue GarageShop::Catalogue::Load() {
-  const Json shop = Json::parse(BuiltIn::Read("data/cars.json")).at("shop");
-  const Json& rental = shop.at("rental");
+  const CarData& cars = CarData::BuiltIn();
   Catalogue catalogue;
   catalogue.ranges.fill({-1, -1});
-  for (const int id : shop.at("order").get<std::vector<int>>()) {
-    const CarSpec* spec = CarData::BuiltIn().GetSpecById(id);
+  for (const auto& [id, rental] : cars.Shop) {
+    const CarSpec* spec = cars.GetSpecById(id);
     if (!spec) throw std::runtime_error(fmt::format("The shop lists car {}, which the catalogue does not have", id));
     const int index = static_cast<int>(catalogue.buyCars_Sorting.size());
     auto& [first, last] = catalogue.ranges[static_cast<int>(TabOf(spec->Type))];
@@ -53,7 +48,7 @@ GarageShop::Catalogue GarageShop::Catalogue::Load() {
     if (last >= 0 && last != index - 1) throw std::runtime_error("The shop's classes must each be in one run");
     last = index;
     catalogue.buyCars_Sorting.push_back(id);
-    catalogue.buyCars_Rental.push_back(rental.value(std::to_string(id), 0));
+    catalogue.buyCars_Rental.push_back(rental);
   }
   return catalogue;
 }

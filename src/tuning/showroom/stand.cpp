@@ -3,14 +3,19 @@
 #include <algorithm>
 
 #include "engine/core/routine.h"
+#include "engine/physics/rigid_body.h"
 #include "player/player.h"
 #include "protocol/wire/feature_codes.h"
 #include "tuning/tuning_data.h"
 #include "vehicles/car_controller.h"
 #include "vehicles/car_player.h"
+#include "vehicles/driving/korvel_vehicle_controller.h"
 
 namespace Velmora {
 namespace {
+
+constexpr float kSimulatedRange = 100;  // metres from the player, within which the car on display is simulated
+constexpr float kAtRest = 0.05f;        // m/s, and rad/s
 
 std::vector<Ref<Stand>>& Registry() {
   static std::vector<Ref<Stand>> stands;
@@ -33,6 +38,20 @@ void Stand::OnWake() {
   _player = Player::instance();
   _player->network->OnGetStandData.Subscribe(this, &Stand::SetData);
   GetData();
+}
+
+// A car on display that has come to rest is held still while the player is away, for only the player could move it:
+// ten of them, with a ray cast for each wheel at every physics step, cost more than a crowd of players around.
+void Stand::OnFrame() {
+  const CarPlayer* car = _car.Get();
+  const Ref<Object> player = _player ? _player->GetTransformPlayer() : nullptr;
+  if (!car || !player) return;
+  RigidBody& body = *car->CarControllerKorvel->rigid;
+  if (Length(Horizontal(car->GetObject().Position() - player->Position())) < kSimulatedRange) {
+    body.SetKinematic(false);
+  } else if (!body.IsKinematic() && Length(body.Velocity()) < kAtRest && Length(body.AngularVelocity()) < kAtRest) {
+    body.SetKinematic(true);
+  }
 }
 
 void Stand::OnDestroy() {

@@ -36,6 +36,7 @@ class Stand : public Component {
 
  private:
   void OnWake() override;
+  void OnFrame() override;
   void OnDestroy() override;
   Routine SpawnWhenLoaded();
 

@@ -88,7 +88,8 @@ CarSpec ReadSpec(const Json& catalogue, const Json& entry) {
                .IsABS = hasAssist("ABS"),
                .IsESP = hasAssist("ESP"),
                .IsTCS = hasAssist("TCS"),
-               .EngineSound = entry.at("engineSound")};
+               .EngineSound = entry.at("engineSound"),
+               .HandlingFields = std::make_shared<const Json>(handling)};
   ReadLooks(catalogue, entry, spec);
   spec.CreateTuningLots();
   return spec;
@@ -141,6 +142,13 @@ CarData CarData::Parse(std::string_view json) {
   const auto table = [&](const char* name) { return catalogue.at("tuningLevels").at(name).get<std::vector<int>>(); };
   data.Levels = {table("power"),  table("brakes"),      table("tires"), table("transmission"),
                  table("weight"), table("consumption"), table("tank")};
+  if (catalogue.contains("shop")) {
+    const Json& shop = catalogue.at("shop");
+    const Json& rental = shop.at("rental");
+    for (const int id : shop.at("order").get<std::vector<int>>()) {
+      data.Shop.push_back({id, rental.value(std::to_string(id), 0)});
+    }
+  }
   return data;
 }
 

@@ -30,8 +30,15 @@ struct CarData {
   // Null for an unknown id.
   const CarSpec* GetSpecById(int id) const;
 
+  // A car of the shop, in the order that it shows them.
+  struct ShopEntry {
+    int id = 0;
+    int rental = 0;  // 0 not rentable, or the number of ads that the rental takes
+  };
+
   std::vector<CarSpec> Specs;
   TuningLevels Levels;
+  std::vector<ShopEntry> Shop;
 };
 
 }  // namespace Velmora

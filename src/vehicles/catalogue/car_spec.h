@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 
 #include "protocol/wire/tuning_type.h"
@@ -67,7 +69,8 @@ struct CarSpec {
   bool IsESP = false;
   bool IsTCS = false;
 
-  std::string EngineSound;  // a folder of sounds/engines
+  std::string EngineSound;                               // a folder of sounds/engines
+  std::shared_ptr<const nlohmann::json> HandlingFields;  // the catalogue's own fields, which the driving reads
   Color32 Color1;
   Color32 Color2;
   bool HasBodyColor = true;

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <variant>
 
-#include "engine/services/built_in.h"
+#include "vehicles/catalogue/car_spec.h"
 
 namespace Velmora {
 namespace {
@@ -90,19 +90,15 @@ void Read(const nlohmann::json& value, auto& field) { value.get_to(field); }
 
 }  // namespace
 
-Handling LoadHandling(int carId) {
-  static const nlohmann::json catalogue = nlohmann::json::parse(BuiltIn::Read("data/cars.json"));
-  for (const auto& car : catalogue.at("cars")) {
-    if (car.at("id") != carId) continue;
-    Handling handling;
-    for (const auto& entry : car.at("handling").items()) {
-      const auto field = kFields.find(entry.key());
-      if (field == kFields.end()) throw std::runtime_error(fmt::format("Car {} has no \"{}\"", carId, entry.key()));
-      std::visit([&](auto member) { Read(entry.value(), handling.*member); }, field->second);
-    }
-    return handling;
+Handling LoadHandling(const CarSpec& spec) {
+  if (!spec.HandlingFields) throw std::out_of_range(fmt::format("Car {} has no handling", spec.Id));
+  Handling handling;
+  for (const auto& entry : spec.HandlingFields->items()) {
+    const auto field = kFields.find(entry.key());
+    if (field == kFields.end()) throw std::runtime_error(fmt::format("Car {} has no \"{}\"", spec.Id, entry.key()));
+    std::visit([&](auto member) { Read(entry.value(), handling.*member); }, field->second);
   }
-  throw std::out_of_range(fmt::format("There is no car {}", carId));
+  return handling;
 }
 
 void InitGears(Handling& handling, float wheelRadius) {

@@ -6,6 +6,8 @@
 
 namespace Velmora {
 
+struct CarSpec;
+
 enum class WheelType { FWD = 0, RWD = 1, AWD = 2, BIASED = 3 };
 // How many layers the engine sound has.
 enum class AudioType { OneSource = 0, TwoSource = 1, ThreeSource = 2, Off = 3 };
@@ -123,8 +125,8 @@ struct Handling {
   float waterDrag = 0.008f;
 };
 
-// The handling of a vehicle of the catalogue. Throws for an unknown id or a misspelt field.
-Handling LoadHandling(int carId);
+// The handling of a vehicle of the catalogue. Throws for a misspelt field.
+Handling LoadHandling(const CarSpec& spec);
 
 // Fills `gears` with the standard ratios for `totalGears`, and sets `finalRatio` so that the car makes `maxspeed`.
 void InitGears(Handling& handling, float wheelRadius);

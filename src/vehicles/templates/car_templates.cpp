@@ -97,7 +97,7 @@ CarPlayer& BuildPlayerCar(Object& root, const CarSpec& spec) {
   const VehicleParts parts = FindParts(root, spec);
   auto& car = root.Add<CarPlayer>();
   car.type_car = spec.Type;
-  car.CarControllerKorvel = RigVehicle(root, LoadHandling(spec.Id), parts);
+  car.CarControllerKorvel = RigVehicle(root, LoadHandling(spec), parts);
   Equip(car, spec, *car.CarControllerKorvel, parts);
   root.Add<CarSounds>(CarSoundsData::Load(spec.EngineSound), nullptr);
   root.SetLayerOfTree(Layers::kCarCollision);

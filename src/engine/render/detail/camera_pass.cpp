@@ -85,6 +85,8 @@ void CameraPass::Draw(const Camera& camera, const Surface& surface, std::span<co
   // The shadows of the preset, even in an hour without sun: the hours pass.
   View everywhere = view;
   everywhere.frustum = {};  // which has no planes, and so holds everything
+  // The whole island, wherever the camera stands: at the loading step it has not yet come to the player.
+  everywhere.range = kBackdropEnd;
   everywhere.shadowDistance = hasSky && !camera.target ? Render::Quality().shadowDistance : 0;
   _everything.FillUnculled(everywhere);
   _painter.Rehearse(_everything, lighting, hasSky);

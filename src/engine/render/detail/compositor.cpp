@@ -41,9 +41,11 @@ ImageData Compositor::Capture(Int2 size) {
 }
 
 void Compositor::Prepare(const Surface& screen) {
+  const int before = ShaderCount();
   _rehearse = true;
   Draw(screen);
   _rehearse = false;
+  _prepared += ShaderCount() - before;
 }
 
 void Compositor::DrawIntoTexture(const Camera& camera) {

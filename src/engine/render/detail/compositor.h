@@ -16,6 +16,8 @@ class Compositor {
   void AddWorldList(const WorldList& list) { _worldLists.push_back(list); }
   const RenderStats& Stats() const { return _painter.stats; }
   int ShaderCount() const { return _painter.ShaderCount(); }
+  // Those built outside Prepare.
+  int ShadersBuiltInPlay() const { return ShaderCount() - _prepared; }
 
  private:
   void DrawIntoTexture(const Camera& camera);
@@ -28,6 +30,7 @@ class Compositor {
   std::unique_ptr<RenderTarget> _scene;     // when it cannot be drawn straight onto the screen
   std::unique_ptr<RenderTarget> _resolved;  // when it is multisampled
   bool _rehearse = false;
+  int _prepared = 0;  // shader variants built by Prepare
 };
 
 }  // namespace Velmora

@@ -1,9 +1,13 @@
 #include "engine/render/detail/painter.h"
 
 #include <glm/gtc/type_ptr.hpp>
+#include <set>
+#include <tuple>
 
 #include "engine/render/detail/gpu_resources.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
 
 namespace Velmora {
 namespace {
@@ -52,6 +56,9 @@ struct LampRows {
   std::array<std::array<Vec4, 3>, kMaxLamps> rows;
   int count = 0;
 };
+
+// What the driver builds its own code for: the program, the state of the draw and the streams of the mesh.
+using RehearsalKey = std::tuple<ProgramKind, Features, int, int>;
 
 bool TakesLight(ProgramKind kind) { return kind == ProgramKind::Lit || kind == ProgramKind::Glossy; }
 
@@ -138,32 +145,52 @@ void Painter::Paint(const DrawItem& item, const RenderQueue& queue, std::span<co
 
 void Painter::Rehearse(const RenderQueue& everything, const Lighting& lighting, bool hasSky) {
   // One pixel of one triangle each: the driver builds its code for a program and the state of the draw, not for
-  // what it covers.
+  // what it covers. So each program is drawn once with each state and each set of the mesh's streams, and not once for
+  // every loaded thing, of which there are thousands.
+  std::set<RehearsalKey> drawn;
+  const auto firstOf = [&drawn](const DrawItem& item, ProgramKind kind, Features features) {
+    const Material& material = *item.material;
+    const MeshData& mesh = item.mesh->Data();
+    const int streams = (mesh.normals.empty() ? 0 : 1) | (mesh.uvs.empty() ? 0 : 2) | (mesh.colors.empty() ? 0 : 4) |
+                        (mesh.joints.empty() ? 0 : 8);
+    const int state = (material.shader == Shader::Additive ? 1 : 0) | (material.IsBlended() ? 2 : 0) |
+                      (material.doubleSided ? 4 : 0) | (material.decal ? 8 : 0);
+    return drawn.insert({kind, features, state, streams}).second;
+  };
   glEnable(GL_SCISSOR_TEST);
   glScissor(0, 0, 1, 1);
   const Features shadows = everything.view.shadowDistance > 0 ? Feature::kShadows : Features{};
-  for (const auto* items : {&everything.opaque, &everything.blended}) {
+  const std::vector<DrawItem> standIns = GlossyStandIns(everything.sea ? everything.sea->level + 1 : 0);
+  for (const auto* items : {&everything.opaque, &everything.backdrop, &everything.blended, &standIns}) {
     for (DrawItem item : *items) {
       item.part.indexCount = std::min(item.part.indexCount, 3u);
       const ProgramKind kind = KindOf(item.material->shader);
       const LampRows lamps(lighting, item.bounds);
       Features features = OwnFeatures(item, {*item.material, item.overrides}, kind);
       if (!TakesLight(kind)) {
-        Paint(item, everything, lamps.Rows(), features);
+        if (firstOf(item, kind, features)) Paint(item, everything, lamps.Rows(), features);
         continue;
       }
       if (everything.sea && item.bounds.min.y < everything.sea->level) features |= Feature::kSubmerged;
-      // The ground is mottled only near the camera, and shadows and lamps come and go with the place and the hour.
-      const Features mottled = features & Feature::kGround ? Feature::kMottled : Features{};
+      // The ground is mottled only near the camera, and shadows and lamps come and go with the place and the hour;
+      // the backdrop, beyond the far plane, has none of them.
+      features &= ~Feature::kMottled;
+      const bool isBackdrop = items == &everything.backdrop;
+      const Features mottled = features & Feature::kGround && !isBackdrop ? Feature::kMottled : Features{};
+      const Features lamp = isBackdrop ? Features{} : Features{Feature::kLamps};
       for (const Features near : {Features{}, mottled}) {
-        for (const Features shadowed : {Features{}, shadows}) {
-          for (const Features lit : {Features{}, Features{Feature::kLamps}}) {
-            Paint(item, everything, lamps.Rows(), features | near | shadowed | lit);
+        for (const Features shadowed : {Features{}, isBackdrop ? Features{} : shadows}) {
+          for (const Features lit : {Features{}, lamp}) {
+            const Features all = features | near | shadowed | lit;
+            if (firstOf(item, kind, all)) Paint(item, everything, lamps.Rows(), all);
           }
         }
       }
       // The shadow map's own pass; an hour without sun has none.
-      if (shadows && items == &everything.opaque) DrawDepth(item, everything);
+      const Features depth = item.features & Feature::kSkinned;
+      if (shadows && items == &everything.opaque && firstOf(item, ProgramKind::Depth, depth)) {
+        DrawDepth(item, everything);
+      }
     }
   }
   if (hasSky) {
@@ -179,6 +206,27 @@ void Painter::Rehearse(const RenderQueue& everything, const Lighting& lighting, 
     }
   }
   glDisable(GL_SCISSOR_TEST);
+}
+
+std::vector<DrawItem> Painter::GlossyStandIns(float height) {
+  if (_glossyStandIns.empty()) {
+    const auto reflection = Texture::Create({1, 1, {Color32::From(kWhite)}});
+    for (const Shader shader : {Shader::Paint, Shader::Glass}) {
+      _glossyStandIns.push_back(Material::Create(shader));
+      _glossyStandIns.push_back(Material::Create(shader));
+      _glossyStandIns.back()->SetTexture("_Cube", reflection);
+    }
+  }
+  const Vec3 place(0, height, 0);
+  std::vector<DrawItem> items;
+  for (const auto& material : _glossyStandIns) {
+    items.push_back({.mesh = Mesh::Quad().get(),
+                     .part = {0, 6},
+                     .material = material.get(),
+                     .matrix = Mat4(1),
+                     .bounds = {place, place}});
+  }
+  return items;
 }
 
 void Painter::DrawDepth(const DrawItem& item, const RenderQueue& queue) {

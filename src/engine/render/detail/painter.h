@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <span>
+#include <vector>
 
 #include "engine/render/detail/lighting.h"
 #include "engine/render/render.h"
@@ -42,7 +44,12 @@ class Painter {
   void CoverSurface();
   void DrawTriangles(uint32_t firstIndex, uint32_t indexCount);
 
+  // A vehicle's paint and glass, with and without their reflection, at a height in scene space, for Rehearse:
+  // vehicles come and go at any time.
+  std::vector<DrawItem> GlossyStandIns(float height);
+
   ShaderLibrary _shaders;
+  std::vector<std::shared_ptr<Material>> _glossyStandIns;
   GlName _noVertices{GlName::Kind::VertexArray};
   GlName _flatArray{GlName::Kind::VertexArray};
   GlName _flatVertices{GlName::Kind::Buffer};
