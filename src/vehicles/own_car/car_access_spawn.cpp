@@ -29,8 +29,7 @@ bool CarAccess::CanSpawnCar() const {
 
 void CarAccess::SpawnCar(int slotIndex) {
   // The character is left behind while the player drives.
-  const Object& here = *player->GetTransformPlayer();
-  SpawnCar(slotIndex, here.Position(), {0, here.Euler().y, 0});
+  SpawnCar(slotIndex, player->GetTransformPlayer()->Position(), {0, CalledCarHeading(*player), 0});
 }
 
 void CarAccess::SpawnCar(int slotIndex, Vec3 position, Vec3 rotation) {
