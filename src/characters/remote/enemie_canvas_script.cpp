@@ -6,6 +6,7 @@
 #include "engine/ui/literal.h"
 #include "player/player.h"
 #include "startup/graphics/billboard_fx.h"
+#include "vehicles/pooled_vehicle.h"
 
 namespace Velmora {
 namespace {
@@ -18,6 +19,7 @@ constexpr float kBadgeSize = 18;
 // distance, so that a name stays legible out to the edge of sight and only a little smaller than near by.
 constexpr float kTrueSizeDistance = 6;
 constexpr float kGrowthExponent = 0.9f;
+constexpr float kStackGap = 8;  // canvas units between the plates of one vehicle
 
 }  // namespace
 
@@ -47,7 +49,16 @@ EnemieCanvasScript& EnemieCanvasScript::Build(Object& parent) {
 void EnemieCanvasScript::OnAfterFrame() {
   if (!player) return;
   const float distance = Distance(player->cameraActive().Position(), GetObject().Position());
-  GetObject().SetLocalScale(Vec3(std::pow(std::max(distance / kTrueSizeDistance, 1.0f), kGrowthExponent)));
+  const float scale = std::pow(std::max(distance / kTrueSizeDistance, 1.0f), kGrowthExponent);
+  GetObject().SetLocalScale(Vec3(scale));
+  float below = 0;  // canvas units
+  if (vehicle) {
+    for (const Ref<EnemieCanvasScript>& plate : vehicle->playersPlacesTemp) {
+      if (plate.Get() == this) break;
+      if (plate) below += plate->canvas->Size().y + kStackGap;
+    }
+  }
+  GetObject().SetLocalPosition(anchor + kUp * (below * kMetresPerUnit * scale));
 }
 
 void EnemieCanvasScript::SetName(std::string_view name) { textMesh->SetText(Literal(name)); }
