@@ -267,6 +267,31 @@ TEST(RemotePlayers, APassengerRidesAlongAndIsPutDownBesideTheCarWhenEjected) {
   game.Shot("remote_car_passenger_out");
 }
 
+// A plate that would show behind the translucent minimap and its buttons is not drawn, and returns when it moves off.
+TEST(RemotePlayers, APlateIsNotDrawnUnderTheHudsCorner) {
+  Journey game;
+  const Vec3 me = Server::Presence::kStartPosition;
+  ScriptedPlayer other = game.Join("Anton");
+  Vec3 standing = me + Vec3(10, 0, 0);
+  game.EveryFrame([&] { other.ReportOnFoot(standing, kEast); });
+  game.WaitUntil("Anton", [&] { return ShownPlayer(game, other.Id()); });
+  game.RunFor(1);
+  EXPECT_TRUE(game.Sees("Anton"));
+
+  // Where the plate falls on the middle of the minimap's buttons, 14 m off.
+  const ui::Box corner = game.Find("MinimapRegion").ScreenBox();
+  const Camera& camera = *game.GetPlayer().cameraActive_Camera();
+  const Vec3 plate = camera.ScreenRay({corner.Center().x, corner.min.y + 20}).At(14);
+  standing = game.GetPlayer().ToWorld(plate - Registry(game).enemieCanvasPosition);
+  game.RunFor(1.5);
+  game.Shot("remote_plate_under_the_minimap");
+  EXPECT_FALSE(game.Sees("Anton"));
+
+  standing = me + Vec3(10, 0, 0);
+  game.RunFor(1.5);
+  EXPECT_TRUE(game.Sees("Anton"));
+}
+
 // A full car seen from the pavement: each plate stands clear of the others.
 TEST(RemotePlayers, ThePlatesOfAFullCarDoNotTouch) {
   Journey game;

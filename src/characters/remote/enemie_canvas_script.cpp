@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "engine/render/camera.h"
 #include "engine/ui/kit.h"
 #include "engine/ui/literal.h"
 #include "player/player.h"
+#include "player/player_ui.h"
 #include "startup/graphics/billboard_fx.h"
 #include "vehicles/pooled_vehicle.h"
 
@@ -59,6 +61,20 @@ void EnemieCanvasScript::OnAfterFrame() {
     }
   }
   GetObject().SetLocalPosition(anchor + kUp * (below * kMetresPerUnit * scale));
+  canvas->SetOpacity(IsUnderHud(scale) ? 0 : 1);
+}
+
+bool EnemieCanvasScript::IsUnderHud(float scale) const {
+  const Ref<Camera> camera = player->cameraActive_Camera();
+  if (!camera || !player->playerUI) return false;
+  // The plate's rectangle, from the middle of its foot, as it faces the camera.
+  const Object& plate = GetObject();
+  const Vec2 size = canvas->Size() * (kMetresPerUnit * scale);
+  const Vec3 foot = camera->WorldToScreen(plate.Position() - plate.Right() * (size.x / 2));
+  const Vec3 head = camera->WorldToScreen(plate.Position() + plate.Right() * (size.x / 2) + plate.Up() * size.y);
+  if (foot.z <= 0 || head.z <= 0) return false;
+  const ui::Box pixels{glm::min(Vec2(foot), Vec2(head)), glm::max(Vec2(foot), Vec2(head))};
+  return player->playerUI->hud.Covers(pixels);
 }
 
 void EnemieCanvasScript::SetName(std::string_view name) { textMesh->SetText(Literal(name)); }

@@ -56,6 +56,8 @@ class EnemieCanvasScript : public Component {
 
  private:
   void OnAfterFrame() override;
+  // Whether the HUD's corners and chat cover the plate at this scale.
+  bool IsUnderHud(float scale) const;
 };
 
 }  // namespace Velmora

@@ -2,6 +2,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/ui/fwd.h"
+#include "engine/ui/layout_style.h"
 
 namespace Velmora {
 
@@ -34,6 +35,10 @@ struct Hud {
   Ref<ui::Element> actions;       // a column of what can be done here and now, growing upward
   Ref<ui::Element> bottomCenter;  // a column at most 440 wide: dashboard, item slots
   Ref<ui::Element> notices;       // a column of pills: timers, countdowns, warnings
+  // Whether what the regions show, the chat and the controls in the corners, covers any of these screen pixels: a label
+  // in the world drawn behind their translucent panels would read as written on them.
+  bool Covers(const ui::Box& pixels) const;
+
   // These two are canvases over the phone.
   Ref<ui::Element> windows;  // the whole screen, for ui::Window and ui::Confirmation
   Ref<ui::Element> alerts;   // a column of pills at the top that must always be seen
