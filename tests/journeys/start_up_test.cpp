@@ -9,6 +9,7 @@
 #include "server/modules/cars.h"
 #include "support/journey.h"
 #include "vehicles/driving/korvel_vehicle_controller.h"
+#include "vehicles/own_car/car_access.h"
 
 namespace Velmora {
 namespace {
@@ -71,6 +72,7 @@ TEST(StartUp, ANewcomersCarWaitsAtTheKerbInView) {
   EXPECT_LT(onScreen.x, camera.PixelSize().x);
   const Vec3 parked = player.ToWorld(player.car->Position());
   EXPECT_LT(Distance(parked, game.Position()), 25);
+  EXPECT_TRUE(player.carAccess->IsCurrentCarAvailable()) << "it is the garage's first, to tune or sell";
   game.Shot("car_at_the_kerb");
 
   // At the kerb, along it, clear of the lanes that traffic drives and short of the crossings at the junctions.
