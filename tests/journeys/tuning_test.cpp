@@ -36,6 +36,8 @@ bool Interactable(Journey& game, std::string_view path) {
 CarPlayer& DriveIn(Journey& game, bool waitForLots = true) {
   CarPlayer& car = RollIntoTheTuningGarage(game);
   game.Shot("tuning_prompt");
+  EXPECT_FALSE(game.Find("Hud/Actions").ScreenBox().Overlaps(game.Find("Hud/Menu").ScreenBox()))
+      << "the offer and the way out stay clear of the menu";
   game.Tap("Hud/Action");
   if (waitForLots) game.WaitUntil("the menu", [&] { return game.IsShown("Tuning/MainMenu/Engine"); });
   return car;

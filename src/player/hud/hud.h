@@ -12,7 +12,7 @@ namespace Velmora {
 //   | chat                     toolbar   balances       minimap    |
 //   |                           notices                            |
 //   | toggles                                              menu    |
-//   |                                                   actions    |
+//   |                                              ...  actions    |
 //   | controls, left          bottomCenter        controls, right  |
 //   +--------------------------------------------------------------+
 //
@@ -32,7 +32,7 @@ struct Hud {
   Ref<ui::Element> minimap;       // a stack; at most 200 square
   Ref<ui::Element> menu;          // a row of buttons that open something: phone, inventory, gestures
   Ref<ui::Element> toggles;       // a grid of 56-unit switches, six wide: lights, camera, music
-  Ref<ui::Element> actions;       // a column of what can be done here and now, growing upward
+  Ref<ui::Element> actions;       // a row of what can be done here and now, growing leftward
   Ref<ui::Element> bottomCenter;  // a column at most 440 wide: dashboard, item slots
   Ref<ui::Element> notices;       // a column of pills: timers, countdowns, warnings
   // Whether what the regions show, the chat and the controls in the corners, covers any of these screen pixels: a label
