@@ -5,6 +5,7 @@
 #include "characters/remote/enemies.h"
 #include "engine/render/camera.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/slider.h"
 #include "jobs/work.h"
 #include "player/player.h"
@@ -244,6 +245,8 @@ TEST(Tuning, EscapeStepsBackAndADragTurnsTheCamera) {
   game.WaitUntil("the power", [&] { return car.tuning_power == 1; });
   game.Press(Key::Escape);
   EXPECT_TRUE(game.IsShown("Tuning/MainMenu/Engine"));
+  game.Press(Key::Enter);
+  EXPECT_FALSE(ui::InputField::Focused()) << "the hidden chat does not take the keys";
 
   const Object& eye = Camera::Main()->GetObject();
   game.Find("Distance").GetObject().Require<ui::Slider>().SetValue(TuningCamera::kMaxDistance);
@@ -262,6 +265,7 @@ TEST(Tuning, EscapeStepsBackAndADragTurnsTheCamera) {
 
   game.Press(Key::Escape);
   EXPECT_FALSE(game.GetPlayer().playerUI->isTuningGarage);
+  EXPECT_TRUE(Player::isCursorLock);
 }
 
 }  // namespace

@@ -155,6 +155,8 @@ void UI_Tuning::TuningENTER() {
   isTuningGarage = true;
   player->playerUI->isTuningGarage = true;
   player->playerUI->_actionButton->Hide();
+  // The workshop's menus hold the pointer, as the phone does: the game's keys, Enter for the chat among them, wait.
+  Player::isCursorLock = false;
   Show();
   StartRoutine(OpenTuning());
   openMobileCamera = player->cameraActive_Camera();
@@ -219,6 +221,7 @@ void UI_Tuning::TuningClose() {
   if (openMobileCamera) openMobileCamera->SetEnabled(true);
   isTuningGarage = false;
   player->playerUI->isTuningGarage = false;
+  Player::isCursorLock = true;
   CloseTuning();
 }
 
