@@ -44,7 +44,8 @@ void BuildRegions(PlayerUI& playerUI) {
                     .At(Anchor::kBottomLeft, {kMargin, Hud::kControlsHeight + kMargin})
                     .Width(kTogglesPerRow * (kToggleSize + kGap) - kGap)
                     .Gap(kGap);
-  hud.actions = ui::Column(root, "Actions")
+  // A row, growing leftward: a column of two would reach the menu under the minimap on a wide screen.
+  hud.actions = ui::Row(root, "Actions")
                     .At(Anchor::kBottomRight, {-kMargin, Hud::kControlsHeight + kGap})
                     .Across(Align::End)
                     .Gap(kGap);

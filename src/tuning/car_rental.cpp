@@ -115,11 +115,11 @@ void CarRental::SpawnRentalCar() {
   Player& player = *_player;
   player.carAccess->garage_select_car_id_SpawnCar_Temp = CarAccess::kNoSlot;
   const Object& here = *player.GetTransformPlayer();
-  const std::optional<Vec3> place = TryFindSpawnCarPosition(player, here.Position(), here.Euler().y);
+  const float yaw = CalledCarHeading(player);
+  const std::optional<Vec3> place = TryFindSpawnCarPosition(player, here.Position(), yaw);
   if (!place) return;
-  player.network->Send(
-      ServerAction::SpawnRentalCar,
-      PacketWriteRequest().addVec3(player.ToWorld(*place)).addVec3({0, here.Euler().y, 0}).addInt(_carId));
+  player.network->Send(ServerAction::SpawnRentalCar,
+                       PacketWriteRequest().addVec3(player.ToWorld(*place)).addVec3({0, yaw, 0}).addInt(_carId));
   isRentalCarSpawn = true;
 }
 

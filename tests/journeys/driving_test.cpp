@@ -111,6 +111,22 @@ TEST(Driving, ACalledCarComesInViewAndClearOfTraffic) {
   }
 }
 
+// Whichever way the character faces the avenue, the car comes along it, and the nearer way round.
+TEST(Driving, ACalledCarPointsAlongTheRoad) {
+  Journey game;
+  Player& player = game.GetPlayer();
+  for (const auto& [yaw, along] : {std::pair(20.0f, kRight), std::pair(200.0f, -kRight)}) {
+    game.RunFor(2.1);
+    player.GetTransformPlayer()->SetRotation(FromEuler(0, yaw, 0));
+    player.carAccess->SpawnCar(0);
+    game.WaitUntil("the car", [&] { return player.IsCar(); });
+    game.RunFor(1);
+    EXPECT_GT(glm::dot(player.car->Forward(), along), 0.99f) << yaw;
+    game.Shot("called_car_" + std::to_string(static_cast<int>(yaw)));
+    player.carAccess->RemoveCurrentCar();
+  }
+}
+
 TEST(Driving, FromTheTownToTheVillageAcrossOriginShifts) {
   Journey game;
   Player& player = game.GetPlayer();

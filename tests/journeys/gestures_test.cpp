@@ -9,6 +9,7 @@
 #include "player/player.h"
 #include "protocol/network.h"
 #include "server/modules/presence.h"
+#include "support/driver.h"
 #include "support/journey.h"
 
 namespace Velmora {
@@ -122,6 +123,24 @@ TEST(Gestures, NoneIsPlayedWhileCarryingCargoAndTheTurnWaits) {
   PacketReadRequest gesture = game.Sent().Last(ServerAction::Gesture);
   EXPECT_EQ(gesture.getInt(), 0);  // Dance
   EXPECT_EQ(gesture.getInt(), 0);  // its first variant, as no turn was taken
+}
+
+// In a car the character in the seat is not the one that gestures, so the wheel is not offered there.
+TEST(Gestures, NoneIsOfferedInACar) {
+  Journey game;
+  StartDriving(game);
+  game.RunFrames(2);
+  EXPECT_FALSE(game.IsShown("GesturesButton"));
+  game.Press(Key::G);
+  EXPECT_FALSE(game.IsShown("Gestures/Wheel"));
+  game.Shot("gestures_in_a_car");
+
+  game.RunFor(1.5);
+  game.Tap("GetOut");
+  game.WaitUntil("the pavement", [&] { return !game.GetPlayer().InCar(); });
+  game.RunFrames(2);
+  game.Tap("GesturesButton");
+  EXPECT_TRUE(game.IsShown("Gestures/Wheel"));
 }
 
 }  // namespace

@@ -109,6 +109,7 @@ TEST(Passengers, RideInAnotherPlayersCarAndHearItsMusic) {
   EXPECT_EQ(inside.Clip(), UI_Music_Player::Track(2));
   game.RunFor(1);
   game.Shot("riding_along");
+  EXPECT_FALSE(game.IsShown("GesturesButton")) << "a passenger has no gestures";
 
   ann.Send(ServerAction::EjectEnemyFromCar, PacketWriteRequest().addInt(1));
   game.WaitUntil("the ride to end", [&] { return game.GetPlayer().ThirdPerson_GO->IsActive(); });

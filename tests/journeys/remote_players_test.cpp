@@ -10,6 +10,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "navigation/map/icon.h"
 #include "navigation/map/map.h"
@@ -264,6 +265,82 @@ TEST(RemotePlayers, APassengerRidesAlongAndIsPutDownBesideTheCarWhenEjected) {
   EXPECT_FALSE(car.enemyCar->isMine || game.GetPlayer().carAccess->enterCarId >= 0);
   game.RunFor(1);
   game.Shot("remote_car_passenger_out");
+}
+
+// A plate that would show behind the translucent minimap and its buttons is not drawn, and returns when it moves off.
+TEST(RemotePlayers, APlateIsNotDrawnUnderTheHudsCorner) {
+  Journey game;
+  const Vec3 me = Server::Presence::kStartPosition;
+  ScriptedPlayer other = game.Join("Anton");
+  Vec3 standing = me + Vec3(10, 0, 0);
+  game.EveryFrame([&] { other.ReportOnFoot(standing, kEast); });
+  game.WaitUntil("Anton", [&] { return ShownPlayer(game, other.Id()); });
+  game.RunFor(1);
+  EXPECT_TRUE(game.Sees("Anton"));
+
+  // Where the plate falls on the middle of the minimap's buttons, 14 m off.
+  const ui::Box corner = game.Find("MinimapRegion").ScreenBox();
+  const Camera& camera = *game.GetPlayer().cameraActive_Camera();
+  const Vec3 plate = camera.ScreenRay({corner.Center().x, corner.min.y + 20}).At(14);
+  standing = game.GetPlayer().ToWorld(plate - Registry(game).enemieCanvasPosition);
+  game.RunFor(1.5);
+  game.Shot("remote_plate_under_the_minimap");
+  EXPECT_FALSE(game.Sees("Anton"));
+
+  standing = me + Vec3(10, 0, 0);
+  game.RunFor(1.5);
+  EXPECT_TRUE(game.Sees("Anton"));
+}
+
+// A full car seen from the pavement: each plate stands clear of the others.
+TEST(RemotePlayers, ThePlatesOfAFullCarDoNotTouch) {
+  Journey game;
+  const Vec3 parked = Server::Presence::kStartPosition + Vec3(6, 0, 5);
+  ScriptedPlayer driver = game.Join("Greta");
+  driver.SpawnCar(0, parked, kEast);
+  driver.EnterOwnCar();
+  driver.Send(ServerAction::OpenOrCloseCarDoors, PacketWriteRequest().addBool(false));
+  game.EveryFrame([&] { driver.ReportCar(parked, kEast); });
+  game.WaitUntil("the car", [&] { return ShownCar(game, driver.Id()); });
+  const int carId = ShownCar(game, driver.Id())->id;
+  std::deque<ScriptedPlayer> passengers;
+  for (const char* name : {"Bartholomew", "Anna Karenina", "Cid"}) {
+    passengers.push_back(game.Join(name));
+    passengers.back().Send(ServerAction::EnterEnemyCar, PacketWriteRequest().addInt(carId));
+  }
+  const EnemyCar& view = *ShownCar(game, driver.Id())->enemyCar;
+  game.WaitUntil("everyone aboard", [&] {
+    return std::ranges::all_of(view.playersPlacesTemp, [](const auto& plate) { return bool(plate); });
+  });
+  game.RunFor(1);
+  game.Shot("remote_car_full");
+
+  // Each plate's rectangle on the screen, from its bottom middle, its width and its height.
+  const Camera& camera = *game.GetPlayer().cameraActive_Camera();
+  struct Rect {
+    Vec2 min, max;
+  };
+  std::vector<Rect> rects;
+  for (const Ref<EnemieCanvasScript>& plate : view.playersPlacesTemp) {
+    const Object& object = plate->GetObject();
+    const float metres = plate->canvas->metresPerUnit * object.WorldScale().y;
+    const Vec2 size = plate->canvas->Size() * metres;
+    const Vec3 bottom = object.Position();
+    Rect rect{Vec2(kInfinity), Vec2(-kInfinity)};
+    for (const Vec3& corner :
+         {bottom - object.Right() * (size.x / 2), bottom + object.Right() * (size.x / 2) + kUp * size.y}) {
+      const Vec2 on = Vec2(camera.WorldToScreen(corner));
+      rect = {glm::min(rect.min, on), glm::max(rect.max, on)};
+    }
+    rects.push_back(rect);
+  }
+  for (size_t a = 0; a < rects.size(); ++a) {
+    for (size_t b = a + 1; b < rects.size(); ++b) {
+      const bool apart = rects[a].max.x <= rects[b].min.x || rects[b].max.x <= rects[a].min.x ||
+                         rects[a].max.y <= rects[b].min.y || rects[b].max.y <= rects[a].min.y;
+      EXPECT_TRUE(apart) << "seats " << a << " and " << b;
+    }
+  }
 }
 
 TEST(RemotePlayers, BotsWalkAndDriveAroundAPlayerWhoIsAlone) {

@@ -2,11 +2,14 @@
 
 #include "engine/render/camera.h"
 #include "navigation/strelka.h"
+#include "plan/lane_graph.h"
+#include "plan/world_plan.h"
 #include "player/player.h"
 #include "protocol/network.h"
 #include "server/modules/cars.h"
 #include "support/journey.h"
 #include "vehicles/driving/korvel_vehicle_controller.h"
+#include "vehicles/own_car/car_access.h"
 
 namespace Velmora {
 namespace {
@@ -69,7 +72,27 @@ TEST(StartUp, ANewcomersCarWaitsAtTheKerbInView) {
   EXPECT_LT(onScreen.x, camera.PixelSize().x);
   const Vec3 parked = player.ToWorld(player.car->Position());
   EXPECT_LT(Distance(parked, game.Position()), 25);
+  EXPECT_TRUE(player.carAccess->IsCurrentCarAvailable()) << "it is the garage's first, to tune or sell";
   game.Shot("car_at_the_kerb");
+
+  // At the kerb, along it, clear of the lanes that traffic drives and short of the crossings at the junctions.
+  const Plan::WorldPlan& plan = Plan::WorldPlan::Starter();
+  const float fromPavement = -plan.roads.Clearance(Plan::Flat(parked)) - Plan::ProfileOf(Plan::RoadKind::Avenue).side;
+  EXPECT_GT(fromPavement, 0.9f) << "not on the kerb";
+  EXPECT_LT(fromPavement, 1.6f) << "at the kerb";
+  EXPECT_GT(glm::dot(player.car->Forward(), kRight), 0.99f);
+  constexpr float kCarWidth = 1.9f;
+  const std::vector<Plan::LaneNode> lanes = Plan::BuildLaneGraph(plan.roads);
+  for (const Plan::LaneNode& lane : lanes) {
+    for (const int next : lane.next) {
+      const Vec2 from = Plan::Flat(lane.position), to = Plan::Flat(lanes[next].position);
+      const Vec2 nearest = from + (to - from) * Plan::NearestOnSegment(Plan::Flat(parked), from, to);
+      EXPECT_GT(glm::distance(nearest, Plan::Flat(parked)), kCarWidth) << "in the way of the traffic at " << to.x;
+    }
+  }
+  for (const Plan::Junction& junction : plan.roads.Junctions()) {
+    EXPECT_GT(Length(Horizontal(junction.position - parked)), 14) << junction.id;
+  }
 
   game.WalkTo({parked.x, game.Position().y, parked.z - 2.5f});
   game.Press(Key::F);

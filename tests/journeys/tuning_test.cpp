@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "characters/remote/enemies.h"
+#include "engine/render/camera.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/slider.h"
 #include "jobs/work.h"
 #include "player/player.h"
@@ -12,6 +14,7 @@
 #include "support/driver.h"
 #include "support/journey.h"
 #include "tuning/tuning_controller.h"
+#include "tuning/ui/tuning_collectibles_view.h"
 #include "tuning/ui/tuning_color_picker.h"
 #include "tuning/ui/ui_tuning.h"
 #include "vehicles/base/car_base.h"
@@ -34,6 +37,8 @@ bool Interactable(Journey& game, std::string_view path) {
 CarPlayer& DriveIn(Journey& game, bool waitForLots = true) {
   CarPlayer& car = RollIntoTheTuningGarage(game);
   game.Shot("tuning_prompt");
+  EXPECT_FALSE(game.Find("Hud/Actions").ScreenBox().Overlaps(game.Find("Hud/Menu").ScreenBox()))
+      << "the offer and the way out stay clear of the menu";
   game.Tap("Hud/Action");
   if (waitForLots) game.WaitUntil("the menu", [&] { return game.IsShown("Tuning/MainMenu/Engine"); });
   return car;
@@ -221,6 +226,46 @@ TEST(Tuning, BackBeforeTheLotsLeavesTheGarage) {
   EXPECT_FALSE(player.playerUI->isTuningGarage);
   EXPECT_FALSE(game.IsShown("Tuning/Back"));
   EXPECT_TRUE(player.car_Korvel->canControl);
+}
+
+// On a keyboard Escape steps back; a drag off the panel turns the camera round the car, which stays
+// inside the workshop however far out and high it goes.
+TEST(Tuning, EscapeStepsBackAndADragTurnsTheCamera) {
+  Journey game;
+  CarPlayer& car = DriveIn(game);
+  game.Tap("MainMenu/Engine", "Lots/Lot1");
+  const auto& picked = game.Find("Lots/Lot1").GetObject().Require<ui::Button>();
+  EXPECT_TRUE(picked.IsSelected() && !picked.fadesWhenDisabled) << "shown as picked, not as out of reach";
+  game.Shot("tuning_lot_picked");
+  game.Tap("Tuning/BuyButton/Buy");
+  game.Press(Key::Escape);
+  EXPECT_FALSE(game.IsShown("TuningConfirm/Confirm"));
+  EXPECT_TRUE(game.IsShown("Lots/Lot1")) << "Escape cancels the purchase, and no more";
+  Buy(game);
+  game.WaitUntil("the power", [&] { return car.tuning_power == 1; });
+  game.Press(Key::Escape);
+  EXPECT_TRUE(game.IsShown("Tuning/MainMenu/Engine"));
+  game.Press(Key::Enter);
+  EXPECT_FALSE(ui::InputField::Focused()) << "the hidden chat does not take the keys";
+
+  const Object& eye = Camera::Main()->GetObject();
+  game.Find("Distance").GetObject().Require<ui::Slider>().SetValue(TuningCamera::kMaxDistance);
+  game.RunFrames(2);
+  const Vec3 car0 = car.GetObject().Position();
+  constexpr float kWallDistance = 9, kCeiling = 6;  // metres from the car, which stands in the middle of the floor
+  const float nearPlane = Camera::Main()->nearClipPlane;
+  for (const Vec2& drag : {Vec2(0, -900), Vec2(200, 0), Vec2(200, 0), Vec2(200, 0), Vec2(200, 0), Vec2(0, 900)}) {
+    const Vec3 before = eye.Position();
+    game.Drag("Tuning/Orbit", drag);
+    EXPECT_GT(Distance(eye.Position(), before), 0.5f) << "the drag turns the camera";
+    EXPECT_LT(Length(Horizontal(eye.Position() - car0)), kWallDistance - nearPlane);
+    EXPECT_LT(eye.Position().y - car0.y, kCeiling - nearPlane);
+  }
+  game.Shot("tuning_camera_farthest");
+
+  game.Press(Key::Escape);
+  EXPECT_FALSE(game.GetPlayer().playerUI->isTuningGarage);
+  EXPECT_TRUE(Player::isCursorLock);
 }
 
 PacketWriteRequest Lots(std::initializer_list<std::tuple<TuningType, int, int>> lots) {

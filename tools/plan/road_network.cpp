@@ -8,7 +8,8 @@
 namespace Velmora::Plan {
 namespace {
 
-constexpr RoadProfile kAvenue{.halfWidth = 7, .side = 8, .laneOffset = 5.1f, .paved = true};
+// Traffic on an avenue keeps to the inner of its two lanes each way: the outer one is for parking at the kerb.
+constexpr RoadProfile kAvenue{.halfWidth = 7, .side = 8, .laneOffset = 1.75f, .paved = true};
 constexpr RoadProfile kStreet{.halfWidth = 4.5f, .side = 4.5f, .laneOffset = 2.2f, .paved = true};
 constexpr RoadProfile kHighway{.halfWidth = 5, .side = 1.5f, .laneOffset = 2.3f, .paved = false};
 

@@ -2,10 +2,13 @@
 
 #include <cmath>
 
+#include "engine/render/camera.h"
 #include "engine/ui/kit.h"
 #include "engine/ui/literal.h"
 #include "player/player.h"
+#include "player/player_ui.h"
 #include "startup/graphics/billboard_fx.h"
+#include "vehicles/pooled_vehicle.h"
 
 namespace Velmora {
 namespace {
@@ -18,6 +21,7 @@ constexpr float kBadgeSize = 18;
 // distance, so that a name stays legible out to the edge of sight and only a little smaller than near by.
 constexpr float kTrueSizeDistance = 6;
 constexpr float kGrowthExponent = 0.9f;
+constexpr float kStackGap = 8;  // canvas units between the plates of one vehicle
 
 }  // namespace
 
@@ -47,7 +51,30 @@ EnemieCanvasScript& EnemieCanvasScript::Build(Object& parent) {
 void EnemieCanvasScript::OnAfterFrame() {
   if (!player) return;
   const float distance = Distance(player->cameraActive().Position(), GetObject().Position());
-  GetObject().SetLocalScale(Vec3(std::pow(std::max(distance / kTrueSizeDistance, 1.0f), kGrowthExponent)));
+  const float scale = std::pow(std::max(distance / kTrueSizeDistance, 1.0f), kGrowthExponent);
+  GetObject().SetLocalScale(Vec3(scale));
+  float below = 0;  // canvas units
+  if (vehicle) {
+    for (const Ref<EnemieCanvasScript>& plate : vehicle->playersPlacesTemp) {
+      if (plate.Get() == this) break;
+      if (plate) below += plate->canvas->Size().y + kStackGap;
+    }
+  }
+  GetObject().SetLocalPosition(anchor + kUp * (below * kMetresPerUnit * scale));
+  canvas->SetOpacity(IsUnderHud(scale) ? 0 : 1);
+}
+
+bool EnemieCanvasScript::IsUnderHud(float scale) const {
+  const Ref<Camera> camera = player->cameraActive_Camera();
+  if (!camera || !player->playerUI) return false;
+  // The plate's rectangle, from the middle of its foot, as it faces the camera.
+  const Object& plate = GetObject();
+  const Vec2 size = canvas->Size() * (kMetresPerUnit * scale);
+  const Vec3 foot = camera->WorldToScreen(plate.Position() - plate.Right() * (size.x / 2));
+  const Vec3 head = camera->WorldToScreen(plate.Position() + plate.Right() * (size.x / 2) + plate.Up() * size.y);
+  if (foot.z <= 0 || head.z <= 0) return false;
+  const ui::Box pixels{glm::min(Vec2(foot), Vec2(head)), glm::max(Vec2(foot), Vec2(head))};
+  return player->playerUI->hud.Covers(pixels);
 }
 
 void EnemieCanvasScript::SetName(std::string_view name) { textMesh->SetText(Literal(name)); }

@@ -12,6 +12,7 @@ namespace Velmora {
 
 class BillboardFX;
 class Player;
+class PooledVehicle;
 
 // What floats above another player, walking or seated: the nickname, the clan, up to three top badges and, for a while
 // after they write in the chat, a bubble. Everything on it is shown as typed.
@@ -41,6 +42,9 @@ class EnemieCanvasScript : public Component {
   Velmora::HatType HatType = kFreshHat;
   double timeStartChat = -1;  // frame time at which the bubble closes
   Ref<Player> player;
+  // A seat's plate stands on those of the seats before it in `vehicle`, which would cover it otherwise.
+  Ref<PooledVehicle> vehicle;
+  Vec3 anchor{0};  // local position under the avatar or the seat, in metres, before it rises
 
   Ref<ui::Canvas> canvas;  // other screens switch it off and on
   Ref<ui::Label> textMesh;
@@ -52,6 +56,8 @@ class EnemieCanvasScript : public Component {
 
  private:
   void OnAfterFrame() override;
+  // Whether the HUD's corners and chat cover the plate at this scale.
+  bool IsUnderHud(float scale) const;
 };
 
 }  // namespace Velmora

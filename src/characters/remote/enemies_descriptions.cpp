@@ -60,6 +60,7 @@ std::array<Color32, 3> TopColours(const Network& network) {
 void PlacePlate(EnemieCanvasScript& plate, Object& parent, Vec3 offset, Ref<Player> player) {
   plate.GetObject().SetParent(&parent, Keep::LocalPose);
   plate.GetObject().SetLocalPose(offset, Quat());
+  plate.anchor = offset;
   plate.player = player;
   // The billboard keeps the rotation that it starts with; under a pooled avatar that is still turned the way its last
   // player went, which would show the plate edge-on or mirrored.
@@ -132,6 +133,7 @@ void Enemies::RemoveEnemyCanvasToPool(EnemieCanvasScript* plate) {
   plate->userId = -1;
   plate->skin = -1;
   plate->HatType = HatType::None;
+  plate->vehicle = nullptr;
   enemiesCanvasListPool.emplace_back(*plate);
   std::erase(enemiesCanvasUsedListPool, Ref<EnemieCanvasScript>(*plate));
   plate->GetObject().SetActive(false);
@@ -344,6 +346,7 @@ void Enemies::ApplyPassenger(PooledVehicle& vehicle, int seat, int playerId, int
     plate.HatType = static_cast<HatType>(hat);
     PlacePlate(plate, *vehicle.playersPlaces[seat], vehicle.isBoat ? enemieCanvasPositionBoat : enemieCanvasPositionCar,
                player);
+    plate.vehicle = vehicle;
     slot = plate;
   }
   vehicle.SetSkin(seat, slot->skin, slot->HatType);

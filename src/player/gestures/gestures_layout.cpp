@@ -65,9 +65,9 @@ GesturesView& GesturesView::Build(Player& player) {
   view.closeButton = ui::IconButton(middle, "Close", "close", 56);
   playerUI.AddScreen(view);
 
-  const auto open = ui::HudButton(playerUI.hud.menu, "GesturesButton", "emoji_people");
-  open->OnClick.Subscribe(&view, [&view] { view.Show(); });
-  AddShortcut(*open, Key::G);
+  view.openButton = ui::HudButton(playerUI.hud.menu, "GesturesButton", "emoji_people");
+  view.openButton->OnClick.Subscribe(&view, [&view] { view.Show(); });
+  AddShortcut(*view.openButton, Key::G);
   return view;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/widgets/button.h"
 #include "player/player.h"
 #include "protocol/network.h"
+#include "vehicles/own_car/car_access.h"
 
 namespace Velmora {
 
@@ -81,6 +82,14 @@ void Wheel::Rotate() {
 void GesturesView::Initialize() {
   closeButton->OnClick.Subscribe(this, [this] { Hide(); });
   wheel->OnClickGesture.Subscribe(this, &GesturesView::ShowGesture);
+  _player->OnUpdate.Subscribe(this, &GesturesView::FollowSeat);
+}
+
+void GesturesView::FollowSeat() {
+  const bool seated = _player->InCar() || _player->carAccess->enterCarId >= 0;
+  if (openButton->GetObject().IsActive() != seated) return;
+  openButton->GetObject().SetActive(!seated);
+  if (seated && IsActive()) Hide();
 }
 
 void GesturesView::ShowGesture(GestureType type) {

@@ -58,9 +58,12 @@ class GesturesView : public Popup {
 
   Ref<Gestures::Wheel> wheel;
   Ref<ui::Button> closeButton;
+  Ref<ui::Button> openButton;                       // on the HUD
   std::map<GestureType, int> CurrentSequenceCount;  // the variant to play next
 
  private:
+  // A seated driver or passenger has no gestures: the character's body is not the one in the seat.
+  void FollowSeat();
   void CheckSequenceCount(GestureType type);
   void SendPacket(GestureType type, int index);
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/ui/fwd.h"
+#include "engine/ui/layout_style.h"
 
 namespace Velmora {
 
@@ -11,7 +12,7 @@ namespace Velmora {
 //   | chat                     toolbar   balances       minimap    |
 //   |                           notices                            |
 //   | toggles                                              menu    |
-//   |                                                   actions    |
+//   |                                              ...  actions    |
 //   | controls, left          bottomCenter        controls, right  |
 //   +--------------------------------------------------------------+
 //
@@ -31,9 +32,13 @@ struct Hud {
   Ref<ui::Element> minimap;       // a stack; at most 200 square
   Ref<ui::Element> menu;          // a row of buttons that open something: phone, inventory, gestures
   Ref<ui::Element> toggles;       // a grid of 56-unit switches, six wide: lights, camera, music
-  Ref<ui::Element> actions;       // a column of what can be done here and now, growing upward
+  Ref<ui::Element> actions;       // a row of what can be done here and now, growing leftward
   Ref<ui::Element> bottomCenter;  // a column at most 440 wide: dashboard, item slots
   Ref<ui::Element> notices;       // a column of pills: timers, countdowns, warnings
+  // Whether what the regions show, the chat and the controls in the corners, covers any of these screen pixels: a label
+  // in the world drawn behind their translucent panels would read as written on them.
+  bool Covers(const ui::Box& pixels) const;
+
   // These two are canvases over the phone.
   Ref<ui::Element> windows;  // the whole screen, for ui::Window and ui::Confirmation
   Ref<ui::Element> alerts;   // a column of pills at the top that must always be seen

@@ -110,7 +110,7 @@ TuningCamera& TuningCamera::Build(Object& parent, ui::Node sliderParent) {
   view.cameraPivot = pivot;
   view.camera = pivot.Add<GarageCamera>();
   view.camera->yMinLimit = -2;
-  view.camera->yMaxLimit = 40;
+  view.camera->yMaxLimit = 30;  // degrees: at the farthest, still under the ceiling's lights
   Object& depth = pivot.CreateChild("Depth");
   view.cameraDepth = depth;
   Camera& camera = depth.Add<Camera>();

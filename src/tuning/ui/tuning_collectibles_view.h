@@ -59,7 +59,8 @@ class TuningCollectiblesView : public Popup {
 class TuningCamera : public Component {
  public:
   static constexpr float DefaultCameraDistance = 6;  // metres
-  static constexpr float kMinDistance = 4, kMaxDistance = 9;
+  // Metres; the farthest keeps the camera, and its sideways offset, inside the workshop's walls.
+  static constexpr float kMinDistance = 4, kMaxDistance = 8;
 
   static TuningCamera& Build(Object& parent, ui::Node sliderParent);
 

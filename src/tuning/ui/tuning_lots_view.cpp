@@ -40,6 +40,11 @@ void TuningLotView::Off() {
 bool TuningLotView::Interactable() const { return button->IsInteractable(); }
 void TuningLotView::SetInteractable(bool interactable) { button->SetInteractable(interactable); }
 
+void TuningLotView::SetPicked(bool picked) {
+  button->fadesWhenDisabled = !picked;
+  button->SetSelected(picked);
+}
+
 TuningLotsView& TuningLotsView::Build(ui::Node parent) {
   const auto column = ui::Column(parent, "Lots").Gap(8).Grow().Hidden();
   auto& view = column.Add<TuningLotsView>();
@@ -193,6 +198,9 @@ void TuningConfirmView::HideBackground() {
   _panel->SetActive(true);
   Popup::Hide();
 }
+
+bool TuningConfirmView::IsOpen() const { return IsActive(); }
+bool TuningConfirmView::IsAsking() const { return IsActive() && _panel->IsActive(); }
 
 TuningBalanceView& TuningBalanceView::Build(ui::Node parent) {
   const auto row = ui::Row(parent, "Balance").Gap(16);

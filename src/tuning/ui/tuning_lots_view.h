@@ -21,6 +21,8 @@ class TuningLotView : public Component {
   void Off();
   bool Interactable() const;
   void SetInteractable(bool interactable);
+  // The lot being tried on: outlined, and not faded like one that cannot be chosen.
+  void SetPicked(bool picked);
 
   TuningType tuningType = TuningType::None;
   int tuningId = -1;
@@ -89,6 +91,9 @@ class TuningConfirmView : public Popup {
   void Show(PriceType priceType, int price);
   void ShowWithDescription(const std::string& description, const std::string& confirmButtonTerm);
   void HideBackground();
+  // Over the screen: asking, or after the answer until the server's comes.
+  bool IsOpen() const;
+  bool IsAsking() const;
 
   Event<> Confirmed;
 

@@ -12,11 +12,14 @@
 #include "jobs/work.h"
 #include "places/interiors/interior_changer.h"
 #include "places/interiors/interior_loader.h"
+#include "player/check_input_type_is_keyboard.h"
+#include "player/on_foot/third_person_camera_my.h"
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "protocol/network.h"
 #include "rewards/ads/ads.h"
 #include "tuning/car_rental.h"
+#include "tuning/garage/garage_camera.h"
 #include "tuning/tuning_controller.h"
 #include "tuning/tuning_extensions.h"
 #include "tuning/ui/tuning_collectibles_view.h"
@@ -49,11 +52,14 @@ UI_Tuning& UI_Tuning::Build(Player& player) {
   auto& view = canvas.Add<UI_Tuning>();
   view.player = player;
   view._canvas = canvas;
+  // Behind the panels: a drag anywhere else turns the camera round the car.
+  auto& orbit = ui::Stack(canvas, "Orbit").Cover().Add<ThirdPersonCamera_My>();
 
   const auto panel = ui::Card(canvas).Named("TuningPanel").Width(kPanelWidth);
   panel.Anchors({0, 0}, {0, 1}, {.left = 24, .top = 24, .bottom = 24}).Pivot({0, 0.5f});
   const auto header = ui::Row(panel, "Header");
   view._back = ui::IconButton(header, "Back", "arrow_back");
+  AddShortcut(*view._back, Key::Escape)._workWithCursorNoLoked = true;
   view._panelTitle = ui::Title(header, "Title", Term("Tuning/Title")).Grow();
   const auto panels = ui::Column(panel, "Panels").Grow();
   view.mainMenu = TuningMenuView::Build(panels, "MainMenu");
@@ -76,6 +82,7 @@ UI_Tuning& UI_Tuning::Build(Player& player) {
   view._cameraRoot = cameraRoot;
   view._camera = TuningCamera::Build(cameraRoot, distance);
   view._camera->slider->EditStyle().grow = 1;
+  orbit.OnRotate.Subscribe(&*view._camera->camera, &GarageCamera::RotateCamera);
   player._updateWorldPositionDifferenceTargets.emplace_back(cameraRoot);
   view.buyButton = TuningBuyButton::Build(bottom);
 
@@ -148,6 +155,8 @@ void UI_Tuning::TuningENTER() {
   isTuningGarage = true;
   player->playerUI->isTuningGarage = true;
   player->playerUI->_actionButton->Hide();
+  // The workshop's menus hold the pointer, as the phone does: the game's keys, Enter for the chat among them, wait.
+  Player::isCursorLock = false;
   Show();
   StartRoutine(OpenTuning());
   openMobileCamera = player->cameraActive_Camera();
@@ -212,6 +221,7 @@ void UI_Tuning::TuningClose() {
   if (openMobileCamera) openMobileCamera->SetEnabled(true);
   isTuningGarage = false;
   player->playerUI->isTuningGarage = false;
+  Player::isCursorLock = true;
   CloseTuning();
 }
 
@@ -349,6 +359,7 @@ void UI_Tuning::UpdateLot(TuningLotView& view) {
   if (isAssist && current >= 0) current >= 1 ? view.On() : view.Off();
   const bool isPicked = picked && picked->TuningType == view.tuningType && picked->TuningId == view.tuningId;
   view.SetInteractable(!(isPicked || (installed && !isAssist) || (isMusic && view.tuningId >= 2 && current <= 0)));
+  view.SetPicked(isPicked);
 }
 
 void UI_Tuning::UpdateLots() {
@@ -569,6 +580,11 @@ void UI_Tuning::OnPurchaseFailed() {
 // Going back.
 
 void UI_Tuning::Back() {
+  // Only the key reaches it past the confirmation, which it cancels; while the answer is awaited it does nothing.
+  if (confirmView->IsOpen()) {
+    if (confirmView->IsAsking()) confirmView->HideBackground();
+    return;
+  }
   if (car) {
     colorPicker->ReturnColors();
     slider->ReturnValue();

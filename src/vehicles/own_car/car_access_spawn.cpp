@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "characters/remote/enemies.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -8,6 +10,7 @@
 #include "protocol/network.h"
 #include "rewards/ads/ads.h"
 #include "tuning/car_rental.h"
+#include "tuning/my_cars.h"
 #include "vehicles/car_controller.h"
 #include "vehicles/car_player.h"
 #include "vehicles/driving/korvel_vehicle_controller.h"
@@ -29,8 +32,7 @@ bool CarAccess::CanSpawnCar() const {
 
 void CarAccess::SpawnCar(int slotIndex) {
   // The character is left behind while the player drives.
-  const Object& here = *player->GetTransformPlayer();
-  SpawnCar(slotIndex, here.Position(), {0, here.Euler().y, 0});
+  SpawnCar(slotIndex, player->GetTransformPlayer()->Position(), {0, CalledCarHeading(*player), 0});
 }
 
 void CarAccess::SpawnCar(int slotIndex, Vec3 position, Vec3 rotation) {
@@ -65,6 +67,12 @@ void CarAccess::_SpawnCar(int carId, const TuningData& tuning, Vec3 position, Ve
   player->car_Korvel = car.CarControllerKorvel;
   player->rigid = car.CarControllerKorvel->rigid;
   player->car_id = carId;
+  // A car that the server parked unasked, as it does a newcomer's first, is the first of the garage with its model.
+  if (garage_select_car_id_SpawnCar_Temp == kNoSlot && !player->playerUI->carRental->isRentalCarSpawn) {
+    const std::vector<MyCars>& garage = player->playerUI->myCars;
+    const auto slot = std::ranges::find(garage, carId, &MyCars::id);
+    if (slot != garage.end()) garage_select_car_id_SpawnCar_Temp = static_cast<int>(slot - garage.begin());
+  }
   car.SetTuning(&tuning);
   car.CarControllerKorvel->useFuelConsumption = true;
   player->playerUI->panelPlayersCar->Clear();

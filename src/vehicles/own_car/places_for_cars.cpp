@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/physics/physics.h"
+#include "navigation/gps_points_game.h"
 #include "player/ground_search.h"
 #include "player/layers.h"
 #include "player/player.h"
@@ -35,7 +36,45 @@ constexpr float kExitHeadroom = 0.5f;
 constexpr float kExitDrop = 3.5f;
 constexpr float kExitLift = 0.05f;
 
+// From a lane to the back of the widest pavement beyond the far lane, in metres.
+constexpr float kRoadReach = 14;
+
+float DistanceToSegment(Vec3 point, Vec3 from, Vec3 to) {
+  const Vec3 along = Horizontal(to - from);
+  const float share =
+      SquareLength(along) > 0 ? Clamp01(glm::dot(Horizontal(point - from), along) / SquareLength(along)) : 0;
+  return Length(Horizontal(point - from) - along * share);
+}
+
 }  // namespace
+
+float HeadingAlongRoad(const std::vector<GPS_PointClass>& roads, Vec3 position, float yaw) {
+  // Lane nodes have a node across the road; those of the turns through a junction have none.
+  const auto isLane = [&](int node) { return !roads[node].oppositeNodes.empty(); };
+  float nearest = kRoadReach;
+  Vec3 direction(0);
+  for (const GPS_PointClass& node : roads) {
+    if (!isLane(node.id)) continue;
+    for (const GPS_Neighbours& edge : node.neighbours) {
+      // A dead end's turn crosses the road.
+      if (!isLane(edge.node) || edge.node == node.oppositeNodes.front().node) continue;
+      const Vec3 to = roads[edge.node].position;
+      const float distance = DistanceToSegment(position, node.position, to);
+      if (distance >= nearest || SquareLength(Horizontal(to - node.position)) == 0) continue;
+      nearest = distance;
+      direction = Horizontal(to - node.position);
+    }
+  }
+  if (SquareLength(direction) == 0) return yaw;
+  const float along = std::atan2(direction.x, direction.z) * kRadToDeg;
+  return Repeat(std::abs(DeltaAngle(yaw, along)) <= 90 ? along : along + 180, 360);
+}
+
+float CalledCarHeading(const Player& player) {
+  const Object& here = *player.GetTransformPlayer();
+  const float yaw = here.Euler().y;
+  return player._gps ? HeadingAlongRoad(player._gps->points, player.ToWorld(here.Position()), yaw) : yaw;
+}
 
 std::optional<Vec3> TryFindSpawnCarPosition(const Player& player, Vec3 position, float yaw) {
   const Vec3 drop = kUp * GroundSearch::kDropHeight;

@@ -84,9 +84,10 @@ void Cars::NewAccount(Json& account) {
 void Cars::OnLogin(Session& session, LoginAnswer& answer) { answer.garage = GarageOf(session); }
 
 void Cars::OnLoaded(Session& session) {
-  // Ahead of where a new account stands and left of it, so that the car is in view from the first frame. A client
-  // drops its car from 1.5 m higher.
-  constexpr Vec3 kKerb(-2090, 174.2f, 6876);
+  // At the kerb of the avenue's eastbound side, in its outer lane, which traffic leaves free for parking; short of the
+  // crossing ahead of where a new account stands, so that the car is in view from the first frame. A client drops its
+  // car from 1.5 m higher.
+  constexpr Vec3 kKerb(-2096, 174.2f, 6874.3f);
   constexpr Vec3 kEastward(0, 90, 0);
   constexpr float kWalkingDistance = 60;
   const auto garage = GarageOf(session);
@@ -94,13 +95,12 @@ void Cars::OnLoaded(Session& session) {
   if (!parksFirstCar || session.IsBot() || garage.empty() ||
       Distance(session.avatar.position, kKerb) > kWalkingDistance)
     return;
-  // Those who start together find their cars one before the other along the kerb, not in one place.
+  // Those who start together find their cars one behind the other along the kerb, not in one place.
   constexpr float kBayLength = 7;  // metres
-  constexpr int kBays = 7;         // the first, then alternately ahead of it and behind it
+  constexpr int kBays = 7;
   Vec3 bay = kKerb;
   for (int i = 0; i < kBays; ++i) {
-    const float along = kBayLength * static_cast<float>((i + 1) / 2) * (i % 2 == 1 ? 1 : -1);
-    bay = kKerb + Vec3(along, 0, 0);
+    bay = kKerb - Vec3(kBayLength * static_cast<float>(i), 0, 0);
     if (std::ranges::none_of(_carsByOwner,
                              [&](const auto& car) { return Distance(car.second.position, bay) < kBayLength - 1; }))
       break;
