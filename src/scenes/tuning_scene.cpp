@@ -40,7 +40,7 @@ void BuildTuningGarage(Player& player) {
   site.isTuning = true;
   site.pier_spawn_pos = root.CreateChild("CarPoint", kWorkshop);
   Object& camera = root.CreateChild("CameraPoint", kWorkshop + Vec3(0, 0.55f, 0));
-  camera.SetEuler({12, 40, 0});
+  camera.SetEuler({-12, 40, 0});  // the camera looks down on the car from before its front wing
   site.pier_camera_pos = camera;
   site.pier_spawn_pos_star = root.CreateChild("WayOut", kWayOut);
   Object& marker = AddZoneMarker(root.CreateChild("Marker", kZone - Vec3(0, 1.2f, 0)), 4, kTuningMarker);

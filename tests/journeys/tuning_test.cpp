@@ -260,6 +260,7 @@ TEST(Tuning, EscapeStepsBackAndADragTurnsTheCamera) {
     EXPECT_GT(Distance(eye.Position(), before), 0.5f) << "the drag turns the camera";
     EXPECT_LT(Length(Horizontal(eye.Position() - car0)), kWallDistance - nearPlane);
     EXPECT_LT(eye.Position().y - car0.y, kCeiling - nearPlane);
+    EXPECT_GT(eye.Position().y - car0.y, 1) << "above the floor, and the car's roof in view";
   }
   game.Shot("tuning_camera_farthest");
 

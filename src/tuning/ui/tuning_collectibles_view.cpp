@@ -109,8 +109,12 @@ TuningCamera& TuningCamera::Build(Object& parent, ui::Node sliderParent) {
   auto& view = pivot.Add<TuningCamera>();
   view.cameraPivot = pivot;
   view.camera = pivot.Add<GarageCamera>();
-  view.camera->yMinLimit = -2;
-  view.camera->yMaxLimit = 30;  // degrees: at the farthest, still under the ceiling's lights
+  // The camera stands before the pivot and looks back at it, so a pitch up of the pivot lowers it: from a little above
+  // the car's roof (-30 degrees, still under the ceiling's lights at the farthest) down to nearly level with it. A drag
+  // down raises it, as on the phone's stage.
+  view.camera->yMinLimit = -30;
+  view.camera->yMaxLimit = 2;
+  view.camera->yMouseSensitivity = -view.camera->yMouseSensitivity;
   Object& depth = pivot.CreateChild("Depth");
   view.cameraDepth = depth;
   Camera& camera = depth.Add<Camera>();
