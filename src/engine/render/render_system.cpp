@@ -33,8 +33,9 @@ RenderState& State() {
   return state;
 }
 
-// The machine's clock: a driven clock would stand still while the driver works.
-void PrepareFor(std::optional<double> budgetMs) {
+// The machine's clock: a driven clock would stand still while the driver works. `unseen`: into the window's back
+// buffer, which the next frame draws over before it is presented.
+void PrepareFor(std::optional<double> budgetMs, bool unseen) {
   if (!State().compositor) return;
   using Clock = std::chrono::steady_clock;
   const auto start = Clock::now();
@@ -43,9 +44,8 @@ void PrepareFor(std::optional<double> budgetMs) {
     deadline =
         start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(*budgetMs));
   const int before = State().compositor->ShaderCount();
-  // Into the window's back buffer, which the next frame draws over before it is presented.
   const bool done = State().compositor->Prepare({.size = Screen::Size()}, deadline);
-  glFinish();
+  if (unseen) glFinish();
   Log::Info("Prepared {} more shader variants in {:.0f} ms{}", State().compositor->ShaderCount() - before,
             std::chrono::duration<double, std::milli>(Clock::now() - start).count(),
             done ? "" : ", and go on in the next frame");
@@ -70,7 +70,8 @@ RenderSystem::RenderSystem(const RenderOptions& options) {
 
   Loop::On(Phase::Draw).Subscribe(this, [] {
     if (State().window->IsMinimised()) return;
-    if (std::exchange(State().prepareNextFrame, false)) PrepareFor(State().prepareBudgetMs);
+    // A frame that prepares is drawn as it is shown.
+    if (std::exchange(State().prepareNextFrame, false)) return PrepareFor(State().prepareBudgetMs, false);
     State().compositor->Draw({.size = Screen::Size()});
   });
   Loop::On(Phase::Present).Subscribe(this, [] { State().window->Present(); });
@@ -114,7 +115,7 @@ void Render::DrawInWorld(const DrawList& list, const Mat4& localToWorld, int lay
   if (State().compositor) State().compositor->AddWorldList({&list, localToWorld, layer, depthTest});
 }
 
-void Render::Prepare() { PrepareFor(std::nullopt); }
+void Render::Prepare() { PrepareFor(std::nullopt, true); }
 
 void Render::PrepareNextFrame(std::optional<double> budgetMs) {
   State().prepareNextFrame = State().options.display == Display::Window;

@@ -12,8 +12,8 @@ class Compositor {
  public:
   void Draw(const Surface& screen);
   ImageData Capture(Int2 size);
-  // Draws a frame that is never shown, rehearsing what the scene may need; see CameraPass::Draw. False when it stopped
-  // at the deadline with more to rehearse.
+  // Draws a frame, and with it rehearses what the scene may need; see CameraPass::Rehearse. False when it stopped at
+  // the deadline with more to rehearse.
   bool Prepare(const Surface& screen, std::optional<std::chrono::steady_clock::time_point> deadline = std::nullopt);
 
   void AddOverlay(const DrawList& list) { _overlays.push_back(&list); }
