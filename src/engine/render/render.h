@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/assets/model_data.h"
 #include "engine/core/event.h"
 
@@ -49,8 +51,9 @@ void DrawInWorld(const DrawList& list, const Mat4& localToWorld, int layer, bool
 // one. Meant for a loading step: it takes about as long as a few frames.
 void Prepare();
 // Prepare before the next frame is drawn, when all that follows from a change of quality has changed with it: the
-// stall then falls in that frame, under the change that the user made, and not in the frames of play after it.
-void PrepareNextFrame();
+// stall then falls in that frame, under the change that the user made, and not in the frames of play after it. With a
+// budget in milliseconds, each frame prepares for about that long and leaves the rest to the frames after it.
+void PrepareNextFrame(std::optional<double> budgetMs = std::nullopt);
 // The shader variants built since the graphics context was made; 0 when headless.
 int ShaderCount();
 // Of those, the ones that a frame built as it was drawn, not Prepare: each is a stall in play after loading.

@@ -22,6 +22,7 @@ struct RenderState {
   std::unique_ptr<Window> window;
   std::unique_ptr<Compositor> compositor;
   bool prepareNextFrame = false;
+  std::optional<double> prepareBudgetMs;  // a frame's share, while a preparation is spread over frames
 
   // The window, if the user can see it.
   Window* Shown() const { return options.display == Display::Window ? window.get() : nullptr; }
@@ -30,6 +31,25 @@ struct RenderState {
 RenderState& State() {
   static RenderState state;
   return state;
+}
+
+// The machine's clock: a driven clock would stand still while the driver works. `unseen`: into the window's back
+// buffer, which the next frame draws over before it is presented.
+void PrepareFor(std::optional<double> budgetMs, bool unseen) {
+  if (!State().compositor) return;
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  std::optional<Clock::time_point> deadline;
+  if (budgetMs)
+    deadline =
+        start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(*budgetMs));
+  const int before = State().compositor->ShaderCount();
+  const bool done = State().compositor->Prepare({.size = Screen::Size()}, deadline);
+  if (unseen) glFinish();
+  Log::Info("Prepared {} more shader variants in {:.0f} ms{}", State().compositor->ShaderCount() - before,
+            std::chrono::duration<double, std::milli>(Clock::now() - start).count(),
+            done ? "" : ", and go on in the next frame");
+  if (!done) State().prepareNextFrame = true;
 }
 
 void Reset() {
@@ -50,7 +70,8 @@ RenderSystem::RenderSystem(const RenderOptions& options) {
 
   Loop::On(Phase::Draw).Subscribe(this, [] {
     if (State().window->IsMinimised()) return;
-    if (std::exchange(State().prepareNextFrame, false)) Render::Prepare();
+    // A frame that prepares is drawn as it is shown.
+    if (std::exchange(State().prepareNextFrame, false)) return PrepareFor(State().prepareBudgetMs, false);
     State().compositor->Draw({.size = Screen::Size()});
   });
   Loop::On(Phase::Present).Subscribe(this, [] { State().window->Present(); });
@@ -94,19 +115,12 @@ void Render::DrawInWorld(const DrawList& list, const Mat4& localToWorld, int lay
   if (State().compositor) State().compositor->AddWorldList({&list, localToWorld, layer, depthTest});
 }
 
-void Render::Prepare() {
-  if (!State().compositor) return;
-  // The machine's clock: a driven clock would stand still while the driver works.
-  const auto start = std::chrono::steady_clock::now();
-  const int before = State().compositor->ShaderCount();
-  // Into the window's back buffer, which the next frame draws over before it is presented.
-  State().compositor->Prepare({.size = Screen::Size()});
-  glFinish();
-  Log::Info("Prepared {} more shader variants in {:.0f} ms", State().compositor->ShaderCount() - before,
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-}
+void Render::Prepare() { PrepareFor(std::nullopt, true); }
 
-void Render::PrepareNextFrame() { State().prepareNextFrame = State().options.display == Display::Window; }
+void Render::PrepareNextFrame(std::optional<double> budgetMs) {
+  State().prepareNextFrame = State().options.display == Display::Window;
+  State().prepareBudgetMs = budgetMs;
+}
 
 int Render::ShaderCount() { return State().compositor ? State().compositor->ShaderCount() : 0; }
 

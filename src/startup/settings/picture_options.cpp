@@ -1,5 +1,6 @@
 #include "startup/settings/picture_options.h"
 
+#include "engine/core/log.h"
 #include "engine/render/render.h"
 #include "engine/scene/loop.h"
 #include "startup/graphics/graphic_presets.h"
@@ -12,6 +13,9 @@ namespace Velmora::ui::Options {
 namespace {
 
 GameSettings& Settings() { return GameSettings::Instance(); }
+
+constexpr std::chrono::seconds kWatchedAfterChange{5};
+constexpr double kAutomaticStepBudgetMs = 20;  // of a frame's drawing, for the shaders of the automatic preset's step
 
 }  // namespace
 
@@ -32,13 +36,32 @@ void Graphics::Initialize() {
   Settings().OnGraphicChanged.Subscribe(this, [this] {
     ChangeGraphic();
     // Once everything has followed the change, the shaders of the preset's shadows, water and smoothing are built
-    // behind the frame that shows it, the automatic preset's steps among them.
-    Render::PrepareNextFrame();
+    // behind the frame that shows it. The automatic preset steps in the middle of play, so its builds are spread
+    // over the frames after the step.
+    Render::PrepareNextFrame(Settings().AutoGraphic() ? std::optional(kAutomaticStepBudgetMs) : std::nullopt);
+    const auto now = std::chrono::steady_clock::now();
+    _frameWatch = FrameWatch{now + kWatchedAfterChange, now};
   });
+  Loop::On(Phase::Present).Subscribe(this, &Graphics::WatchFrame);
   ChangeGraphic();
 }
 
-void Graphics::Dispose() { Settings().OnGraphicChanged.Unsubscribe(this); }
+void Graphics::Dispose() {
+  Settings().OnGraphicChanged.Unsubscribe(this);
+  Loop::On(Phase::Present).Unsubscribe(this);
+}
+
+void Graphics::WatchFrame() {
+  if (!_frameWatch) return;
+  const auto now = std::chrono::steady_clock::now();
+  const double frameMs = std::chrono::duration<double, std::milli>(now - _frameWatch->last).count();
+  _frameWatch->longestMs = std::max(_frameWatch->longestMs, frameMs);
+  _frameWatch->last = now;
+  if (now < _frameWatch->until) return;
+  Log::Info("The longest frame in the {} s after the graphics preset changed to {} took {:.0f} ms",
+            kWatchedAfterChange.count(), static_cast<int>(Settings().GetGraphicType()), _frameWatch->longestMs);
+  _frameWatch.reset();
+}
 
 void Graphics::SetAutoGraphic(bool isAuto) {
   Settings().SetAutoGraphic(isAuto);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
+
 #include "startup/settings/setting_option.h"
 
 namespace Velmora {
@@ -18,10 +21,19 @@ class Graphics : public SettingOption {
   void Dispose() override;
 
  private:
+  // After a change, the longest of the frames of the next seconds goes to the log, on the machine's clock: what the
+  // change cost as the player felt it.
+  struct FrameWatch {
+    std::chrono::steady_clock::time_point until, last;
+    double longestMs = 0;
+  };
+
   void SetAutoGraphic(bool isAuto);
   void ChangeGraphic();
+  void WatchFrame();
 
   Ref<World> _world;
+  std::optional<FrameWatch> _frameWatch;
   Ref<Toggle> _graphicsAutoToggle;
   Ref<Dropdown> _graphicsTypeDropdown;
 };

@@ -71,8 +71,10 @@ void CameraPass::Draw(const Camera& camera, const Surface& surface, std::span<co
   Upload(uniforms);
   GpuTexture::Bind(*_noise, kNoiseUnit);
   surface.Bind();
-  Clear(camera);
   _painter.SetTopRowFirst(surface.topRowFirst);
+  // Into one pixel, which the clear then covers: the frame that rehearses is fit to be shown.
+  if (rehearse) Rehearse(view, lighting, hasSky, hasSky && !camera.target);
+  Clear(camera);
 
   glDepthRangef(0, kSceneDepth);
   for (const DrawItem& item : _queue.opaque) _painter.DrawSurface(item, _queue, lighting);
@@ -80,14 +82,15 @@ void CameraPass::Draw(const Camera& camera, const Surface& surface, std::span<co
   if (_queue.sea && std::abs(uniforms.sea.w) < view.range) DrawSea(camera, surface);
   for (const DrawItem& item : _queue.blended) _painter.DrawSurface(item, _queue, lighting);
   DrawLists(lists, viewProjection);
+}
 
-  if (!rehearse) return;
+void CameraPass::Rehearse(const View& view, const Lighting& lighting, bool hasSky, bool mayShadow) {
   // The shadows of the preset, even in an hour without sun: the hours pass.
   View everywhere = view;
   everywhere.frustum = {};  // which has no planes, and so holds everything
   // The whole island, wherever the camera stands: at the loading step it has not yet come to the player.
   everywhere.range = kBackdropEnd;
-  everywhere.shadowDistance = hasSky && !camera.target ? Render::Quality().shadowDistance : 0;
+  everywhere.shadowDistance = mayShadow ? Render::Quality().shadowDistance : 0;
   _everything.FillUnculled(everywhere);
   _painter.Rehearse(_everything, lighting, hasSky);
 }

@@ -40,12 +40,17 @@ ImageData Compositor::Capture(Int2 size) {
   return target.Read();
 }
 
-void Compositor::Prepare(const Surface& screen) {
+bool Compositor::Prepare(const Surface& screen, std::optional<std::chrono::steady_clock::time_point> deadline) {
   const int before = ShaderCount();
   _rehearse = true;
+  // Each program is drawn once in a rehearsal, which a deadline may spread over frames.
+  if (!_painter.rehearsalCut) _painter.ForgetRehearsal();
+  _painter.rehearsalDeadline = deadline;
+  _painter.rehearsalCut = false;
   Draw(screen);
   _rehearse = false;
   _prepared += ShaderCount() - before;
+  return !_painter.rehearsalCut;
 }
 
 void Compositor::DrawIntoTexture(const Camera& camera) {

@@ -1,8 +1,6 @@
 #include "engine/render/detail/painter.h"
 
 #include <glm/gtc/type_ptr.hpp>
-#include <set>
-#include <tuple>
 
 #include "engine/render/detail/gpu_resources.h"
 #include "engine/render/draw_list.h"
@@ -56,9 +54,6 @@ struct LampRows {
   std::array<std::array<Vec4, 3>, kMaxLamps> rows;
   int count = 0;
 };
-
-// What the driver builds its own code for: the program, the state of the draw and the streams of the mesh.
-using RehearsalKey = std::tuple<ProgramKind, Features, int, int>;
 
 bool TakesLight(ProgramKind kind) { return kind == ProgramKind::Lit || kind == ProgramKind::Glossy; }
 
@@ -147,15 +142,19 @@ void Painter::Rehearse(const RenderQueue& everything, const Lighting& lighting, 
   // One pixel of one triangle each: the driver builds its code for a program and the state of the draw, not for
   // what it covers. So each program is drawn once with each state and each set of the mesh's streams, and not once for
   // every loaded thing, of which there are thousands.
-  std::set<RehearsalKey> drawn;
-  const auto firstOf = [&drawn](const DrawItem& item, ProgramKind kind, Features features) {
+  const auto firstOf = [this](const DrawItem& item, ProgramKind kind, Features features) {
+    if (rehearsalCut) return false;
     const Material& material = *item.material;
     const MeshData& mesh = item.mesh->Data();
     const int streams = (mesh.normals.empty() ? 0 : 1) | (mesh.uvs.empty() ? 0 : 2) | (mesh.colors.empty() ? 0 : 4) |
                         (mesh.joints.empty() ? 0 : 8);
     const int state = (material.shader == Shader::Additive ? 1 : 0) | (material.IsBlended() ? 2 : 0) |
                       (material.doubleSided ? 4 : 0) | (material.decal ? 8 : 0);
-    return drawn.insert({kind, features, state, streams}).second;
+    if (_rehearsed.contains({kind, features, state, streams})) return false;
+    // What was drawn before the deadline was built then, or before; the rest waits for another rehearsal.
+    rehearsalCut = rehearsalDeadline && std::chrono::steady_clock::now() > *rehearsalDeadline;
+    if (!rehearsalCut) _rehearsed.insert({kind, features, state, streams});
+    return !rehearsalCut;
   };
   glEnable(GL_SCISSOR_TEST);
   glScissor(0, 0, 1, 1);

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
+#include <optional>
+#include <set>
 #include <span>
+#include <tuple>
 #include <vector>
 
 #include "engine/render/detail/lighting.h"
@@ -32,6 +36,11 @@ class Painter {
   void DrawFlat(const DrawList& list, const Mat4& toClip, bool depthTest);
 
   RenderStats stats;
+  // Rehearse stops drawing what is new to it at the deadline, and says so; the next picks up where it stopped, unless
+  // the rehearsal is forgotten first.
+  std::optional<std::chrono::steady_clock::time_point> rehearsalDeadline;
+  bool rehearsalCut = false;
+  void ForgetRehearsal() { _rehearsed.clear(); }
 
  private:
   enum class Blend { Opaque, Over, Add };
@@ -48,7 +57,11 @@ class Painter {
   // vehicles come and go at any time.
   std::vector<DrawItem> GlossyStandIns(float height);
 
+  // What the driver builds its own code for: the program, the state of the draw and the streams of the mesh.
+  using RehearsalKey = std::tuple<ProgramKind, Features, int, int>;
+
   ShaderLibrary _shaders;
+  std::set<RehearsalKey> _rehearsed;
   std::vector<std::shared_ptr<Material>> _glossyStandIns;
   GlName _noVertices{GlName::Kind::VertexArray};
   GlName _flatArray{GlName::Kind::VertexArray};
