@@ -118,6 +118,8 @@ void Strelka::SetDistance(float dist) {
 }
 
 void Strelka::OnWake() {
+  // The route's widget writes a distance as soon as the route is found, before the arrow has switched on.
+  langID = CurrentLangId();
   player->OnDifferencePosition.Subscribe(this, [](Vec3 shift) { UpdatePositionWorldDifference(shift); });
   Terms::OnLanguageChanged().Subscribe(this, [] {
     langID = CurrentLangId();

@@ -120,6 +120,21 @@ TEST(Chat, EnterOpensTheChatThatWasSwitchedOffAndFadesAfterQuiet) {
   EXPECT_EQ(Prefs::GetInt("isChatActive"), 0);
 }
 
+TEST(Chat, TheRulesFollowTheLanguageButPlayersLinesStayAsWritten) {
+  Journey game(ChatOn());
+  ScriptedPlayer bob = game.Join("Bob");
+  Say(bob, "Hello there");
+  game.RunFrames(3);
+  EXPECT_THAT(game.Text("Chat/Lines"), HasSubstr("Be kind."));
+
+  game.Tap("OpenSettings", "Language/German", "Phone/Close");
+  game.RunFrames(2);
+  EXPECT_THAT(game.Text("Chat/Lines"), HasSubstr("Sei freundlich."));
+  EXPECT_THAT(game.Text("Chat/Lines"), Not(HasSubstr("Be kind.")));
+  EXPECT_THAT(game.Text("Chat/Lines"), HasSubstr("Hello there"));
+  game.Shot("chat_rules_de");
+}
+
 TEST(Chat, StoredIgnoreEntriesThatAreNotAnIdAndANameAreSkipped) {
   Journey game(ChatOn("abc*Eve;12*Ann;7*x*y;;-3*Cy"));
   EXPECT_THAT(Chat::Instance()->IgnoreList, ElementsAre(12, -3));

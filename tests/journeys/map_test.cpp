@@ -283,6 +283,27 @@ TEST(Map, FitsAFourByThreeScreenInSpanish) { LookAtTheMap(LanguageType::Spanish,
 
 TEST(Map, FitsATwentyByNineScreenInRussian) { LookAtTheMap(LanguageType::Russian, {1600, 720}); }
 
+// The first route of a game in Russian, marked on the map from a car that stands still.
+TEST(Map, TheRoutesDistanceIsInTheGamesLanguageFromTheStart) {
+  Journey game({.language = LanguageType::Russian});
+  Player& player = game.GetPlayer();
+  StartDriving(game, 6);
+  game.RunFor(3);
+  game.Press(Key::M);
+  game.WaitUntil("the full map", [&] { return game.IsShown("FullMapRoot"); });
+  Input::Post(MouseMoveEvent{game.Middle("FullMapWindow")});
+  Input::Post(WheelEvent{-10});
+  game.RunFrames(2);
+  RightClick(OnScreen(game, WorldSites::Get().Find("village").position));
+  game.RunFrames(3);
+  game.Press(Key::M);
+  game.WaitUntil(
+      "the route", [&] { return player.gps->isGPS && Strelka::isEnabled; }, 5);
+  game.RunFor(1);
+  EXPECT_GT(Strelka::lastDistance, 1000);
+  EXPECT_THAT(game.Text("GpsWidget/Distance"), testing::EndsWith(" км"));
+}
+
 TEST(Map, WithoutARouteTheArrowPointsStraightAtTheMarkAndTheNextMarkClearsIt) {
   Journey game;
   Player& player = game.GetPlayer();

@@ -5,6 +5,7 @@
 #include "characters/rig/hand_item_changer.h"
 #include "characters/rig/hat_changer.h"
 #include "engine/animation/animator.h"
+#include "engine/input/input.h"
 #include "engine/ui/kit.h"
 #include "player/check_input_type_is_keyboard.h"
 #include "player/on_foot/character_camera.h"
@@ -77,6 +78,31 @@ TEST(OnFoot, KeysWalkRunAndJumpWhereTheCameraLooks) {
   game.Hold(Key::S, 1.5);
   game.Shot("on_foot_facing");
   EXPECT_FALSE(game.IsShown("KeyLegend"));
+}
+
+// The wheel zooms the view only where the pointer is over the view itself, not over a screen that takes it.
+TEST(OnFoot, TheWheelZoomsTheViewButNotThroughTheMapOrTheChat) {
+  Journey game;
+  game.RunFor(1);
+  const CharacterCamera& camera = *game.GetPlayer().characterCamera;
+  const auto wheelAt = [&](Vec2 pixels, float notches) {
+    const float before = camera.currentZoom;
+    Input::Post(MouseMoveEvent{pixels});
+    Input::Post(WheelEvent{notches});
+    game.RunFrames(2);
+    return camera.currentZoom - before;
+  };
+  EXPECT_LT(wheelAt(game.Middle("OnFoot/Look"), 2), -0.5f);
+  EXPECT_GT(wheelAt(game.Middle("OnFoot/Look"), -1), 0.2f);
+
+  game.Press(Key::Enter);
+  EXPECT_TRUE(game.IsShown("Chat/Field"));
+  EXPECT_EQ(wheelAt(game.Middle("Chat/Field"), 2), 0);
+  game.Press(Key::Escape);
+
+  game.Press(Key::M);
+  game.WaitUntil("the full map", [&] { return game.IsShown("FullMapRoot"); });
+  EXPECT_EQ(wheelAt(game.Middle("FullMapWindow"), 3), 0);
 }
 
 TEST(OnFoot, FingersSteerRunAndJumpAtOnce) {

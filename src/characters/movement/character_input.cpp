@@ -106,7 +106,6 @@ void CharacterInput::ReadCamera() {
   const float rate =
       lockCameraInput ? 0 : GameSettings::Instance().CameraSensitivityValue() * kStickLookRate * Time::Delta();
   camera->RotateCamera(Input::Axis(GamepadAxis::RightX) * rate, Input::Axis(GamepadAxis::RightY) * rate);
-  camera->Zoom(Input::Axis(InputAxis::MouseScrollWheel));
 }
 
 }  // namespace Velmora

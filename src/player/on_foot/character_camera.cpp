@@ -16,7 +16,7 @@ constexpr float kRestingPitch = 11;  // degrees
 constexpr float kFollowRate = 16, kClimbRate = 8, kZoomOutRate = 7, kZoomInRate = 30;
 constexpr float kTeleportDistance = 8;    // metres that the target can only have been put, not walked
 constexpr float kGroundClearance = 0.3f;  // metres
-constexpr float kZoomPerScroll = 4;       // metres
+constexpr float kZoomPerNotch = 0.4f;     // metres
 
 float Share(float rate, float seconds) { return 1 - std::exp(-rate * seconds); }
 
@@ -65,9 +65,9 @@ void CharacterCamera::RotateCamera(float x, float y) {
                                      lerpState->yMaxLimit);
 }
 
-void CharacterCamera::Zoom(float scroll) {
-  if (scroll == 0 || !Player::isCursorLock || !currentState) return;
-  currentZoom = Clamp(currentZoom - scroll * kZoomPerScroll, currentState->minDistance, currentState->maxDistance);
+void CharacterCamera::Zoom(float notches) {
+  if (notches == 0 || !Player::isCursorLock || !currentState) return;
+  currentZoom = Clamp(currentZoom - notches * kZoomPerNotch, currentState->minDistance, currentState->maxDistance);
 }
 
 void CharacterCamera::ShiftOrigin(Vec3 shift) {

@@ -33,8 +33,8 @@ class CharacterCamera : public Component {
   void SetTarget(Ref<Object> newTarget) { currentTarget = newTarget ? newTarget : target; }
   // Right and up are positive.
   void RotateCamera(float x, float y);
-  // Positive comes closer.
-  void Zoom(float scroll);
+  // Notches of the mouse wheel over the view; away from the user comes closer.
+  void Zoom(float notches);
   // Jumps to where it belongs, as after a teleport.
   void ForceUpdateCameraMovement();
   // Every position in the scene has lost `shift`.

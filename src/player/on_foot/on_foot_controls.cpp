@@ -31,8 +31,13 @@ ui::Node BuildLegend(ui::Node parent) {
 
 void OnFootControls::Build(Player& player, TouchMovement& movement) {
   const auto root = ui::Stack(player.playerUI->hud.controls, "OnFoot").Cover().Hidden();
-  auto& look = ui::Stack(root, "Look").Cover().Add<ThirdPersonCamera_My>();
+  const auto lookSurface = ui::Stack(root, "Look").Cover();
+  auto& look = lookSurface.Add<ThirdPersonCamera_My>();
   look.OnRotate.Subscribe(player.characterCamera.Get(), &CharacterCamera::RotateCamera);
+  // The wheel zooms only over the open view: over the map or the chat it is theirs.
+  CharacterCamera* camera = player.characterCamera.Get();
+  lookSurface->Pointer().OnWheel.Subscribe(camera,
+                                           [camera](const ui::PointerEvent& event) { camera->Zoom(event.wheel); });
 
   auto& view = player.ThirdPerson_GO->Add<OnFootControls>();
   view._root = root;

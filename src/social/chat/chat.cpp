@@ -43,6 +43,7 @@ Ref<Chat> Chat::Instance() { return TheInstance(); }
 void Chat::OnWake() {
   for (const Ref<ChatTypeButton>& button : _channelButtons) button->owner = this;
   if (!TheInstance()) TheInstance() = this;
+  Terms::OnLanguageChanged().Subscribe(this, &Chat::TranslateRules);
 }
 
 void Chat::OnDestroy() {
@@ -328,6 +329,18 @@ void Chat::OnFrame() {
     for (const Ref<ChatLine>& line : _lines) line->GetObject().SetActive(false);
   }
   if (Input::WentDown(Key::Enter) && !ui::InputField::Focused()) _player->PressEnter(false);
+}
+
+// The rules line is the game's own text, so it follows the language; what players wrote stays as it was.
+void Chat::TranslateRules() {
+  for (std::deque<ChatMessage>* list : {&_near, &_world, &_clan, &_vip}) {
+    for (ChatMessage& message : *list) {
+      if (message.UserIdBd != ChatSenders::kRules) continue;
+      message.Nick = Term("Game/Chat rules").Text();
+      message.Text = Term("Game/Chat rules text").Text();
+    }
+  }
+  if (_fadeTime > 0) Redraw();
 }
 
 // The lines and the state that the login answer brings, once the player stands in the world.

@@ -85,6 +85,7 @@ class Chat : public Component {
   void OnFrame() override;
 
   void Greet();
+  void TranslateRules();
   void OpenPanel();
   void Redraw();
   void ShowInput();

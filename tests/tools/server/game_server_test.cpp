@@ -115,6 +115,23 @@ TEST_F(ServerTest, APassengerNeedsOpenDoorsAndIsFreedWhenTheOwnerLeaves) {
   EXPECT_EQ(guest.GetSession().avatar.carId, kNone);
 }
 
+TEST_F(ServerTest, OneWhoLeavesInACarComesBackWhereTheCarWas) {
+  const GameServer::Options options{.stateFile = folder / "state.json"};
+  const Vec3 farAway(-1500, 176, 7400);
+  {
+    GameServer first(options);
+    ScriptedPlayer driver(first, "ann");
+    driver.SpawnCar(0, driver.GetSession().avatar.position, {});
+    driver.EnterOwnCar();
+    ASSERT_NE(driver.GetSession().avatar.carId, kNone);
+    driver.ReportCar(farAway, {});
+    driver.Quit();
+    first.Tick();
+  }
+  GameServer second(options);
+  EXPECT_LT(Distance(ScriptedPlayer(second, "ann").GetSession().avatar.position, farAway), 1);
+}
+
 TEST_F(ServerTest, NoPathLeadsOutOfTheContentFolder) {
   fs::create_directories(folder / "content/files");
   std::ofstream(folder / "content/files/a b.txt") << "public";

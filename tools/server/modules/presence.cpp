@@ -69,6 +69,11 @@ Vec3 Presence::Unoccupied(const Session& session, Vec3 position) const {
 }
 
 void Presence::OnLeave(Session& session) {
+  // One who leaves at the wheel or in a seat comes back where the car was: its reports moved the avatar along.
+  if (!session.IsBot()) {
+    const Vec3 position = session.avatar.position;
+    session.Account()["position"] = {position.x, position.y, position.z};
+  }
   // Clients take a player out of view on this message, which otherwise means getting into or out of a car; a car that
   // is left behind is removed by its own message.
   if (session.avatar.carId == kNone) {
