@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/render/render_system.h"
 #include "engine/services/uri.h"
 #include "scenes/client.h"
 #include "startup/api/velmora_api_client.h"
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
   // The sound library would print its own complaint when there is no sound card, beside ours. The environment is set
   // here, before any thread runs, and a value that the user has set is kept.
   setenv("ALSOFT_LOGLEVEL", "0", 0);
+  RenderSystem::LeaveCoresForTheGame();
   ClientOptions options{.application = {.render = {.title = "Velmora"}}};
   CLI::App command("Velmora, an online life and driving game.", "velmora");
   Describe(command, options);

@@ -23,6 +23,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/render.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/loop.h"
 #include "player/layers.h"
 #include "player/player.h"
@@ -460,6 +461,7 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
   if (scenarios.empty()) scenarios = all;
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  Velmora::RenderSystem::LeaveCoresForTheGame();
 
   int failures = 0;
   for (const std::string& scenario : scenarios) {

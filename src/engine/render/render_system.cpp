@@ -1,6 +1,11 @@
 #include "engine/render/render_system.h"
 
+#include <sched.h>
+
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/render/detail/compositor.h"
@@ -78,6 +83,14 @@ RenderSystem::RenderSystem(const RenderOptions& options) {
 }
 
 RenderSystem::~RenderSystem() { Reset(); }
+
+void RenderSystem::LeaveCoresForTheGame() {
+  constexpr int kGameThreads = 2;  // the main thread, and the loaders between them
+  cpu_set_t cores;
+  if (sched_getaffinity(0, sizeof(cores), &cores) != 0) return;
+  const int rasterisers = std::max(1, CPU_COUNT(&cores) - kGameThreads);
+  setenv("LP_NUM_THREADS", std::to_string(rasterisers).c_str(), 0);
+}
 
 Int2 Screen::Size() { return State().Shown() ? State().Shown()->Size() : State().options.size; }
 

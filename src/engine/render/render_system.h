@@ -34,6 +34,12 @@ class RenderSystem : public Tracked {
   explicit RenderSystem(const RenderOptions& options);
   RenderSystem(const RenderSystem&) = delete;
   ~RenderSystem() override;
+
+  // Without a graphics card the driver rasterises on as many threads as there are cores, and they then crowd out the
+  // game's own main and loading threads: the slowest frames of a street came to 1.75 times the median on 8 cores,
+  // against 1.2 times with two cores left free. This leaves them free, unless the user has chosen a number. It sets
+  // the environment, so it must run before any other thread starts.
+  static void LeaveCoresForTheGame();
 };
 
 }  // namespace Velmora
