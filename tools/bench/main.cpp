@@ -388,7 +388,11 @@ Figures Soak() {
   recorder.work.reserve(kMostFrames);
   recorder.SetOn(true);
   Holdings early;
+  const Vec3 start = game.Position();
   for (int stretch = 0; stretch < kStretches; ++stretch) {
+    // The server brings the player back where the drive ended; each stretch begins, and both readings are taken,
+    // at the start among the same surroundings.
+    game.JumpTo(start);
     if (stretch == kStretchesInTenMinutes) early = Holdings::Now();
     game.Tap("Hud/Phone");
     game.RunFor(5);
@@ -405,6 +409,7 @@ Figures Soak() {
     game.Sent().Clear();
     game.Received().Clear();
   }
+  game.JumpTo(start);
   const Holdings last = Holdings::Now();
   Figures figures = Summarise("soak", recorder);
   const auto change = [](double from, double to) { return (to / from - 1) * 100; };
