@@ -63,14 +63,21 @@ void AltServer::SortReceivedPackets() {
 }
 
 void AltServer::DispatchEvents() {
-  while (!isErrorReconnect) {
+  using Clock = std::chrono::steady_clock;
+  if (const int64_t frame = Time::FrameCount(); frame != _dispatchFrame) {
+    _dispatchFrame = frame;
+    _dispatchSpent = {};
+  }
+  while (!isErrorReconnect && _dispatchSpent < kDispatchBudget) {
     auto event = eventsList.Pop();
     if (!event) return;
+    const Clock::time_point start = Clock::now();
     for (const EventListenerDelegate& listener : eventListeners[event->eventId]) {
       Guarded("a network handler", [&] { listener(event->eventReply); });
     }
     const auto& packet = event->eventReply.Params.params;
     if (packet && packet->HasOverrun()) isErrorReconnect = true;
+    _dispatchSpent += Clock::now() - start;
   }
 }
 

@@ -36,6 +36,9 @@ class AltServer {
   static constexpr size_t READ_WRITE_SIZE = 4096;
   static constexpr Milliseconds kReadInterval{5};
   static constexpr Milliseconds kWriteInterval{10};
+  // The most time that the listeners of one frame may take on the machine's clock, which the driven clock does not
+  // stop. The first message of a frame always runs; what the budget leaves waits, in order, for the next frames.
+  static constexpr Milliseconds kDispatchBudget{10};
 
   // A listener read past the end of its packet, so the two sides no longer agree and the game must restart.
   static inline bool isErrorReconnect = false;
@@ -64,7 +67,8 @@ class AltServer {
 
   // Encodes the packet and queues it, connected or not.
   void send(uint8_t actionID, const PacketWriteRequest& pack);
-  // Once per fixed step: runs the listeners of everything that has arrived, and the ping timer.
+  // Once per fixed step: runs the listeners of what has arrived, oldest first and within the frame's
+  // kDispatchBudget, and the ping timer.
   void CheckEvents();
 
   // Milliseconds.
@@ -104,6 +108,8 @@ class AltServer {
   LinkMonitor _link;
   TrafficMeter _traffic;
   bool isReConnect = false;
+  int64_t _dispatchFrame = -1;                           // of the frame clock, whose budget is being spent
+  std::chrono::steady_clock::duration _dispatchSpent{};  // by the listeners in that frame
 
   LockedQueue<Bytes> writeList;
   LockedQueue<Bytes> readList;

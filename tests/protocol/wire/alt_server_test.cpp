@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <numeric>
+
 #include "support/hex.h"
 #include "support/memory_stream.h"
 #include "support/scene_test.h"
@@ -69,6 +72,51 @@ TEST_F(AltServerTest, AFailingHandlerHoldsNothingBackUnlessItReadPastTheEnd) {
   EXPECT_THAT(events, ElementsAre(1));
   EXPECT_TRUE(AltServer::isErrorReconnect);
   EXPECT_THAT(TakeErrors(), SizeIs(2));
+}
+
+// A burst that the reader has taken in whole, of messages whose handlers take a while, is handled in order over
+// frames, each within the frame's budget; from a read cut short on, nothing more is handled in any later frame.
+TEST_F(AltServerTest, ABurstIsSpreadOverFramesInOrderUntilAReadIsCutShort) {
+  using Clock = std::chrono::steady_clock;
+  constexpr int kBurst = 1000;
+  constexpr auto kHandling = std::chrono::microseconds(200);
+  constexpr auto kMostInAFrame = AltServer::kDispatchBudget / kHandling;
+  std::vector<int> handled;
+  transport.AddEvent(5, [&](AltEventReply& reply) {
+    handled.push_back(reply.Params.params->getInt());
+    for (const Clock::time_point start = Clock::now(); Clock::now() - start < kHandling;) {
+    }
+  });
+  for (int i = 0; i < kBurst; ++i) peer->Send(*PacketWriteRequest().addInt(i).getBytes(5));
+  peer->Send(*PacketWriteRequest().getBytes(5));  // read past its end
+  peer->Send(*PacketWriteRequest().addInt(kBurst).getBytes(5));
+  while (!peer->toClient.empty()) transport.ReadPass();
+
+  std::vector<size_t> perFrame;
+  double longestMs = 0;
+  while (!AltServer::isErrorReconnect && perFrame.size() < kBurst) {
+    RunFrames();
+    const size_t before = handled.size();
+    const Clock::time_point start = Clock::now();
+    // Two fixed steps of one frame share its budget.
+    transport.CheckEvents();
+    transport.CheckEvents();
+    longestMs = std::max(longestMs, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    perFrame.push_back(handled.size() - before);
+  }
+  for (int frame = 0; frame < 5; ++frame) {
+    RunFrames();
+    transport.CheckEvents();
+  }
+
+  std::vector<int> expected(kBurst);
+  std::iota(expected.begin(), expected.end(), 0);
+  EXPECT_EQ(handled, expected);
+  EXPECT_TRUE(AltServer::isErrorReconnect);
+  EXPECT_GE(perFrame.size(), static_cast<size_t>(kBurst / kMostInAFrame));
+  EXPECT_LE(*std::ranges::max_element(perFrame), static_cast<size_t>(kMostInAFrame));
+  EXPECT_LT(longestMs, 50);
+  EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Read past the end of packet 5")));
 }
 
 TEST_F(AltServerTest, ALongPacketLeavesInPiecesAndTheNextWaits) {
