@@ -2,13 +2,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+
 #include "characters/remote/enemie_canvas_script.h"
 #include "characters/remote/enemie_script.h"
 #include "characters/remote/enemies.h"
 #include "engine/services/prefs.h"
 #include "engine/ui/widgets/input_field.h"
+#include "engine/ui/widgets/scroll_view.h"
 #include "player/player.h"
 #include "protocol/network.h"
+#include "protocol/wire/alt_server.h"
 #include "server/modules/presence.h"
 #include "social/chat/chat.h"
 #include "support/journey.h"
@@ -262,6 +266,7 @@ TEST(Chat, ChannelsKeepTheirNewestLines) {
   for (int id = 5; id < 40; ++id) post(id, ChatType::Near);
   EXPECT_EQ(chat.Messages(ChatType::Near).size(), 29u);
   EXPECT_EQ(chat.Messages(ChatType::Near).front().MessageId, 11);
+  game.RunFrames();  // the lines are laid out at the end of the frame
   EXPECT_THAT(game.Text("Chat/Lines"), HasSubstr("[EV] Eve: line 39"));
 
   // No menu for the mayor, staff, the system or oneself; one for anybody else.
@@ -271,6 +276,51 @@ TEST(Chat, ChannelsKeepTheirNewestLines) {
   }
   chat.ClickChat(1, 2, 500, 0, "EV", "Eve", "hi");
   EXPECT_EQ(game.Text("ChatMenu/Title"), "[EV] Eve");
+}
+
+// A flood of lines that the reader took in while the game was held up, which all arrive in one frame, is shown within
+// a few frames, none of them long, and the chat then looks as if the lines had come one by one.
+TEST(Chat, AFloodOfLinesLeavesNoLongFrame) {
+  constexpr int kLines = 20'000;
+  constexpr double kLongestMs = 50;
+  Journey game(ChatOn());
+  Server::Session& session = game.GetSession();
+  for (int id = 1; id <= kLines; ++id) {
+    const ChatType channel = id % 2 ? ChatType::Near : ChatType::World;
+    session.Send(ServerEvent::getChatMessage, PacketWriteRequest()
+                                                  .addInt(id)
+                                                  .addInt(static_cast<int>(channel))
+                                                  .addString("Eve")
+                                                  .addString("flood " + std::to_string(id))
+                                                  .addInt(5)
+                                                  .addInt(500)
+                                                  .addInt(-1));
+  }
+  AltServer& transport = *game.GetNetwork().altServer;
+  // Every pass reads at most READ_WRITE_SIZE bytes; the flood is well below 2,000 of them.
+  for (int pass = 0; pass < 2'000; ++pass) transport.ReadPass();
+
+  const std::deque<ChatMessage>& near = Chat::Instance()->Messages(ChatType::Near);
+  std::vector<double> frames;
+  while (near.back().MessageId != kLines && frames.size() < 300) {
+    const auto start = std::chrono::steady_clock::now();
+    game.RunFrames();
+    frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  ASSERT_EQ(near.back().MessageId, kLines) << "the flood was still being shown after " << frames.size() << " frames";
+  const double longest = *std::ranges::max_element(frames);
+  fmt::print("{} lines shown in {} frames, the longest {:.1f} ms\n", kLines, frames.size(), longest);
+  EXPECT_LT(longest, kLongestMs);
+  EXPECT_LE(frames.size(), 90u);
+
+  game.RunFrames();
+  EXPECT_EQ(near.size(), Chat::kListLimit - 1);
+  EXPECT_EQ(game.Text("Chat/Line0"), fmt::format("Eve: flood {}", kLines - Chat::kListLimit + 2));
+  EXPECT_EQ(game.Text("Chat/Line28"), fmt::format("Eve: flood {}", kLines));
+  EXPECT_FALSE(game.IsShown("Chat/Line29"));
+  const auto& view = dynamic_cast<const ui::ScrollView&>(game.Find("Chat/Lines"));
+  EXPECT_GT(view.Range().y, 0);
+  EXPECT_EQ(view.NormalizedPosition().y, 0) << "the newest line is in view";
 }
 
 }  // namespace

@@ -128,7 +128,8 @@ void Chat::OpenPanel() {
   Redraw();
 }
 
-void Chat::Redraw() {
+void Chat::RedrawNow() {
+  _isRedrawDue = false;
   std::vector<const ChatMessage*> shown;  // newest first
   const std::deque<ChatMessage>& list = Messages(chatType);
   for (auto message = list.rbegin(); message != list.rend() && shown.size() < _lines.size(); ++message) {
@@ -324,11 +325,16 @@ void Chat::OnFrame() {
   const bool isBusy = ChatInputEvent::isChatFocused || _menu->IsActive() || _banDetails->IsActive();
   if (_fadeTime > 0 && Time::Now() > _fadeTime && !isBusy) {
     _fadeTime = -1;
+    _isRedrawDue = false;  // the lines are hidden, and the next message or opening lays them out
     _linesView->SetOpacity(0);
     _onPanel->SetColor(ui::Theme::kHud.WithAlpha(0.25f));
     for (const Ref<ChatLine>& line : _lines) line->GetObject().SetActive(false);
   }
   if (Input::WentDown(Key::Enter) && !ui::InputField::Focused()) _player->PressEnter(false);
+}
+
+void Chat::OnAfterFrame() {
+  if (_isRedrawDue) RedrawNow();
 }
 
 // The rules line is the game's own text, so it follows the language; what players wrote stays as it was.

@@ -83,11 +83,14 @@ class Chat : public Component {
   void OnStart() override;
   void OnDestroy() override;
   void OnFrame() override;
+  void OnAfterFrame() override;
 
   void Greet();
   void TranslateRules();
   void OpenPanel();
-  void Redraw();
+  // The lines are laid out again once, at the end of the frame, however many messages the frame brought.
+  void Redraw() { _isRedrawDue = true; }
+  void RedrawNow();
   void ShowInput();
   void ShowPause();
   void RequestChatBanInfo();
@@ -105,6 +108,7 @@ class Chat : public Component {
   bool _isBanned = false;
   bool _isWritingOff = false;
   bool _isGreeted = false;
+  bool _isRedrawDue = false;
   MenuTarget _menuTarget;
 
   Ref<ui::Image> _onPanel;
