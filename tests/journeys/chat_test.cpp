@@ -4,12 +4,12 @@
 
 #include <chrono>
 
-#include "characters/remote/enemie_canvas_script.h"
-#include "characters/remote/enemie_script.h"
-#include "characters/remote/enemies.h"
 #include "engine/services/prefs.h"
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/scroll_view.h"
+#include "other_players/enemie_canvas_script.h"
+#include "other_players/enemie_script.h"
+#include "other_players/enemies.h"
 #include "player/player.h"
 #include "protocol/network.h"
 #include "protocol/wire/alt_server.h"
