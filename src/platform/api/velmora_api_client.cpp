@@ -6,7 +6,7 @@
 #include "engine/services/http.h"
 #include "engine/services/uri.h"
 #include "platform/api/json_helper.h"
-#include "startup/app_settings.h"
+#include "platform/app_settings.h"
 
 namespace Velmora {
 namespace {
