@@ -264,6 +264,25 @@ TEST(Connection, ALostOneCountsDownUntilTheServerIsBack) {
   EXPECT_EQ(game.GetNetwork().startMoney, 123);
 }
 
+// It takes the connection and never says a word, not even to a ping.
+TEST(Connection, AServerThatNeverAnswersIsGivenUpThreeMinutesAfterConnecting) {
+  Journey game({.waitForPlayer = false});
+  game.SetServerSilent(true);
+  game.WaitForText(Translate("Menu/Connected"));
+  game.RunFor(170);
+  EXPECT_EQ(game.Text("StartScreen/Progress"), Translate("Menu/Authorization"));
+  EXPECT_EQ(game.Sent().Count(ServerAction::OnTestInternet), 1);
+  EXPECT_FALSE(Player::instance()) << "not in the world";
+
+  game.ExpectError("No Ping!", 15);
+  game.WaitForText(Translate("Menu/Reconnection"));
+  EXPECT_EQ(game.Sent().Count(ServerAction::OnPlayerLoad), 0);
+  game.Shot("silent_server");
+  game.SetServerSilent(false);
+  game.WaitForPlayer();
+  ExpectStandingAtTheStart(game);
+}
+
 TEST(Connection, AMessageThatIsTooShortRestartsTheGameAndTheWallClockSurvives) {
   Journey game;
   game.Push(ServerEvent::GetServerTime, PacketWriteRequest().addLong(GameServer::UtcMilliseconds() + 90'000));

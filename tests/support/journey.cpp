@@ -138,6 +138,7 @@ ScriptedPlayer Journey::Join(const std::string& name, const std::string& account
 
 void Journey::EveryFrame(std::function<void()> step) { _rig->frameSteps.push_back(std::move(step)); }
 void Journey::SetServerUp(bool isUp) { _rig->standIn.SetUp(isUp); }
+void Journey::SetServerSilent(bool isSilent) { _rig->standIn.isSilent = isSilent; }
 
 void Journey::SetApiAnswer(int status, std::string body) {
   _rig->standIn.SetApiAnswer({.status = status, .body = std::move(body)});

@@ -120,6 +120,8 @@ class Journey {
   void EveryFrame(std::function<void()> step);
   // While it is down, the game server drops its clients and refuses new ones.
   void SetServerUp(bool isUp);
+  // While it is silent, the game server takes connections but hears nothing and says nothing: not even to pings.
+  void SetServerSilent(bool isSilent);
   // From now on the API answers every request with this.
   void SetApiAnswer(int status, std::string body);
   // From now on the content host sends rubbish for every file whose path contains the text; for none when it is empty.

@@ -68,11 +68,12 @@ void JourneyServer::Exchange(AltServer* client) {
     for (const Bytes& piece : std::exchange(_peer->writes, {})) {
       _sentFramer.Append(piece);
       while (const auto packet = _sentFramer.Next()) sent.Add(*packet);
-      server.ReceiveBytes(_peerSessionId, piece);
+      if (!isSilent) server.ReceiveBytes(_peerSessionId, piece);
     }
     if (_peer->isClosed) server.Drop(_peerSessionId);
   }
   server.Tick();
+  if (_peer && isSilent) _peer->toClient.clear();
   for (int pass = PassesPerFrame(AltServer::kReadInterval); carries && pass > 0; --pass) client->ReadPass();
 }
 

@@ -35,6 +35,8 @@ class JourneyServer {
   PacketLog<ServerEvent> received;
   MessageCorpus corpus;  // of what the player was sent, kept whatever the test clears
   Server::GameServer server;
+  // With streams in memory: the server hears nothing of the line, and the client gets nothing from it.
+  bool isSilent = false;
 
  private:
   std::unique_ptr<ByteStream> Dial();

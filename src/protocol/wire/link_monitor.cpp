@@ -16,8 +16,8 @@ constexpr int kLastPaddingTried = 16;
 
 }  // namespace
 
-void LinkMonitor::Start(bool withLinkTest) {
-  lastTimeGetPing.reset();
+void LinkMonitor::Start(bool withLinkTest, double now) {
+  lastTimeGetPing = now;
   timeSendPing = 0;
   isTestInternet = withLinkTest;
 }
@@ -51,7 +51,7 @@ void LinkMonitor::OnAnswer(int id, double now) {
   lastTimeGetPing = now;
 }
 
-bool LinkMonitor::IsSilent(double now) const { return lastTimeGetPing && now > *lastTimeGetPing + kLongestSilence; }
+bool LinkMonitor::IsSilent(double now) const { return now > lastTimeGetPing + kLongestSilence; }
 
 int LinkMonitor::MeanPing() const { return (pingArray[0] + pingArray[1] + pingArray[2]) / 3; }
 
