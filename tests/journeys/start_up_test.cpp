@@ -7,6 +7,7 @@
 #include "player/player.h"
 #include "protocol/network.h"
 #include "server/modules/cars.h"
+#include "startup/app_settings.h"
 #include "support/journey.h"
 #include "vehicles/driving/korvel_vehicle_controller.h"
 #include "vehicles/own_car/car_access.h"
@@ -226,6 +227,7 @@ struct FailedLookup {
   int status;
   const char* body;
   const char* errorLine;
+  int bytesPerSecond = 0;
 };
 
 class FailedLookups : public testing::TestWithParam<FailedLookup> {};
@@ -233,19 +235,22 @@ class FailedLookups : public testing::TestWithParam<FailedLookup> {};
 TEST_P(FailedLookups, SayThatNoServerWasFound) {
   const FailedLookup lookup = GetParam();
   Journey game({.waitForPlayer = false});
-  game.SetApiAnswer(lookup.status, lookup.body);
+  AppSettings::Get().apiTimeLimit = 3;
+  game.SetApiAnswer(lookup.status, lookup.body, lookup.bytesPerSecond);
   game.ExpectError(lookup.errorLine);
   game.RunFor(10);
   EXPECT_EQ(game.Text("StartScreen/Progress"), Translate("Menu/ServerNotFound"));
   EXPECT_EQ(game.Sent().Count(ServerAction::OnTestInternet), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(StartUp, FailedLookups,
-                         testing::Values(FailedLookup{"refused", 503, "No server is free", "No server is free"},
-                                         FailedLookup{"empty_address", 200,
-                                                      R"({"serverId":1,"port":1,"connectionType":1,"address":""})",
-                                                      R"("" is not a server address.)"}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    StartUp, FailedLookups,
+    testing::Values(FailedLookup{"refused", 503, "No server is free", "No server is free"},
+                    FailedLookup{"empty_address", 200, R"({"serverId":1,"port":1,"connectionType":1,"address":""})",
+                                 R"("" is not a server address.)"},
+                    FailedLookup{"trickling", 200, R"({"serverId":1,"port":1,"connectionType":1,"address":"x:1"})",
+                                 "Timeout was reached", 2}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(Connection, ALostOneCountsDownUntilTheServerIsBack) {
   Journey game({.account = R"({"money": 123})"});

@@ -140,8 +140,8 @@ void Journey::EveryFrame(std::function<void()> step) { _rig->frameSteps.push_bac
 void Journey::SetServerUp(bool isUp) { _rig->standIn.SetUp(isUp); }
 void Journey::SetServerSilent(bool isSilent) { _rig->standIn.isSilent = isSilent; }
 
-void Journey::SetApiAnswer(int status, std::string body) {
-  _rig->standIn.SetApiAnswer({.status = status, .body = std::move(body)});
+void Journey::SetApiAnswer(int status, std::string body, int bytesPerSecond) {
+  _rig->standIn.SetApiAnswer({.status = status, .body = std::move(body), .bytesPerSecond = bytesPerSecond});
 }
 
 void Journey::BreakContent(std::string pathPart) { _rig->standIn.BreakContent(std::move(pathPart)); }

@@ -122,8 +122,8 @@ class Journey {
   void SetServerUp(bool isUp);
   // While it is silent, the game server takes connections but hears nothing and says nothing: not even to pings.
   void SetServerSilent(bool isSilent);
-  // From now on the API answers every request with this.
-  void SetApiAnswer(int status, std::string body);
+  // From now on the API answers every request with this, at that many bytes a second if it is not 0.
+  void SetApiAnswer(int status, std::string body, int bytesPerSecond = 0);
   // From now on the content host sends rubbish for every file whose path contains the text; for none when it is empty.
   void BreakContent(std::string pathPart);
 
