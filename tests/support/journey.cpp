@@ -146,6 +146,10 @@ void Journey::SetApiAnswer(int status, std::string body, int bytesPerSecond) {
 
 void Journey::BreakContent(std::string pathPart) { _rig->standIn.BreakContent(std::move(pathPart)); }
 
+void Journey::ChangeContent(std::string pathPart, std::function<std::string(std::string)> change) {
+  _rig->standIn.ChangeContent(std::move(pathPart), std::move(change));
+}
+
 void Journey::ExpectError(std::string_view text, double seconds) {
   const auto takeAny = [this, text] {
     Log::Deliver();

@@ -126,6 +126,8 @@ class Journey {
   void SetApiAnswer(int status, std::string body, int bytesPerSecond = 0);
   // From now on the content host sends rubbish for every file whose path contains the text; for none when it is empty.
   void BreakContent(std::string pathPart);
+  // From now on the content host passes every file whose path contains the text through `change`, on its own thread.
+  void ChangeContent(std::string pathPart, std::function<std::string(std::string)> change);
 
   // The log.
   // Waits for an error line that contains the text, and takes every such line.

@@ -120,6 +120,12 @@ void JourneyServer::BreakContent(std::string pathPart) {
   _brokenContent = std::move(pathPart);
 }
 
+void JourneyServer::ChangeContent(std::string pathPart, std::function<std::string(std::string)> change) {
+  const std::lock_guard lock(_webMutex);
+  _changedContent = std::move(pathPart);
+  _change = std::move(change);
+}
+
 void JourneyServer::SetApiAnswer(Server::WebResponse answer) {
   const std::lock_guard lock(_webMutex);
   _apiAnswer = std::move(answer);
@@ -144,7 +150,9 @@ Server::WebResponse JourneyServer::Answer(const Server::WebRequest& request) {
   const std::lock_guard lock(_webMutex);
   if (_apiAnswer && !request.target.starts_with("/content/")) return *_apiAnswer;
   if (!_brokenContent.empty() && request.target.find(_brokenContent) != std::string::npos) return {.body = "rubbish"};
-  return Server::WebSite{Server::BuiltContentFolder(), _tcpPort, _webSocketPort}(request);
+  Server::WebResponse response = Server::WebSite{Server::BuiltContentFolder(), _tcpPort, _webSocketPort}(request);
+  if (_change && request.target.find(_changedContent) != std::string::npos) response.body = _change(response.body);
+  return response;
 }
 
 }  // namespace Velmora

@@ -29,6 +29,7 @@ class JourneyServer {
   void SetUp(bool isUp);
   void SetApiAnswer(Server::WebResponse answer);
   void BreakContent(std::string pathPart);
+  void ChangeContent(std::string pathPart, std::function<std::string(std::string)> change);
 
   // Before the server, whose links write to them until it has gone.
   PacketLog<ServerAction> sent;
@@ -58,6 +59,8 @@ class JourneyServer {
   std::mutex _webMutex;  // the web host answers on its own thread
   std::optional<Server::WebResponse> _apiAnswer;
   std::string _brokenContent;
+  std::string _changedContent;
+  std::function<std::string(std::string)> _change;
   int _tcpPort = 1;  // any will do for a stream in memory
   int _webSocketPort = 1;
   Server::WebHost _webHost;
