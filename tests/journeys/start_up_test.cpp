@@ -6,6 +6,7 @@
 #include "plan/world_plan.h"
 #include "player/player.h"
 #include "protocol/network.h"
+#include "protocol/wire/alt_server.h"
 #include "server/modules/cars.h"
 #include "startup/app_settings.h"
 #include "support/journey.h"
@@ -281,8 +282,14 @@ TEST(Connection, AServerThatNeverAnswersIsGivenUpThreeMinutesAfterConnecting) {
 
   game.ExpectError("No Ping!", 15);
   game.WaitForText(Translate("Menu/Reconnection"));
-  EXPECT_EQ(game.Sent().Count(ServerAction::OnPlayerLoad), 0);
   game.Shot("silent_server");
+
+  // The next connection asks to log in as soon as its link test is over, which pads packets no more than the first.
+  game.WaitForText(Translate("Menu/Authorization"));
+  game.RunFor(20);
+  EXPECT_EQ(game.Sent().Count(ServerAction::OnTestInternet), 2);
+  EXPECT_EQ(AltServer::minSizePacket, 16);
+  EXPECT_EQ(game.Sent().Count(ServerAction::OnPlayerLoad), 0);
   game.SetServerSilent(false);
   game.WaitForPlayer();
   ExpectStandingAtTheStart(game);

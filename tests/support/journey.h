@@ -120,7 +120,8 @@ class Journey {
   void EveryFrame(std::function<void()> step);
   // While it is down, the game server drops its clients and refuses new ones.
   void SetServerUp(bool isUp);
-  // While it is silent, the game server takes connections but hears nothing and says nothing: not even to pings.
+  // While it is silent, the game server takes connections but stands still, as if it had hung: it says nothing, not
+  // even to pings, and what the client sends waits for it.
   void SetServerSilent(bool isSilent);
   // From now on the API answers every request with this, at that many bytes a second if it is not 0.
   void SetApiAnswer(int status, std::string body, int bytesPerSecond = 0);

@@ -65,15 +65,17 @@ void JourneyServer::Exchange(AltServer* client) {
   const bool carries = client && _peer;
   for (int pass = PassesPerFrame(AltServer::kWriteInterval); carries && pass > 0; --pass) client->WritePass();
   if (_peer) {
-    for (const Bytes& piece : std::exchange(_peer->writes, {})) {
+    for (Bytes& piece : std::exchange(_peer->writes, {})) {
       _sentFramer.Append(piece);
       while (const auto packet = _sentFramer.Next()) sent.Add(*packet);
-      if (!isSilent) server.ReceiveBytes(_peerSessionId, piece);
+      _unheard.push_back(std::move(piece));
     }
-    if (_peer->isClosed) server.Drop(_peerSessionId);
+    if (!isSilent) {
+      for (const Bytes& piece : std::exchange(_unheard, {})) server.ReceiveBytes(_peerSessionId, piece);
+      if (_peer->isClosed) server.Drop(_peerSessionId);
+    }
   }
-  server.Tick();
-  if (_peer && isSilent) _peer->toClient.clear();
+  if (!isSilent) server.Tick();
   for (int pass = PassesPerFrame(AltServer::kReadInterval); carries && pass > 0; --pass) client->ReadPass();
 }
 
@@ -133,6 +135,8 @@ void JourneyServer::SetApiAnswer(Server::WebResponse answer) {
 
 std::unique_ptr<ByteStream> JourneyServer::Dial() {
   if (!_isUp) return nullptr;
+  server.Drop(_peerSessionId);  // unless it has noticed already that the last connection ended
+  _unheard.clear();
   _peer = std::make_shared<MemoryPeer>();
   _peerSessionId = server.Accept(std::make_unique<PeerLink>(_peer, received, corpus)).id;
   _sentFramer = {};

@@ -36,7 +36,7 @@ class JourneyServer {
   PacketLog<ServerEvent> received;
   MessageCorpus corpus;  // of what the player was sent, kept whatever the test clears
   Server::GameServer server;
-  // With streams in memory: the server hears nothing of the line, and the client gets nothing from it.
+  // With streams in memory: the server stands still, and what the client sends waits for it.
   bool isSilent = false;
 
  private:
@@ -54,6 +54,7 @@ class JourneyServer {
   std::shared_ptr<MemoryPeer> _peer;
   int _peerSessionId = Server::kNone;
   PacketFramer _sentFramer;
+  std::vector<Bytes> _unheard;  // what the client sent while the server was silent
   std::optional<Server::GameHost> _gameHost;
 
   std::mutex _webMutex;  // the web host answers on its own thread

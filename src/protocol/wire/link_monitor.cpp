@@ -37,6 +37,9 @@ std::optional<LinkMonitor::Ping> LinkMonitor::Advance(float deltaTime, double no
 bool LinkMonitor::AdvanceLinkTest() {
   if (pingGet) return ++testInternetCount == kTestPings;
   testInternetCount = 0;
+  // An earlier connection of the process may have tried every size already. Padding further would only grow every
+  // packet of the game, without end while a server stays silent.
+  if (AltServer::minSizePacket >= kLastPaddingTried) return true;
   AltServer::minSizePacket += kPaddingStep;
   Log::Info("TestInternet. size+2. minSize = {}", AltServer::minSizePacket);
   return AltServer::minSizePacket == kLastPaddingTried;

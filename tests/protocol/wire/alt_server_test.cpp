@@ -93,6 +93,13 @@ TEST_F(AltServerTest, TheLinkTestPadsUntilPingsGetThrough) {
   EXPECT_EQ(AltServer::minSizePacket, 10);
 }
 
+TEST_F(AltServerTest, AfterAnEarlierConnectionTriedEverySizeAnUnansweredTestPingEndsTheTest) {
+  AltServer::minSizePacket = 16;
+  Run(1, kNever);
+  EXPECT_THAT(events, ElementsAre(AltEvents::TESTINTERNETREADY));
+  EXPECT_EQ(AltServer::minSizePacket, 16);
+}
+
 TEST_F(AltServerTest, ThreeMinutesWithoutAnAnswerFromTheConnectionEndIt) {
   Run(179.5, kNever);
   EXPECT_THAT(events, ElementsAre(AltEvents::TESTINTERNETREADY));
