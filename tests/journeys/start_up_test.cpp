@@ -231,6 +231,8 @@ struct FailedLookup {
   int bytesPerSecond = 0;
 };
 
+void PrintTo(const FailedLookup& lookup, std::ostream* out) { *out << lookup.name; }
+
 class FailedLookups : public testing::TestWithParam<FailedLookup> {};
 
 TEST_P(FailedLookups, SayThatNoServerWasFound) {
