@@ -25,6 +25,7 @@ struct AppSettings {
   static AppSettings& Get();
 
   std::string apiUrl;          // without a slash at the end
+  double apiTimeLimit = 20;    // seconds for a whole call of the API, from connecting to the last byte of the answer
   std::string contentUrl;      // ends in a slash
   std::string testContentUrl;  // the same for the test server
   std::string siteUrl;
