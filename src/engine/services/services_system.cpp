@@ -5,6 +5,7 @@
 #include "engine/services/built_in.h"
 #include "engine/services/detail/services_state.h"
 #include "engine/services/detail/user_folders.h"
+#include "engine/services/files.h"
 #include "engine/services/store/local_services.h"
 
 namespace Velmora {
@@ -13,6 +14,8 @@ namespace {
 using Duration = std::chrono::duration<double>;
 
 constexpr Duration kAttachBudget = std::chrono::milliseconds(3);
+// The files that the data folder keeps by ReplaceFile.
+constexpr const char* kReplacedFiles[] = {"preferences.json", "device-id"};
 
 ServicesState* current = nullptr;
 
@@ -44,6 +47,8 @@ ServicesSystem::ServicesSystem(ServicesOptions options) {
   if (std::filesystem::create_directories(options.dataFolder)) {
     std::filesystem::permissions(options.dataFolder, std::filesystem::perms::owner_all);
   }
+
+  for (const char* name : kReplacedFiles) RemoveStaleDrafts(options.dataFolder / name);
 
   const Duration budget = options.isIsolated && !options.keepsAttachBudget ? Duration::max() : kAttachBudget;
   _state = std::make_unique<ServicesState>(std::move(options));

@@ -26,10 +26,27 @@ class PrefsTest : public SceneTest {
     services.emplace(ServicesOptions{.dataFolder = folder, .isIsolated = true});
   }
 
+  // The names in the folder that end as drafts do.
+  std::vector<std::string> Drafts() const {
+    std::vector<std::string> drafts;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      if (entry.path().extension() == ".tmp") drafts.push_back(entry.path().filename().string());
+    }
+    return drafts;
+  }
+
   const fs::path folder = fs::temp_directory_path() / ("prefs-" + Random::UniqueId());
   const fs::path file = folder / "preferences.json";
   std::optional<ServicesSystem> services;
 };
+
+// The id of a process that has ended.
+pid_t EndedProcess() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return child;
+}
 
 TEST_F(PrefsTest, ValuesAndTheDeviceIdSurviveARestart) {
   Restart();
@@ -65,6 +82,28 @@ TEST_F(PrefsTest, ACorruptFileIsSetAside) {
   EXPECT_EQ(ReadFile(file.string() + ".corrupt"), "{\"a\": 1");
 }
 
+TEST_F(PrefsTest, DraftsThatEndedRunsLeftAreRemovedAtStart) {
+  fs::create_directories(folder);
+  const std::string ended = std::to_string(EndedProcess());
+  const std::string running = std::to_string(getppid());
+  const std::vector<std::string> kept = {
+      "preferences.json." + running + ".tmp",  // another game's, sharing the folder
+      "preferences.json.corrupt",
+      "preferences.json." + ended + "x.tmp",
+      "preferences.json..tmp",
+      "preferences.json.-" + ended + ".tmp",
+      "other.json." + ended + ".tmp",
+  };
+  for (const std::string& name : kept) ReplaceFile(folder / name, "draft");
+  ReplaceFile(folder / ("preferences.json." + ended + ".tmp"), "{\"half");
+  ReplaceFile(folder / ("device-id." + ended + ".tmp"), "0123");
+  Restart();
+
+  for (const std::string& name : kept) EXPECT_TRUE(fs::exists(folder / name)) << name;
+  EXPECT_FALSE(fs::exists(folder / ("preferences.json." + ended + ".tmp")));
+  EXPECT_FALSE(fs::exists(folder / ("device-id." + ended + ".tmp")));
+}
+
 TEST_F(PrefsTest, AKilledWriterLosesNoEarlierValue) {
   Restart();
   Prefs::SetInt("earlier", 42);
@@ -83,6 +122,7 @@ TEST_F(PrefsTest, AKilledWriterLosesNoEarlierValue) {
     waitpid(writer, nullptr, 0);
     Restart();
     ASSERT_EQ(Prefs::GetInt("earlier"), 42);
+    ASSERT_THAT(Drafts(), testing::IsEmpty()) << "a killed write's draft stays behind";
   }
 }
 
