@@ -28,7 +28,10 @@ constexpr float kActivationProgress = 0.8f;
 void Init::OnStart() {
   _testServerIndicator->SetActive(_core->network->isTestServer);
   _versionText->SetText(Translate("Game/Version") + " " + Device::ApplicationVersion());
-  if (!Device::IsWebPlayer()) _userText->SetText("user: " + Literal(Multi::Instance().auth->DeviceUniqueId()));
+  // The device id is a guest's only credential, and a screenshot would give it away.
+  if (!Device::IsWebPlayer()) {
+    _userText->SetText("user: " + Literal(Device::MaskedId(Multi::Instance().auth->DeviceUniqueId())));
+  }
   Device::KeepScreenAwake();
   // Built while start-up waits on the server, so that StartLoad finds it ready; it comes alive only then.
   Scenes::BuildAhead(kGameScene);

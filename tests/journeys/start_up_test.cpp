@@ -41,6 +41,7 @@ TEST(StartUp, AColdStartReportsEachStepAndEndsInTheWorld) {
     game.WaitForText(Translate(term));
   }
   game.Shot("start_screen");
+  EXPECT_EQ(game.Text("StartScreen/User"), "user: ..." + Device::UniqueId().substr(28)) << "a guest's credential";
   game.WaitForPlayer();
   ExpectStandingAtTheStart(game);
 
