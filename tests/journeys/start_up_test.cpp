@@ -1,6 +1,8 @@
 // From launch to standing in the world, and every way of not getting there.
 
+#include "engine/core/random.h"
 #include "engine/render/camera.h"
+#include "engine/services/files.h"
 #include "navigation/strelka.h"
 #include "plan/lane_graph.h"
 #include "plan/world_plan.h"
@@ -17,7 +19,26 @@ namespace {
 using Server::GameServer;
 using Server::LoginAnswer;
 
+namespace fs = std::filesystem;
+
 constexpr Vec3 kStart{-2100, 175.25f, 6870};
+
+// A data folder of the test's own, for what it stores there before the game starts.
+struct DataFolder {
+  DataFolder() { fs::create_directories(path); }
+  ~DataFolder() { fs::remove_all(path); }
+  const fs::path path = fs::temp_directory_path() / ("journey-" + Random::UniqueId());
+};
+
+// The device id that the login sent.
+std::string SentDeviceId(Journey& game) {
+  auto login = game.Sent().Last(ServerAction::OnTestInternet);
+  login.getShort();
+  login.getString();
+  login.getString();
+  login.getInt();
+  return login.getString();
+}
 
 void ExpectStandingAtTheStart(Journey& game) {
   EXPECT_TRUE(game.GetNetwork().IsPlayerLoaded());
@@ -55,6 +76,15 @@ TEST(StartUp, AColdStartReportsEachStepAndEndsInTheWorld) {
   EXPECT_TRUE(login.getBool() && login.isEnd()) << "not Russian";
   EXPECT_EQ(game.Sent().Count(ServerAction::SendGameTime), 5);
   EXPECT_FALSE(game.Logged(Device::UniqueId().substr(0, 8)));
+}
+
+TEST(StartUp, AnIdFromASpoiltFileGivesWayToANewOne) {
+  DataFolder folder;
+  ReplaceFile(folder.path / "device-id", std::string(10 << 20, '7'));
+  Journey game({.dataFolder = folder.path});
+  EXPECT_EQ(SentDeviceId(game), Device::UniqueId());
+  EXPECT_EQ(ReadFile(folder.path / "device-id"), Device::UniqueId() + "\n");
+  EXPECT_TRUE(game.Logged("no id that this game makes"));
 }
 
 // Bots start at the same place, and must neither take the bays nor pile their cars up in the last of them.

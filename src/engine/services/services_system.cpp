@@ -23,7 +23,7 @@ ServicesState* current = nullptr;
 
 ServicesState::ServicesState(ServicesOptions settledOptions)
     : options(std::move(settledOptions)),
-      device{.uniqueId = LoadDeviceId(options.dataFolder)},
+      device{.uniqueId = LoadDeviceId(options.dataFolder).id},
       prefs(options.dataFolder / "preferences.json"),
       terms(BuiltIn::Path("terms")),
       store(MakeLocalStoreServices(options.dataFolder)) {}

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <random>
 #include <thread>
 
 #include "engine/core/random.h"
@@ -37,6 +38,7 @@ class PrefsTest : public SceneTest {
 
   const fs::path folder = fs::temp_directory_path() / ("prefs-" + Random::UniqueId());
   const fs::path file = folder / "preferences.json";
+  const fs::path idFile = folder / "device-id";
   std::optional<ServicesSystem> services;
 };
 
@@ -46,6 +48,10 @@ pid_t EndedProcess() {
   if (child == 0) _exit(0);
   waitpid(child, nullptr, 0);
   return child;
+}
+
+MATCHER(IsMadeId, "32 lowercase hexadecimal digits") {
+  return arg.size() == 32 && arg.find_first_not_of("0123456789abcdef") == std::string::npos;
 }
 
 TEST_F(PrefsTest, ValuesAndTheDeviceIdSurviveARestart) {
@@ -80,6 +86,54 @@ TEST_F(PrefsTest, ACorruptFileIsSetAside) {
   Restart();
   EXPECT_FALSE(Prefs::Has("a"));
   EXPECT_EQ(ReadFile(file.string() + ".corrupt"), "{\"a\": 1");
+}
+
+TEST_F(PrefsTest, ADeviceIdIsTakenOnlyAsTheGameMakesIt) {
+  const std::string made = Random::UniqueId();
+  std::string noise(64, '\0');
+  std::mt19937 bytes(7);
+  for (char& c : noise) c = static_cast<char>(bytes());
+  const struct {
+    std::string stored;
+    bool isTaken;
+  } cases[] = {
+      {made + "\n", true},
+      {" \t" + made + "\r\n\n", true},
+      {made, true},
+      {std::string(10 << 20, 'a'), false},
+      {noise, false},
+      {"", false},
+      {"\n", false},
+      {made.substr(1), false},
+      {made + "0", false},
+      {made.substr(0, 31) + "g", false},
+      {made.substr(0, 16) + " " + made.substr(16), false},
+      {made + "\n" + made + "\n", false},
+      {made.substr(0, 31) + std::string(1, '\0'), false},
+      {made + std::string(40, ' '), false},
+  };
+  std::vector<std::string> warnings;
+  Log::OnEntry().Subscribe(this, [&](const LogEntry& entry) {
+    if (entry.level == LogLevel::Warning) warnings.push_back(entry.message);
+  });
+  for (const auto& [stored, isTaken] : cases) {
+    SCOPED_TRACE(stored.substr(0, 40));
+    services.reset();
+    fs::create_directories(folder);
+    ReplaceFile(idFile, stored);
+    Restart();
+    Log::Deliver();
+    EXPECT_THAT(Device::UniqueId(), IsMadeId());
+    EXPECT_EQ(ReadFile(idFile), isTaken ? stored : Device::UniqueId() + "\n");
+    if (isTaken) {
+      EXPECT_EQ(Device::UniqueId(), made);
+      EXPECT_THAT(warnings, testing::IsEmpty());
+    } else {
+      EXPECT_NE(Device::UniqueId(), made);
+      EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("device id")));
+    }
+    warnings.clear();
+  }
 }
 
 TEST_F(PrefsTest, DraftsThatEndedRunsLeftAreRemovedAtStart) {
