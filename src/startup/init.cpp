@@ -32,9 +32,14 @@ void Init::OnStart() {
   if (!Device::IsWebPlayer()) {
     _userText->SetText("user: " + Literal(Device::MaskedId(Multi::Instance().auth->DeviceUniqueId())));
   }
+  _deviceIdNotice->SetActive(Multi::Instance().auth->IsGuest() && !Device::IsUniqueIdKept());
   Device::KeepScreenAwake();
   // Built while start-up waits on the server, so that StartLoad finds it ready; it comes alive only then.
   Scenes::BuildAhead(kGameScene);
+}
+
+void Init::OnFrame() {
+  if (_deviceIdNotice->IsActive() && Device::IsUniqueIdKept()) _deviceIdNotice->SetActive(false);
 }
 
 void Init::SetProgressText(std::string text) { _progressText->SetText(std::move(text)); }

@@ -63,6 +63,7 @@ TEST(StartUp, AColdStartReportsEachStepAndEndsInTheWorld) {
   }
   game.Shot("start_screen");
   EXPECT_EQ(game.Text("StartScreen/User"), "user: ..." + Device::UniqueId().substr(28)) << "a guest's credential";
+  EXPECT_FALSE(game.IsShown("StartScreen/DeviceIdNotKept"));
   game.WaitForPlayer();
   ExpectStandingAtTheStart(game);
 
@@ -85,6 +86,35 @@ TEST(StartUp, AnIdFromASpoiltFileGivesWayToANewOne) {
   EXPECT_EQ(SentDeviceId(game), Device::UniqueId());
   EXPECT_EQ(ReadFile(folder.path / "device-id"), Device::UniqueId() + "\n");
   EXPECT_TRUE(game.Logged("no id that this game makes"));
+}
+
+TEST(StartUp, AGuestIsToldWhileTheirIdCannotBeSaved) {
+  DataFolder folder;
+  // A folder in the way refuses the file, as a full or read-only disk would.
+  fs::create_directories(folder.path / "device-id" / "in the way");
+  // An announcement keeps the start screen up until it has been read.
+  Journey game({.waitForPlayer = false, .dataFolder = folder.path, .answer = [](LoginAnswer& answer) {
+                  answer.announcement = {"Road works", "The harbour road is closed today.", "", "", ""};
+                }});
+  game.ExpectError("device id could not be saved");
+  game.WaitForText(Translate("Menu/DeviceIdNotKept"));
+  for (const LanguageType language : {LanguageType::Russian, LanguageType::German, LanguageType::Spanish}) {
+    Terms::SetLanguage(language);
+    game.RunFrames(2);
+    game.Shot(fmt::format("device_id_not_kept_{}", static_cast<int>(language)));
+  }
+  Terms::SetLanguage(LanguageType::English);
+
+  game.WaitForText("The harbour road is closed today.");
+  EXPECT_TRUE(game.IsShown("StartScreen/DeviceIdNotKept"));
+  fs::remove_all(folder.path / "device-id");
+  game.WaitUntil(
+      "the notice to go", [&game] { return !game.IsShown("StartScreen/DeviceIdNotKept"); }, 10);
+  EXPECT_TRUE(game.IsShown("StartScreen/User")) << "still on the start screen";
+  EXPECT_EQ(ReadFile(folder.path / "device-id"), Device::UniqueId() + "\n");
+  game.Tap("Continue");
+  game.WaitForPlayer();
+  EXPECT_EQ(SentDeviceId(game), Device::UniqueId());
 }
 
 // Bots start at the same place, and must neither take the bays nor pile their cars up in the last of them.

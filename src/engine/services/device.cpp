@@ -59,6 +59,8 @@ SystemLanguage Device::Language() {
 
 const std::string& Device::UniqueId() { return State().uniqueId; }
 
+bool Device::IsUniqueIdKept() { return State().isUniqueIdKept; }
+
 std::string Device::MaskedId(std::string_view uniqueId) {
   constexpr size_t kShown = 4;
   return "..." + std::string(uniqueId.substr(uniqueId.size() - std::min(kShown, uniqueId.size())));

@@ -124,6 +124,7 @@ TEST_F(PrefsTest, ADeviceIdIsTakenOnlyAsTheGameMakesIt) {
     Restart();
     Log::Deliver();
     EXPECT_THAT(Device::UniqueId(), IsMadeId());
+    EXPECT_TRUE(Device::IsUniqueIdKept());
     EXPECT_EQ(ReadFile(idFile), isTaken ? stored : Device::UniqueId() + "\n");
     if (isTaken) {
       EXPECT_EQ(Device::UniqueId(), made);
@@ -134,6 +135,44 @@ TEST_F(PrefsTest, ADeviceIdIsTakenOnlyAsTheGameMakesIt) {
     }
     warnings.clear();
   }
+}
+
+TEST_F(PrefsTest, ADeviceIdThatCannotBeSavedIsTriedAgainWhileTheGameRuns) {
+  // Where the file should be, a folder that cannot be replaced by a file, as a read-only disk would refuse it.
+  fs::create_directories(idFile / "in the way");
+  Restart();
+  const std::string id = Device::UniqueId();
+  EXPECT_THAT(id, IsMadeId());
+  EXPECT_FALSE(Device::IsUniqueIdKept());
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("device id could not be saved")));
+
+  const auto runFor = [this](double seconds) {
+    for (int i = 0; i < RoundToInt(seconds / kFrame); ++i) {
+      ASSERT_TRUE(ServicesSystem::WaitForBackgroundWork());
+      RunFrames();
+    }
+  };
+  runFor(12);
+  EXPECT_FALSE(Device::IsUniqueIdKept());
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "reported once";
+
+  fs::remove_all(idFile);
+  runFor(6);
+  EXPECT_TRUE(Device::IsUniqueIdKept());
+  EXPECT_EQ(ReadFile(idFile), id + "\n");
+  Restart();
+  EXPECT_EQ(Device::UniqueId(), id);
+
+  // Room that comes only as the game closes is still taken.
+  fs::remove(idFile);
+  fs::create_directories(idFile / "in the way");
+  Restart();
+  const std::string last = Device::UniqueId();
+  EXPECT_FALSE(Device::IsUniqueIdKept());
+  TakeErrors();
+  fs::remove_all(idFile);
+  Restart();
+  EXPECT_EQ(Device::UniqueId(), last);
 }
 
 TEST_F(PrefsTest, DraftsThatEndedRunsLeftAreRemovedAtStart) {
