@@ -9,6 +9,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/element.h"
+#include "engine/ui/image.h"
 #include "navigation/gps.h"
 #include "navigation/gps_points_game.h"
 #include "navigation/map/map_position_convector.h"
@@ -340,6 +341,53 @@ TEST(Map, WithoutARouteTheArrowPointsStraightAtTheMarkAndTheNextMarkClearsIt) {
   EXPECT_FALSE(Strelka::isEnabled) << "a mark replaces guidance that a mark started";
   EXPECT_FALSE(game.IsShown("TargetLabel"));
   game.TakeErrors();
+}
+
+TEST(Map, TheWheelZoomsAtThePointerAndPlacesStayReadableInACrowd) {
+  Journey game;
+  Player& player = game.GetPlayer();
+  Map& map = *player.playerUI->map;
+  game.Press(Key::M);
+  game.WaitUntil("the full map", [&] { return game.IsShown("FullMapRoot"); });
+  // From the zoom at which it opens, over the car market by the harbour in the far west and then over the tuning garage
+  // in the town: the map's point under the pointer stays there.
+  const Vec3 tuning(-1700, 175.25f, 6850);
+  for (const Vec3& place : {Vec3(-3706.9f, 151.78f, 7036.2f), tuning}) {
+    const Vec2 pointer = OnScreen(game, place);
+    ASSERT_TRUE(game.Find("FullMapWindow").ScreenBox().Contains(pointer));
+    Input::Post(MouseMoveEvent{pointer});
+    game.RunFrames();
+    for (int notch = 0; notch < 3; ++notch) {
+      const Vec2 under = map._content->ScreenToLocal(pointer);
+      Input::Post(WheelEvent{1});
+      game.RunFrames();
+      EXPECT_LT(glm::distance(map._content->ScreenToLocal(pointer), under), 0.5f)
+          << "at (" << pointer.x << ", " << pointer.y << ") after " << notch + 1 << " notches";
+    }
+  }
+  EXPECT_GT(map._content->GetObject().LocalScale().x, Map::kFullMapZoom);
+
+  // A crowd at the tuning garage, and one player far off to the north-west, held at the window's corner.
+  std::vector<Ref<Icon>> crowd;
+  for (int i = 0; i < 12; ++i) {
+    const Vec3 at = tuning + Vec3(static_cast<float>(i % 4 - 2) * 3, 0, static_cast<float>(i / 4 - 1) * 3);
+    crowd.emplace_back(map.CreateIcon(i % 2 ? IconType::Enemy : IconType::EnemyCar, at, -1));
+  }
+  Icon& faraway = map.CreateIcon(IconType::Enemy, {}, -1);
+  map.Follow(faraway, []() -> std::optional<Vec3> { return Vec3(-9000, 0, 14000); });
+  game.RunFrames(2);
+  game.Shot("map_crowd_at_the_tuning_garage");
+  const ui::Box title = game.Find("MapTitle").ScreenBox();
+  const ui::Box corner = faraway._iconImage->ScreenBox();
+  EXPECT_TRUE(corner.max.x < title.min.x || corner.min.x > title.max.x || corner.max.y < title.min.y ||
+              corner.min.y > title.max.y)
+      << "the icon held at the corner leaves the title clear";
+  game.Tap("FullMapRoot/Icon16/Picture");
+  game.WaitUntil(
+      "the tuning garage's card", [&] { return game.IsShown("IconCard"); }, 2);
+  EXPECT_EQ(game.Text("IconCard/Name"), Translate("Map/Icon/Tuning")) << "the wrench lies over the players";
+  for (const Ref<Icon>& icon : crowd) icon->Release();
+  faraway.Release();
 }
 
 }  // namespace
