@@ -148,23 +148,14 @@ void Map::KeepContentInView() {
   const ui::Element& window = _isFullMap ? *_fullWindow : *_miniWindow;
   const float zoom = _content->GetObject().LocalScale().x;
   const ui::Box picture = _content->LocalBox();
-  // The content's position is that of the map's origin from the window's middle, in canvas units. Along an axis where
-  // the picture is narrower than the window it stays whole inside the window; where it is wider, the window's middle
-  // stays over it. The sea around the picture has the picture's own colour, so a little of it beyond the edge looks
-  // like open sea, and a zoom about the pointer, which keeps the point under it in place, is not pushed back.
+  // The content's position is that of the map's origin from the window's middle, in canvas units. Along each axis the
+  // picture covers the window where it is larger, and lies whole inside it where it is smaller; so a zoom about the
+  // pointer, which keeps the point under it in place, is pushed back only once an edge of the picture comes to the
+  // window's.
   const Vec2 half = window.Size() * 0.5f;
-  const Vec2 size = (picture.max - picture.min) * zoom;
-  Vec2 least, most;
-  for (int axis = 0; axis < 2; ++axis) {
-    if (size[axis] <= 2 * half[axis]) {
-      least[axis] = -half[axis] - picture.min[axis] * zoom;
-      most[axis] = half[axis] - picture.max[axis] * zoom;
-    } else {
-      least[axis] = -picture.max[axis] * zoom;
-      most[axis] = -picture.min[axis] * zoom;
-    }
-  }
-  _content->SetPosition(glm::clamp(_content->Position(), least, most));
+  const Vec2 covering = half - picture.max * zoom;
+  const Vec2 inside = -half - picture.min * zoom;
+  _content->SetPosition(glm::clamp(_content->Position(), glm::min(covering, inside), glm::max(covering, inside)));
 }
 
 void Map::OnZoomed() {
@@ -287,6 +278,10 @@ void Map::MiniMapFull() {
   MapToFull();
   if (player->InCar()) player->EngineCarOnOff(false);
   SetIsFullMap(true);
+  // The window is laid out over the screen only once it is shown: centred before, the picture would be held to the
+  // hidden window's size, and jump at the first zoom.
+  _fullWindow->LayOutNow();
+  CentreOnPlayer();
 }
 
 void Map::MapToFull() {

@@ -117,7 +117,7 @@ class Map : public Component {
   void MapToFull();
   void MoveContentTo(ui::Element& window);
   void CentreOnPlayer();
-  // Keeps the whole map picture in the window where it is smaller, and the window's middle over it where it is larger.
+  // Keeps the map picture over the whole window where it is larger, and whole inside the window where it is smaller.
   void KeepContentInView();
   void Drag(const ui::PointerEvent& event, ui::Element& window);
   void ClampIconPosition();
