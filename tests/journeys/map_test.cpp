@@ -186,6 +186,8 @@ TEST(Map, APlaceFromThePhoneAndAnIconsCard) {
   game.Tap("Hud/Phone");
   if (!game.IsShown("Mark10")) game.Tap("Map");
   game.Shot("map_phone_places");
+  EXPECT_TRUE(game.IsShown("Mark20") && game.IsShown("Mark21")) << "the car dealer and the casino";
+  EXPECT_FALSE(game.IsShown("Mark14")) << "no pier, which has nothing to go to yet";
   game.Tap("Mark10");
   EXPECT_FALSE(player.playerUI->isMobile) << "a mark closes the phone";
   game.WaitUntil(

@@ -129,10 +129,12 @@ void BuildPlacesPage(PlayerUI& playerUI, Map& map) {
     map.MiniMapFull();
   });
   const auto card = ui::Card(page, Term("Map/Places"));
+  // What the island has to go to, from the main street outward.
   const std::pair<GpsMarkType, IconType> marks[] = {{GpsMarkType::Mall, IconType::Mall},
+                                                    {GpsMarkType::Casino, IconType::Casino},
+                                                    {GpsMarkType::CarDealer, IconType::CarDealer},
                                                     {GpsMarkType::TuningGarage, IconType::Tuning},
-                                                    {GpsMarkType::Apartments, IconType::Apartments},
-                                                    {GpsMarkType::Pier, IconType::Pier}};
+                                                    {GpsMarkType::Apartments, IconType::Apartments}};
   for (const auto& [mark, icon] : marks) {
     const IconData& data = *MapIconsDatas::BuiltIn().GetIconData(icon);
     const std::string name = "Mark" + std::to_string(static_cast<int>(mark));
