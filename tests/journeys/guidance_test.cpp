@@ -7,9 +7,9 @@
 #include "navigation/strelka.h"
 #include "plan/world_plan.h"
 #include "player/player.h"
-#include "startup/world/world_sites.h"
 #include "support/driver.h"
 #include "vehicles/driving/korvel_vehicle_controller.h"
+#include "world/world_sites.h"
 
 namespace Velmora {
 namespace {
