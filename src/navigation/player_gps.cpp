@@ -80,6 +80,13 @@ void PlayerGps::UpdateGPS() {
   const Vec3 here = PlayerWorld();
   const int last = static_cast<int>(pathPoints.size()) - 1;
   first_point_GPS = std::clamp(first_point_GPS, 0, last);
+  // A route that ends off the road leads the player on until the target is where the line would begin, by whatever
+  // way the player came.
+  if (endsOffTheRoad && Distance(here, PathPoint(0)) <= kAhead) {
+    OffGPS();
+    OnArrived();
+    return;
+  }
 
   float nearest = std::numeric_limits<float>::max();
   int ahead = -1;
@@ -119,8 +126,7 @@ void PlayerGps::UpdateGPS() {
   }
   for (int point = 1; point < kLinePoints; ++point) {
     const int index = first_point_GPS - (point - 1);
-    // A route that ends off the road leads the player on until the target is where the line would begin.
-    if (index < 0 && point <= 2 && (!endsOffTheRoad || Distance(here, PathPoint(0)) <= kAhead)) {
+    if (index < 0 && point <= 2 && !endsOffTheRoad) {
       OffGPS();
       OnArrived();
       return;
@@ -138,8 +144,8 @@ void PlayerGps::DrawLine(Vec3 here) {
   gps_line->points.clear();
   const auto add = [this](Vec3 local) { gps_line->points.emplace_back(local.x, local.z, -(local.y + kAboveRoad)); };
   // The line proper begins some way ahead, which a camera behind a car sees only as a sliver by the horizon; so the
-  // ribbon comes back along the route to beside the player.
-  // The player is on one of the segments just behind the line's start, whose first is the player's own.
+  // ribbon comes back along the route to beside the player, on whichever of the segments just behind the line's start
+  // passes nearest.
   const int last = static_cast<int>(pathPoints.size()) - 1;
   int segment = -1;
   Vec3 beside(0);

@@ -2,6 +2,7 @@
 
 #include "engine/render/line_renderer.h"
 #include "engine/scene/scenes.h"
+#include "navigation/gps.h"
 #include "navigation/gps_points_game.h"
 #include "navigation/player_gps.h"
 #include "navigation/strelka.h"
@@ -67,6 +68,25 @@ TEST(Guidance, TheArrowLeadsAlongTheRouteToTheTuningGaragesForecourt) {
   EXPECT_FALSE(game.IsShown("GpsWidget"));
   EXPECT_LT(Distance(Horizontal(game.Position()), Horizontal(target)), PlayerGps::kAhead)
       << "the route ends at the garage, not on the street before it";
+}
+
+// A marker in the middle of the square, off the road, reached across the square rather than along the route.
+TEST(Guidance, ARouteToATargetOffTheRoadEndsThereByAnyWay) {
+  Journey game;
+  Player& player = game.GetPlayer();
+  const Vec3 square = WorldSites::Get().Find("square").position;
+  Gps::Instance()->SetMark(square);
+  game.WaitUntil(
+      "the route", [&] { return player.gps->isGPS && Strelka::isEnabled; }, 5);
+  EXPECT_TRUE(player.gps->endsOffTheRoad);
+  EXPECT_EQ(player.gps->pathPoints.front(), square) << "the route's last point is the marker";
+  game.JumpTo(square + Vec3(20, 0, 0));
+  game.RunFor(0.5);
+  EXPECT_TRUE(player.gps->isGPS) << "not there yet";
+  game.JumpTo(square + Vec3(10, 0, 0));
+  game.RunFor(0.5);
+  EXPECT_FALSE(player.gps->isGPS);
+  EXPECT_FALSE(Strelka::isEnabled);
 }
 
 // A camera behind the car sees the line where the car stands, not only as a sliver by the horizon.
