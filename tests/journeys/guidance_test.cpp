@@ -3,13 +3,13 @@
 #include "engine/render/line_renderer.h"
 #include "engine/scene/scenes.h"
 #include "navigation/gps.h"
-#include "navigation/gps_points_game.h"
 #include "navigation/player_gps.h"
 #include "navigation/strelka.h"
 #include "plan/world_plan.h"
 #include "player/player.h"
 #include "support/driver.h"
 #include "vehicles/driving/korvel_vehicle_controller.h"
+#include "world/gps_points_game.h"
 #include "world/world_sites.h"
 
 namespace Velmora {
