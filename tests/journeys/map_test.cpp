@@ -380,6 +380,10 @@ TEST(Map, TheWheelZoomsAtThePointerAndPlacesStayReadableInACrowd) {
   map.Follow(faraway, []() -> std::optional<Vec3> { return Vec3(-9000, 0, 14000); });
   game.RunFrames(2);
   game.Shot("map_crowd_at_the_tuning_garage");
+  // The pointer has rested on the wrench through the zoom, and its name is written at the size of the HUD's.
+  const ui::Element& name = game.Find("FullMapRoot/Icon16/Label");
+  EXPECT_NEAR(name.ScreenBox().Size().y,
+              name.Size().y * game.Find("MapTitle").ScreenBox().Size().y / game.Find("MapTitle").Size().y, 0.5f);
   const ui::Box title = game.Find("MapTitle").ScreenBox();
   const ui::Box corner = faraway._iconImage->ScreenBox();
   EXPECT_TRUE(corner.max.x < title.min.x || corner.min.x > title.max.x || corner.max.y < title.min.y ||
