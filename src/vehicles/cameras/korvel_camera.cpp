@@ -2,8 +2,10 @@
 
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "player/layers.h"
 #include "player/player.h"
 #include "settings/game_settings.h"
 #include "settings/graphics/camera_settings.h"
@@ -142,10 +144,7 @@ CameraView Korvel_Camera::View(const CameraSubject& subject) {
     case CameraMode::TPS: break;
     case CameraMode::FPS:
       return {_hoodCam->GetObject().Position(), rotation * FromEuler(orbitY + 3, orbitX, 0), hoodCameraFOV};
-    case CameraMode::WHEEL: {
-      const Vec3 behindFrontWheel = playerCar->FrontLeftWheelCollider->offRoadStartPos + Vec3(-0.55f, 0.25f, -1.5f);
-      return {_target->PointToWorld(behindFrontWheel), rotation, kFastFieldOfView};
-    }
+    case CameraMode::WHEEL: return {_target->PointToWorld(BesideFrontWheel()), rotation, kFastFieldOfView};
     case CameraMode::FIXED: return _fixedCamera.Follow(subject);
     case CameraMode::CINEMATIC: return _cinematicCamera.Follow(subject);
     case CameraMode::TOP: {
@@ -156,6 +155,19 @@ CameraView Korvel_Camera::View(const CameraSubject& subject) {
     }
   }
   return chase;
+}
+
+Vec3 Korvel_Camera::BesideFrontWheel() const {
+  constexpr float kFlankClearance = 0.3f;  // metres; the near plane is 0.15 m ahead of the camera
+  constexpr float kReachIn = 4;
+  Vec3 place = playerCar->FrontLeftWheelCollider->offRoadStartPos + Vec3(-0.55f, 0.25f, -1.5f);
+  // A body broader than its wheels would have the camera inside its flank: it keeps outside it, looking along it.
+  const Vec3 outside = _target->PointToWorld(place - kRight * kReachIn);
+  const Vec3 across = _target->PointToWorld(Vec3(0, place.y, place.z)) - outside;
+  if (const auto flank = Physics::Raycast(outside, across, Length(across), MaskOf(Layers::kCarCollision))) {
+    place.x = std::min(place.x, _target->PointToLocal(flank->point).x - kFlankClearance);
+  }
+  return place;
 }
 
 Vec3 Korvel_Camera::ChaseReach(float lift) const {

@@ -55,6 +55,8 @@ class Korvel_Camera : public Component {
   void OnCollision(Korvel_VehicleController& car, const Collision& collision);
   CameraView View(const CameraSubject& subject);
   CameraView ChaseView(const CameraSubject& subject);
+  // In the vehicle's space: beside its front left wheel, outside the body.
+  Vec3 BesideFrontWheel() const;
   // From the point looked at to the chase camera, raised by that many degrees.
   Vec3 ChaseReach(float lift) const;
 
