@@ -232,9 +232,10 @@ TEST(Driving, TheChaseCameraKeepsOutOfTheCarAndClearOfPosts) {
   Player& player = game.GetPlayer();
   StartDriving(game);
   const Object& view = player.carAccess->camera_Korvel->GetObject();
+  // The saloon is 4.7 m long and 1.45 m high, with its origin half way along.
   const auto carSees = [&] {
     const Vec3 inCar = player.car->PointToLocal(view.Position());
-    return inCar.y > 1.7f || inCar.z < -2.9f;
+    return inCar.z < -2.9f || inCar.y > 2.6f;
   };
 
   Object& wall = Object::Create("Wall");
@@ -242,7 +243,9 @@ TEST(Driving, TheChaseCameraKeepsOutOfTheCarAndClearOfPosts) {
   wall.Add<BoxCollider>(Vec3(14, 3, 0.3f));
   game.RunFor(2);
   game.Shot("camera_wall");
-  EXPECT_TRUE(carSees()) << "the camera is in the car, " << player.car->PointToLocal(view.Position()).z;
+  EXPECT_TRUE(carSees()) << "the camera is over the car's rear window, at "
+                         << player.car->PointToLocal(view.Position()).y << " m up and "
+                         << player.car->PointToLocal(view.Position()).z << " m along it";
   DestroyNow(wall);
 
   // The street lamp a little to the left of the line behind the car, nearly as far back as the camera.
