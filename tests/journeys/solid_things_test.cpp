@@ -182,15 +182,19 @@ TEST(SolidThings, ACarThatHitsASignPostAtTheCornerBacksOffAndIsFreedWithR) {
   const auto post = PostNear(player, {-2092.8f, kPavement, 6872.4f});
   ASSERT_TRUE(post);
   StartDriving(game);
-  // Across the corner of the kerb at a slant, as a driver who turns too early.
-  const float fastest = DriveAt(game, *post, 14, Vec3(-0.6f, 0, 1));
+  // Across the corner of the kerb at a slant from either side, as a driver who turns too early, and along the pavements
+  // from both sides, so that the post meets the middle and the corners of the car's nose.
+  for (const Vec3& from : {Vec3(-0.6f, 0, 1), Vec3(0.5f, 0, 1), Vec3(-1, 0, 0.5f), Vec3(1, 0, 0.3f)}) {
+    const float fastest = DriveAt(game, *post, 14, from);
+    const Vec3 stopped = game.Position();
+    game.Shot("sign_post_from_" + std::to_string(static_cast<int>(from.x * 10)));
+    EXPECT_GT(fastest * 3.6f, 20) << "km/h";
+    EXPECT_LT(Distance(Horizontal(stopped), Horizontal(*post)), 3.5f)
+        << "it stopped at the post, coming from " << from.x;
+    game.Hold(Key::S, 3);
+    EXPECT_GT(Distance(game.Position(), stopped), 1.5f) << "reverses away from the post, coming from " << from.x;
+  }
   game.Shot("sign_post_hit");
-  EXPECT_GT(fastest * 3.6f, 20) << "km/h";
-  const Vec3 stopped = game.Position();
-  EXPECT_LT(Distance(Horizontal(stopped), Horizontal(*post)), 3.5f) << "it reached the post";
-
-  game.Hold(Key::S, 3);
-  EXPECT_GT(Distance(game.Position(), stopped), 1.5f) << "reverses away from the post";
 
   // Again, and this time R frees it where it stands.
   DriveAt(game, *post, 14, Vec3(-0.6f, 0, 1));
