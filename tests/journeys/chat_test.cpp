@@ -282,7 +282,12 @@ TEST(Chat, ChannelsKeepTheirNewestLines) {
 // a few frames, none of them long, and the chat then looks as if the lines had come one by one.
 TEST(Chat, AFloodOfLinesLeavesNoLongFrame) {
   constexpr int kLines = 20'000;
+#if defined(__SANITIZE_ADDRESS__)
+  // The game's own code is unoptimised there, and under the sanitizers every frame takes several times as long.
+  constexpr double kLongestMs = 150;
+#else
   constexpr double kLongestMs = 50;
+#endif
   Journey game(ChatOn());
   Server::Session& session = game.GetSession();
   for (int id = 1; id <= kLines; ++id) {
