@@ -11,6 +11,7 @@
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "protocol/network.h"
+#include "startup/settings/game_settings.h"
 #include "support/driver.h"
 #include "support/journey.h"
 #include "tuning/tuning_controller.h"
@@ -184,6 +185,32 @@ TEST(Tuning, EveryKindIsBoughtAndTheCarKeepsIt) {
   EXPECT_EQ(stored.at("2"), 2);
   EXPECT_EQ(stored.at("17"), 2);
   EXPECT_EQ(stored.at("15"), 2);
+}
+
+// By day, on the forecourt's grey paving: the ring shows from the chase camera, and a car that rolls through it is told
+// to stop, until it has.
+TEST(Tuning, TheRingShowsAheadAndSaysToStopInIt) {
+  Journey game({.prepare = [] { GameSettings::Instance().SetDayNightMode(DayNightCycleMode::Day); }});
+  Player& player = game.GetPlayer();
+  CarPlayer& car = RollIntoTheTuningGarage(game);
+  car.TeleportFix();
+  car.GetObject().SetPose(player.ToLocal(kForecourt + Vec3(0, 0.3f, 10)), LookRotation(-kForward));
+  game.RunFor(2);
+  EXPECT_FALSE(game.IsShown("Hud/Action"));
+  EXPECT_FALSE(game.IsShown("Hud/TuningStop"));
+  game.Shot("tuning_ring_ahead");
+
+  for (double held = 0; !game.IsShown("Hud/TuningStop") && held < 8; held += 0.1) game.Hold(Key::W, 0.1);
+  ASSERT_TRUE(game.IsShown("Hud/TuningStop")) << "rolling into the ring";
+  EXPECT_GE(player.speed, UI_Tuning::kEnterSpeed);
+  EXPECT_FALSE(game.IsShown("Hud/Action")) << "nothing is offered to a car on the move";
+  EXPECT_EQ(game.Text("Hud/TuningStop"), "Stop in the ring to tune the car");
+  game.Shot("tuning_ring_stop");
+
+  for (double held = 0; player.speed >= UI_Tuning::kEnterSpeed && held < 4; held += 0.1) game.Hold(Key::S, 0.1);
+  game.WaitUntil(
+      "the prompt", [&] { return game.IsShown("Hud/Action"); }, 3);
+  EXPECT_FALSE(game.IsShown("Hud/TuningStop")) << "the offer takes its place";
 }
 
 TEST(Tuning, APreviewIsUndoneAndTooDearALotIsRefused) {
