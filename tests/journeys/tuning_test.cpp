@@ -14,6 +14,7 @@
 #include "startup/settings/game_settings.h"
 #include "support/driver.h"
 #include "support/journey.h"
+#include "tuning/garage/garage_page.h"
 #include "tuning/tuning_controller.h"
 #include "tuning/ui/tuning_collectibles_view.h"
 #include "tuning/ui/tuning_color_picker.h"
@@ -211,6 +212,44 @@ TEST(Tuning, TheRingShowsAheadAndSaysToStopInIt) {
   game.WaitUntil(
       "the prompt", [&] { return game.IsShown("Hud/Action"); }, 3);
   EXPECT_FALSE(game.IsShown("Hud/TuningStop")) << "the offer takes its place";
+}
+
+// The phone's garage shows the car in the paint it was given, and does so again after the game has started over.
+TEST(Tuning, TheGarageShowsTheNewPaintAlsoAfterARestart) {
+  Journey game;
+  Player& player = game.GetPlayer();
+  DriveIn(game);
+  UI_Tuning& tuning = *player.playerUI->tuning;
+  game.Tap("MainMenu/Paint", "SubMenu/PaintBody", "SubMenu/PaintBodyRegular");
+  tuning.colorPicker->PickLine(0);
+  tuning.colorPicker->PickPalette(255, 128);
+  const Color32 red = tuning.colorPicker->PickedColor();
+  Buy(game);
+  game.WaitUntil("the paint", [&] { return !player.playerUI->myCars.at(0).TuningData.Colors.empty(); });
+  game.Tap("Tuning/Back", "Tuning/Back", "Tuning/Back", "Tuning/Back");
+  game.WaitUntil("the street", [&] { return !player.playerUI->isTuningGarage; });
+
+  const auto stagePaint = [&] {
+    game.Tap("Hud/Phone");
+    if (!game.IsShown("GaragePage")) game.Tap("Garage");
+    game.WaitUntil("the car on the stage", [&] { return static_cast<bool>(player.playerUI->garagePage->garage_car); });
+    return player.playerUI->garagePage->garage_car.Get()->Base().Colors()->Color1;
+  };
+  EXPECT_EQ(stagePaint(), red);
+  game.Shot("garage_after_paint");
+  game.Tap("Phone/Close");
+
+  game.SetServerUp(false);
+  game.ExpectError("Connection closed by the remote side");
+  game.SetServerUp(true);
+  game.WaitForPlayer();
+  Player& again = game.GetPlayer();
+  EXPECT_EQ(again.playerUI->myCars.at(0).TuningData.Colors.at(0).Color, red);
+  game.Tap("Hud/Phone");
+  if (!game.IsShown("GaragePage")) game.Tap("Garage");
+  game.WaitUntil("the car on the stage", [&] { return static_cast<bool>(again.playerUI->garagePage->garage_car); });
+  EXPECT_EQ(again.playerUI->garagePage->garage_car.Get()->Base().Colors()->Color1, red);
+  game.Shot("garage_after_paint_and_restart");
 }
 
 TEST(Tuning, APreviewIsUndoneAndTooDearALotIsRefused) {
