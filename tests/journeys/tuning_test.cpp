@@ -11,7 +11,7 @@
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "protocol/network.h"
-#include "startup/settings/game_settings.h"
+#include "settings/game_settings.h"
 #include "support/driver.h"
 #include "support/journey.h"
 #include "tuning/garage/garage_page.h"
