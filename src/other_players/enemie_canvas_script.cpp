@@ -62,6 +62,8 @@ void EnemieCanvasScript::OnAfterFrame() {
   }
   GetObject().SetLocalPosition(anchor + kUp * (below * kMetresPerUnit * scale));
   canvas->SetOpacity(IsUnderHud(scale) ? 0 : 1);
+  // Other players are not in the tuning garage, and their plates would float over it.
+  canvas->SetEnabled(!player->activity.Is(Activity::TuningGarage));
 }
 
 bool EnemieCanvasScript::IsUnderHud(float scale) const {

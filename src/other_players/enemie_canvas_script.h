@@ -21,6 +21,10 @@ class EnemieCanvasScript : public Component {
   // After the cameras have moved: it keeps its size on the screen at a middle distance.
   static constexpr CallOrder kOrder = CallOrder::AfterCamera;
 
+  // The rank badges of first place, second place and the rest.
+  static inline const std::array<Color32, 3> kTopColours{Color32{255, 196, 46}, Color32{205, 214, 224},
+                                                         Color32{214, 137, 78}};
+
   // The plate of a seat says which character sits there.
   static constexpr Velmora::HatType kFreshHat = Velmora::HatType::Anonymus;
 
@@ -46,7 +50,7 @@ class EnemieCanvasScript : public Component {
   Ref<PooledVehicle> vehicle;
   Vec3 anchor{0};  // local position under the avatar or the seat, in metres, before it rises
 
-  Ref<ui::Canvas> canvas;  // other screens switch it off and on
+  Ref<ui::Canvas> canvas;
   Ref<ui::Label> textMesh;
   Ref<ui::Label> textMesh_Clan;
   Ref<ui::Element> panelChat;
