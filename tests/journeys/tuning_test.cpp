@@ -227,7 +227,7 @@ TEST(Tuning, TheGarageShowsTheNewPaintAlsoAfterARestart) {
   Buy(game);
   game.WaitUntil("the paint", [&] { return !player.playerUI->myCars.at(0).TuningData.Colors.empty(); });
   game.Tap("Tuning/Back", "Tuning/Back", "Tuning/Back", "Tuning/Back");
-  game.WaitUntil("the street", [&] { return !player.playerUI->isTuningGarage; });
+  game.WaitUntil("the street", [&] { return !player.activity.Is(Activity::TuningGarage); });
 
   const auto stagePaint = [&] {
     game.Tap("Hud/Phone");

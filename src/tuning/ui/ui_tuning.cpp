@@ -148,7 +148,8 @@ void UI_Tuning::Tuning_OnTriggerExit() {
 
 // The prompt waits until the car in the zone has almost stopped.
 void UI_Tuning::WatchZone() {
-  const bool rolling = isTuning && !isTuningGarage && player->InCar() && player->speed >= kEnterSpeed;
+  const bool rolling =
+      isTuning && !player->activity.Is(Activity::TuningGarage) && player->InCar() && player->speed >= kEnterSpeed;
   if (_stopNotice->GetObject().IsActive() != rolling) _stopNotice->SetActive(rolling);
   if (!isTuning || !player->InCar() || player->speed >= kEnterSpeed) return;
   TuningEnterOpenWindow();
