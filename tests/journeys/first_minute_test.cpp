@@ -1,0 +1,38 @@
+// What a player sees first: the start screen and the loading screen, then the world.
+
+#include <regex>
+#include <set>
+
+#include "player/player.h"
+#include "support/journey.h"
+
+namespace Velmora {
+namespace {
+
+TEST(FirstMinute, TheLoadingScreenCountsOnlyOnceItKnowsHowMany) {
+  Journey game({.waitForPlayer = false});
+  std::set<std::string> shown;
+  game.EveryFrame([&] {
+    if (game.IsShown("Loading/Progress")) shown.insert(game.Text("Loading/Progress"));
+  });
+  game.WaitUntil(
+      "the world", [&] { return Player::instance() && Player::instance()->isLoaded; }, 60);
+  // The first frame without the loading screen: the player stands on the pavement, with the keyboard's legend.
+  game.Shot("first_frame");
+  EXPECT_FALSE(game.IsShown("Stick")) << "no touch controls on a desktop";
+  const float standing = game.Position().y;
+  float lowest = standing;
+  for (int frame = 0; frame < 15; ++frame) {
+    game.RunFrames();
+    lowest = std::min(lowest, game.Position().y);
+  }
+  EXPECT_LT(standing - lowest, 0.02f) << "not dropping onto the ground";
+  EXPECT_FALSE(shown.contains("0 / 0"));
+  EXPECT_TRUE(std::ranges::any_of(shown, [](const std::string& text) {
+    std::smatch count;
+    return std::regex_match(text, count, std::regex("(\\d+) / (\\d+)")) && count[1] == count[2] && count[2] != "0";
+  }));
+}
+
+}  // namespace
+}  // namespace Velmora
