@@ -3,11 +3,12 @@
 #ifdef SHADOWS
 uniform highp sampler2DShadow uShadowMap;
 
-// 1 in the sun, 0 in shadow.
+// 1 in the sun, 0 in shadow. By night the moon's shadows are faint, as the baked ones are (shade.vert).
 float SunVisibility(vec3 position, vec3 normal) {
   vec3 lookup = (uShadowMatrix * vec4(position + normal * (uShadow.y * 1.6), 1.0)).xyz;
   float fade = Saturate(length(position) / uShadow.x * 4.0 - 3.0);
-  return max(textureLod(uShadowMap, lookup, 0.0), fade);
+  float shadow = mix(textureLod(uShadowMap, lookup, 0.0), 1.0, 0.8 * uSunDirection.w);
+  return max(shadow, fade);
 }
 #else
 float SunVisibility(vec3 position, vec3 normal) { return 1.0; }

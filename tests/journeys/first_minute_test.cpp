@@ -4,13 +4,16 @@
 #include <set>
 
 #include "player/player.h"
+#include "startup/scenery/day_night_cycle.h"
+#include "startup/settings/game_settings.h"
 #include "support/journey.h"
 
 namespace Velmora {
 namespace {
 
-TEST(FirstMinute, TheLoadingScreenCountsOnlyOnceItKnowsHowMany) {
-  Journey game({.waitForPlayer = false});
+TEST(FirstMinute, TheLoadingScreenCountsOnlyOnceItKnowsHowManyAndThePlayerStandsFromTheFirstFrame) {
+  Journey game(
+      {.waitForPlayer = false, .prepare = [] { GameSettings::Instance().SetDayNightMode(DayNightCycleMode::Night); }});
   std::set<std::string> shown;
   game.EveryFrame([&] {
     if (game.IsShown("Loading/Progress")) shown.insert(game.Text("Loading/Progress"));
@@ -18,7 +21,7 @@ TEST(FirstMinute, TheLoadingScreenCountsOnlyOnceItKnowsHowMany) {
   game.WaitUntil(
       "the world", [&] { return Player::instance() && Player::instance()->isLoaded; }, 60);
   // The first frame without the loading screen: the player stands on the pavement, with the keyboard's legend.
-  game.Shot("first_frame");
+  game.Shot("first_frame_by_night");
   EXPECT_FALSE(game.IsShown("Stick")) << "no touch controls on a desktop";
   const float standing = game.Position().y;
   float lowest = standing;
@@ -27,6 +30,9 @@ TEST(FirstMinute, TheLoadingScreenCountsOnlyOnceItKnowsHowMany) {
     lowest = std::min(lowest, game.Position().y);
   }
   EXPECT_LT(standing - lowest, 0.02f) << "not dropping onto the ground";
+  game.GetPlayer()._dayNightCycle->SetMode(DayNightCycleMode::Day);
+  game.RunFrames(2);
+  game.Shot("first_minute_by_day");
   EXPECT_FALSE(shown.contains("0 / 0"));
   EXPECT_TRUE(std::ranges::any_of(shown, [](const std::string& text) {
     std::smatch count;
