@@ -5,7 +5,7 @@
 #include "engine/physics/physics.h"
 #include "player/layers.h"
 #include "player/player.h"
-#include "startup/world/world.h"
+#include "world/world.h"
 
 namespace Velmora {
 namespace {

@@ -1,11 +1,11 @@
 // Taking the server's word on what the player has.
 
+#include "platform/services/multi.h"
 #include "player/hud/money_booster.h"
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "protocol/network.h"
 #include "rewards/ads/ad_placements.h"
-#include "startup/platform/multi.h"
 
 namespace Velmora {
 

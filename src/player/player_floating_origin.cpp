@@ -3,8 +3,8 @@
 #include "engine/physics/physics.h"
 #include "engine/render/render.h"
 #include "player/player.h"
-#include "startup/world/world.h"
 #include "vehicles/driving/korvel_skidmarks.h"
+#include "world/world.h"
 
 namespace Velmora {
 namespace {

@@ -6,10 +6,10 @@
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "protocol/network.h"
+#include "settings/game_settings.h"
 #include "startup/core.h"
-#include "startup/settings/game_settings.h"
-#include "startup/world/world.h"
 #include "uikit/loading_screen.h"
+#include "world/world.h"
 
 namespace Velmora {
 

@@ -1,7 +1,7 @@
 // From a freshly loaded game scene to a player who stands in the streamed world.
 
 #include "characters/movement/character_input.h"
-#include "characters/remote/enemies.h"
+#include "characters/on_foot/character_camera.h"
 #include "characters/rig/hand_item_changer.h"
 #include "characters/rig/hat_changer.h"
 #include "engine/animation/animator.h"
@@ -10,17 +10,17 @@
 #include "engine/render/render.h"
 #include "inventory/inventory.h"
 #include "inventory/items/item.h"
+#include "other_players/enemies.h"
 #include "places/interiors/interior_changer.h"
+#include "platform/analytics/technical_analytics_logger.h"
+#include "platform/services/multi.h"
 #include "player/layers.h"
-#include "player/on_foot/character_camera.h"
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "protocol/network.h"
-#include "startup/analytics/technical_analytics_logger.h"
-#include "startup/platform/multi.h"
-#include "startup/world/world.h"
 #include "tuning/tuning_controller.h"
 #include "uikit/loading_screen.h"
+#include "world/world.h"
 
 namespace Velmora {
 namespace {

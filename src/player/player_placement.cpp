@@ -8,9 +8,9 @@
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "player/teleporter.h"
-#include "startup/world/world.h"
 #include "uikit/loading_screen.h"
 #include "vehicles/car_player.h"
+#include "world/world.h"
 
 namespace Velmora {
 namespace {

@@ -6,10 +6,10 @@
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "platform/services/multi.h"
 #include "player/phone/phone.h"
 #include "player/player.h"
 #include "protocol/network.h"
-#include "startup/platform/multi.h"
 #include "uikit/popup.h"
 #include "uikit/tabs/mobile_tab_group.h"
 

@@ -7,9 +7,9 @@
 #include "characters/rig/hat_changer.h"
 #include "player/player.h"
 #include "player/player_ui.h"
-#include "player/profile/nickname_view.h"
-#include "player/profile/skin_selector_view.h"
 #include "protocol/network.h"
+#include "social/profile/nickname_view.h"
+#include "social/profile/skin_selector_view.h"
 
 namespace Velmora {
 

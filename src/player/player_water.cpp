@@ -1,5 +1,5 @@
 #include "player/player.h"
-#include "startup/settings/game_settings.h"
+#include "settings/game_settings.h"
 
 namespace Velmora {
 

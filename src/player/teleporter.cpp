@@ -10,10 +10,10 @@
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "startup/localization.h"
-#include "startup/world/world.h"
 #include "vehicles/car_player.h"
 #include "vehicles/own_car/car_access.h"
 #include "vehicles/own_car/places_for_cars.h"
+#include "world/world.h"
 
 namespace Velmora {
 namespace {

@@ -6,11 +6,11 @@
 #include "engine/scene/loop.h"
 #include "engine/services/prefs.h"
 #include "engine/services/terms.h"
+#include "platform/services/multi.h"
 #include "player/player.h"
 #include "protocol/wire/alt_server.h"
 #include "startup/core.h"
 #include "startup/init.h"
-#include "startup/platform/multi.h"
 
 namespace Velmora {
 namespace {

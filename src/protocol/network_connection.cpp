@@ -4,14 +4,14 @@
 #include "engine/scene/scenes.h"
 #include "engine/services/web_socket.h"
 #include "navigation/strelka.h"
+#include "platform/analytics/technical_analytics_logger.h"
+#include "platform/services/multi.h"
 #include "player/player.h"
 #include "protocol/handlers/handler.h"
 #include "protocol/wire/alt_server.h"
-#include "startup/analytics/technical_analytics_logger.h"
 #include "startup/core.h"
 #include "startup/init.h"
 #include "startup/localization.h"
-#include "startup/platform/multi.h"
 #include "startup/scene_names.h"
 
 namespace Velmora {

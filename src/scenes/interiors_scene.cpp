@@ -1,3 +1,4 @@
+#include "characters/on_foot/camera_collision.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/element.h"
@@ -9,7 +10,6 @@
 #include "places/teleport_car_trigger.h"
 #include "places/zone_marker.h"
 #include "player/layers.h"
-#include "player/on_foot/camera_collision.h"
 #include "player/player.h"
 #include "player/player_ui.h"
 

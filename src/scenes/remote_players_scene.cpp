@@ -1,7 +1,7 @@
 // The other players around the local one, and their cars.
 
-#include "characters/remote/enemies.h"
-#include "characters/remote/nameplate_layout.h"
+#include "other_players/enemies.h"
+#include "other_players/nameplate_layout.h"
 #include "player/player.h"
 
 namespace Velmora {

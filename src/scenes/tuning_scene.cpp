@@ -6,8 +6,8 @@
 #include "player/layers.h"
 #include "player/player.h"
 #include "player/player_ui.h"
-#include "startup/world/world.h"
 #include "tuning/ui/ui_tuning.h"
+#include "world/world.h"
 
 namespace Velmora {
 namespace {

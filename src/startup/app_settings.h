@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "startup/platform/platform.h"
+#include "platform/services/platform.h"
 
 namespace Velmora {
 

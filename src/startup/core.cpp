@@ -5,13 +5,13 @@
 #include "engine/scene/loop.h"
 #include "engine/services/store/store_services.h"
 #include "engine/ui/label.h"
+#include "platform/services/multi.h"
 #include "protocol/network.h"
 #include "rewards/ads/ads.h"
+#include "settings/game_settings.h"
 #include "startup/console/log_to_screen.h"
 #include "startup/init.h"
 #include "startup/loading/loading_operations.h"
-#include "startup/platform/multi.h"
-#include "startup/settings/game_settings.h"
 
 namespace Velmora {
 namespace {

@@ -4,9 +4,9 @@
 #include <set>
 
 #include "player/player.h"
-#include "startup/scenery/day_night_cycle.h"
-#include "startup/settings/game_settings.h"
+#include "settings/game_settings.h"
 #include "support/journey.h"
+#include "world/scenery/day_night_cycle.h"
 
 namespace Velmora {
 namespace {

@@ -4,6 +4,7 @@
 #include "navigation/map/icon.h"
 
 #include "allocations/allocations.h"
+#include "characters/on_foot/character_camera.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
@@ -14,11 +15,10 @@
 #include "navigation/map/map_position_convector.h"
 #include "navigation/player_gps.h"
 #include "navigation/strelka.h"
-#include "player/on_foot/character_camera.h"
 #include "player/player.h"
 #include "player/player_ui.h"
-#include "startup/world/world_sites.h"
 #include "support/driver.h"
+#include "world/world_sites.h"
 
 namespace Velmora {
 namespace {

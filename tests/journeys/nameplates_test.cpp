@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "characters/remote/enemie_canvas_script.h"
-#include "characters/remote/enemies.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "other_players/enemie_canvas_script.h"
+#include "other_players/enemies.h"
 #include "player/player.h"
 #include "server/modules/presence.h"
 #include "support/journey.h"

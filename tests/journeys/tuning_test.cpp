@@ -2,12 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "characters/remote/enemies.h"
 #include "engine/render/camera.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/slider.h"
 #include "jobs/work.h"
+#include "other_players/enemies.h"
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "protocol/network.h"

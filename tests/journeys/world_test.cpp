@@ -1,15 +1,15 @@
-#include "startup/world/world.h"
+#include "world/world.h"
 
+#include "characters/on_foot/character_camera.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
 #include "plan/world_plan.h"
 #include "player/layers.h"
-#include "player/on_foot/character_camera.h"
 #include "player/player.h"
-#include "startup/settings/game_settings.h"
-#include "startup/world/world_sites.h"
+#include "settings/game_settings.h"
 #include "support/journey.h"
+#include "world/world_sites.h"
 
 namespace Velmora {
 namespace {

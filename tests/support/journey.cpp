@@ -9,9 +9,9 @@
 #include "player/player.h"
 #include "protocol/network.h"
 #include "protocol/wire/alt_server.h"
+#include "settings/save_load_settings.h"
 #include "startup/app_settings.h"
 #include "startup/core.h"
-#include "startup/settings/save_load_settings.h"
 #include "support/journey_rig.h"
 #include "support/shots.h"
 

@@ -10,7 +10,7 @@
 #include "engine/services/content.h"
 #include "engine/services/files.h"
 #include "player/layers.h"
-#include "startup/graphics/bundle_material_loader.h"
+#include "settings/graphics/bundle_material_loader.h"
 #include "support/test_host.h"
 #include "support/ui_test.h"
 #include "tuning/tuning_data.h"

@@ -5,8 +5,8 @@
 #include "places/interiors/interior_changer.h"
 #include "places/zone_marker.h"
 #include "player/player.h"
-#include "startup/graphics/camera_settings.h"
-#include "startup/scenery/day_night_cycle.h"
+#include "settings/graphics/camera_settings.h"
+#include "world/scenery/day_night_cycle.h"
 
 namespace Velmora {
 

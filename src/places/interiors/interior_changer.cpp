@@ -1,10 +1,10 @@
 #include "places/interiors/interior_changer.h"
 
+#include "characters/on_foot/character_camera.h"
 #include "engine/physics/rigid_body.h"
 #include "places/interiors/interior.h"
 #include "places/interiors/interior_interaction_view.h"
 #include "places/interiors/interior_loader.h"
-#include "player/on_foot/character_camera.h"
 #include "player/player.h"
 #include "protocol/network.h"
 

@@ -14,7 +14,7 @@
 #include "player/interval.h"
 #include "player/layers.h"
 #include "player/player_ui.h"
-#include "startup/settings/game_settings.h"
+#include "settings/game_settings.h"
 
 namespace Velmora {
 namespace {

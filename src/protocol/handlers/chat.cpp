@@ -1,7 +1,7 @@
 // Chat messages and chat bans.
 
 #include "social/chat/chat.h"
-#include "characters/remote/enemies.h"
+#include "other_players/enemies.h"
 #include "player/player.h"
 #include "protocol/handlers/handler.h"
 #include "protocol/wire/feature_codes.h"

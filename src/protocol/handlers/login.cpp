@@ -2,11 +2,11 @@
 
 #include "engine/core/log.h"
 #include "engine/services/prefs.h"
+#include "platform/analytics/technical_analytics_logger.h"
 #include "player/player.h"
 #include "protocol/handlers/handler.h"
 #include "protocol/wire/login_result.h"
 #include "rewards/ads/ads.h"
-#include "startup/analytics/technical_analytics_logger.h"
 #include "startup/core.h"
 #include "startup/init.h"
 #include "startup/localization.h"

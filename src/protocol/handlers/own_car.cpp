@@ -1,7 +1,7 @@
 // The player's own car: its arrival, and getting in and out.
 
-#include "characters/remote/enemies.h"
 #include "engine/core/log.h"
+#include "other_players/enemies.h"
 #include "places/interiors/interior_changer.h"
 #include "player/player.h"
 #include "player/player_ui.h"

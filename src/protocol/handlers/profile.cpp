@@ -6,14 +6,14 @@
 #include "engine/services/prefs.h"
 #include "engine/ui/label.h"
 #include "engine/ui/literal.h"
+#include "platform/services/multi.h"
 #include "player/phone/phone.h"
 #include "player/player.h"
 #include "player/player_ui.h"
-#include "player/profile/nickname_view.h"
-#include "player/profile/skin_selector_view.h"
 #include "protocol/handlers/handler.h"
+#include "social/profile/nickname_view.h"
+#include "social/profile/skin_selector_view.h"
 #include "startup/core.h"
-#include "startup/platform/multi.h"
 
 namespace Velmora {
 namespace {

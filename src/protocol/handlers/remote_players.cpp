@@ -1,7 +1,7 @@
 // Other players and their cars, handed to the registry that shows them.
 
-#include "characters/remote/enemies.h"
 #include "engine/core/log.h"
+#include "other_players/enemies.h"
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "protocol/handlers/handler.h"

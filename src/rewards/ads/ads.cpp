@@ -1,10 +1,10 @@
 #include "rewards/ads/ads.h"
 
 #include "engine/render/screen.h"
+#include "platform/services/multi.h"
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "protocol/network.h"
-#include "startup/platform/multi.h"
 
 namespace Velmora {
 namespace {

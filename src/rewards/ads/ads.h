@@ -2,8 +2,8 @@
 
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
+#include "platform/analytics/ad_analytics_loggers.h"
 #include "rewards/ads/ad_placements.h"
-#include "startup/analytics/ad_analytics_loggers.h"
 
 namespace Velmora {
 

@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include "characters/remote/enemie_canvas_script.h"
-#include "characters/remote/enemies.h"
+#include "characters/on_foot/third_person_camera_my.h"
 #include "engine/core/format.h"
 #include "engine/core/routine.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/ui/kit.h"
 #include "jobs/work.h"
+#include "other_players/enemie_canvas_script.h"
+#include "other_players/enemies.h"
 #include "places/interiors/interior_changer.h"
 #include "places/interiors/interior_loader.h"
 #include "player/check_input_type_is_keyboard.h"
-#include "player/on_foot/third_person_camera_my.h"
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "protocol/network.h"

@@ -3,7 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
-#include "startup/graphics/load_materials_from_bundle.h"
+#include "settings/graphics/load_materials_from_bundle.h"
 #include "vehicles/base/car_base_data.h"
 
 namespace Velmora {

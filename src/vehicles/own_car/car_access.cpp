@@ -1,24 +1,24 @@
 #include "vehicles/own_car/car_access.h"
 
-#include "characters/remote/enemies.h"
+#include "characters/on_foot/character_camera.h"
 #include "characters/seats/seats_controller.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/services/prefs.h"
+#include "other_players/enemies.h"
 #include "places/interiors/interior_changer.h"
 #include "player/ground_search.h"
-#include "player/on_foot/character_camera.h"
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "player/teleporter.h"
 #include "protocol/network.h"
-#include "startup/world/world.h"
 #include "uikit/loading_screen.h"
 #include "vehicles/cameras/korvel_camera.h"
 #include "vehicles/car_player.h"
 #include "vehicles/driving/korvel_vehicle_controller.h"
 #include "vehicles/enemy_car.h"
 #include "vehicles/own_car/places_for_cars.h"
+#include "world/world.h"
 
 namespace Velmora {
 namespace {

@@ -1,9 +1,9 @@
 #include <algorithm>
 
-#include "characters/remote/enemies.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigid_body.h"
+#include "other_players/enemies.h"
 #include "places/interiors/interior_changer.h"
 #include "player/player.h"
 #include "player/player_ui.h"

@@ -8,8 +8,8 @@
 #include "player/ground_search.h"
 #include "player/layers.h"
 #include "player/player.h"
-#include "startup/scenery/get_waves.h"
-#include "startup/world/world.h"
+#include "world/scenery/get_waves.h"
+#include "world/world.h"
 
 namespace Velmora {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/render/mesh_renderer.h"
-#include "startup/graphics/load_materials_from_bundle.h"
+#include "settings/graphics/load_materials_from_bundle.h"
 #include "vehicles/base/car_base.h"
 #include "vehicles/base/car_body.h"
 #include "vehicles/base/car_tuning_suspension.h"
