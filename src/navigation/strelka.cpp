@@ -12,6 +12,7 @@
 #include "navigation/player_gps.h"
 #include "navigation/target_label.h"
 #include "player/player.h"
+#include "protocol/network.h"
 
 namespace Velmora {
 namespace {
@@ -122,6 +123,7 @@ void Strelka::OnWake() {
   // The route's widget writes a distance as soon as the route is found, before the arrow has switched on.
   langID = CurrentLangId();
   player->OnDifferencePosition.Subscribe(this, [](Vec3 shift) { UpdatePositionWorldDifference(shift); });
+  Network::OnConnectionEnded().Subscribe(this, [] { OffStrelka(); });
   Terms::OnLanguageChanged().Subscribe(this, [] {
     langID = CurrentLangId();
     lastDistance = -1;

@@ -16,8 +16,8 @@
 #include "protocol/network.h"
 #include "protocol/wire/packet_read_request.h"
 #include "settings/graphics/billboard_fx.h"
-#include "tuning/tuning_data.h"
 #include "vehicles/car_controller.h"
+#include "vehicles/catalogue/tuning_data.h"
 #include "vehicles/driving/korvel_vehicle_controller.h"
 #include "vehicles/enemy_car.h"
 

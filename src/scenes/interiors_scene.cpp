@@ -8,10 +8,10 @@
 #include "places/interiors/interior_interaction_view.h"
 #include "places/interiors/interior_loader.h"
 #include "places/teleport_car_trigger.h"
-#include "places/zone_marker.h"
 #include "player/layers.h"
 #include "player/player.h"
 #include "player/player_ui.h"
+#include "world/zone_marker.h"
 
 namespace Velmora {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/services/catalogue.h"
+#include "platform/app_settings.h"
 #include "player/player.h"
-#include "startup/app_settings.h"
 #include "world/world.h"
 #include "world/world_loader.h"
 #include "world/world_object_loader.h"

@@ -2,8 +2,8 @@
 
 #include "engine/core/event.h"
 #include "engine/services/terms.h"
+#include "settings/mobile_controller.h"
 #include "settings/setting_types.h"
-#include "vehicles/controls/mobile_controller.h"
 
 namespace Velmora {
 

@@ -11,10 +11,10 @@
 #include "platform/analytics/technical_analytics_logger.h"
 #include "platform/services/multi.h"
 #include "protocol/network.h"
+#include "protocol/scene_names.h"
 #include "startup/alarm_view.h"
 #include "startup/ban_duration_view.h"
 #include "startup/core.h"
-#include "startup/scene_names.h"
 #include "startup/store_links.h"
 
 namespace Velmora {

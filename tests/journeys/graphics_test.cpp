@@ -14,8 +14,8 @@
 #include "player/player.h"
 #include "server/modules/presence.h"
 #include "settings/game_settings.h"
-#include "settings/graphics/load_materials_from_bundle.h"
 #include "support/journey.h"
+#include "world/load_materials_from_bundle.h"
 #include "world/scenery/day_night_cycle.h"
 #include "world/world.h"
 

@@ -11,13 +11,13 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/element.h"
 #include "navigation/gps.h"
-#include "navigation/gps_points_game.h"
 #include "navigation/map/map_position_convector.h"
 #include "navigation/player_gps.h"
 #include "navigation/strelka.h"
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "support/driver.h"
+#include "world/gps_points_game.h"
 #include "world/world_sites.h"
 
 namespace Velmora {

@@ -2,7 +2,7 @@
 
 #include "platform/api/json_helper.h"
 #include "platform/api/velmora_api_client.h"
-#include "startup/app_settings.h"
+#include "platform/app_settings.h"
 #include "support/services_test.h"
 #include "support/test_host.h"
 

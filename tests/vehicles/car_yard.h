@@ -13,10 +13,10 @@
 #include "settings/graphics/bundle_material_loader.h"
 #include "support/test_host.h"
 #include "support/ui_test.h"
-#include "tuning/tuning_data.h"
 #include "vehicles/base/car_base.h"
 #include "vehicles/car_controller.h"
 #include "vehicles/car_player.h"
+#include "vehicles/catalogue/tuning_data.h"
 #include "vehicles/driving/korvel_vehicle_controller.h"
 #include "vehicles/enemy_car.h"
 

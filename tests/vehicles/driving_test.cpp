@@ -1,7 +1,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/services/prefs.h"
-#include "tuning/tuning_data.h"
+#include "vehicles/catalogue/tuning_data.h"
 #include "vehicles/driving/korvel_skidmarks.h"
 #include "vehicles/driving/korvel_truck_trailer.h"
 #include "vehicles/proving_ground.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "rewards/ads/ad_placements.h"
+#include "platform/analytics/ad_placements.h"
 
 namespace Velmora {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rewards/roulette_bet.h"
+#include "platform/analytics/roulette_bet.h"
 
 namespace Velmora {
 

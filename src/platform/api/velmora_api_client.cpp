@@ -6,7 +6,7 @@
 #include "engine/services/http.h"
 #include "engine/services/uri.h"
 #include "platform/api/json_helper.h"
-#include "startup/app_settings.h"
+#include "platform/app_settings.h"
 
 namespace Velmora {
 namespace {
@@ -32,7 +32,9 @@ std::string BuildAvailableServerPath(std::string_view locale, ServerPort port, C
 
 HttpRequest CreateRequest(HttpMethod method, const std::string& path, std::string body = {},
                           const std::string& token = {}) {
-  HttpRequest request{.url = AppSettings::Get().apiUrl + path, .method = method, .body = std::move(body)};
+  const AppSettings& settings = AppSettings::Get();
+  HttpRequest request{
+      .url = settings.apiUrl + path, .method = method, .body = std::move(body), .timeLimit = settings.apiTimeLimit};
   request.headers.emplace_back("Accept", kJsonContentType);
   if (!IsBlank(token)) request.headers.emplace_back("Authorization", "Bearer " + token);
   if (!request.body.empty()) request.headers.emplace_back("Content-Type", kJsonContentType);

@@ -1,11 +1,11 @@
 #include "platform/services/multi.h"
 
+#include "platform/app_settings.h"
 #include "platform/services/android_analytics_provider.h"
 #include "platform/services/android_attribution_provider.h"
 #include "platform/services/app_lovin_ads_provider.h"
 #include "platform/services/google_play_auth_provider.h"
 #include "platform/services/simple_providers.h"
-#include "startup/app_settings.h"
 
 namespace Velmora::Multiplatform {
 

@@ -5,8 +5,8 @@
 #include "platform/api/velmora_api_client.h"
 #include "platform/services/multi.h"
 #include "platform/services/velmora_api_auth_provider.h"
+#include "protocol/localization.h"
 #include "protocol/network.h"
-#include "startup/localization.h"
 
 namespace Velmora {
 namespace {

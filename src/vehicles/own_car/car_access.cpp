@@ -7,10 +7,8 @@
 #include "engine/services/prefs.h"
 #include "other_players/enemies.h"
 #include "places/interiors/interior_changer.h"
-#include "player/ground_search.h"
 #include "player/player.h"
 #include "player/player_ui.h"
-#include "player/teleporter.h"
 #include "protocol/network.h"
 #include "uikit/loading_screen.h"
 #include "vehicles/cameras/korvel_camera.h"
@@ -18,6 +16,8 @@
 #include "vehicles/driving/korvel_vehicle_controller.h"
 #include "vehicles/enemy_car.h"
 #include "vehicles/own_car/places_for_cars.h"
+#include "vehicles/own_car/teleporter.h"
+#include "world/ground_search.h"
 #include "world/world.h"
 
 namespace Velmora {
