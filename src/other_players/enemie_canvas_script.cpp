@@ -62,6 +62,8 @@ void EnemieCanvasScript::OnAfterFrame() {
   }
   GetObject().SetLocalPosition(anchor + kUp * (below * kMetresPerUnit * scale));
   canvas->SetOpacity(IsUnderHud() ? 0 : uncovered);
+  // Other players are not in the tuning garage, and their plates would float over it.
+  canvas->SetEnabled(!player->activity.Is(Activity::TuningGarage));
 }
 
 std::optional<ui::Box> EnemieCanvasScript::ScreenPixels() const {

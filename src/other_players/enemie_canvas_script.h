@@ -52,7 +52,7 @@ class EnemieCanvasScript : public Component {
   Ref<PooledVehicle> vehicle;
   Vec3 anchor{0};  // local position under the avatar or the seat, in metres, before it rises
 
-  Ref<ui::Canvas> canvas;  // other screens switch it off and on
+  Ref<ui::Canvas> canvas;
   Ref<ui::Label> textMesh;
   Ref<ui::Label> textMesh_Clan;
   Ref<ui::Element> panelChat;

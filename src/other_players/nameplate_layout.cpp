@@ -27,7 +27,7 @@ void NameplateLayout::OnAfterFrame() {
   const Vec3 camera = enemies->player->cameraActive().Position();
   std::vector<Placed> plates;
   for (const Ref<EnemieCanvasScript>& plate : enemies->enemiesCanvasUsedListPool) {
-    if (!plate || !plate->GetObject().IsShown()) continue;
+    if (!plate || !plate->GetObject().IsShown() || !plate->canvas->IsEnabled()) continue;
     const std::optional<ui::Box> pixels = plate->ScreenPixels();
     // Under the HUD, or behind the camera, a plate is not seen, and covers no other.
     if (!pixels || plate->IsUnderHud()) continue;

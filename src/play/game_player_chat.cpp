@@ -9,7 +9,7 @@ namespace Velmora {
 
 void GamePlayer::PressEnter(bool isForce) {
   const Ref<Chat> chat = Chat::Instance();
-  if (!chat || (!isForce && !isCursorLock) || !ChatInputEvent::MayRefocus()) return;
+  if (!chat || (!isForce && !isCursorLock()) || !ChatInputEvent::MayRefocus()) return;
   if (!chat->IsChatActive) chat->EnadleDisableChat(true);
   chat->Field().Focus();
 }

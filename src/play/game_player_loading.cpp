@@ -50,7 +50,6 @@ int SkinOfLogin(const std::vector<int>& owned, size_t skinCount) {
 }  // namespace
 
 void GamePlayer::OnWake() {
-  isCursorLock = true;
   TuningController->Initialize(*this);
   _loadingScreen->Show();
   if (!BindNetwork()) {

@@ -12,7 +12,7 @@
 namespace Velmora {
 
 void GamePlayerUI::OpenMobile() {
-  if (isMobile || !player->isLoaded) return;
+  if (player->activity.Is(Activity::Phone) || !player->isLoaded) return;
   const Network& network = *player->network;
   phone->ShowPlayer(network.startName, network.userId, network.ServerName);
 
@@ -20,8 +20,7 @@ void GamePlayerUI::OpenMobile() {
   player->characterInput->SetIsAFK(true);
   openMobileCamera = player->cameraActive_Camera();
   if (openMobileCamera) openMobileCamera->SetEnabled(false);
-  isMobile = true;
-  Player::isCursorLock = false;
+  player->activity.Open(Activity::Phone);
   phone->mobile_objects_main->SetActive(true);
   phone->mobileCanvas->SetActive(true);
   OnMobileOpened();
@@ -29,9 +28,8 @@ void GamePlayerUI::OpenMobile() {
 
 void GamePlayerUI::CloseMobile() {
   phone->mobileCanvas->SetActive(false);
-  if (isMobile && openMobileCamera) openMobileCamera->SetEnabled(true);
-  if (isMobile) Player::isCursorLock = true;
-  isMobile = false;
+  if (player->activity.Is(Activity::Phone) && openMobileCamera) openMobileCamera->SetEnabled(true);
+  player->activity.Close(Activity::Phone);
   if (player->characterInput) player->characterInput->SetIsAFK(false);
   player->EngineCarOnOff(true);
   OnMobileClosed();

@@ -20,6 +20,11 @@ Ref<Player> Player::instance() {
   return _instance;
 }
 
+bool Player::isCursorLock() {
+  const Ref<Player> player = instance();
+  return !player || player->activity.IsViewFree();
+}
+
 Ref<Object> Player::GetTransformPlayer() const { return InCar() ? car : transform_PlayerController; }
 
 Object& Player::cameraActive() const { return cameraActive_Camera()->GetObject(); }

@@ -5,6 +5,7 @@
 #include "engine/core/event.h"
 #include "engine/scene/object.h"
 #include "engine/ui/fwd.h"
+#include "player/activity.h"
 #include "player/arrival_wait.h"
 #include "player/own_car.h"
 #include "player/player_balances.h"
@@ -103,8 +104,9 @@ class Player : public Component, public OwnCar, public PlayerBalances {
   void ChangeInputType(bool keyboard);
   bool isKeyboard = false;
 
-  // The view is locked to the game: the camera, walking and most shortcuts answer only while it is.
-  static inline bool isCursorLock = true;
+  // The view is locked to the game: the camera, walking and most shortcuts answer only while it is. True while there
+  // is no player.
+  static bool isCursorLock();
 
   // Set by the scene.
   Ref<PlayerUI> playerUI;
@@ -147,6 +149,7 @@ class Player : public Component, public OwnCar, public PlayerBalances {
   float speed = 0;                   // km/h
   Vec3 positionWorldDifference;      // where the scene's origin lies in the world
   ArrivalWait arrival;
+  PlayerActivity activity;
 
   // With what every position in the scene has just lost.
   Event<Vec3> OnDifferencePosition;

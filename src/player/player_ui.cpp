@@ -28,7 +28,7 @@ void PlayerUI::OnDestroy() {
 
 void PlayerUI::OpenSettings() {
   OpenMobile();
-  if (isMobile) phone->Select(PhoneTab::Settings);
+  if (player->activity.Is(Activity::Phone)) phone->Select(PhoneTab::Settings);
 }
 
 void PlayerUI::ChangeInterface(bool value) {

@@ -113,9 +113,6 @@ class PlayerUI : public Component {
   PriceType NextGarageSlotPriceType = PriceType::None;
   int NextGarageSlotPrice = 0;
 
-  bool isMobile = false;  // the phone is open
-  bool isTuningGarage = false;
-
  protected:
   void OnWake() override;
   void OnDestroy() override;

@@ -2,7 +2,6 @@
 
 #include "engine/services/content.h"
 
-#include "places/interiors/interior_changer.h"
 #include "player/player.h"
 #include "world/world.h"
 
@@ -27,7 +26,7 @@ void WorldObjectLoader::OnFrame() {
 
 bool WorldObjectLoader::ShouldBeLoaded() const {
   const Ref<Object> viewer = _player->GetTransformPlayer();
-  if (!viewer || (_unloadInInterior && _player->_interiorChanger->IsInInterior())) return false;
+  if (!viewer || (_unloadInInterior && _player->activity.IsInInterior())) return false;
   return Distance(GetObject().Position(), viewer->Position()) < _drawDistance * World::Instance()->DrawDistanceFactor();
 }
 

@@ -189,7 +189,7 @@ TEST(Map, APlaceFromThePhoneAndAnIconsCard) {
   if (!game.IsShown("Mark10")) game.Tap("Map");
   game.Shot("map_phone_places");
   game.Tap("Mark10");
-  EXPECT_FALSE(player.playerUI->isMobile) << "a mark closes the phone";
+  EXPECT_FALSE(player.activity.Is(Activity::Phone)) << "a mark closes the phone";
   game.WaitUntil(
       "the route to the mall", [&] { return player.gps->isGPS; }, 5);
   EXPECT_LT(Distance(player.gps->target_pos_GPS, Vec3(-2030, 175.25f, 6852)), 0.1f);

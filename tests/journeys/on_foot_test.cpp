@@ -148,11 +148,12 @@ TEST(OnFoot, NothingAnswersWhileTypingOrWhileTheViewIsUnlocked) {
     const KeyboardClaim typing;
     EXPECT_LT(walkAndPress(), 0.01f);
   }
-  Player::isCursorLock = false;
+  // A screen that takes the view, as the tuning garage does.
+  game.GetPlayer().activity.Open(Activity::TuningGarage);
   EXPECT_LT(walkAndPress(), 0.01f);
   EXPECT_EQ(clicks, 0);
 
-  Player::isCursorLock = true;
+  game.GetPlayer().activity.Close(Activity::TuningGarage);
   Input::Post(KeyEvent{Key::LeftControl});
   EXPECT_GT(walkAndPress(), 0.8f);
   EXPECT_EQ(clicks, 1);

@@ -84,7 +84,7 @@ void CharacterInput::ReadMovement() {
   motor.input = {};
   // The phone covers the whole screen.
   const Ref<Player> player = Player::instance();
-  if (!Player::isCursorLock || Input::IsKeyboardClaimed() || !player || player->playerUI->isMobile) return;
+  if (!Player::isCursorLock() || Input::IsKeyboardClaimed() || !player || player->activity.Is(Activity::Phone)) return;
 
   Vec2 axes = KeyDirection() + Vec2(Input::Axis(GamepadAxis::LeftX), Input::Axis(GamepadAxis::LeftY));
   if (touch) axes += touch->stick;

@@ -2,7 +2,6 @@
 
 #include "characters/on_foot/character_camera.h"
 #include "engine/physics/physics.h"
-#include "places/interiors/interior_changer.h"
 #include "player/player.h"
 
 namespace Velmora {
@@ -16,12 +15,12 @@ CameraCollision::CameraCollision(Player& player, LayerMask collisionLayer)
     : _player(player), _collisionLayer(collisionLayer) {}
 
 void CameraCollision::OnWake() {
-  _player->_interiorChanger->OnInteriorChanged.Subscribe(this, &CameraCollision::CheckInterior);
+  _player->activity.OnChanged.Subscribe(this, &CameraCollision::CheckInterior);
   CheckInterior();
 }
 
 void CameraCollision::CheckInterior() {
-  _isActive = _player->_interiorChanger->IsInInterior();
+  _isActive = _player->activity.IsInInterior();
   if (!_isActive) _player->characterCamera->currentZoom = _distanceFromPlayer;
 }
 

@@ -28,7 +28,7 @@ void CharacterCamera::OnEnable() { isInit = false; }
 void CharacterCamera::OnAfterFrame() {
   if (!isInit) {
     ForceUpdateCameraMovement();
-  } else if (CanMove() && Player::isCursorLock) {
+  } else if (CanMove() && Player::isCursorLock()) {
     Move(Time::Delta());
   }
 }
@@ -43,7 +43,7 @@ void CharacterCamera::ForceUpdateCameraMovement() {
 }
 
 void CharacterCamera::RotateCamera(float x, float y) {
-  if (!Player::isCursorLock || !CanMove() || !isInit || currentState->cameraMode == Mode::FixedPoint) return;
+  if (!Player::isCursorLock() || !CanMove() || !isInit || currentState->cameraMode == Mode::FixedPoint) return;
   if (currentState->cameraMode == Mode::FixedAngle) {
     const float share = smoothBetweenState * Time::kFixedStep;
     mouseX = useSmooth ? LerpAngle(mouseX, lerpState->fixedAngle.x, share) : lerpState->fixedAngle.x;
@@ -66,7 +66,7 @@ void CharacterCamera::RotateCamera(float x, float y) {
 }
 
 void CharacterCamera::Zoom(float notches) {
-  if (notches == 0 || !Player::isCursorLock || !currentState) return;
+  if (notches == 0 || !Player::isCursorLock() || !currentState) return;
   currentZoom = Clamp(currentZoom - notches * kZoomPerNotch, currentState->minDistance, currentState->maxDistance);
 }
 

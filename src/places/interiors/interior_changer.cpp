@@ -46,6 +46,7 @@ void InteriorChanger::Enter(Interior& interior) {
   _nearestEntrance = nullptr;
   if (_teleport) TeleportToInterior();
   if (interior.IsPublic()) EnterPublicInterior(interior.Id());
+  _player->activity.SetInInterior(true);
   OnInteriorChanged();
   UpdateView();
 }
@@ -58,6 +59,7 @@ void InteriorChanger::Exit() {
   _nearestExit = nullptr;
   _interior = nullptr;
   EnterPublicInterior(0);
+  _player->activity.SetInInterior(false);
   OnInteriorChanged();
   UpdateView();
 }
