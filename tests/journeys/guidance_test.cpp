@@ -75,7 +75,7 @@ TEST(Guidance, ARouteToATargetOffTheRoadEndsThereByAnyWay) {
   Journey game;
   Player& player = game.GetPlayer();
   const Vec3 square = WorldSites::Get().Find("square").position;
-  Gps::Instance()->SetMark(square);
+  game.GetPlayer().Find<Gps>()->SetMark(square);
   game.WaitUntil(
       "the route", [&] { return player.gps->isGPS && Strelka::isEnabled; }, 5);
   EXPECT_TRUE(player.gps->endsOffTheRoad);

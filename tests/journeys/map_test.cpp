@@ -314,7 +314,7 @@ TEST(Map, WithoutARouteTheArrowPointsStraightAtTheMarkAndTheNextMarkClearsIt) {
   // A graph whose roads all lead nowhere.
   for (GPS_PointClass& node : player._gps->points) node.neighbours.clear();
   const Vec3 target = game.Position() + Vec3(300, 0, 40);
-  Gps::Instance()->SetMark(target);
+  game.GetPlayer().Find<Gps>()->SetMark(target);
   game.ExpectError("minId == -1");
   game.RunFor(2.4);
   EXPECT_FALSE(Strelka::isEnabled) << "it waits for a route";
@@ -339,7 +339,7 @@ TEST(Map, WithoutARouteTheArrowPointsStraightAtTheMarkAndTheNextMarkClearsIt) {
   EXPECT_LT(camera.WorldToScreen(arrow.Position()).y, 0.9f * camera.PixelSize().y) << "clear of the screen's top";
   game.Shot("map_no_route_near");
 
-  Gps::Instance()->SetMark(Vec3(0));
+  game.GetPlayer().Find<Gps>()->SetMark(Vec3(0));
   game.RunFrames(2);
   EXPECT_FALSE(Strelka::isEnabled) << "a mark replaces guidance that a mark started";
   EXPECT_FALSE(game.IsShown("TargetLabel"));

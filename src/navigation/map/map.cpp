@@ -301,7 +301,7 @@ void Map::CloseMap() {
   if (!_isFullMap) return;
   if (player->InCar()) player->EngineCarOnOff(true);
   if (_gpsMap->MarkerChanged) {
-    if (Gps::Instance()) Gps::Instance()->SetMark(_gpsMap->MarkerWorldPosition);
+    if (const Ref<Gps> gps = player->Find<Gps>()) gps->SetMark(_gpsMap->MarkerWorldPosition);
     _gpsMap->MarkerChangeReset();
   }
   SetIsFullMap(false);
