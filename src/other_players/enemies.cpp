@@ -12,6 +12,7 @@
 #include "player/player.h"
 #include "protocol/network.h"
 #include "protocol/wire/packet_read_request.h"
+#include "vehicles/catalogue/my_cars.h"
 
 namespace Velmora {
 namespace {

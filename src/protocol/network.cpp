@@ -11,6 +11,7 @@
 #include "player/player.h"
 #include "protocol/start_screen.h"
 #include "protocol/wire/alt_server.h"
+#include "vehicles/catalogue/my_cars.h"
 
 namespace Velmora {
 namespace {

@@ -12,6 +12,7 @@
 #include "protocol/wire/alt_server.h"
 #include "server/modules/cars.h"
 #include "support/journey.h"
+#include "vehicles/catalogue/my_cars.h"
 #include "vehicles/driving/korvel_vehicle_controller.h"
 #include "vehicles/own_car/car_access.h"
 

@@ -8,6 +8,7 @@
 #include "protocol/localization.h"
 #include "protocol/start_screen.h"
 #include "protocol/wire/login_result.h"
+#include "vehicles/catalogue/my_cars.h"
 
 namespace Velmora {
 namespace {
