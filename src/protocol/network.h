@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/core/color.h"
 #include "engine/core/event.h"
 #include "engine/core/time.h"
 #include "engine/scene/component.h"
@@ -80,6 +81,10 @@ class Network : public Component, public StartValues {
   Ref<Object> canvasLogGo;
   bool forceStartQuest = false;
   bool forceTestServer = false;
+  // The rank badges of first place, second place and the rest: constants, though reached through the connection.
+  static constexpr Color32 top_color_1{255, 196, 46};
+  static constexpr Color32 top_color_2{205, 214, 224};
+  static constexpr Color32 top_color_3{214, 137, 78};
 
   // Set by the player when it wakes.
   Ref<Player> player;
