@@ -47,6 +47,10 @@ class Network : public Component, public StartValues {
 
   void RequestServerTime();
   void SendLocationNew(int id);
+  // These three do nothing until the player has loaded.
+  void ChangeRouletteSubscribtion(bool subscribe);
+  void MakeRouletteBet(int type, int index, int moneyAmount);
+  void CancelRouletteBet();
   // Goes on with a login that stopped to show the server's announcement.
   void AlarmGameMessage_Continue();
 
