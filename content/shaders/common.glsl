@@ -3,7 +3,8 @@
 
 layout(std140) uniform View {
   mat4 uViewProjection;
-  mat4 uShadowMatrix;  // to the shadow map's (u, v, depth)
+  mat4 uShadowMatrix;      // to the shadow map's (u, v, depth), in its first tile
+  mat4 uShadowMatrixNear;  // the same in its second tile, which covers less, finer
   vec4 uCamera;        // xyz: position in the scene; w: seconds
   vec4 uSunDirection;  // xyz: towards the sun; w: 0 by day, 1 at night
   vec4 uSunColor;
@@ -13,9 +14,10 @@ layout(std140) uniform View {
   vec4 uZenith;
   vec4 uSunHalo;
   vec4 uHaze;    // x: 1 / its depth; y: -start / its depth
-  vec4 uShadow;  // x: distance at which shadows end; y: size of a texel, metres
+  vec4 uShadow;  // x: distance at which shadows end; y: size of a texel, metres; z: of the second tile, 0 if none
   vec4 uSea;     // rgb: deep water, lit; w: height of the surface
   vec4 uLens;    // x: near plane; y: far plane; z: the depth that is stored for the far plane
+  vec4 uShadowTiles;  // x: 1 / the number of tiles; y: how far apart soft samples lie, in a tile's (u, v); 0 for one
 };
 
 float Saturate(float x) { return clamp(x, 0.0, 1.0); }

@@ -3,11 +3,30 @@
 #ifdef SHADOWS
 uniform highp sampler2DShadow uShadowMap;
 
-// 1 in the sun, 0 in shadow.
+// A point in a tile's (u, v, depth): each sample already compares four texels and blends them.
+float ShadowSample(vec3 lookup, float tile) {
+  lookup.x = (lookup.x + tile) * uShadowTiles.x;
+  if (uShadowTiles.y <= 0.0) return textureLod(uShadowMap, lookup, 0.0);
+  // Four more on a turned grid: an edge fades over a few texels and no longer steps along them.
+  vec3 d = vec3(uShadowTiles.x, 1.0, 0.0) * uShadowTiles.y;
+  return 0.25 * (textureLod(uShadowMap, lookup + d * vec3(-0.25, -0.75, 0.0), 0.0) +
+                 textureLod(uShadowMap, lookup + d * vec3(0.75, -0.25, 0.0), 0.0) +
+                 textureLod(uShadowMap, lookup + d * vec3(0.25, 0.75, 0.0), 0.0) +
+                 textureLod(uShadowMap, lookup + d * vec3(-0.75, 0.25, 0.0), 0.0));
+}
+
+// 1 in the sun, 0 in shadow. By night the moon's shadows are faint, as the baked ones are (shade.vert).
 float SunVisibility(vec3 position, vec3 normal) {
+  float night = 0.8 * uSunDirection.w;
+  if (uShadow.z > 0.0) {
+    vec3 near = (uShadowMatrixNear * vec4(position + normal * (uShadow.z * 1.6), 1.0)).xyz;
+    vec2 fromMiddle = abs(near.xy - 0.5);
+    // Clear of the tile's edges by more than the soft samples' spread.
+    if (max(fromMiddle.x, fromMiddle.y) < 0.48) return mix(ShadowSample(near, 1.0), 1.0, night);
+  }
   vec3 lookup = (uShadowMatrix * vec4(position + normal * (uShadow.y * 1.6), 1.0)).xyz;
   float fade = Saturate(length(position) / uShadow.x * 4.0 - 3.0);
-  return max(textureLod(uShadowMap, lookup, 0.0), fade);
+  return max(mix(ShadowSample(lookup, 0.0), 1.0, night), fade);
 }
 #else
 float SunVisibility(vec3 position, vec3 normal) { return 1.0; }

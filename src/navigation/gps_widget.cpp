@@ -28,7 +28,7 @@ class BackToRoadOffer : public Component {
 
 GpsWidget& GpsWidget::Build(Player& player, PlayerGps& route) {
   const Hud& hud = player.playerUI->hud;
-  const auto pill = ui::HudPill(hud.notices, "GpsWidget").Hidden();
+  const auto pill = ui::HudPill(hud.guidance, "GpsWidget").Hidden();
   auto& widget = pill.Add<GpsWidget>();
   widget._route = route;
   ui::Icon(pill, ui::Sprite::Icon("navigation", ui::Theme::kHudPositive));
@@ -59,8 +59,10 @@ void GpsWidget::GpsWidgetEnable() {
 void GpsWidget::GpsWidgetOff() { GetObject().SetActive(false); }
 
 void GpsWidget::OnAfterFrame() {
-  if (_shown == Strelka::textDistanceText) return;
-  _shown = Strelka::textDistanceText;
+  // The distance is shown once: on the target's label while that is in sight, and here while it is not.
+  const std::string& shown = Strelka::isLabelSeen ? std::string() : Strelka::textDistanceText;
+  if (_shown == shown) return;
+  _shown = shown;
   _distance->SetText(Literal(_shown));
 }
 

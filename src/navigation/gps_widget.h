@@ -10,8 +10,8 @@ namespace Velmora {
 class Player;
 class PlayerGps;
 
-// The HUD's line for a route that the player set from the map or a GPS mark: how far there is still to go, and a
-// button that ends the route.
+// The HUD's line for a route that the player set from the map or a GPS mark: how far there is still to go while the
+// target's own label is out of sight, and a button that ends the route.
 class GpsWidget : public Component {
  public:
   // With the button that puts the car back on the road among the HUD's toggles.

@@ -10,6 +10,7 @@
 #include "engine/ui/element.h"
 #include "engine/ui/label.h"
 #include "navigation/player_gps.h"
+#include "navigation/target_label.h"
 #include "player/player.h"
 #include "protocol/network.h"
 
@@ -132,6 +133,7 @@ void Strelka::OnWake() {
 void Strelka::OnDisable() { Hide(); }
 
 void Strelka::Hide() {
+  isLabelSeen = false;
   go->SetActive(false);
   canvasPoint_Panel->SetActive(false);
 }
@@ -147,15 +149,22 @@ void Strelka::PlaceLabel() {
   const Vec2 pixels = camera->PixelSize();
   const Vec3 screen = camera->WorldToScreen(pos);
   const Vec2 viewport = Vec2(screen) / pixels;
-  const bool seen = screen.z >= 0 && viewport.x >= 0 && viewport.x < 1 && viewport.y >= 0 && viewport.y < 1;
+  bool seen = screen.z >= 0 && viewport.x >= 0 && viewport.x < 1 && viewport.y >= 0 && viewport.y < 1;
   if (seen) {
     // The label is anchored by its bottom middle to the bottom left of a canvas that covers the screen.
     const ui::Element& canvas = *canvasPoint_Panel->ParentElement();
     const ui::Box box = canvas.ScreenBox();
-    canvasPoint_Panel->SetPosition((Vec2(screen) - box.min) * canvas.Size() / box.Size());
-  } else {
-    canvasPoint_Panel->SetPosition(kParked);
+    const Vec2 size = canvasPoint_Panel->ScreenBox().Size();
+    const Vec2 foot(screen);
+    const auto placed =
+        PlaceTargetLabel(*player, go.Get(), *camera, {foot - Vec2(size.x / 2, 0), foot + Vec2(size.x / 2, size.y)});
+    // A label not yet laid out has no size to keep clear with; it waits a frame, parked.
+    seen = placed.has_value() && size.x > 0;
+    if (placed)
+      canvasPoint_Panel->SetPosition((Vec2(placed->Center().x, placed->min.y) - box.min) * canvas.Size() / box.Size());
   }
+  if (!seen) canvasPoint_Panel->SetPosition(kParked);
+  isLabelSeen = seen;
   if (isChangeDistance) {
     isChangeDistance = false;
     textDistance->SetText(Literal(textDistanceText));

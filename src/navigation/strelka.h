@@ -40,6 +40,7 @@ class Strelka : public Component {
   static inline bool isChangeDistance = false;
   static inline float lastDistance = -1;
   static inline std::string textDistanceText;
+  static inline bool isLabelSeen = false;  // the label stands at its target on the screen, not parked
   static inline int langID = -1;
 
   // Set by the scene.

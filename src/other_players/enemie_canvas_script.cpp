@@ -61,22 +61,26 @@ void EnemieCanvasScript::OnAfterFrame() {
     }
   }
   GetObject().SetLocalPosition(anchor + kUp * (below * kMetresPerUnit * scale));
-  canvas->SetOpacity(IsUnderHud(scale) ? 0 : 1);
+  canvas->SetOpacity(IsUnderHud() ? 0 : uncovered);
   // Other players are not in the tuning garage, and their plates would float over it.
   canvas->SetEnabled(!player->activity.Is(Activity::TuningGarage));
 }
 
-bool EnemieCanvasScript::IsUnderHud(float scale) const {
-  const Ref<Camera> camera = player->cameraActive_Camera();
-  if (!camera || !player->playerUI) return false;
+std::optional<ui::Box> EnemieCanvasScript::ScreenPixels() const {
+  const Ref<Camera> camera = player ? player->cameraActive_Camera() : Ref<Camera>();
+  if (!camera) return {};
   // The plate's rectangle, from the middle of its foot, as it faces the camera.
   const Object& plate = GetObject();
-  const Vec2 size = canvas->Size() * (kMetresPerUnit * scale);
+  const Vec2 size = canvas->Size() * (kMetresPerUnit * plate.LocalScale().x);
   const Vec3 foot = camera->WorldToScreen(plate.Position() - plate.Right() * (size.x / 2));
   const Vec3 head = camera->WorldToScreen(plate.Position() + plate.Right() * (size.x / 2) + plate.Up() * size.y);
-  if (foot.z <= 0 || head.z <= 0) return false;
-  const ui::Box pixels{glm::min(Vec2(foot), Vec2(head)), glm::max(Vec2(foot), Vec2(head))};
-  return player->playerUI->hud.Covers(pixels);
+  if (foot.z <= 0 || head.z <= 0) return {};
+  return ui::Box{glm::min(Vec2(foot), Vec2(head)), glm::max(Vec2(foot), Vec2(head))};
+}
+
+bool EnemieCanvasScript::IsUnderHud() const {
+  const std::optional<ui::Box> pixels = ScreenPixels();
+  return pixels && player->playerUI && player->playerUI->hud.Covers(*pixels);
 }
 
 void EnemieCanvasScript::SetName(std::string_view name) { textMesh->SetText(Literal(name)); }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "characters/catalogue/character_types.h"
 #include "engine/core/color.h"
 #include "engine/scene/component.h"
 #include "engine/ui/fwd.h"
+#include "engine/ui/layout_style.h"
 
 namespace Velmora {
 
@@ -36,6 +38,10 @@ class EnemieCanvasScript : public Component {
   void ShowChat(std::string_view text, double closesAt);
   void HideChat();
   bool IsChatShown() const;
+  // The screen pixels that the plate covers as it now stands; none when it is behind the camera.
+  std::optional<ui::Box> ScreenPixels() const;
+  // Whether the HUD's corners and chat cover the plate.
+  bool IsUnderHud() const;
 
   int userId = -1;
   int skin = -1;  // of the character in the seat; -1 for an avatar's plate
@@ -53,11 +59,12 @@ class EnemieCanvasScript : public Component {
   Ref<ui::Label> textMeshChat;
   std::array<Ref<ui::Image>, 3> tops;
   Ref<BillboardFX> billboardFX;
+  // How much of the plate a crowd lets through, from 0 when a nearer plate covers it to 1; eased in and out, and
+  // kept by the crowd's layout, which runs after the plates.
+  float uncovered = 1;
 
  private:
   void OnAfterFrame() override;
-  // Whether the HUD's corners and chat cover the plate at this scale.
-  bool IsUnderHud(float scale) const;
 };
 
 }  // namespace Velmora

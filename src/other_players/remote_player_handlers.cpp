@@ -10,9 +10,7 @@ namespace Velmora {
 namespace {
 
 // While the tuning garage is open, other players are neither shown nor followed.
-bool IsInTuningGarage(const Network& network) {
-  return network.player && network.player->playerUI->isTuningGarage();
-}
+bool IsInTuningGarage(const Network& network) { return network.player && network.player->playerUI->isTuningGarage(); }
 
 void getPlayers(Network& network, PacketReadRequest& packet) {
   if (!IsInTuningGarage(network)) network.enemies->GetPlayers(packet);

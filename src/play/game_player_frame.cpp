@@ -22,7 +22,8 @@ void GamePlayer::OnFixedStep() {
 }
 
 void GamePlayer::OnFrame() {
-  if (_loadingScreen->IsActive() && !_interiorChanger->IsLoading()) {
+  // Until the world data has said how many objects there are, there is nothing to count.
+  if (_loadingScreen->IsActive() && !_interiorChanger->IsLoading() && world->ObjectsCount() > 0) {
     _loadingScreen->SetProgressText(std::to_string(world->SpawnedObjectsCount()) + " / " +
                                     std::to_string(world->ObjectsCount()));
   }

@@ -6,6 +6,7 @@
 #include "characters/rig/hat_changer.h"
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
+#include "engine/physics/physics.h"
 #include "engine/render/render.h"
 #include "inventory/inventory.h"
 #include "inventory/items/item.h"
@@ -14,6 +15,7 @@
 #include "platform/analytics/technical_analytics_logger.h"
 #include "platform/services/multi.h"
 #include "play/game_player.h"
+#include "player/layers.h"
 #include "player/player_ui.h"
 #include "protocol/network.h"
 #include "tuning/tuning_controller.h"
@@ -27,6 +29,18 @@ namespace {
 // Seconds before the first and the third loading step.
 constexpr double kLoadPlayerDelay = 1;
 constexpr double kLoadPlayer3Delay = 1.5;
+// Metres: the start place is given a metre above the ground, and the ground is looked for a little below that.
+constexpr float kGroundReach = 3;
+constexpr float kCastAbove = 0.5f;
+
+// While the rig was off nothing held the character up or let it fall: it stands where it was put. Put down on the
+// ground, it is seen standing from the first frame, not dropping onto the pavement.
+void StandOnTheGround(Object& character) {
+  const Vec3 from = character.Position() + kUp * kCastAbove;
+  if (const auto ground = Physics::Raycast(from, -kUp, kGroundReach, Layers::kSceneryMask)) {
+    character.SetPosition(ground->point);
+  }
+}
 
 int SkinOfLogin(const std::vector<int>& owned, size_t skinCount) {
   if (!owned.empty() && owned[0] >= 0 && static_cast<size_t>(owned[0]) < skinCount) return owned[0];
@@ -107,6 +121,7 @@ void GamePlayer::LoadPlayer2() {
 void GamePlayer::LoadPlayer3() {
   TechnicalAnalyticsLogger::OnNextStep(TechnicalStep::PlayerSpawned);
   Log::Warning("LoadPlayer3");
+  if (!_interiorChanger->IsLoading()) StandOnTheGround(*transform_PlayerController);
   ThirdPerson_GO->SetActive(true);
   // While the loading screen is still up: the first sight of a lamp, the sea or a car would otherwise wait for one.
   Render::Prepare();

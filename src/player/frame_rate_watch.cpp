@@ -19,6 +19,8 @@ constexpr int kHighestAutomaticLevel = 5;
 
 }  // namespace
 
+FrameRateWatch::FrameRateWatch() : _ceiling(kHighestAutomaticLevel) {}
+
 void FrameRateWatch::Pause() {
   fps_start_time = -1;
   frames_count = 0;
@@ -51,8 +53,15 @@ int FrameRateWatch::AdviseGraphics(int level, bool aimsAt60) {
   const bool fast = aimsAt60 ? mean > 50 : mayRaise && mean > 26;
   if (slow || fast || windows >= kWindowsToUndoDrop) fps_all_auto = fps_all_count_auto = 0;
 
-  if (slow && level > kLowestAutomaticLevel) return fps_auto_last_minus_plus = -1;
-  if (fast && level < kHighestAutomaticLevel) return fps_auto_last_minus_plus = +1;
+  if (slow && level > kLowestAutomaticLevel) {
+    if (level == _raisedTo) _ceiling = level - 1;
+    _raisedTo = -1;
+    return fps_auto_last_minus_plus = -1;
+  }
+  if (fast && level < _ceiling) {
+    _raisedTo = level + 1;
+    return fps_auto_last_minus_plus = +1;
+  }
   return 0;
 }
 

@@ -7,6 +7,8 @@ namespace Velmora {
 // Counts frames in windows of two seconds, for the report to the server and for the automatic graphics level.
 class FrameRateWatch {
  public:
+  FrameRateWatch();
+
   // Drops the open window: frames behind a menu or a loading screen say nothing about the game.
   void Pause();
   // Counts one frame at this time on the frame clock. Every twenty windows, returns their mean in frames a second.
@@ -23,6 +25,10 @@ class FrameRateWatch {
   int fps_all_auto = 0;
   int fps_all_count_auto = 0;
   int fps_auto_last_minus_plus = 0;  // the last step advised
+  // A level that a raise led to and that then proved too slow is not tried again: without that, a frame rate that
+  // lies between two levels' would swing the level up and down for as long as the game runs.
+  int _raisedTo = -1;  // the level that the last raise led to
+  int _ceiling;        // the highest level that a raise may lead to
 };
 
 }  // namespace Velmora

@@ -31,7 +31,10 @@ void BuildRegions(PlayerUI& playerUI) {
   Hud& hud = playerUI.hud;
   hud.controls = controls;
   hud.root = root;
-  hud.chat = ui::Column(root, "ChatRegion").At(Anchor::kTopLeft, {kMargin, -kMargin}).Width(380).MaxHeight(290);
+  constexpr float kChatHeight = 290;
+  hud.chat = ui::Column(root, "ChatRegion").At(Anchor::kTopLeft, {kMargin, -kMargin}).Width(380).MaxHeight(kChatHeight);
+  hud.guidance =
+      ui::Column(root, "Guidance").At(Anchor::kTopLeft, {kMargin, -(kMargin + kChatHeight + kGap)}).Gap(kGap);
 
   const auto corner = ui::Column(root, "Corner").At(Anchor::kTopRight, Vec2(-kMargin)).Across(Align::End);
   const auto top = ui::Row(corner, "Top").Across(Align::Start).Gap(kGap);

@@ -1,6 +1,7 @@
 // The other players around the local one, and their cars.
 
 #include "other_players/enemies.h"
+#include "other_players/nameplate_layout.h"
 #include "player/player.h"
 
 namespace Velmora {
@@ -10,6 +11,7 @@ void BuildRemotePlayers(Player& player) {
   enemies.player = player;
   enemies._carController = player.carController.get();
   enemies.BuildTemplates();
+  enemies.GetObject().Add<NameplateLayout>().enemies = enemies;
   player.enemies = enemies;
 }
 

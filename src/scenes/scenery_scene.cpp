@@ -23,7 +23,7 @@ void BuildSky(Player& player) {
   cycle._light = sun.Add<Light>(Light::Kind::Sun);
   cycle._sunColor = {1, 0.94f, 0.81f};
   cycle._moonColor = {0.62f, 0.70f, 0.95f};
-  cycle._moonIntensity = 0.54f;
+  cycle._moonIntensity = 0.4f;
   // Dusk lingers after the sun has set, which makes the night the shorter half.
   cycle._lightIntensityCurve = Curve::Linear({{-0.1f, 0}, {0.2f, 0.45f}, {0.32f, 0.55f}, {0.6f, 1}});
   cycle._skyboxMaterial = Environment::MakeSky();

@@ -45,7 +45,8 @@ void BuildTuningGarage(Player& player) {
   camera.SetEuler({-12, 40, 0});  // the camera looks down on the car from before its front wing
   site.pier_camera_pos = camera;
   site.pier_spawn_pos_star = root.CreateChild("WayOut", kWayOut);
-  Object& marker = AddZoneMarker(root.CreateChild("Marker", kZone - Vec3(0, 1.2f, 0)), 4, kTuningMarker);
+  // A wall of light higher than a car's roof, so that the chase camera sees it over the car and across the paving.
+  Object& marker = AddZoneMarker(root.CreateChild("Marker", kZone - Vec3(0, 1.2f, 0)), 4, kTuningMarker, 2.4f, true);
   player.world->tuningCylinder = marker;
   marker.SetActive(false);
 }

@@ -15,6 +15,10 @@ constexpr int kLow = 768, kMedium = 1536, kHigh = 2048;
 struct Preset {
   int shadowResolution;
   float shadowDistance;  // metres; 0 for no shadows
+  // Metres that a second tile of the map covers again, finer, and texels over which an edge fades: a long reach alone
+  // spreads the map's texels over more ground, and the shadows at one's feet would be coarser than a lower preset's.
+  float shadowNearDistance;
+  float shadowSoftness;
   float drawDistanceFactor;
   float terrainPixelError;
   float terrainBaseMapDistance;  // metres
@@ -25,17 +29,17 @@ struct Preset {
 
 // In the order of GraphicType.
 constexpr std::array<Preset, 11> kPresets = {{
-    {kLow, 0, 0.6f, 100, 50, 0.7f, false, None},
-    {kLow, 0, 0.7f, 100, 50, 0.8f, false, None},
-    {kLow, 0, 0.8f, 90, 50, 0.9f, false, None},
-    {kLow, 0, 0.9f, 80, 75, 1.0f, false, None},
-    {kLow, 10, 1.0f, 70, 100, 1.0f, false, Filter},
-    {kLow, 10, 1.1f, 60, 125, 1.1f, true, Filter},
-    {kLow, 20, 1.2f, 50, 150, 1.2f, true, Filter},
-    {kMedium, 30, 1.5f, 40, 150, 1.3f, true, Multisample},
-    {kMedium, 40, 2.0f, 35, 150, 1.5f, true, Multisample},
-    {kHigh, 50, 2.5f, 30, 175, 1.75f, true, Multisample},
-    {kHigh, 60, 3.0f, 25, 200, 2.0f, true, Multisample},
+    {kLow, 0, 0, 0, 0.6f, 100, 50, 0.7f, false, None},
+    {kLow, 0, 0, 0, 0.7f, 100, 50, 0.8f, false, None},
+    {kLow, 0, 0, 0, 0.8f, 90, 50, 0.9f, false, None},
+    {kLow, 0, 0, 0, 0.9f, 80, 75, 1.0f, false, None},
+    {kLow, 10, 0, 0, 1.0f, 70, 100, 1.0f, false, Filter},
+    {kLow, 10, 0, 0, 1.1f, 60, 125, 1.1f, true, Filter},
+    {kLow, 20, 0, 0, 1.2f, 50, 150, 1.2f, true, Filter},
+    {kMedium, 30, 10, 0, 1.5f, 40, 150, 1.3f, true, Multisample},
+    {kMedium, 40, 12, 0, 2.0f, 35, 150, 1.5f, true, Multisample},
+    {kHigh, 50, 14, 1.5f, 2.5f, 30, 175, 1.75f, true, Multisample},
+    {kHigh, 60, 15, 1.5f, 3.0f, 25, 200, 2.0f, true, Multisample},
 }};
 
 }  // namespace
@@ -49,6 +53,8 @@ void SetGraphicSettings(GraphicType type, World& world) {
                        .edges = preset.edges,
                        .shadowResolution = preset.shadowResolution,
                        .shadowDistance = preset.shadowDistance,
+                       .shadowNearDistance = preset.shadowNearDistance,
+                       .shadowSoftness = preset.shadowSoftness,
                        .terrainPixelError = preset.terrainPixelError,
                        .terrainBaseMapDistance = preset.terrainBaseMapDistance,
                        .detailBias = preset.detailBias};

@@ -1,5 +1,7 @@
 #include "world/zone_marker.h"
 
+#include <span>
+
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -10,17 +12,22 @@ namespace {
 
 constexpr float kBreathsPerSecond = 0.45f;
 constexpr float kBreathDepth = 0.18f;  // of its height
+constexpr float kWallHeight = 1.1f;    // metres, as the mesh is made
+
+struct Hoop {
+  float radius, height, opacity;
+};
+constexpr Hoop kPlain[] = {{0.4f, 0.03f, 0}, {0.86f, 0.03f, 0.3f}, {0.88f, 0.03f, 0.9f},
+                           {1, 0.03f, 0.9f}, {1, 0.12f, 0.45f},    {1, kWallHeight, 0}};
+// A solid band, a fuller pool and a wall that holds its light higher up: it reads across paving from afar.
+constexpr Hoop kBold[] = {{0.3f, 0.03f, 0}, {0.8f, 0.03f, 0.4f}, {0.82f, 0.03f, 1},  {1, 0.03f, 1},
+                          {1, 0.12f, 0.8f}, {1, 0.5f, 0.45f},    {1, kWallHeight, 0}};
 
 // A wall of light, a metre in radius, that fades upwards, around a faint pool.
-std::shared_ptr<Mesh> MakeRing() {
-  struct Hoop {
-    float radius, height, opacity;
-  };
-  constexpr Hoop kHoops[] = {{0.4f, 0.03f, 0}, {0.86f, 0.03f, 0.3f}, {0.88f, 0.03f, 0.9f},
-                             {1, 0.03f, 0.9f}, {1, 0.12f, 0.45f},    {1, 1.1f, 0}};
+std::shared_ptr<Mesh> MakeRing(std::span<const Hoop> hoops) {
   constexpr uint32_t kSides = 28;
   MeshData ring;
-  for (const Hoop& hoop : kHoops) {
+  for (const Hoop& hoop : hoops) {
     const auto first = static_cast<uint32_t>(ring.positions.size());
     for (uint32_t side = 0; side < kSides; ++side) {
       ring.positions.push_back(AngleAxis(360.0f * side / kSides, kUp) * Vec3(hoop.radius, hoop.height, 0));
@@ -34,22 +41,30 @@ std::shared_ptr<Mesh> MakeRing() {
 
 // Makes a marker's wall rise and sink.
 class Breathing : public Component {
+ public:
+  explicit Breathing(float height) : _height(height) {}
+
+ private:
   void OnFrame() override {
     const auto breath = static_cast<float>(std::sin(Time::Now() * 2 * kPi * kBreathsPerSecond));
     const float radius = GetObject().LocalScale().x;
-    GetObject().SetLocalScale({radius, 1 + breath * kBreathDepth, radius});
+    GetObject().SetLocalScale({radius, _height * (1 + breath * kBreathDepth), radius});
   }
+
+  float _height;  // of the wall, over the mesh's own
 };
 
 }  // namespace
 
-Object& AddZoneMarker(Object& place, float radius, Color color) {
-  static const auto ring = MakeRing();
+Object& AddZoneMarker(Object& place, float radius, Color color, float wallHeight, bool bold) {
+  static const auto plain = MakeRing(kPlain), boldRing = MakeRing(kBold);
+  const auto& ring = bold ? boldRing : plain;
   Object& marker = place.CreateChild("Marker");
   marker.SetLayer(Layers::kInterface);
-  marker.SetLocalScale({radius, 1, radius});
+  const float height = wallHeight / kWallHeight;
+  marker.SetLocalScale({radius, height, radius});
   marker.Add<MeshRenderer>(ring, Material::CreateDecal(color)).castsShadow = false;
-  marker.Add<Breathing>();
+  marker.Add<Breathing>(height);
   return marker;
 }
 

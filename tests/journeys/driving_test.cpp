@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/render.h"
 #include "player/layers.h"
 #include "player/player.h"
 #include "server/modules/cars.h"
@@ -208,6 +209,45 @@ TEST(Driving, EachTouchLayoutSteers) {
   Touch(1, Down, game.Middle("Pedals/Gas"));
   EXPECT_FLOAT_EQ(steering("touch_tilt"), -0.2f);
   EXPECT_GT(car.ForwardSpeed(), 2);
+}
+
+// 0 to 1, as the eye weighs the channels.
+float Brightness(Color32 pixel) { return (0.3f * pixel.r + 0.59f * pixel.g + 0.11f * pixel.b) / 255; }
+
+// At night on the road to the beach, far from the lamps: each control's edge stands out from the ground around it.
+TEST(Driving, TheTouchControlsStandOutOverDarkGround) {
+  Journey game({.device = DeviceKind::Android, .drawn = true, .prepare = [] {
+                  GameSettings::Instance().SetDayNightMode(DayNightCycleMode::Night);
+                }});
+  constexpr Vec3 kRoad(-1760, 156, 7560);
+  game.JumpTo(kRoad + kRight * 2.5f);
+  ParkCar(game, 5, kRoad, 180);
+  GetIn(game);
+  game.RunFor(1);
+  game.Shot("touch_pedals_dark");
+  const ImageData frame = Render::Capture();
+  const auto at = [&](Vec2 point) {
+    const int x = Clamp(static_cast<int>(point.x), 0, frame.width - 1);
+    // The capture's rows run from the bottom up.
+    const int y = frame.height - 1 - Clamp(static_cast<int>(point.y), 0, frame.height - 1);
+    return Brightness(frame.pixels[static_cast<size_t>(y) * frame.width + x]);
+  };
+  for (const char* control : {"Pedals/Gas", "Pedals/Brake", "Steering/Left", "Steering/Right"}) {
+    const ui::Box box = game.Find(control).ScreenBox();
+    // Along the middle of each side, clear of the rounded corners: just inside the edge, and a little outside it.
+    float edge = 0, ground = 0;
+    int samples = 0;
+    for (float t = 0.3f; t <= 0.7f; t += 0.05f, samples += 4) {
+      const Vec2 across = box.min + box.Size() * Vec2(t, 0), down = box.min + box.Size() * Vec2(0, t);
+      const float width = box.Size().x, height = box.Size().y;
+      edge += at(across + Vec2(0, 2)) + at(across + Vec2(0, height - 2)) + at(down + Vec2(2, 0)) +
+              at(down + Vec2(width - 2, 0));
+      ground += at(across - Vec2(0, 8)) + at(across + Vec2(0, height + 8)) + at(down - Vec2(8, 0)) +
+                at(down + Vec2(width + 8, 0));
+    }
+    EXPECT_GT(std::abs(edge - ground) / samples, 0.25f)
+        << control << ": edge " << edge / samples << ", ground " << ground / samples;
+  }
 }
 
 TEST(Driving, EveryCameraModeComesRound) {

@@ -12,6 +12,7 @@
 #include "protocol/network.h"
 #include "protocol/wire/feature_codes.h"
 #include "protocol/wire/server_event.h"
+#include "support/driver.h"
 #include "support/journey.h"
 #include "tuning/car_rental.h"
 #include "tuning/garage/garage_page.h"
@@ -23,6 +24,10 @@
 
 namespace Velmora {
 namespace {
+
+bool Interactable(Journey& game, std::string_view path) {
+  return game.Find(path).GetObject().Require<ui::Button>().IsInteractable();
+}
 
 // The phone opens on its first tab, which may be the garage.
 void OpenGarage(Journey& game) {
@@ -105,6 +110,39 @@ TEST(Garage, PricesFollowTheLanguageChosenLater) {
     EXPECT_EQ(game.Text(price), FormatNumber(15000, "n0")) << price << ": one way of writing prices per language";
   }
   game.Shot("garage_prices_in_russian");
+}
+
+// As on a phone: a greyed Call says why, and so does nothing when it can be tapped.
+TEST(Garage, CallSaysWhyItCannotBeTapped) {
+  Journey game({.device = DeviceKind::Android});
+  Player& player = game.GetPlayer();
+  OpenGarage(game);
+  EXPECT_TRUE(Interactable(game, "GaragePage/Spawn"));
+  EXPECT_EQ(game.Text("GaragePage/SpawnNote"), "");
+  game.Tap("GaragePage/Spawn");
+  game.WaitUntil("the car", [&] { return player.IsCar(); });
+
+  OpenGarage(game);
+  game.Tap("GaragePage/Slot1");
+  game.WaitUntil("its figures", [&] { return game.IsShown("GaragePage/CarInfo"); });
+  EXPECT_FALSE(Interactable(game, "GaragePage/Spawn")) << "the car stands by";
+  EXPECT_EQ(game.Text("GaragePage/SpawnNote"), "This car is already here");
+  game.Shot("garage_call_near");
+  game.Tap("GaragePage/Slot2");
+  game.WaitUntil("the free slot", [&] { return game.IsShown("GaragePage/FreeSlot"); });
+  EXPECT_EQ(game.Text("GaragePage/SpawnNote"), "");
+  game.Tap("Phone/Close");
+
+  // The car comes where the player looks, and the way round it on foot may be blocked.
+  const Object& body = *player.car;
+  game.JumpTo(player.ToWorld(body.Position() - body.Right() * 1.8f));
+  GetIn(game);
+  OpenGarage(game);
+  game.Tap("GaragePage/Slot1");
+  game.WaitUntil("its figures", [&] { return game.IsShown("GaragePage/CarInfo"); });
+  EXPECT_FALSE(Interactable(game, "GaragePage/Spawn"));
+  EXPECT_EQ(game.Text("GaragePage/SpawnNote"), "Get out of the car to call one");
+  game.Shot("garage_call_in_car");
 }
 
 TEST(Garage, TheStripFollowsItsFormula) {

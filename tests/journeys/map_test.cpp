@@ -97,7 +97,9 @@ TEST(Map, MarkTheVillageAndFollowTheRouteThere) {
   int framesOfTwoDistances = 0;
   DriveAlong(game, path, 900, [&] {
     if (!route.isGPS) return;
-    framesOfTwoDistances += game.Text("GpsWidget/Distance") != game.Text("TargetDistance");
+    // Once: on the target's label while it is in sight, else on the widget.
+    const bool onWidget = !game.Text("GpsWidget/Distance").empty();
+    framesOfTwoDistances += Strelka::isEnabled && onWidget == Strelka::isLabelSeen;
     const int ahead = std::max(route.first_point_GPS - 1, 0);
     worstOffRoute = std::max(worstOffRoute, Distance(player.ToWorld(route.first_pos_GPS), route.pathPoints[ahead]));
     const Object& line = route.gps_line->GetObject();
@@ -111,7 +113,7 @@ TEST(Map, MarkTheVillageAndFollowTheRouteThere) {
     }
   });
   EXPECT_GE(shifts, 2);
-  EXPECT_EQ(framesOfTwoDistances, 0) << "the widget and the target's label show the same distance";
+  EXPECT_EQ(framesOfTwoDistances, 0) << "the distance is shown once, on the widget or on the target's label";
   EXPECT_LT(worstOffRoute, 0.05f) << "the line follows the route across origin shifts";
   EXPECT_LT(worstLine, 0.05f) << "the line lies 0.4 m above the road";
   game.WaitUntil(
@@ -303,7 +305,7 @@ TEST(Map, TheRoutesDistanceIsInTheGamesLanguageFromTheStart) {
       "the route", [&] { return player.gps->isGPS && Strelka::isEnabled; }, 5);
   game.RunFor(1);
   EXPECT_GT(Strelka::lastDistance, 1000);
-  EXPECT_THAT(game.Text("GpsWidget/Distance"), testing::EndsWith(" км"));
+  EXPECT_THAT(game.Text(Strelka::isLabelSeen ? "TargetDistance" : "GpsWidget/Distance"), testing::EndsWith(" км"));
 }
 
 TEST(Map, WithoutARouteTheArrowPointsStraightAtTheMarkAndTheNextMarkClearsIt) {

@@ -136,6 +136,9 @@ TEST(StartUp, ANewcomersCarWaitsAtTheKerbInView) {
   EXPECT_LT(onScreen.x, camera.PixelSize().x);
   const Vec3 parked = player.ToWorld(player.car->Position());
   EXPECT_LT(Distance(parked, game.Position()), 25);
+  constexpr float kHalfLength = 2.4f;
+  const Vec3 facing = player.GetTransformPlayer()->Forward();
+  EXPECT_GT(glm::dot(Horizontal(parked - game.Position()), facing), kHalfLength + 1) << "ahead, tail and all";
   EXPECT_TRUE(player.carAccess->IsCurrentCarAvailable()) << "it is the garage's first, to tune or sell";
   game.Shot("car_at_the_kerb");
 

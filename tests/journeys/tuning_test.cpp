@@ -11,8 +11,10 @@
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "protocol/network.h"
+#include "settings/game_settings.h"
 #include "support/driver.h"
 #include "support/journey.h"
+#include "tuning/garage/garage_page.h"
 #include "tuning/tuning_controller.h"
 #include "tuning/ui/tuning_collectibles_view.h"
 #include "tuning/ui/tuning_color_picker.h"
@@ -185,6 +187,70 @@ TEST(Tuning, EveryKindIsBoughtAndTheCarKeepsIt) {
   EXPECT_EQ(stored.at("2"), 2);
   EXPECT_EQ(stored.at("17"), 2);
   EXPECT_EQ(stored.at("15"), 2);
+}
+
+// By day, on the forecourt's grey paving: the ring shows from the chase camera, and a car that rolls through it is told
+// to stop, until it has.
+TEST(Tuning, TheRingShowsAheadAndSaysToStopInIt) {
+  Journey game({.prepare = [] { GameSettings::Instance().SetDayNightMode(DayNightCycleMode::Day); }});
+  Player& player = game.GetPlayer();
+  CarPlayer& car = RollIntoTheTuningGarage(game);
+  car.TeleportFix();
+  car.GetObject().SetPose(player.ToLocal(kForecourt + Vec3(0, 0.3f, 10)), LookRotation(-kForward));
+  game.RunFor(2);
+  EXPECT_FALSE(game.IsShown("Hud/Action"));
+  EXPECT_FALSE(game.IsShown("Hud/TuningStop"));
+  game.Shot("tuning_ring_ahead");
+
+  for (double held = 0; !game.IsShown("Hud/TuningStop") && held < 8; held += 0.1) game.Hold(Key::W, 0.1);
+  ASSERT_TRUE(game.IsShown("Hud/TuningStop")) << "rolling into the ring";
+  EXPECT_GE(player.speed, UI_Tuning::kEnterSpeed);
+  EXPECT_FALSE(game.IsShown("Hud/Action")) << "nothing is offered to a car on the move";
+  EXPECT_EQ(game.Text("Hud/TuningStop"), "Stop in the ring to tune the car");
+  game.Shot("tuning_ring_stop");
+
+  for (double held = 0; player.speed >= UI_Tuning::kEnterSpeed && held < 4; held += 0.1) game.Hold(Key::S, 0.1);
+  game.WaitUntil(
+      "the prompt", [&] { return game.IsShown("Hud/Action"); }, 3);
+  EXPECT_FALSE(game.IsShown("Hud/TuningStop")) << "the offer takes its place";
+}
+
+// The phone's garage shows the car in the paint it was given, and does so again after the game has started over.
+TEST(Tuning, TheGarageShowsTheNewPaintAlsoAfterARestart) {
+  Journey game;
+  Player& player = game.GetPlayer();
+  DriveIn(game);
+  UI_Tuning& tuning = *player.playerUI->tuning;
+  game.Tap("MainMenu/Paint", "SubMenu/PaintBody", "SubMenu/PaintBodyRegular");
+  tuning.colorPicker->PickLine(0);
+  tuning.colorPicker->PickPalette(255, 128);
+  const Color32 red = tuning.colorPicker->PickedColor();
+  Buy(game);
+  game.WaitUntil("the paint", [&] { return !player.playerUI->myCars.at(0).TuningData.Colors.empty(); });
+  game.Tap("Tuning/Back", "Tuning/Back", "Tuning/Back", "Tuning/Back");
+  game.WaitUntil("the street", [&] { return !player.activity.Is(Activity::TuningGarage); });
+
+  const auto stagePaint = [&] {
+    game.Tap("Hud/Phone");
+    if (!game.IsShown("GaragePage")) game.Tap("Garage");
+    game.WaitUntil("the car on the stage", [&] { return static_cast<bool>(player.playerUI->garagePage->garage_car); });
+    return player.playerUI->garagePage->garage_car.Get()->Base().Colors()->Color1;
+  };
+  EXPECT_EQ(stagePaint(), red);
+  game.Shot("garage_after_paint");
+  game.Tap("Phone/Close");
+
+  game.SetServerUp(false);
+  game.ExpectError("Connection closed by the remote side");
+  game.SetServerUp(true);
+  game.WaitForPlayer();
+  Player& again = game.GetPlayer();
+  EXPECT_EQ(again.playerUI->myCars.at(0).TuningData.Colors.at(0).Color, red);
+  game.Tap("Hud/Phone");
+  if (!game.IsShown("GaragePage")) game.Tap("Garage");
+  game.WaitUntil("the car on the stage", [&] { return static_cast<bool>(again.playerUI->garagePage->garage_car); });
+  EXPECT_EQ(again.playerUI->garagePage->garage_car.Get()->Base().Colors()->Color1, red);
+  game.Shot("garage_after_paint_and_restart");
 }
 
 TEST(Tuning, APreviewIsUndoneAndTooDearALotIsRefused) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 namespace Velmora {
 namespace {
 
@@ -42,6 +45,40 @@ TEST_F(FrameRateWatchTest, ADropIsUndoneOnlyOnLongerEvidenceAndLevelsStayInRange
   EXPECT_EQ(watch.AdviseGraphics(4, true), 0) << "the windows were used up";
   Play(3, 60);
   EXPECT_EQ(watch.AdviseGraphics(4, true), -1);
+}
+
+// A machine on which each level has its own frame rate: Normal is just too slow, Medium just fast enough.
+TEST_F(FrameRateWatchTest, TheAutomaticLevelSettlesBetweenALevelTooSlowAndOneFastEnough) {
+  struct Case {
+    const char* what;
+    int start;
+    bool aimsAt60;
+    std::array<int, 6> framesPerWindow;  // in a window of 2 s, at levels 0 to 5
+    int settlesAt;
+  };
+  const Case cases[] = {
+      {"30 a second wanted, Normal at 23, Medium at 27", 3, false, {80, 80, 70, 60, 54, 46}, 4},
+      {"30 a second wanted, Medium at 24, Low at 28, from Normal", 5, false, {80, 80, 70, 56, 48, 40}, 3},
+      {"60 a second wanted, Normal at 44, Medium at 52", 4, true, {140, 130, 120, 110, 104, 88}, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FrameRateWatch fresh;
+    std::swap(watch, fresh);
+    int level = c.start, changes = 0;
+    std::vector<int> levels;
+    // Ten minutes of play, judged after every window as the player does every frame.
+    for (int window = 0; window < 300; ++window) {
+      Play(1, c.framesPerWindow[level]);
+      if (const int step = watch.AdviseGraphics(level, c.aimsAt60)) {
+        level += step;
+        ++changes;
+        levels.push_back(level);
+      }
+    }
+    EXPECT_EQ(level, c.settlesAt) << testing::PrintToString(levels);
+    EXPECT_LE(changes, 4) << testing::PrintToString(levels);
+  }
 }
 
 }  // namespace

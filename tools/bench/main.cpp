@@ -426,6 +426,7 @@ Figures Soak() {
 Figures Run(const std::string& scenario) {
   if (scenario == "street") return Street(scenario, GraphicType::Low);
   if (scenario == "street-normal") return Street(scenario, GraphicType::Normal);
+  if (scenario == "street-maximum") return Street(scenario, GraphicType::Maximum);
   if (scenario == "square") return Square();
   if (scenario == "crowd") return CrowdOf(scenario, 200, 100);
   if (scenario == "crowd-x10") return CrowdOf(scenario, 2000, 1000);
@@ -456,8 +457,8 @@ void Print(const Figures& figures, bool isJson) {
 }  // namespace Velmora
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> all = {"street",    "street-normal", "square", "crowd",
-                                        "crowd-x10", "stream",        "start",  "soak"};
+  const std::vector<std::string> all = {"street",    "street-normal", "street-maximum", "square", "crowd",
+                                        "crowd-x10", "stream",        "start",          "soak"};
   CLI::App app("Plays the client through set scenes and prints what its frames cost.");
   bool isJson = false;
   std::vector<std::string> scenarios;

@@ -69,7 +69,11 @@ void OnFootControls::OnWake() {
   _run->OnClick.Subscribe(this, [this] { _run->SetSelected(_movement->run = !_movement->run); });
 }
 
-void OnFootControls::OnEnable() { _root->SetActive(true); }
+void OnFootControls::OnEnable() {
+  _root->SetActive(true);
+  // At once, not with the next frame: on a keyboard the first frame would show the touch controls over the legend.
+  _touchControls->SetActive(!_player->isKeyboard);
+}
 
 void OnFootControls::OnDisable() {
   if (_root) _root->SetActive(false);

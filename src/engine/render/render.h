@@ -22,6 +22,8 @@ struct RenderQuality {
   EdgeSmoothing edges = EdgeSmoothing::None;
   int shadowResolution = 1024;
   float shadowDistance = 0;           // metres; 0 for no shadow map
+  float shadowNearDistance = 0;       // metres covered again, finer, by a second tile of the map; 0 for none
+  float shadowSoftness = 0;           // texels over which a shadow's edge fades; 0 for one filtered sample
   float terrainPixelError = 80;       // in fiftieths of a pixel
   float terrainBaseMapDistance = 75;  // metres within which the ground is mottled
   float detailBias = 1;               // multiplies the distances at which levels of detail change

@@ -11,7 +11,8 @@ namespace Velmora {
 //   +--------------------------------------------------------------+
 //   | chat                     toolbar   balances       minimap    |
 //   |                           notices                            |
-//   | toggles                                              menu    |
+//   | guidance                                             menu    |
+//   | toggles                                                      |
 //   |                                              ...  actions    |
 //   | controls, left          bottomCenter        controls, right  |
 //   +--------------------------------------------------------------+
@@ -27,6 +28,7 @@ struct Hud {
   Ref<ui::Element> controls;      // the whole screen, behind the rest: sticks, pedals, the camera's drag area
   Ref<ui::Element> root;          // the whole screen, for a panel that opens over the regions
   Ref<ui::Element> chat;          // a column 380 wide and at most 290 high
+  Ref<ui::Element> guidance;      // under the chat, clear of the middle where the guide arrow floats: the route
   Ref<ui::Element> toolbar;       // a row of small buttons
   Ref<ui::Element> balances;      // a row of pills
   Ref<ui::Element> minimap;       // a stack; at most 200 square

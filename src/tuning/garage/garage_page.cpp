@@ -68,6 +68,8 @@ GaragePage& GaragePage::Build(const ui::PageParts& page, Player& player) {
   const auto buySlot = ui::PrimaryButton(actions, "BuySlot", Term("Garage/BuySlot"), "add").Grow().Hidden();
   view._newSlotPrice = ui::Price(buySlot, "SlotPrice", ui::Currency::Money, ui::Theme::kTextSize);
   view._buySlot = buySlot;
+  // Why Call is greyed, when it is; the line keeps its room either way, so that the strip below stays put.
+  view._spawnNote = ui::Text(page, "SpawnNote").Muted().OneLine().Height(22);
 
   const auto strip = ui::ScrollRow(page, "Slots");
   strip.view->GetObject().Require<ui::Element>();
@@ -222,6 +224,7 @@ void GaragePage::ShowSlot(int slot) {
   _spawnAndSell->SetActive(hasCar);
   if (!hasCar) {
     _carName->SetText(Term("Garage/Free"));
+    _spawnNote->SetText(Literal(""));
     return;
   }
   const CarSpec& spec = _player->carController->GetCarSpec(record.id);
@@ -249,9 +252,17 @@ void GaragePage::UpdateButtons() {
   const bool isNear =
       isThisCarOut && Distance(player.car->Position(), player.GetTransformPlayer()->Position()) < kNearSpawnedCar;
   _spawn->SetInteractable(!player.InCar() && !isNear);
+  if (player.InCar()) {
+    _spawnNote->SetText(Term("Garage/CallInCar"));
+  } else if (isNear) {
+    _spawnNote->SetText(Term("Garage/CallNear"));
+  } else {
+    _spawnNote->SetText(Literal(""));
+  }
 }
 
 void GaragePage::ShowBuySlotCell() {
+  _spawnNote->SetText(Literal(""));
   _freeSlot->SetActive(false);
   _newSlot->SetActive(true);
   _buy->GetObject().SetActive(false);

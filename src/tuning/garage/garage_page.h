@@ -83,6 +83,7 @@ class GaragePage : public Popup {
   Ref<UI_PanelCarInfo> _carInfo;
   Ref<ui::Element> _spawnAndSell;
   Ref<ui::Button> _spawn;
+  Ref<ui::Label> _spawnNote;  // why it cannot be tapped
   Ref<ui::Button> _sell;
   Ref<ui::Label> _sellPrice;
   Ref<ui::Button> _buy;

@@ -87,6 +87,13 @@ UI_Tuning& UI_Tuning::Build(Player& player) {
   view.buyButton = TuningBuyButton::Build(bottom);
 
   view.confirmView = TuningConfirmView::Build(canvas);
+
+  // The zone offers the garage only to a car that has all but stopped in it; a driver who rolls through is told so
+  // above the scene, where the eyes are.
+  const auto stop = ui::HudPill(player.playerUI->hud.notices, "TuningStop").Gap(8);
+  ui::Icon(stop, "front_hand");
+  ui::Text(stop, "Text", Term("Tuning/StopHere")).Bold().OneLine();
+  view._stopNotice = stop.Hidden();
   return view;
 }
 
@@ -135,11 +142,15 @@ void UI_Tuning::Tuning_OnTriggerEnter(Work& work) {
 
 void UI_Tuning::Tuning_OnTriggerExit() {
   isTuning = false;
+  _stopNotice->SetActive(false);
   player->playerUI->_actionButton->Hide();
 }
 
 // The prompt waits until the car in the zone has almost stopped.
 void UI_Tuning::WatchZone() {
+  const bool rolling =
+      isTuning && !player->activity.Is(Activity::TuningGarage) && player->InCar() && player->speed >= kEnterSpeed;
+  if (_stopNotice->GetObject().IsActive() != rolling) _stopNotice->SetActive(rolling);
   if (!isTuning || !player->InCar() || player->speed >= kEnterSpeed) return;
   TuningEnterOpenWindow();
   isTuning = false;

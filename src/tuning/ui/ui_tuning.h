@@ -117,6 +117,7 @@ class UI_Tuning : public Popup {
   Ref<ui::Canvas> _canvas;
   Ref<ui::Label> _panelTitle;
   Ref<ui::Button> _back, _reward;
+  Ref<ui::Element> _stopNotice;  // while the car rolls through the zone
   Ref<TuningBalanceView> _balance;
   Ref<TuningCamera> _camera;
   Ref<Camera> openMobileCamera;

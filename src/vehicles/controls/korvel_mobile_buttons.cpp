@@ -18,9 +18,13 @@ constexpr double kRetrySeconds = 0.5;
 constexpr float kMargin = 28;
 constexpr float kArrowSize = 128;
 constexpr float kSmallButtonSize = 84;
+// The HUD's translucent dark alone sinks into dark ground at night: a light rim keeps each control's shape there, and
+// its dark face keeps it on bright ground by day.
+constexpr Color kEdge = kWhite.WithAlpha(0.7f);
+constexpr float kEdgeWidth = 3;
 
 Korvel_UIController& AsControl(ui::Widget<ui::Button> button, bool isPedal) {
-  return button.Add<Korvel_UIController>(*button, isPedal);
+  return button.Border(kEdge, kEdgeWidth).Add<Korvel_UIController>(*button, isPedal);
 }
 
 Korvel_UIController& Pedal(ui::Node parent, std::string name, ui::Sprite icon, Vec2 size) {
@@ -35,7 +39,8 @@ Korvel_UISteeringWheelController& SteeringWheel(ui::Node parent) {
 }
 
 Korvel_UIJoystick& Joystick(ui::Node parent) {
-  const auto track = ui::HudPill(parent, "Joystick").Size(308, 108).Round().Along(ui::Align::Stretch);
+  const auto track =
+      ui::HudPill(parent, "Joystick").Size(308, 108).Round().Along(ui::Align::Stretch).Border(kEdge, kEdgeWidth);
   ui::Icon(track, "chevron_left", 48);
   ui::Icon(track, "chevron_right", 48);
   const auto handle = ui::Shape(track, "Handle", ui::Theme::kHudMutedInk).Size(92).Round().At(ui::Anchor::kCenter);

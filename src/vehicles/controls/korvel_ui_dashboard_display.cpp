@@ -15,6 +15,9 @@ namespace {
 constexpr Color kLampYellow{1, 235 / 255.0f, 4 / 255.0f, 1};
 constexpr Color kLampRed{1, 0, 0, 1};
 constexpr Color kLampGreen{0, 1, 0, 1};
+// A lamp that is not lit: its own picture, untinted, which on the dark HUD is a faint outline. Drawn in full white it
+// would read as lit all the time.
+constexpr Color kLampOff = ui::Theme::Track(true);
 
 // Degrees of each scale. The speedometer has one for each km/h.
 constexpr float kSpeedSweep = 290;
@@ -29,6 +32,8 @@ constexpr float kBoatReserve = 60;
 constexpr float kReservePerConsumption = 40;
 constexpr float kBlinkSeconds = 0.7f;
 constexpr float kLegendSeconds = 12;  // of driving
+// Below this a car counts as rolling, and an engine that is not running turns only with the wheels (km/h).
+constexpr float kRolling = 1;
 
 Gauge& SmallGauge(ui::Node parent, std::string name, ui::Sprite icon, float size = 50) {
   Gauge& gauge = Gauge::Build(parent, std::move(name), size, kSmallSweep);
@@ -48,6 +53,8 @@ ui::Widget<ui::Label> Notice(ui::Node parent, std::string name, ui::Sprite icon,
   ui::Icon(pill, std::move(icon));
   return ui::Text(pill, words).FontSize(ui::Theme::kCaptionSize).Bold().OneLine();
 }
+
+int SpeedFigure(float speed) { return static_cast<int>(std::max(speed, 0.0f)); }
 
 std::string GearName(const Korvel_VehicleController& car) {
   if (car.NGear || car.changingGear) return "N";
@@ -141,9 +148,11 @@ void Korvel_UIDashboardDisplay::ShowGauges(const Korvel_VehicleController& car) 
   const bool miles = Korvel_Settings::Instance().units == SpeedUnits::MPH;
   const float speed = car.speed * (miles ? kMilesPerKilometre : 1);
   _speed->SetNeedle(speed);
-  KMHLabel->SetText(fmt::format("{:.0f}\n<size=13>{}</size>", speed, miles ? "MPH" : "KMH"));
+  // The whole km/h reached, as a speedometer shows it: a car that settles on its springs at rest reads 0, not 1.
+  KMHLabel->SetText(fmt::format("{}\n<size=13>{}</size>", SpeedFigure(speed), miles ? "MPH" : "KMH"));
 
-  const float rpm = car.engineRunning ? car.engineRPM : 0;
+  // An engine that is off stands still, unless the wheels turn it: rolling, it reads what they turn it at.
+  const float rpm = car.engineRunning || car.speed >= kRolling ? car.engineRPM : 0;
   RPMobj->GetObject().SetActive(!car.isBoat);
   RPMobj->SetNeedle(rpm / kRpmPerDegree);
   RPMobj->Arc().borderColor = rpm >= car.maxEngineRPM - kRedZoneRpm ? kLampRed : ui::Theme::kAccent;
@@ -160,17 +169,17 @@ void Korvel_UIDashboardDisplay::ShowLamps(const Korvel_VehicleController& car) {
   _lamps->SetActive(!car.isBoat);
   const auto assist = [](ui::Graphic& lamp, bool fitted, bool acting) {
     lamp.SetActive(fitted);
-    lamp.SetColor(acting ? kLampYellow : kWhite);
+    lamp.SetColor(acting ? kLampYellow : kLampOff);
   };
   assist(*ABS, car.ABS, car.ABSAct);
   assist(*ESP, car.ESP, car.ESPAct);
   assist(*TCS, car.TCS, car.TCSAct);
-  Park->SetColor(car.handbrakeInput > 0.1f ? kLampRed : kWhite);
-  Headlights->SetColor(car.headlightsOn ? kLampGreen : kWhite);
+  Park->SetColor(car.handbrakeInput > 0.1f ? kLampRed : kLampOff);
+  Headlights->SetColor(car.headlightsOn ? kLampGreen : kLampOff);
 
   const bool lit = std::fmod(Time::Now(), kBlinkSeconds) < kBlinkSeconds / 2;
-  leftIndicator->SetColor(lit && car.indicators == Indicators::Left ? kLampGreen : ui::Theme::Track(true));
-  rightIndicator->SetColor(lit && car.indicators == Indicators::Right ? kLampGreen : ui::Theme::Track(true));
+  leftIndicator->SetColor(lit && car.indicators == Indicators::Left ? kLampGreen : kLampOff);
+  rightIndicator->SetColor(lit && car.indicators == Indicators::Right ? kLampGreen : kLampOff);
 }
 
 void Korvel_UIDashboardDisplay::ShowFuel(const Korvel_VehicleController& car) {

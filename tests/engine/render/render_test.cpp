@@ -174,6 +174,13 @@ TEST_F(Rendering, ShadowsFallAwayFromTheSun) {
   EXPECT_LT(At(shaded).r, At(open).r - 0.2f);
   Object::Create("Walker").Add<BlobShadow>(Vec2(3)).GetObject().SetPosition(open);
   EXPECT_LT(At(open).r, At({-3, -2, 7}).r - 0.1f);
+
+  // By night the same light is the moon's, whose shadows are faint.
+  const float byDay = At({-3, -2, 7}).r - At(shaded).r;
+  Render::GetEnvironment().sky->SetFloat(Environment::kNightProperty, 1);
+  const float byNight = At({-3, -2, 7}).r - At(shaded).r;
+  EXPECT_GT(byNight, 0) << "still there";
+  EXPECT_LT(byNight, byDay * 0.4f);
 }
 
 TEST_F(Rendering, WindowsAndLampsLightUpAtNight) {

@@ -87,7 +87,7 @@ void Cars::OnLoaded(Session& session) {
   // At the kerb of the avenue's eastbound side, in its outer lane, which traffic leaves free for parking; short of the
   // crossing ahead of where a new account stands, so that the car is in view from the first frame. A client drops its
   // car from 1.5 m higher.
-  constexpr Vec3 kKerb(-2096, 174.2f, 6874.3f);
+  constexpr Vec3 kKerb(-2093, 174.2f, 6874.3f);
   constexpr Vec3 kEastward(0, 90, 0);
   constexpr float kWalkingDistance = 60;
   const auto garage = GarageOf(session);

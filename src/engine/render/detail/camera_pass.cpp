@@ -27,8 +27,9 @@ void Clear(const Camera& camera) {
 
 // The block "View" of content/shaders/common.glsl.
 struct CameraPass::Uniforms {
-  Mat4 viewProjection, shadowMatrix;
-  Vec4 camera, sunDirection, sunColor, ambientAbove, ambientBelow, horizon, zenith, sunHalo, haze, shadow, sea, lens;
+  Mat4 viewProjection, shadowMatrix, shadowMatrixNear;
+  Vec4 camera, sunDirection, sunColor, ambientAbove, ambientBelow, horizon, zenith, sunHalo, haze, shadow, sea, lens,
+      shadowTiles;
 };
 
 CameraPass::CameraPass(Painter& painter) : _painter(painter), _noise(MakeNoiseTexture()) {}
@@ -101,24 +102,46 @@ void CameraPass::Upload(const Uniforms& uniforms) const {
 }
 
 void CameraPass::DrawShadows(View view, const Lighting& lighting, Uniforms& uniforms) {
-  const int resolution = Render::Quality().shadowResolution;
-  if (!_shadowMap || _shadowMap->Resolution() != resolution) _shadowMap = std::make_unique<ShadowMap>(resolution);
-  const ShadowMap::Fit fit =
-      _shadowMap->Cover(view.position, view.rotation * kForward, lighting.toSun, view.shadowDistance);
-  uniforms.shadowMatrix = ComposeMatrix(Vec3(0.5f), {}, Vec3(0.5f)) * fit.toClip;
-  uniforms.shadow = Vec4(view.shadowDistance, fit.texel, 0, 0);
-  Upload(uniforms);
-
-  view.frustum = Frustum(fit.toClip, view.position);
-  view.isShadowPass = true;
-  _queue.Fill(view);
+  const RenderQuality& quality = Render::Quality();
+  const int resolution = quality.shadowResolution;
+  const bool hasNear = quality.shadowNearDistance > 0 && quality.shadowNearDistance < view.shadowDistance;
+  const int tiles = hasNear ? 2 : 1;
+  if (!_shadowMap || _shadowMap->Resolution() != resolution || _shadowMap->Tiles() != tiles) {
+    _shadowMap = std::make_unique<ShadowMap>(resolution, tiles);
+  }
   _shadowMap->GetSurface().Bind();
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
   glDepthRangef(0, 1);
   _painter.SetTopRowFirst(false);
-  for (const DrawItem& item : _queue.opaque) _painter.DrawDepth(item, _queue);
+
+  const Vec3 forward = view.rotation * kForward;
+  const Mat4 toTexture = ComposeMatrix(Vec3(0.5f), {}, Vec3(0.5f));
+  const ShadowMap::Fit far = _shadowMap->Cover(view.position, forward, lighting.toSun, view.shadowDistance);
+  DrawShadowTile(view, far, 0, uniforms);
+  const Mat4 farLookup = uniforms.shadowMatrix;
+  uniforms.shadow = Vec4(view.shadowDistance, far.texel, 0, 0);
+  if (hasNear) {
+    const ShadowMap::Fit near = _shadowMap->Cover(view.position, forward, lighting.toSun, quality.shadowNearDistance);
+    DrawShadowTile(view, near, 1, uniforms);
+    uniforms.shadowMatrixNear = toTexture * near.toClip;
+    uniforms.shadow.z = near.texel;
+  }
+  uniforms.shadowMatrix = farLookup;
+  uniforms.shadowTiles =
+      Vec4(1.0f / static_cast<float>(tiles), quality.shadowSoftness / static_cast<float>(resolution), 0, 0);
   BindTexture(kShadowUnit, _shadowMap->DepthTexture());
+}
+
+void CameraPass::DrawShadowTile(View view, const ShadowMap::Fit& fit, int tile, Uniforms& uniforms) {
+  // The depth pass reads the tile's own matrix.
+  uniforms.shadowMatrix = ComposeMatrix(Vec3(0.5f), {}, Vec3(0.5f)) * fit.toClip;
+  Upload(uniforms);
+  view.frustum = Frustum(fit.toClip, view.position);
+  view.isShadowPass = true;
+  _queue.Fill(view);
+  _shadowMap->SetViewport(tile);
+  for (const DrawItem& item : _queue.opaque) _painter.DrawDepth(item, _queue);
 }
 
 void CameraPass::DrawBackground(const Mat4& projection, const Lighting& lighting, const Uniforms& uniforms) {

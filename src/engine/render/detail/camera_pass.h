@@ -31,6 +31,7 @@ class CameraPass {
   // Draws everything on the island into one pixel with each variant that it may come to need; see Painter::Rehearse.
   void Rehearse(const View& view, const Lighting& lighting, bool hasSky, bool mayShadow);
   void DrawShadows(View view, const Lighting& lighting, Uniforms& uniforms);
+  void DrawShadowTile(View view, const ShadowMap::Fit& fit, int tile, Uniforms& uniforms);
   void DrawBackground(const Mat4& projection, const Lighting& lighting, const Uniforms& uniforms);
   void DrawSea(const Camera& camera, const Surface& surface);
   void DrawLists(std::span<const WorldList> lists, const Mat4& viewProjection);

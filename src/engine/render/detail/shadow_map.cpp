@@ -12,9 +12,9 @@ constexpr float kCasterReach = 70;  // metres towards the sun in which a roof st
 
 }  // namespace
 
-ShadowMap::ShadowMap(int resolution) : _resolution(resolution) {
+ShadowMap::ShadowMap(int resolution, int tiles) : _resolution(resolution), _tiles(tiles) {
   BindTexture(kShadowUnit, _depth);
-  glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, resolution, resolution);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, resolution * tiles, resolution);
   SetSampling(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
@@ -22,6 +22,8 @@ ShadowMap::ShadowMap(int resolution) : _resolution(resolution) {
   const GLenum none = GL_NONE;
   glDrawBuffers(1, &none);
 }
+
+void ShadowMap::SetViewport(int tile) const { glViewport(tile * _resolution, 0, _resolution, _resolution); }
 
 ShadowMap::Fit ShadowMap::Cover(Vec3 cameraPosition, Vec3 cameraForward, Vec3 toSun, float distance) const {
   const float radius = distance * kRadius;
