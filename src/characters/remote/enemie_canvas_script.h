@@ -56,6 +56,7 @@ class EnemieCanvasScript : public Component {
 
  private:
   void OnAfterFrame() override;
+  bool IsInView() const;
   // Whether the HUD's corners and chat cover the plate at this scale.
   bool IsUnderHud(float scale) const;
 };
