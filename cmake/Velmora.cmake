@@ -73,9 +73,19 @@ function(velmora_library name)
   endif()
 endfunction()
 
-# A folder of the game. These refer to each other through the hubs, so they link as the one group `game`.
+# A folder of the game. It links the library just below it in VELMORA_GAME_ORDER (src/CMakeLists.txt), and so every
+# library below that, and may include only those; the lowest links the engine and the catalogues. `game` is them all.
 function(velmora_game_library name)
-  velmora_library(${name} FLAVOUR game USES game ${ARGN} TESTS_USE test_support)
+  list(FIND VELMORA_GAME_ORDER ${name} index)
+  if(index LESS 0)
+    message(FATAL_ERROR "${name} has no place in VELMORA_GAME_ORDER")
+  elseif(index EQUAL 0)
+    set(below game_base)
+  else()
+    math(EXPR index "${index} - 1")
+    list(GET VELMORA_GAME_ORDER ${index} below)
+  endif()
+  velmora_library(${name} FLAVOUR game USES ${below} ${ARGN} TESTS_USE test_support)
   target_link_libraries(game INTERFACE ${name})
 endfunction()
 

@@ -8,8 +8,8 @@
 #include "engine/core/text.h"
 #include "engine/render/render_system.h"
 #include "engine/services/uri.h"
+#include "platform/api/velmora_api_client.h"
 #include "scenes/client.h"
-#include "startup/api/velmora_api_client.h"
 
 namespace Velmora {
 namespace {

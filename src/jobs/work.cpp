@@ -4,8 +4,6 @@
 
 #include "engine/physics/collider.h"
 #include "player/player.h"
-#include "player/player_ui.h"
-#include "tuning/ui/ui_tuning.h"
 #include "vehicles/car_player.h"
 
 namespace Velmora {
@@ -49,13 +47,13 @@ void Work::OnDestroy() {
 void Work::OnZoneEnter(Collider& other) {
   const Ref<Player> player = Player::instance();
   if (!isTuning || !player || !IsOwnCar(*player, other) || _carCollidersInside++ > 0) return;
-  player->playerUI->tuning->Tuning_OnTriggerEnter(*this);
+  OnOwnCarEntered(*this);
 }
 
 void Work::OnZoneExit(Collider& other) {
   const Ref<Player> player = Player::instance();
   if (!isTuning || !player || !IsOwnCar(*player, other) || _carCollidersInside == 0) return;
-  if (--_carCollidersInside == 0) player->playerUI->tuning->Tuning_OnTriggerExit();
+  if (--_carCollidersInside == 0) OnOwnCarLeft();
 }
 
 }  // namespace Velmora

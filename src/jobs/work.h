@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/scene/component.h"
 
 namespace Velmora {
@@ -10,7 +11,7 @@ namespace Velmora {
 class Collider;
 
 // A job or service site of the island: its id and title, whether it must be built first, and its zone. A tuning
-// garage is such a site with `isTuning` set: driving into its zone offers the garage.
+// garage is such a site with `isTuning` set: driving into its zone offers the garage, which hears the two events.
 class Work : public Component {
  public:
   // Every live site; the first with the id, or null.
@@ -27,6 +28,10 @@ class Work : public Component {
   Ref<Object> pier_spawn_pos;
   Ref<Object> pier_camera_pos;
   Ref<Object> pier_spawn_pos_star;
+
+  // When the player's own car comes into the zone with its first collider, and leaves it with its last.
+  Event<Work&> OnOwnCarEntered;
+  Event<> OnOwnCarLeft;
 
  private:
   void OnWake() override;

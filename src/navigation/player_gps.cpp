@@ -2,13 +2,13 @@
 
 #include "engine/physics/rigid_body.h"
 #include "engine/render/line_renderer.h"
-#include "navigation/gps_points_game.h"
 #include "navigation/strelka.h"
+#include "platform/analytics/ad_placements.h"
 #include "player/player.h"
 #include "protocol/network.h"
-#include "rewards/ads/ad_placements.h"
 #include "rewards/ads/ads.h"
 #include "vehicles/car_player.h"
+#include "world/gps_points_game.h"
 
 namespace Velmora {
 namespace {

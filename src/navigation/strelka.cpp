@@ -11,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "navigation/player_gps.h"
 #include "player/player.h"
+#include "protocol/network.h"
 
 namespace Velmora {
 namespace {
@@ -121,6 +122,7 @@ void Strelka::OnWake() {
   // The route's widget writes a distance as soon as the route is found, before the arrow has switched on.
   langID = CurrentLangId();
   player->OnDifferencePosition.Subscribe(this, [](Vec3 shift) { UpdatePositionWorldDifference(shift); });
+  Network::OnConnectionEnded().Subscribe(this, [] { OffStrelka(); });
   Terms::OnLanguageChanged().Subscribe(this, [] {
     langID = CurrentLangId();
     lastDistance = -1;

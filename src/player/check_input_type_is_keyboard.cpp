@@ -65,7 +65,7 @@ void CheckInputTypeIsKeyboard::OnFrame() {
 
 bool CheckInputTypeIsKeyboard::IsPressed() const {
   if (key == Key::None || !Input::WentDown(key)) return false;
-  return isDoubleKey ? Input::Held(key2) && Player::isCursorLock : Player::isCursorLock || _workWithCursorNoLoked;
+  return isDoubleKey ? Input::Held(key2) && Player::isCursorLock() : Player::isCursorLock() || _workWithCursorNoLoked;
 }
 
 void CheckInputTypeIsKeyboard::TintKey() {

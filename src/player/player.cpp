@@ -1,15 +1,13 @@
 #include "player/player.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
-#include "tuning/tuning_controller.h"
-#include "vehicles/cameras/korvel_camera.h"
-#include "vehicles/car_controller.h"
-#include "vehicles/own_car/car_access.h"
 
 namespace Velmora {
 
-Player::Player() : TuningController(std::make_unique<Velmora::TuningController>()) {}
+Player::Player() = default;
 Player::~Player() = default;
 
 Ref<Player> Player::instance() {
@@ -22,13 +20,20 @@ Ref<Player> Player::instance() {
   return _instance;
 }
 
-Ref<Object> Player::GetTransformPlayer() const { return InCar() ? car : transform_PlayerController; }
-
-Ref<Camera> Player::cameraActive_Camera() const {
-  const bool isRiding = carAccess->enterCarId >= 0;  // in another player's car
-  return InCar() || isRiding ? carAccess->camera_Korvel->GetCamera() : ThirdPerson_Camera;
+bool Player::isCursorLock() {
+  const Ref<Player> player = instance();
+  return !player || player->activity.IsViewFree();
 }
 
+Ref<Object> Player::GetTransformPlayer() const { return InCar() ? car : transform_PlayerController; }
+
 Object& Player::cameraActive() const { return cameraActive_Camera()->GetObject(); }
+
+bool Player::SOS_islandDesert_Check() const {
+  const Vec3 here = GetTransformPlayer()->Position();
+  return std::ranges::any_of(islandDesertSOS, [here](const Ref<Object>& zone) {
+    return Distance(here, zone->Position()) < zone->LocalScale().x / 2;
+  });
+}
 
 }  // namespace Velmora

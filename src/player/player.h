@@ -5,10 +5,10 @@
 #include "engine/core/event.h"
 #include "engine/scene/object.h"
 #include "engine/ui/fwd.h"
+#include "player/activity.h"
 #include "player/arrival_wait.h"
-#include "player/frame_rate_watch.h"
+#include "player/own_car.h"
 #include "player/player_balances.h"
-#include "vehicles/own_car/own_car.h"
 
 namespace Velmora {
 
@@ -35,11 +35,12 @@ class UI_Music_Player;
 class World;
 enum class RewardType;
 
-// The local player, and the hub through which the game scene's features find each other. It runs the loading steps,
-// reports the player's position and keeps the floating origin.
+// The local player, and the hub through which the game scene's features find each other: its state, balances, own car
+// and floating origin. What reaches into the features (the loading steps, the position reports, the avatar, the
+// origin's move) is the game scene's player (play/game_player.h), which implements the pure virtual methods here.
 //
 // Every feature touches this class, so it stays thin: a feature's state is a struct or controller in the feature's own
-// folder, and the methods lie in files named for their duty (player_reports.cpp).
+// folder, and the methods lie in files named for their duty (player_balances.cpp).
 class Player : public Component, public OwnCar, public PlayerBalances {
  public:
   // It binds the scene to Network on waking, and the other components count on that.
@@ -56,24 +57,24 @@ class Player : public Component, public OwnCar, public PlayerBalances {
   // What stands for the player's position: the car being driven, or the character. Empty before LoadPlayer.
   Ref<Object> GetTransformPlayer() const;
   // The camera through which the player sees.
-  Ref<Camera> cameraActive_Camera() const;
+  virtual Ref<Camera> cameraActive_Camera() const = 0;
   Object& cameraActive() const;
 
-  // Loading (player_loading.cpp). World calls the second step once the surroundings are there.
-  void LoadPlayer();
-  void LoadPlayer2();
-  void LoadPlayer3();
+  // The loading steps. World calls the second once the surroundings are there.
+  virtual void LoadPlayer() = 0;
+  virtual void LoadPlayer2() = 0;
+  virtual void LoadPlayer3() = 0;
 
-  // The character (player_avatar.cpp). Both switch to that of a skin, which must exist; the second also puts the old
-  // one away and hands over its place, hats and cargo.
-  void UseAvatar(int skin);
-  void ChangeAvatar(int skin);
+  // The character. Both switch to that of a skin, which must exist; the second also puts the old one away and hands
+  // over its place, hats and cargo.
+  virtual void UseAvatar(int skin) = 0;
+  virtual void ChangeAvatar(int skin) = 0;
 
-  // Starts typing into the chat; when forced, even while the view is not locked (player_chat.cpp).
-  void PressEnter(bool isForce);
+  // Starts typing into the chat; when forced, even while the view is not locked.
+  virtual void PressEnter(bool isForce) = 0;
 
-  // Grants what a watched ad was for (player_ad_rewards.cpp).
-  void OnRewarded(RewardType rewardType);
+  // Grants what a watched ad was for.
+  virtual void OnRewarded(RewardType rewardType) = 0;
 
   // Each takes the server's new value and redraws (player_balances.cpp).
   void UpdateMoney(int money);
@@ -84,8 +85,8 @@ class Player : public Component, public OwnCar, public PlayerBalances {
   // The server has granted a reward, by the number of its RewardType.
   void GetReward(int type);
 
-  // The floating origin (player_floating_origin.cpp). World positions are the server's; local ones the scene's.
-  void UpdateWorldPositionDifference();
+  // The floating origin. World positions are the server's; local ones the scene's.
+  virtual void UpdateWorldPositionDifference() = 0;
   Vec3 ToWorld(Vec3 local) const { return local + positionWorldDifference; }
   Vec3 ToLocal(Vec3 world) const { return world - positionWorldDifference; }
 
@@ -93,18 +94,19 @@ class Player : public Component, public OwnCar, public PlayerBalances {
   bool SOS_islandDesert_Check() const;
 
   // Those of the interior that the player is in, or else the world's.
-  InteriorSeats& CurrentSeats() const;
+  virtual InteriorSeats& CurrentSeats() const = 0;
 
   // Shows the water variant of the graphics preset.
-  void SetWater();
+  virtual void SetWater() = 0;
 
   // Registers a HUD shortcut, and tells it whether there is a keyboard (player_input_type.cpp).
   bool CheckInputTypeIsKeyboard(Velmora::CheckInputTypeIsKeyboard& listener);
   void ChangeInputType(bool keyboard);
   bool isKeyboard = false;
 
-  // The view is locked to the game: the camera, walking and most shortcuts answer only while it is.
-  static inline bool isCursorLock = true;
+  // The view is locked to the game: the camera, walking and most shortcuts answer only while it is. True while there
+  // is no player.
+  static bool isCursorLock();
 
   // Set by the scene.
   Ref<PlayerUI> playerUI;
@@ -130,9 +132,10 @@ class Player : public Component, public OwnCar, public PlayerBalances {
   std::vector<Ref<Object>> islandDesertSOS;                        // rescue zones: spheres as wide as their x scale
   std::vector<Ref<Object>> _updateWorldPositionDifferenceTargets;  // root objects that follow the floating origin
 
-  std::unique_ptr<CarController> carController;
+  // Shared so that this header need not know their types.
+  std::shared_ptr<CarController> carController;
   Ref<Enemies> enemies;  // the other players and their cars
-  std::unique_ptr<Velmora::TuningController> TuningController;
+  std::shared_ptr<Velmora::TuningController> TuningController;
   Ref<UI_Music_Player> uI_Music_Player;
 
   Ref<Network> network;
@@ -146,6 +149,7 @@ class Player : public Component, public OwnCar, public PlayerBalances {
   float speed = 0;                   // km/h
   Vec3 positionWorldDifference;      // where the scene's origin lies in the world
   ArrivalWait arrival;
+  PlayerActivity activity;
 
   // With what every position in the scene has just lost.
   Event<Vec3> OnDifferencePosition;
@@ -153,30 +157,7 @@ class Player : public Component, public OwnCar, public PlayerBalances {
   Event<> OnUpdate;
 
  private:
-  void OnWake() override;
-  void OnFixedStep() override;
-  void OnFrame() override;
-
-  bool BindNetwork();
-  void LoadBalances();
-  void WatchFrameRate();
-  void FollowWithOrigin();
-  // player_reports.cpp
-  void SendReports();
-  // player_placement.cpp
-  void SettleAfterWait();
-  void PlaceAfterTaxi();
-  void PlaceCar();
-  void WatchParkedCar();
-  void RetryPlacement(const char* error);
-  void CheckForFalls();
-
-  FrameRateWatch _frameRate;
   std::vector<Ref<Velmora::CheckInputTypeIsKeyboard>> changeInputImageEvents;
-  // Frame clock, seconds.
-  double lastTimeSendData = 0;
-  double lastTimeSendData2 = 0;
-  double lastTimeSendDataCar = 0;
 };
 
 }  // namespace Velmora

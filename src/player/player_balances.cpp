@@ -1,24 +1,12 @@
 // Taking the server's word on what the player has.
 
+#include "platform/analytics/ad_placements.h"
+#include "platform/services/multi.h"
 #include "player/hud/money_booster.h"
 #include "player/player.h"
 #include "player/player_ui.h"
-#include "protocol/network.h"
-#include "rewards/ads/ad_placements.h"
-#include "startup/platform/multi.h"
 
 namespace Velmora {
-
-void Player::LoadBalances() {
-  money_star = network->startMoney;
-  UpdateMoney(money_star);
-  diamonds_star = network->startDiamonds;
-  UpdateDiamonds(diamonds_star);
-  level_star = network->startLevel;
-  UpdateLevel(level_star);
-  UpdateExp(network->startExp);
-  resources = network->startResources;
-}
 
 void Player::UpdateMoney(int value) {
   money = value;

@@ -2,14 +2,10 @@
 
 #include "player/player_ui.h"
 
-#include "characters/movement/character_input.h"
 #include "engine/core/log.h"
-#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "player/phone/phone.h"
 #include "player/player.h"
-#include "protocol/network.h"
-#include "startup/platform/multi.h"
 #include "uikit/popup.h"
 #include "uikit/tabs/mobile_tab_group.h"
 
@@ -30,44 +26,13 @@ void PlayerUI::OnDestroy() {
   }
 }
 
-void PlayerUI::OpenMobile() {
-  if (isMobile || !player->isLoaded) return;
-  const Network& network = *player->network;
-  phone->ShowPlayer(network.startName, network.userId, network.ServerName);
-
-  player->EngineCarOnOff(false);
-  player->characterInput->SetIsAFK(true);
-  openMobileCamera = player->cameraActive_Camera();
-  if (openMobileCamera) openMobileCamera->SetEnabled(false);
-  isMobile = true;
-  Player::isCursorLock = false;
-  phone->mobile_objects_main->SetActive(true);
-  phone->mobileCanvas->SetActive(true);
-  OnMobileOpened();
-}
-
-void PlayerUI::CloseMobile() {
-  phone->mobileCanvas->SetActive(false);
-  if (isMobile && openMobileCamera) openMobileCamera->SetEnabled(true);
-  if (isMobile) Player::isCursorLock = true;
-  isMobile = false;
-  if (player->characterInput) player->characterInput->SetIsAFK(false);
-  player->EngineCarOnOff(true);
-  OnMobileClosed();
-}
-
 void PlayerUI::OpenSettings() {
   OpenMobile();
-  if (isMobile) phone->Select(PhoneTab::Settings);
+  if (player->activity.Is(Activity::Phone)) phone->Select(PhoneTab::Settings);
 }
 
 void PlayerUI::ChangeInterface(bool value) {
   for (const Ref<ui::Canvas>& canvas : canvases) canvas->SetEnabled(value);
-}
-
-void PlayerUI::EnterExitGooglePlay() {
-  Multi::Instance().auth->SetIsGuest(player->network->isGooglePlayAuthenticate);
-  player->network->RestartGame();
 }
 
 }  // namespace Velmora

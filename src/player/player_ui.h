@@ -7,7 +7,7 @@
 #include "player/hud/balance_widgets.h"
 #include "player/hud/hud.h"
 #include "protocol/wire/currencies.h"
-#include "tuning/my_cars.h"
+#include "vehicles/catalogue/my_cars.h"
 
 namespace Velmora {
 
@@ -38,6 +38,8 @@ class UpdateGamePanel;
 class YandexAuthPopup;
 
 // The game scene's screen controller: it runs the HUD and the phone, and hands every screen to the code that needs it.
+// What reaches into the features (opening the phone stops the car and the character) is the game scene's
+// (play/game_player_ui.h).
 //
 // Like Player it stays thin: a feature keeps its widgets in a struct or view of its own folder.
 class PlayerUI : public Component {
@@ -48,15 +50,15 @@ class PlayerUI : public Component {
   // While the scene is built: the screen is initialised when the scene wakes, and disposed when it goes.
   void AddScreen(Popup& screen);
 
-  void OpenMobile();
-  void CloseMobile();
+  virtual void OpenMobile() = 0;
+  virtual void CloseMobile() = 0;
   void OpenSettings();
   // Shows or hides the whole HUD, which goes on running.
   void ChangeInterface(bool value);
   void EnableInterface() { ChangeInterface(true); }
   void DisableInterface() { ChangeInterface(false); }
   // Switches between guest play and the game services' account, and restarts.
-  void EnterExitGooglePlay();
+  virtual void EnterExitGooglePlay() = 0;
 
   // Each redraws from Player, with a pop-up for what has changed (player_ui_balances.cpp).
   void UpdateMoney();
@@ -67,10 +69,10 @@ class PlayerUI : public Component {
   void getAddExp(int level, int exp, int exp_add, int exp_clan_add);
   void getAddExpClan(int exp_clan_add);
 
-  // The profile page (player_ui_profile.cpp).
-  void RefreshProfile();
-  void OnSkinSelectorViewSkinChanged(int skin);
-  void OnSkinSelectorViewSelectRequested(int skin);
+  // The profile page.
+  virtual void RefreshProfile() = 0;
+  virtual void OnSkinSelectorViewSkinChanged(int skin) = 0;
+  virtual void OnSkinSelectorViewSelectRequested(int skin) = 0;
 
   Event<> OnBalancesChanged;  // money, diamonds or resources
   Event<> OnMobileOpened;
@@ -111,16 +113,14 @@ class PlayerUI : public Component {
   PriceType NextGarageSlotPriceType = PriceType::None;
   int NextGarageSlotPrice = 0;
 
-  bool isMobile = false;  // the phone is open
-  bool isTuningGarage = false;
-
- private:
+ protected:
   void OnWake() override;
   void OnDestroy() override;
+
+ private:
   void RedrawBalances();
 
   std::vector<Ref<Popup>> _screens;
-  Ref<Camera> openMobileCamera;  // switched off while the phone is open
 };
 
 }  // namespace Velmora

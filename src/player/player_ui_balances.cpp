@@ -2,11 +2,11 @@
 
 #include "engine/ui/label.h"
 #include "engine/ui/widgets/slider.h"
+#include "platform/services/multi.h"
 #include "player/hud/change_pop_up.h"
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "protocol/wire/game_rules.h"
-#include "startup/platform/multi.h"
 
 namespace Velmora {
 namespace {

@@ -6,11 +6,10 @@
 #include "engine/scene/loop.h"
 #include "engine/services/prefs.h"
 #include "engine/services/terms.h"
+#include "platform/services/multi.h"
 #include "player/player.h"
+#include "protocol/start_screen.h"
 #include "protocol/wire/alt_server.h"
-#include "startup/core.h"
-#include "startup/init.h"
-#include "startup/platform/multi.h"
 
 namespace Velmora {
 namespace {
@@ -106,7 +105,7 @@ void Network::OnClockEcho(double sent, int64_t serverMilliseconds) {
     currentServerTimeTemp = now - (static_cast<double>(serverMilliseconds) / 1000 + lastPing * kAnswerShare);
   }
   if (++countTestTimeServer < kClockRounds) return SendGameTime();
-  core->init->StartLoad();
+  startScreen->StartLoad();
 }
 
 int Network::getPing() const { return altServer ? altServer->getPing() : 0; }
@@ -114,7 +113,7 @@ TrafficFigures Network::Traffic() const { return altServer ? altServer->Traffic(
 bool Network::IsPlayerLoaded() const { return player && player->isLoadPlayerProcess; }
 
 void Network::ShowProgress(std::string_view term) const {
-  if (core && core->init) core->init->SetProgressText(Translate(term));
+  if (startScreen) startScreen->SetProgressText(Translate(term));
 }
 
 }  // namespace Velmora

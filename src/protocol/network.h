@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/core/event.h"
 #include "engine/core/time.h"
 #include "engine/scene/component.h"
@@ -12,9 +14,10 @@ namespace Velmora {
 
 class Ads;
 class AltServer;
-class Core;
 class Enemies;
 class Player;
+class StartScreen;
+struct Handler;
 struct AltEventReply;
 struct Uri;
 
@@ -74,7 +77,9 @@ class Network : public Component, public StartValues {
   void ShowProgress(std::string_view term) const;
 
   // Set by the scene.
-  Ref<Core> core;
+  Ref<StartScreen> startScreen;       // empty once the start scene has gone
+  std::span<const Handler> handlers;  // every incoming message's, by ascending id
+  int versionServer = 0;              // of the protocol
   Ref<Ads> ads;
   Ref<Object> canvasLogGo;
   bool forceStartQuest = false;
@@ -92,8 +97,18 @@ class Network : public Component, public StartValues {
   bool isTestServer = false;
   bool IsStartConnection = false;
   bool isGooglePlayAuthenticate = false;
+  static inline bool isTestDebugLog = false;  // every handler logs its name
+  static inline bool isRussian = false;       // the interface language at this start
   // Seconds: game time minus the server's time, from the quickest round of the clock synchronisation.
   double currentServerTimeTemp = 0;
+
+  // Once a login has been accepted and read whole: each feature takes its part of the start values.
+  Event<> OnLoggedIn;
+  // When the game leaves for the start or the restart scene, while the present scene still runs: what lives for one
+  // connection is reset by its listeners.
+  static Event<>& OnConnectionEnded();
+  // Before that, when the connection was lost.
+  static Event<>& OnConnectionLost();
 
   std::array<std::optional<StandData>, 10> StandDatas;  // by stand id
   Event<const StandData&> OnGetStandData;

@@ -3,16 +3,14 @@
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 #include "engine/services/web_socket.h"
-#include "navigation/strelka.h"
+#include "platform/analytics/technical_analytics_logger.h"
+#include "platform/services/multi.h"
 #include "player/player.h"
 #include "protocol/handlers/handler.h"
+#include "protocol/localization.h"
+#include "protocol/scene_names.h"
+#include "protocol/start_screen.h"
 #include "protocol/wire/alt_server.h"
-#include "startup/analytics/technical_analytics_logger.h"
-#include "startup/core.h"
-#include "startup/init.h"
-#include "startup/localization.h"
-#include "startup/platform/multi.h"
-#include "startup/scene_names.h"
 
 namespace Velmora {
 namespace {
@@ -31,7 +29,7 @@ void Network::Connect(const Uri& uri) {
   altServer->AddEvent(AltEvents::CONNECTION, [this](AltEventReply& reply) { OnConnection(reply); });
   altServer->AddEvent(AltEvents::DISCONNECTION, [this](AltEventReply&) { OnDisconnection(); });
   altServer->AddEvent(AltEvents::TESTINTERNETREADY, [this](AltEventReply&) { OnTestInternet(); });
-  for (const Handler& handler : AllHandlers()) {
+  for (const Handler& handler : handlers) {
     altServer->AddEvent(static_cast<int>(handler.id),
                         [this, &handler](AltEventReply& reply) { handler(*this, *reply.Params.params); });
   }
@@ -70,7 +68,6 @@ Routine Network::RunWebSocket(Uri uri) {
 
 void Network::OnConnection(const AltEventReply& reply) {
   Log::Info("OnConnection");
-  Strelka::isEnabled = false;
   if (reply.Params.success) {
     Log::Warning("Connected!");
     TechnicalAnalyticsLogger::OnNextStep(TechnicalStep::Connected);
@@ -97,29 +94,34 @@ void Network::OnTestInternet() {
   }
   PacketWriteRequest login;
   login.addByte(static_cast<uint8_t>(multi.platform)).addByte(static_cast<uint8_t>(auth.Type()));
-  login.addString(auth.Code()).addString(auth.UserId()).addInt(core->versionServer);
-  login.addString(auth.DeviceUniqueId()).addString(Device::InstallerName()).addBool(!Core::isRussian);
+  login.addString(auth.Code()).addString(auth.UserId()).addInt(versionServer);
+  login.addString(auth.DeviceUniqueId()).addString(Device::InstallerName()).addBool(!isRussian);
   Send(ServerAction::OnTestInternet, login);
   RequestServerTime();
+}
+
+Event<>& Network::OnConnectionEnded() {
+  static Event<> event;
+  return event;
+}
+
+Event<>& Network::OnConnectionLost() {
+  static Event<> event;
+  return event;
 }
 
 void Network::RestartSoon() { CallAfter(kRestartDelay, &Network::RestartGame_LostConnection); }
 
 void Network::RestartGame_LostConnection() {
   if (_isRestarting) return;
-  Strelka::OffStrelka();
   Log::Warning("RestartGame_LostConnection");
   if (altServer) altServer->Disconnect(DisconnectType::LostConnection);
-  if (player) {
-    player->isLoadPlayerProcess = false;
-    player->GetObject().SetActive(false);
-  }
+  OnConnectionLost()();
   LeaveFor(kRestartScene);
 }
 
 void Network::RestartGame() {
   if (_isRestarting) return;
-  Strelka::OffStrelka();
   Log::Warning("RestartGame");
   if (altServer) altServer->Disconnect(DisconnectType::Restart);
   _StartLoadInitScene();
@@ -131,7 +133,8 @@ void Network::LeaveFor(const std::string& scene) {
   _isRestarting = true;
   AltServer::isErrorReconnect = false;
   // A load of the game scene that is about to begin would cancel this one.
-  if (core && core->init) core->init->StopRoutines();
+  if (startScreen) startScreen->StopRoutines();
+  OnConnectionEnded()();
   if (canvasLogGo) Destroy(*canvasLogGo);
   // The present scene runs until the next is ready, and counts on this object. Put inside it, the two go together.
   GetObject().SetParent(&Object::Create("Leaving"));

@@ -7,7 +7,7 @@
 
 #include "engine/core/math.h"
 #include "protocol/wire/currencies.h"
-#include "tuning/my_cars.h"
+#include "vehicles/catalogue/my_cars.h"
 
 namespace Velmora {
 

@@ -11,7 +11,7 @@
 namespace Velmora {
 
 void BuildCars(Player& player) {
-  player.carController = std::make_unique<CarController>();
+  player.carController = std::make_shared<CarController>();
   CarToggleButtons::Build(player);
   player.uI_Music_Player = UI_Music_Player::Build(player);
   player.playerUI->noFuelWindow = NoFuelWindow::Build(player);

@@ -1,10 +1,10 @@
 #include "scenes/client.h"
 
+#include "platform/app_settings.h"
+#include "protocol/scene_names.h"
 #include "scenes/game_scene.h"
 #include "scenes/start_scenes.h"
-#include "startup/app_settings.h"
 #include "startup/placeholder_ad.h"
-#include "startup/scene_names.h"
 
 namespace Velmora {
 

@@ -4,7 +4,7 @@
 #include "engine/ui/kit.h"
 #include "player/player.h"
 #include "player/player_ui.h"
-#include "startup/settings/game_settings.h"
+#include "settings/game_settings.h"
 #include "vehicles/cameras/korvel_camera.h"
 #include "vehicles/controls/korvel_mobile_buttons.h"
 #include "vehicles/controls/korvel_ui_dashboard_display.h"

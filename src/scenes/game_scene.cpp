@@ -1,5 +1,7 @@
 #include "scenes/game_scene.h"
 
+#include "play/game_player.h"
+#include "play/game_player_ui.h"
 #include "player/layers.h"
 #include "player/player.h"
 #include "player/player_ui.h"
@@ -18,8 +20,8 @@ Player& BuildHubs() {
 
   Object& root = Object::Create("Player");
   root.SetTag(Player::kTag);
-  Player& player = root.Add<Player>();
-  player.playerUI = Object::Create("PlayerUI").Add<PlayerUI>();
+  Player& player = root.Add<GamePlayer>();
+  player.playerUI = Object::Create("PlayerUI").Add<GamePlayerUI>();
   player.playerUI->player = player;
 
   Object& pool = Object::Create("Pool");

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/scenes.h"
-#include "startup/scene_names.h"
+#include "protocol/scene_names.h"
 
 namespace Velmora {
 

@@ -1,5 +1,5 @@
-#include "player/gestures/gestures_view.h"
 #include "player/player.h"
+#include "social/gestures/gestures_view.h"
 
 namespace Velmora {
 

@@ -4,11 +4,11 @@
 #include "player/check_input_type_is_keyboard.h"
 #include "player/hud/change_pop_up.h"
 #include "player/hud/money_booster.h"
-#include "player/hud/screenshots.h"
-#include "player/hud/server_notices.h"
 #include "player/phone/phone.h"
 #include "player/player.h"
 #include "player/player_ui.h"
+#include "settings/screenshots.h"
+#include "startup/prompts/server_notices.h"
 #include "uikit/action_button.h"
 #include "uikit/loading_screen.h"
 

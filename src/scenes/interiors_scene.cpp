@@ -1,3 +1,4 @@
+#include "characters/on_foot/camera_collision.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/element.h"
@@ -7,11 +8,10 @@
 #include "places/interiors/interior_interaction_view.h"
 #include "places/interiors/interior_loader.h"
 #include "places/teleport_car_trigger.h"
-#include "places/zone_marker.h"
 #include "player/layers.h"
-#include "player/on_foot/camera_collision.h"
 #include "player/player.h"
 #include "player/player_ui.h"
+#include "world/zone_marker.h"
 
 namespace Velmora {
 namespace {

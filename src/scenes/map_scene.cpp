@@ -7,7 +7,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/kit.h"
 #include "navigation/gps.h"
-#include "navigation/gps_points_game.h"
 #include "navigation/gps_widget.h"
 #include "navigation/map/map_catalogue.h"
 #include "navigation/map/map_layout.h"
@@ -15,6 +14,7 @@
 #include "navigation/strelka.h"
 #include "player/player.h"
 #include "player/player_ui.h"
+#include "world/gps_points_game.h"
 
 namespace Velmora {
 namespace {

@@ -3,13 +3,13 @@
 #include "characters/movement/character_input.h"
 #include "characters/movement/footsteps.h"
 #include "characters/movement/touch_movement.h"
+#include "characters/on_foot/character_camera.h"
+#include "characters/on_foot/on_foot_controls.h"
 #include "engine/render/camera.h"
 #include "engine/services/device.h"
 #include "player/layers.h"
-#include "player/on_foot/character_camera.h"
-#include "player/on_foot/on_foot_controls.h"
 #include "player/player.h"
-#include "startup/graphics/camera_settings.h"
+#include "settings/graphics/camera_settings.h"
 
 namespace Velmora {
 namespace {

@@ -2,9 +2,9 @@
 #include "player/phone/phone.h"
 #include "player/player.h"
 #include "player/player_ui.h"
-#include "player/profile/characters_checker.h"
-#include "player/profile/nickname_view.h"
-#include "player/profile/skin_selector_view.h"
+#include "social/profile/characters_checker.h"
+#include "social/profile/nickname_view.h"
+#include "social/profile/skin_selector_view.h"
 
 namespace Velmora {
 

@@ -1,6 +1,6 @@
 // The other players around the local one, and their cars.
 
-#include "characters/remote/enemies.h"
+#include "other_players/enemies.h"
 #include "player/player.h"
 
 namespace Velmora {

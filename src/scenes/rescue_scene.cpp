@@ -3,7 +3,7 @@
 #include "engine/ui/kit.h"
 #include "player/player.h"
 #include "player/player_ui.h"
-#include "player/teleporter.h"
+#include "vehicles/own_car/teleporter.h"
 
 namespace Velmora {
 

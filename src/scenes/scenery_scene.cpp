@@ -4,11 +4,11 @@
 #include "engine/render/water_surface.h"
 #include "player/layers.h"
 #include "player/player.h"
-#include "startup/graphics/bundle_material_loader.h"
-#include "startup/scenery/day_night_cycle.h"
-#include "startup/settings/game_settings.h"
-#include "startup/world/world.h"
-#include "startup/world/world_sites.h"
+#include "settings/game_settings.h"
+#include "settings/graphics/bundle_material_loader.h"
+#include "world/scenery/day_night_cycle.h"
+#include "world/world.h"
+#include "world/world_sites.h"
 
 namespace Velmora {
 namespace {

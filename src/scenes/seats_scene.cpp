@@ -6,7 +6,7 @@
 #include "characters/seats/seat_groups.h"
 #include "characters/seats/seats_controller.h"
 #include "player/player.h"
-#include "startup/world/world_sites.h"
+#include "world/world_sites.h"
 
 namespace Velmora {
 

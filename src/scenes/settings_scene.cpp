@@ -2,7 +2,7 @@
 #include "player/phone/phone.h"
 #include "player/player.h"
 #include "player/player_ui.h"
-#include "startup/settings/settings_popup.h"
+#include "settings/window/settings_popup.h"
 
 namespace Velmora {
 

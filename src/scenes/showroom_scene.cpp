@@ -4,11 +4,11 @@
 
 #include "engine/services/built_in.h"
 #include "places/popup_trigger_area.h"
-#include "places/zone_marker.h"
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "tuning/showroom/car_showroom_view.h"
 #include "tuning/showroom/stand.h"
+#include "world/zone_marker.h"
 
 namespace Velmora {
 namespace {

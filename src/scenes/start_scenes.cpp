@@ -1,9 +1,10 @@
 #include "scenes/start_scenes.h"
 
 #include "engine/audio/audio_listener.h"
+#include "platform/app_settings.h"
+#include "play/handler_table.h"
 #include "protocol/network.h"
 #include "rewards/ads/ads.h"
-#include "startup/app_settings.h"
 #include "startup/console/log_to_screen.h"
 #include "startup/core.h"
 #include "startup/firebase_script.h"
@@ -22,14 +23,14 @@ Core& BuildCore() {
   Core& core = object.Add<Core>();
   core.TestDebugLog = settings.debugLog;
   core.portID = settings.serverPort;
-  core.versionServer = settings.protocolVersion;
   core.site_url = settings.siteUrl;
   core.audioListener = object.CreateChild("AudioListener");
   core.audioListener->Add<AudioListener>();
 
   Network& network = object.Add<Network>();
   core.network = network;
-  network.core = core;
+  network.versionServer = settings.protocolVersion;
+  network.handlers = AllHandlers();
   network.ads = object.Add<Ads>(network);
   object.Add<FocusSoundController>();
   object.Add<FirebaseScript>();
@@ -39,6 +40,7 @@ Core& BuildCore() {
 void BuildStartScene() {
   Core& core = BuildCore();
   core.init = BuildStartScreen(core);
+  core.network->startScreen = core.init;
   core.logToScreen = LogToScreen::Build(core);
   core.network->canvasLogGo = core.logToScreen->GetObject();
 }

@@ -2,12 +2,12 @@
 
 #include "engine/physics/collider.h"
 #include "jobs/work.h"
-#include "places/zone_marker.h"
 #include "player/layers.h"
 #include "player/player.h"
 #include "player/player_ui.h"
-#include "startup/world/world.h"
 #include "tuning/ui/ui_tuning.h"
+#include "world/world.h"
+#include "world/zone_marker.h"
 
 namespace Velmora {
 namespace {
@@ -38,6 +38,8 @@ void BuildTuningGarage(Player& player) {
   site.id = kTuningWorkId;
   site.title = "TuningGarage";
   site.isTuning = true;
+  site.OnOwnCarEntered.Subscribe(&tuning, &UI_Tuning::Tuning_OnTriggerEnter);
+  site.OnOwnCarLeft.Subscribe(&tuning, &UI_Tuning::Tuning_OnTriggerExit);
   site.pier_spawn_pos = root.CreateChild("CarPoint", kWorkshop);
   Object& camera = root.CreateChild("CameraPoint", kWorkshop + Vec3(0, 0.55f, 0));
   camera.SetEuler({-12, 40, 0});  // the camera looks down on the car from before its front wing

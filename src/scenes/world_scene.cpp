@@ -1,10 +1,10 @@
 #include "engine/services/catalogue.h"
+#include "platform/app_settings.h"
 #include "player/player.h"
-#include "startup/app_settings.h"
-#include "startup/world/world.h"
-#include "startup/world/world_loader.h"
-#include "startup/world/world_object_loader.h"
-#include "startup/world/world_sites.h"
+#include "world/world.h"
+#include "world/world_loader.h"
+#include "world/world_object_loader.h"
+#include "world/world_sites.h"
 
 namespace Velmora {
 namespace {

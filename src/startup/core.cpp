@@ -5,13 +5,13 @@
 #include "engine/scene/loop.h"
 #include "engine/services/store/store_services.h"
 #include "engine/ui/label.h"
+#include "platform/services/multi.h"
 #include "protocol/network.h"
 #include "rewards/ads/ads.h"
+#include "settings/game_settings.h"
 #include "startup/console/log_to_screen.h"
 #include "startup/init.h"
 #include "startup/loading/loading_operations.h"
-#include "startup/platform/multi.h"
-#include "startup/settings/game_settings.h"
 
 namespace Velmora {
 namespace {
@@ -29,12 +29,12 @@ Ref<Core> Core::Instance() {
 
 void Core::OnWake() {
   _instance = this;
-  isTestDebugLog = TestDebugLog;
+  Network::isTestDebugLog = TestDebugLog;
   Loop::SetFrameLimit(kStartFrameRate);
   Multi::Initialize();
   // Here rather than at the start, so that no text of the start screen is written in another language first.
   Terms::SetLanguage(GameSettings::Instance().Language());
-  isRussian = Terms::Language() == LanguageType::Russian;
+  Network::isRussian = Terms::Language() == LanguageType::Russian;
 }
 
 void Core::OnStart() { StartRoutine(StartUp()); }
@@ -42,7 +42,7 @@ void Core::OnStart() { StartRoutine(StartUp()); }
 Routine Core::StartUp() {
   AddLoadingSteps();
   if (Device::IsMobile()) {
-    if (isRussian && !Device::IsIPhone()) init->ShowOpenVKButton();
+    if (Network::isRussian && !Device::IsIPhone()) init->ShowOpenVKButton();
     network->isGooglePlayAuthenticate = Device::IsAndroid() && !Multi::Instance().auth->IsGuest();
   }
   co_await _loadingProcessor.Process([this](const std::string& text) { init->SetProgressText(text); });

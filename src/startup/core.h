@@ -22,9 +22,6 @@ class Core : public Component {
   static Ref<Core> Instance();
   static bool Exists() { return static_cast<bool>(_instance); }
 
-  static inline bool isTestDebugLog = false;  // every protocol handler logs its name
-  static inline bool isRussian = false;       // the interface language at this start
-
   // Set by the scene.
   Ref<Network> network;
   Ref<Init> init;
@@ -33,7 +30,6 @@ class Core : public Component {
   Ref<ui::Label> textPing, textSend, textSendLng, textRcv, textRcvLng;
   bool TestDebugLog = false;
   int portID = 1;
-  int versionServer = 0;  // of the protocol
   std::string site_url;
   int questTestId = 0;
 

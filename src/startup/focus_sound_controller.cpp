@@ -4,8 +4,8 @@
 #include "engine/services/device.h"
 #include "protocol/network.h"
 #include "rewards/ads/ads.h"
+#include "settings/game_settings.h"
 #include "startup/core.h"
-#include "startup/settings/game_settings.h"
 
 namespace Velmora {
 

@@ -8,13 +8,13 @@
 #include "engine/services/store/store_services.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/slider.h"
+#include "platform/analytics/technical_analytics_logger.h"
+#include "platform/services/multi.h"
 #include "protocol/network.h"
+#include "protocol/scene_names.h"
 #include "startup/alarm_view.h"
-#include "startup/analytics/technical_analytics_logger.h"
 #include "startup/ban_duration_view.h"
 #include "startup/core.h"
-#include "startup/platform/multi.h"
-#include "startup/scene_names.h"
 #include "startup/store_links.h"
 
 namespace Velmora {

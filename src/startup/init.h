@@ -5,8 +5,8 @@
 #include <span>
 #include <string>
 
-#include "engine/scene/component.h"
 #include "engine/ui/fwd.h"
+#include "protocol/start_screen.h"
 
 namespace Velmora {
 
@@ -15,7 +15,7 @@ class BanDurationView;
 class Core;
 
 // The start screen: it tells how start-up is going, and loads the game scene once the player is logged in.
-class Init : public Component {
+class Init : public StartScreen {
  public:
   // Hears the progress of a load, 0..1.
   using ProgressDelegate = std::function<void(float)>;
@@ -23,16 +23,14 @@ class Init : public Component {
   // Loads a scene alone, and lets it take over once more than 80 % of it is there.
   static Routine LoadSceneAsyncByName(std::string nextLevel, ProgressDelegate progressDelegate);
 
-  void SetProgressText(std::string text);
-  void StartLoad();
+  void SetProgressText(std::string text) override;
+  void StartLoad() override;
   void OnLoadLevelProgressUpdate(float progress);
 
-  void ShowUpdateButton();
+  void ShowUpdateButton() override;
   void ShowOpenVKButton();
-  // Counts down to the end of a ban, given in milliseconds since the Unix epoch.
-  void ShowBanDuration(int64_t expiresTime);
-  // The server's announcement, with a button that goes on with the login.
-  void ShowAlarm(std::span<const std::string> texts);
+  void ShowBanDuration(int64_t expiresTime) override;
+  void ShowAlarm(std::span<const std::string> texts) override;
 
   void UpdateGameCheck();
 

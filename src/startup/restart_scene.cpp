@@ -4,7 +4,7 @@
 
 #include "engine/scene/scenes.h"
 #include "engine/ui/kit.h"
-#include "startup/scene_names.h"
+#include "protocol/scene_names.h"
 #include "startup/title_backdrop.h"
 
 namespace Velmora {

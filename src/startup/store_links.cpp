@@ -1,7 +1,7 @@
 #include "startup/store_links.h"
 
 #include "engine/services/device.h"
-#include "startup/app_settings.h"
+#include "platform/app_settings.h"
 #include "startup/core.h"
 
 namespace Velmora::StoreLinks {

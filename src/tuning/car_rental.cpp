@@ -26,6 +26,7 @@ CarRental& CarRental::Build(Player& player) {
   const Hud& hud = player.playerUI->hud;
   auto& rental = hud.root->GetObject().CreateChild("CarRental").Add<CarRental>();
   rental._player = player;
+  player.OnCarSpawned.Subscribe(&rental, &CarRental::OnOwnCarSpawned);
 
   const auto window = ui::Window(hud.windows, "RentalOffer", Term("Rental/Title"), 560);
   ui::Text(window, Term("Rental/Steps")).Muted();
@@ -120,12 +121,12 @@ void CarRental::SpawnRentalCar() {
   if (!place) return;
   player.network->Send(ServerAction::SpawnRentalCar,
                        PacketWriteRequest().addVec3(player.ToWorld(*place)).addVec3({0, yaw, 0}).addInt(_carId));
-  isRentalCarSpawn = true;
+  player.isRentalCarSpawn = true;
 }
 
 void CarRental::OnOwnCarSpawned() {
   _addTimeWindow->SetActive(false);
-  if (!std::exchange(isRentalCarSpawn, false)) {
+  if (!std::exchange(_player->isRentalCarSpawn, false)) {
     isRentalCar = false;
     _timerPill->SetActive(false);
     return;

@@ -30,16 +30,14 @@ class CarRental : public Component {
   void RentalCarAddTimeWindowClick();
   // Takes the rented car away.
   void EndRentalCar();
-  // The server has spawned the player a car, rented or not.
-  void OnOwnCarSpawned();
 
   bool isRentalCar = false;
-  bool isRentalCarSpawn = false;   // the last spawn request was for a rented car
   bool IsExtraRentTime = false;    // the next rental lasts longer
   double rentalCarStart_time = 0;  // real seconds; when the rented car's time runs out
 
  private:
   void OnFrame() override;
+  void OnOwnCarSpawned();
   void SpawnRentalCar();
   void ShowSteps();
   void RemoveRentedCar();

@@ -8,8 +8,8 @@
 #include "engine/core/event.h"
 #include "protocol/wire/packet_write_request.h"
 #include "protocol/wire/tuning_type.h"
-#include "tuning/tuning_data.h"
 #include "vehicles/catalogue/car_spec.h"
+#include "vehicles/catalogue/tuning_data.h"
 
 namespace Velmora {
 

@@ -9,7 +9,7 @@
 #include "engine/core/log.h"
 #include "input_watch.h"
 #include "mutator.h"
-#include "protocol/handlers/handler.h"
+#include "play/handler_table.h"
 #include "protocol/network.h"
 #include "server/modules/presence.h"
 #include "server/session.h"

@@ -17,11 +17,11 @@
 #include "engine/ui/text/rich_text.h"
 #include "input_watch.h"
 #include "mutator.h"
+#include "platform/api/api_replies.h"
 #include "protocol/wire/packet_framer.h"
 #include "protocol/wire/packet_read_request.h"
 #include "protocol/wire/packet_write_request.h"
-#include "startup/api/api_replies.h"
-#include "startup/world_data/world_data.h"
+#include "world/world_data/world_data.h"
 
 namespace Velmora {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "characters/remote/enemie_canvas_script.h"
-#include "characters/remote/enemie_script.h"
-#include "characters/remote/enemies.h"
 #include "engine/services/prefs.h"
 #include "engine/ui/widgets/input_field.h"
+#include "other_players/enemie_canvas_script.h"
+#include "other_players/enemie_script.h"
+#include "other_players/enemies.h"
 #include "player/player.h"
 #include "protocol/network.h"
 #include "server/modules/presence.h"

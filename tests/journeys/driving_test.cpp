@@ -6,14 +6,14 @@
 #include "player/layers.h"
 #include "player/player.h"
 #include "server/modules/cars.h"
-#include "startup/settings/game_settings.h"
-#include "startup/world/world_sites.h"
+#include "settings/game_settings.h"
 #include "support/driver.h"
 #include "vehicles/cameras/korvel_camera.h"
 #include "vehicles/driving/korvel.h"
 #include "vehicles/driving/korvel_vehicle_controller.h"
 #include "vehicles/own_car/car_access.h"
 #include "vehicles/own_car/places_for_cars.h"
+#include "world/world_sites.h"
 
 namespace Velmora {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "characters/character_animation_parameters.h"
 #include "characters/movement/character_input.h"
-#include "characters/remote/enemie_script.h"
-#include "characters/remote/enemies.h"
 #include "characters/rig/hand_cargo_changer.h"
 #include "engine/animation/animator.h"
+#include "other_players/enemie_script.h"
+#include "other_players/enemies.h"
 #include "player/player.h"
 #include "protocol/network.h"
 #include "server/modules/presence.h"

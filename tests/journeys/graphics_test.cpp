@@ -5,19 +5,19 @@
 #include <optional>
 #include <vector>
 
-#include "characters/remote/enemies.h"
+#include "characters/on_foot/character_camera.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render.h"
-#include "player/on_foot/character_camera.h"
+#include "other_players/enemies.h"
 #include "player/player.h"
 #include "server/modules/presence.h"
-#include "startup/graphics/load_materials_from_bundle.h"
-#include "startup/scenery/day_night_cycle.h"
-#include "startup/settings/game_settings.h"
-#include "startup/world/world.h"
+#include "settings/game_settings.h"
 #include "support/journey.h"
+#include "world/load_materials_from_bundle.h"
+#include "world/scenery/day_night_cycle.h"
+#include "world/world.h"
 
 namespace Velmora {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/ui/widgets/slider.h"
 #include "player/player.h"
 #include "protocol/network.h"
-#include "startup/settings/game_settings.h"
+#include "settings/game_settings.h"
 #include "support/analytics_events.h"
 #include "support/journey.h"
 

@@ -5,8 +5,8 @@
 #include "player/player.h"
 #include "server/modules/cars.h"
 #include "support/driver.h"
-#include "tuning/tuning_data.h"
 #include "vehicles/car_player.h"
+#include "vehicles/catalogue/tuning_data.h"
 #include "vehicles/driving/korvel_vehicle_controller.h"
 #include "vehicles/hud/ui_music_player.h"
 

@@ -1,5 +1,6 @@
 // Into the mall and out again.
 
+#include "characters/on_foot/character_camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/light.h"
 #include "engine/render/render.h"
@@ -7,7 +8,6 @@
 #include "places/interiors/interior.h"
 #include "places/interiors/interior_changer.h"
 #include "places/interiors/interior_loader.h"
-#include "player/on_foot/character_camera.h"
 #include "player/player.h"
 #include "support/journey.h"
 #include "uikit/loading_screen.h"

@@ -1,5 +1,6 @@
 // Placing fireworks, a snowman, a pumpkin and a jukebox, with another player looking on.
 
+#include "characters/on_foot/character_camera.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/particle_effect.h"
 #include "inventory/inventory.h"
@@ -8,7 +9,6 @@
 #include "inventory/items/jukebox.h"
 #include "inventory/slots/inventory_slots.h"
 #include "places/interiors/interior_changer.h"
-#include "player/on_foot/character_camera.h"
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "support/journey.h"

@@ -4,21 +4,21 @@
 #include "navigation/map/icon.h"
 
 #include "allocations/allocations.h"
+#include "characters/on_foot/character_camera.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/element.h"
 #include "navigation/gps.h"
-#include "navigation/gps_points_game.h"
 #include "navigation/map/map_position_convector.h"
 #include "navigation/player_gps.h"
 #include "navigation/strelka.h"
-#include "player/on_foot/character_camera.h"
 #include "player/player.h"
 #include "player/player_ui.h"
-#include "startup/world/world_sites.h"
 #include "support/driver.h"
+#include "world/gps_points_game.h"
+#include "world/world_sites.h"
 
 namespace Velmora {
 namespace {
@@ -187,7 +187,7 @@ TEST(Map, APlaceFromThePhoneAndAnIconsCard) {
   if (!game.IsShown("Mark10")) game.Tap("Map");
   game.Shot("map_phone_places");
   game.Tap("Mark10");
-  EXPECT_FALSE(player.playerUI->isMobile) << "a mark closes the phone";
+  EXPECT_FALSE(player.activity.Is(Activity::Phone)) << "a mark closes the phone";
   game.WaitUntil(
       "the route to the mall", [&] { return player.gps->isGPS; }, 5);
   EXPECT_LT(Distance(player.gps->target_pos_GPS, Vec3(-2030, 175.25f, 6852)), 0.1f);

@@ -1,6 +1,7 @@
 #include "characters/character_animation_parameters.h"
 #include "characters/movement/character_input.h"
 #include "characters/movement/character_motor.h"
+#include "characters/on_foot/character_camera.h"
 #include "characters/rig/hand_cargo_changer.h"
 #include "characters/rig/hand_item_changer.h"
 #include "characters/rig/hat_changer.h"
@@ -8,10 +9,9 @@
 #include "engine/input/input.h"
 #include "engine/ui/kit.h"
 #include "player/check_input_type_is_keyboard.h"
-#include "player/on_foot/character_camera.h"
 #include "player/player.h"
 #include "player/player_ui.h"
-#include "startup/settings/game_settings.h"
+#include "settings/game_settings.h"
 #include "support/journey.h"
 
 namespace Velmora {
@@ -148,11 +148,12 @@ TEST(OnFoot, NothingAnswersWhileTypingOrWhileTheViewIsUnlocked) {
     const KeyboardClaim typing;
     EXPECT_LT(walkAndPress(), 0.01f);
   }
-  Player::isCursorLock = false;
+  // A screen that takes the view, as the tuning garage does.
+  game.GetPlayer().activity.Open(Activity::TuningGarage);
   EXPECT_LT(walkAndPress(), 0.01f);
   EXPECT_EQ(clicks, 0);
 
-  Player::isCursorLock = true;
+  game.GetPlayer().activity.Close(Activity::TuningGarage);
   Input::Post(KeyEvent{Key::LeftControl});
   EXPECT_GT(walkAndPress(), 0.8f);
   EXPECT_EQ(clicks, 1);

@@ -1,14 +1,12 @@
 // Another player rides along in the player's car, until the doors are locked and the passenger is put out.
 
-#include "characters/remote/enemie_canvas_script.h"
-#include "characters/remote/enemies.h"
 #include "engine/audio/audio_source.h"
+#include "other_players/enemie_canvas_script.h"
+#include "other_players/enemies.h"
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "server/modules/cars.h"
 #include "server/modules/presence.h"
-#include "startup/world/world.h"
-#include "startup/world/world_sites.h"
 #include "support/driver.h"
 #include "vehicles/car_player.h"
 #include "vehicles/driving/korvel_vehicle_controller.h"
@@ -17,6 +15,8 @@
 #include "vehicles/own_car/car_access.h"
 #include "vehicles/passengers/passengers_panel.h"
 #include "vehicles/passengers/vehicle_seat.h"
+#include "world/world.h"
+#include "world/world_sites.h"
 
 namespace Velmora {
 namespace {

@@ -10,9 +10,9 @@
 #include "engine/ui/widgets/input_field.h"
 #include "player/player.h"
 #include "player/player_ui.h"
-#include "player/profile/skin_selector_view.h"
 #include "protocol/network.h"
 #include "protocol/wire/game_rules.h"
+#include "social/profile/skin_selector_view.h"
 #include "support/journey.h"
 
 namespace Velmora {

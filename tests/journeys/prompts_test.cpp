@@ -1,9 +1,9 @@
 #include "engine/services/prefs.h"
+#include "platform/app_settings.h"
+#include "platform/services/multi.h"
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "protocol/network.h"
-#include "startup/app_settings.h"
-#include "startup/platform/multi.h"
 #include "startup/prompts/yandex_auth_popup.h"
 #include "support/journey.h"
 

@@ -3,10 +3,10 @@
 #include <chrono>
 
 #include "allocations/allocations.h"
-#include "characters/remote/enemies.h"
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/scene/loop.h"
+#include "other_players/enemies.h"
 #include "player/player.h"
 #include "server/game_server.h"
 #include "server/login_answer.h"

@@ -3,9 +3,6 @@
 #include <deque>
 
 #include "characters/character_animation_parameters.h"
-#include "characters/remote/enemie_canvas_script.h"
-#include "characters/remote/enemie_script.h"
-#include "characters/remote/enemies.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
@@ -14,6 +11,9 @@
 #include "engine/ui/label.h"
 #include "navigation/map/icon.h"
 #include "navigation/map/map.h"
+#include "other_players/enemie_canvas_script.h"
+#include "other_players/enemie_script.h"
+#include "other_players/enemies.h"
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "protocol/network.h"

@@ -1,14 +1,14 @@
 // How the client takes what the server says of other players and cars, message by message, including the bad ones.
 
-#include "characters/remote/enemie_canvas_script.h"
-#include "characters/remote/enemie_script.h"
-#include "characters/remote/enemies.h"
 #include "characters/rig/hand_cargo_changer.h"
 #include "characters/rig/hand_item_changer.h"
 #include "characters/rig/hat_changer.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "other_players/enemie_canvas_script.h"
+#include "other_players/enemie_script.h"
+#include "other_players/enemies.h"
 #include "player/player.h"
 #include "protocol/network.h"
 #include "protocol/wire/alt_server.h"

@@ -1,15 +1,15 @@
 // Sitting on benches, in the town and in the mall, beside another player.
 
-#include "characters/remote/enemie_script.h"
-#include "characters/remote/enemies.h"
 #include "characters/seats/seat.h"
 #include "characters/seats/seats_controller.h"
 #include "engine/physics/collider.h"
+#include "other_players/enemie_script.h"
+#include "other_players/enemies.h"
 #include "places/interiors/interior.h"
 #include "places/interiors/interior_changer.h"
 #include "player/player.h"
-#include "startup/world/world_sites.h"
 #include "support/journey.h"
+#include "world/world_sites.h"
 
 namespace Velmora {
 namespace {

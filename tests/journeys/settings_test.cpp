@@ -6,8 +6,8 @@
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "protocol/network.h"
-#include "startup/graphics/camera_settings.h"
-#include "startup/settings/game_settings.h"
+#include "settings/game_settings.h"
+#include "settings/graphics/camera_settings.h"
 #include "support/journey.h"
 #include "vehicles/driving/korvel_settings.h"
 

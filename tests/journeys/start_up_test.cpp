@@ -4,8 +4,10 @@
 #include "navigation/strelka.h"
 #include "plan/lane_graph.h"
 #include "plan/world_plan.h"
+#include "platform/app_settings.h"
 #include "player/player.h"
 #include "protocol/network.h"
+#include "protocol/wire/alt_server.h"
 #include "server/modules/cars.h"
 #include "support/journey.h"
 #include "vehicles/driving/korvel_vehicle_controller.h"
@@ -226,26 +228,32 @@ struct FailedLookup {
   int status;
   const char* body;
   const char* errorLine;
+  int bytesPerSecond = 0;
 };
+
+void PrintTo(const FailedLookup& lookup, std::ostream* out) { *out << lookup.name; }
 
 class FailedLookups : public testing::TestWithParam<FailedLookup> {};
 
 TEST_P(FailedLookups, SayThatNoServerWasFound) {
   const FailedLookup lookup = GetParam();
   Journey game({.waitForPlayer = false});
-  game.SetApiAnswer(lookup.status, lookup.body);
+  AppSettings::Get().apiTimeLimit = 3;
+  game.SetApiAnswer(lookup.status, lookup.body, lookup.bytesPerSecond);
   game.ExpectError(lookup.errorLine);
   game.RunFor(10);
   EXPECT_EQ(game.Text("StartScreen/Progress"), Translate("Menu/ServerNotFound"));
   EXPECT_EQ(game.Sent().Count(ServerAction::OnTestInternet), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(StartUp, FailedLookups,
-                         testing::Values(FailedLookup{"refused", 503, "No server is free", "No server is free"},
-                                         FailedLookup{"empty_address", 200,
-                                                      R"({"serverId":1,"port":1,"connectionType":1,"address":""})",
-                                                      R"("" is not a server address.)"}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    StartUp, FailedLookups,
+    testing::Values(FailedLookup{"refused", 503, "No server is free", "No server is free"},
+                    FailedLookup{"empty_address", 200, R"({"serverId":1,"port":1,"connectionType":1,"address":""})",
+                                 R"("" is not a server address.)"},
+                    FailedLookup{"trickling", 200, R"({"serverId":1,"port":1,"connectionType":1,"address":"x:1"})",
+                                 "Timeout was reached", 2}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(Connection, ALostOneCountsDownUntilTheServerIsBack) {
   Journey game({.account = R"({"money": 123})"});
@@ -262,6 +270,31 @@ TEST(Connection, ALostOneCountsDownUntilTheServerIsBack) {
   game.WaitForText(Translate("Menu/Connection error"));
   LoseTheServerAndComeBack(game, "Error connection! ErrorCode: ");
   EXPECT_EQ(game.GetNetwork().startMoney, 123);
+}
+
+// It takes the connection and never says a word, not even to a ping.
+TEST(Connection, AServerThatNeverAnswersIsGivenUpThreeMinutesAfterConnecting) {
+  Journey game({.waitForPlayer = false});
+  game.SetServerSilent(true);
+  game.WaitForText(Translate("Menu/Connected"));
+  game.RunFor(170);
+  EXPECT_EQ(game.Text("StartScreen/Progress"), Translate("Menu/Authorization"));
+  EXPECT_EQ(game.Sent().Count(ServerAction::OnTestInternet), 1);
+  EXPECT_FALSE(Player::instance()) << "not in the world";
+
+  game.ExpectError("No Ping!", 15);
+  game.WaitForText(Translate("Menu/Reconnection"));
+  game.Shot("silent_server");
+
+  // The next connection asks to log in as soon as its link test is over, which pads packets no more than the first.
+  game.WaitForText(Translate("Menu/Authorization"));
+  game.RunFor(20);
+  EXPECT_EQ(game.Sent().Count(ServerAction::OnTestInternet), 2);
+  EXPECT_EQ(AltServer::minSizePacket, 16);
+  EXPECT_EQ(game.Sent().Count(ServerAction::OnPlayerLoad), 0);
+  game.SetServerSilent(false);
+  game.WaitForPlayer();
+  ExpectStandingAtTheStart(game);
 }
 
 TEST(Connection, AMessageThatIsTooShortRestartsTheGameAndTheWallClockSurvives) {

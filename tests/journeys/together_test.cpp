@@ -2,12 +2,12 @@
 
 #include <deque>
 
-#include "characters/remote/enemies.h"
+#include "other_players/enemies.h"
 #include "player/player.h"
 #include "server/game_server.h"
 #include "server/modules/presence.h"
-#include "startup/world/world_sites.h"
 #include "support/journey.h"
+#include "world/world_sites.h"
 
 namespace Velmora {
 namespace {

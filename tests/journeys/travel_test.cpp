@@ -2,9 +2,9 @@
 
 #include "player/player.h"
 #include "protocol/network.h"
-#include "startup/settings/game_settings.h"
-#include "startup/world/world_sites.h"
+#include "settings/game_settings.h"
 #include "support/journey.h"
+#include "world/world_sites.h"
 
 namespace Velmora {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "characters/remote/enemies.h"
 #include "engine/render/camera.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/slider.h"
 #include "jobs/work.h"
+#include "other_players/enemies.h"
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "protocol/network.h"
@@ -60,7 +60,7 @@ TEST(Tuning, EveryKindIsBoughtAndTheCarKeepsIt) {
   Player& player = game.GetPlayer();
   CarPlayer& car = DriveIn(game);
   UI_Tuning& tuning = *player.playerUI->tuning;
-  EXPECT_TRUE(player.playerUI->isTuningGarage);
+  EXPECT_TRUE(player.activity.Is(Activity::TuningGarage));
   game.Shot("tuning_menu");
   const double maxTorque = car.CarControllerKorvel->maxEngineTorque;
 
@@ -170,7 +170,7 @@ TEST(Tuning, EveryKindIsBoughtAndTheCarKeepsIt) {
   game.Tap("Tuning/Back", "Tuning/Back");
 
   game.Tap("Tuning/Back");
-  game.WaitUntil("the street", [&] { return !player.playerUI->isTuningGarage; });
+  game.WaitUntil("the street", [&] { return !player.activity.Is(Activity::TuningGarage); });
   EXPECT_TRUE(car.CarControllerKorvel->canControl);
   EXPECT_LT(Distance(game.Position(), Vec3(-1700, 175.7f, 6867)), 3);
   game.RunFor(1);
@@ -223,7 +223,7 @@ TEST(Tuning, BackBeforeTheLotsLeavesTheGarage) {
   DriveIn(game, false);
   EXPECT_FALSE(game.IsShown("Tuning/MainMenu"));
   game.Tap("Tuning/Back");
-  EXPECT_FALSE(player.playerUI->isTuningGarage);
+  EXPECT_FALSE(player.activity.Is(Activity::TuningGarage));
   EXPECT_FALSE(game.IsShown("Tuning/Back"));
   EXPECT_TRUE(player.car_Korvel->canControl);
 }
@@ -265,8 +265,8 @@ TEST(Tuning, EscapeStepsBackAndADragTurnsTheCamera) {
   game.Shot("tuning_camera_farthest");
 
   game.Press(Key::Escape);
-  EXPECT_FALSE(game.GetPlayer().playerUI->isTuningGarage);
-  EXPECT_TRUE(Player::isCursorLock);
+  EXPECT_FALSE(game.GetPlayer().activity.Is(Activity::TuningGarage));
+  EXPECT_TRUE(Player::isCursorLock());
 }
 
 PacketWriteRequest Lots(std::initializer_list<std::tuple<TuningType, int, int>> lots) {

@@ -1,15 +1,18 @@
-#include "startup/world/world.h"
+#include "world/world.h"
 
+#include <nlohmann/json.hpp>
+
+#include "characters/on_foot/character_camera.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
+#include "engine/services/content.h"
 #include "plan/world_plan.h"
 #include "player/layers.h"
-#include "player/on_foot/character_camera.h"
 #include "player/player.h"
-#include "startup/settings/game_settings.h"
-#include "startup/world/world_sites.h"
+#include "settings/game_settings.h"
 #include "support/journey.h"
+#include "world/world_sites.h"
 
 namespace Velmora {
 namespace {
@@ -54,6 +57,22 @@ TEST(StreamedWorld, AFailedCatalogueOrDataAssetRestartsTheGame) {
 
   game.BreakContent("");
   game.WaitForPlayer();
+  game.RunFor(1);
+  EXPECT_LT(Distance(game.Position(), kStart), 0.3);
+}
+
+TEST(StreamedWorld, AMalformedCatalogueEntryIsLeftOutAndThePlayerStillArrives) {
+  static constexpr const char* kSpoilt = "Worlds/Island/Scenery_-10_20";
+  Journey game({.waitForPlayer = false});
+  game.ChangeContent("catalogue.json", [](std::string text) {
+    nlohmann::json catalogue = nlohmann::json::parse(text);
+    catalogue.at("entries").at(kSpoilt)["path"] = 5;
+    return catalogue.dump();
+  });
+  game.ExpectError(fmt::format("The catalogue entry \"{}\" is malformed", kSpoilt));
+  game.WaitForPlayer();
+  EXPECT_FALSE(Content::Has(kSpoilt));
+  EXPECT_TRUE(Content::Has("Worlds/Island/Scenery_-10_21"));
   game.RunFor(1);
   EXPECT_LT(Distance(game.Position(), kStart), 0.3);
 }

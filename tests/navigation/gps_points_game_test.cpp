@@ -1,4 +1,4 @@
-#include "navigation/gps_points_game.h"
+#include "world/gps_points_game.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/literal.h"
-#include "player/profile/characters_checker.h"
 #include "social/chat/chat_line.h"
+#include "social/profile/characters_checker.h"
 #include "support/services_test.h"
 
 namespace Velmora {

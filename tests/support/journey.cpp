@@ -6,12 +6,12 @@
 #include <thread>
 
 #include "engine/core/random.h"
+#include "platform/app_settings.h"
 #include "player/player.h"
 #include "protocol/network.h"
 #include "protocol/wire/alt_server.h"
-#include "startup/app_settings.h"
+#include "settings/save_load_settings.h"
 #include "startup/core.h"
-#include "startup/settings/save_load_settings.h"
 #include "support/journey_rig.h"
 #include "support/shots.h"
 
@@ -138,12 +138,17 @@ ScriptedPlayer Journey::Join(const std::string& name, const std::string& account
 
 void Journey::EveryFrame(std::function<void()> step) { _rig->frameSteps.push_back(std::move(step)); }
 void Journey::SetServerUp(bool isUp) { _rig->standIn.SetUp(isUp); }
+void Journey::SetServerSilent(bool isSilent) { _rig->standIn.isSilent = isSilent; }
 
-void Journey::SetApiAnswer(int status, std::string body) {
-  _rig->standIn.SetApiAnswer({.status = status, .body = std::move(body)});
+void Journey::SetApiAnswer(int status, std::string body, int bytesPerSecond) {
+  _rig->standIn.SetApiAnswer({.status = status, .body = std::move(body), .bytesPerSecond = bytesPerSecond});
 }
 
 void Journey::BreakContent(std::string pathPart) { _rig->standIn.BreakContent(std::move(pathPart)); }
+
+void Journey::ChangeContent(std::string pathPart, std::function<std::string(std::string)> change) {
+  _rig->standIn.ChangeContent(std::move(pathPart), std::move(change));
+}
 
 void Journey::ExpectError(std::string_view text, double seconds) {
   const auto takeAny = [this, text] {

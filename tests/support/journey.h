@@ -120,10 +120,15 @@ class Journey {
   void EveryFrame(std::function<void()> step);
   // While it is down, the game server drops its clients and refuses new ones.
   void SetServerUp(bool isUp);
-  // From now on the API answers every request with this.
-  void SetApiAnswer(int status, std::string body);
+  // While it is silent, the game server takes connections but stands still, as if it had hung: it says nothing, not
+  // even to pings, and what the client sends waits for it.
+  void SetServerSilent(bool isSilent);
+  // From now on the API answers every request with this, at that many bytes a second if it is not 0.
+  void SetApiAnswer(int status, std::string body, int bytesPerSecond = 0);
   // From now on the content host sends rubbish for every file whose path contains the text; for none when it is empty.
   void BreakContent(std::string pathPart);
+  // From now on the content host passes every file whose path contains the text through `change`, on its own thread.
+  void ChangeContent(std::string pathPart, std::function<std::string(std::string)> change);
 
   // The log.
   // Waits for an error line that contains the text, and takes every such line.

@@ -1,8 +1,8 @@
 // What a journey does with the keyboard, and how it gets about.
 
 #include "player/player.h"
-#include "startup/world/world.h"
 #include "support/journey_rig.h"
+#include "world/world.h"
 
 namespace Velmora {
 namespace {

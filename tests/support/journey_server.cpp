@@ -65,14 +65,17 @@ void JourneyServer::Exchange(AltServer* client) {
   const bool carries = client && _peer;
   for (int pass = PassesPerFrame(AltServer::kWriteInterval); carries && pass > 0; --pass) client->WritePass();
   if (_peer) {
-    for (const Bytes& piece : std::exchange(_peer->writes, {})) {
+    for (Bytes& piece : std::exchange(_peer->writes, {})) {
       _sentFramer.Append(piece);
       while (const auto packet = _sentFramer.Next()) sent.Add(*packet);
-      server.ReceiveBytes(_peerSessionId, piece);
+      _unheard.push_back(std::move(piece));
     }
-    if (_peer->isClosed) server.Drop(_peerSessionId);
+    if (!isSilent) {
+      for (const Bytes& piece : std::exchange(_unheard, {})) server.ReceiveBytes(_peerSessionId, piece);
+      if (_peer->isClosed) server.Drop(_peerSessionId);
+    }
   }
-  server.Tick();
+  if (!isSilent) server.Tick();
   for (int pass = PassesPerFrame(AltServer::kReadInterval); carries && pass > 0; --pass) client->ReadPass();
 }
 
@@ -119,6 +122,12 @@ void JourneyServer::BreakContent(std::string pathPart) {
   _brokenContent = std::move(pathPart);
 }
 
+void JourneyServer::ChangeContent(std::string pathPart, std::function<std::string(std::string)> change) {
+  const std::lock_guard lock(_webMutex);
+  _changedContent = std::move(pathPart);
+  _change = std::move(change);
+}
+
 void JourneyServer::SetApiAnswer(Server::WebResponse answer) {
   const std::lock_guard lock(_webMutex);
   _apiAnswer = std::move(answer);
@@ -126,6 +135,8 @@ void JourneyServer::SetApiAnswer(Server::WebResponse answer) {
 
 std::unique_ptr<ByteStream> JourneyServer::Dial() {
   if (!_isUp) return nullptr;
+  server.Drop(_peerSessionId);  // unless it has noticed already that the last connection ended
+  _unheard.clear();
   _peer = std::make_shared<MemoryPeer>();
   _peerSessionId = server.Accept(std::make_unique<PeerLink>(_peer, received, corpus)).id;
   _sentFramer = {};
@@ -143,7 +154,9 @@ Server::WebResponse JourneyServer::Answer(const Server::WebRequest& request) {
   const std::lock_guard lock(_webMutex);
   if (_apiAnswer && !request.target.starts_with("/content/")) return *_apiAnswer;
   if (!_brokenContent.empty() && request.target.find(_brokenContent) != std::string::npos) return {.body = "rubbish"};
-  return Server::WebSite{Server::BuiltContentFolder(), _tcpPort, _webSocketPort}(request);
+  Server::WebResponse response = Server::WebSite{Server::BuiltContentFolder(), _tcpPort, _webSocketPort}(request);
+  if (_change && request.target.find(_changedContent) != std::string::npos) response.body = _change(response.body);
+  return response;
 }
 
 }  // namespace Velmora

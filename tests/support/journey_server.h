@@ -29,12 +29,15 @@ class JourneyServer {
   void SetUp(bool isUp);
   void SetApiAnswer(Server::WebResponse answer);
   void BreakContent(std::string pathPart);
+  void ChangeContent(std::string pathPart, std::function<std::string(std::string)> change);
 
   // Before the server, whose links write to them until it has gone.
   PacketLog<ServerAction> sent;
   PacketLog<ServerEvent> received;
   MessageCorpus corpus;  // of what the player was sent, kept whatever the test clears
   Server::GameServer server;
+  // With streams in memory: the server stands still, and what the client sends waits for it.
+  bool isSilent = false;
 
  private:
   std::unique_ptr<ByteStream> Dial();
@@ -51,11 +54,14 @@ class JourneyServer {
   std::shared_ptr<MemoryPeer> _peer;
   int _peerSessionId = Server::kNone;
   PacketFramer _sentFramer;
+  std::vector<Bytes> _unheard;  // what the client sent while the server was silent
   std::optional<Server::GameHost> _gameHost;
 
   std::mutex _webMutex;  // the web host answers on its own thread
   std::optional<Server::WebResponse> _apiAnswer;
   std::string _brokenContent;
+  std::string _changedContent;
+  std::function<std::string(std::string)> _change;
   int _tcpPort = 1;  // any will do for a stream in memory
   int _webSocketPort = 1;
   Server::WebHost _webHost;

@@ -1,4 +1,4 @@
-#include "tuning/tuning_data.h"
+#include "vehicles/catalogue/tuning_data.h"
 
 #include "protocol/wire/packet_read_request.h"
 #include "protocol/wire/packet_write_request.h"

@@ -3,10 +3,10 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_system.h"
 #include "engine/physics/rigid_body.h"
-#include "startup/scenery/get_waves.h"
 #include "support/scene_test.h"
 #include "vehicles/boats/archimed_water.h"
 #include "vehicles/driving/driving_rules.h"
+#include "world/scenery/get_waves.h"
 
 namespace Velmora {
 namespace {

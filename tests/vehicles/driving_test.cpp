@@ -1,11 +1,11 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/services/prefs.h"
-#include "startup/scenery/get_waves.h"
-#include "tuning/tuning_data.h"
+#include "vehicles/catalogue/tuning_data.h"
 #include "vehicles/driving/korvel_skidmarks.h"
 #include "vehicles/driving/korvel_truck_trailer.h"
 #include "vehicles/proving_ground.h"
+#include "world/scenery/get_waves.h"
 
 namespace Velmora {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "navigation/gps_points_game.h"
+#include "world/gps_points_game.h"
 
 namespace Velmora {
 namespace {

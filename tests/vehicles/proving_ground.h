@@ -13,7 +13,7 @@
 #include "engine/render/render_system.h"
 #include "engine/services/services_system.h"
 #include "player/layers.h"
-#include "startup/settings/game_settings.h"
+#include "settings/game_settings.h"
 #include "support/scene_test.h"
 #include "vehicles/car_controller.h"
 #include "vehicles/car_player.h"

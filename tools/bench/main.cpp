@@ -17,7 +17,6 @@
 #include <filesystem>
 
 #include "allocations/allocations.h"
-#include "characters/remote/enemies.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/physics/physics.h"
@@ -25,6 +24,7 @@
 #include "engine/render/render.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/loop.h"
+#include "other_players/enemies.h"
 #include "player/layers.h"
 #include "player/player.h"
 #include "protocol/network.h"
@@ -34,11 +34,11 @@
 #include "server/login_answer.h"
 #include "server/modules/presence.h"
 #include "server/session.h"
+#include "settings/game_settings.h"
 #include "startup/core.h"
-#include "startup/settings/game_settings.h"
-#include "startup/world/world_sites.h"
 #include "support/driver.h"
 #include "support/journey.h"
+#include "world/world_sites.h"
 
 namespace Velmora {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "characters/movement/character_motor.h"
 #include "characters/movement/touch_movement.h"
+#include "characters/on_foot/character_camera.h"
 #include "characters/rig/away_pose.h"
 #include "characters/rig/hand_cargo_changer.h"
 #include "characters/rig/hand_item_changer.h"
@@ -11,10 +12,9 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
-#include "player/on_foot/character_camera.h"
 #include "player/player.h"
 #include "player/player_ui.h"
-#include "startup/settings/game_settings.h"
+#include "settings/game_settings.h"
 
 namespace Velmora {
 namespace {
@@ -84,7 +84,7 @@ void CharacterInput::ReadMovement() {
   motor.input = {};
   // The phone covers the whole screen.
   const Ref<Player> player = Player::instance();
-  if (!Player::isCursorLock || Input::IsKeyboardClaimed() || !player || player->playerUI->isMobile) return;
+  if (!Player::isCursorLock() || Input::IsKeyboardClaimed() || !player || player->activity.Is(Activity::Phone)) return;
 
   Vec2 axes = KeyDirection() + Vec2(Input::Axis(GamepadAxis::LeftX), Input::Axis(GamepadAxis::LeftY));
   if (touch) axes += touch->stick;

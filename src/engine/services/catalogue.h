@@ -18,7 +18,8 @@ struct Catalogue {
     std::vector<std::string> labels;
   };
 
-  // Throws for a malformed text. An entry whose path would lead out of the content folder is logged and left out.
+  // Throws for a malformed text. An entry that is malformed, or whose path would lead out of the content folder, is
+  // logged and left out.
   static Catalogue Parse(std::string_view json);
   std::string ToJson() const;
 

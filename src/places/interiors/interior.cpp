@@ -3,10 +3,10 @@
 #include "characters/seats/seat.h"
 #include "characters/seats/seat_groups.h"
 #include "places/interiors/interior_changer.h"
-#include "places/zone_marker.h"
 #include "player/player.h"
-#include "startup/graphics/camera_settings.h"
-#include "startup/scenery/day_night_cycle.h"
+#include "settings/graphics/camera_settings.h"
+#include "world/scenery/day_night_cycle.h"
+#include "world/zone_marker.h"
 
 namespace Velmora {
 

@@ -1,10 +1,10 @@
 #include "places/interiors/interior_changer.h"
 
+#include "characters/on_foot/character_camera.h"
 #include "engine/physics/rigid_body.h"
 #include "places/interiors/interior.h"
 #include "places/interiors/interior_interaction_view.h"
 #include "places/interiors/interior_loader.h"
-#include "player/on_foot/character_camera.h"
 #include "player/player.h"
 #include "protocol/network.h"
 
@@ -46,6 +46,7 @@ void InteriorChanger::Enter(Interior& interior) {
   _nearestEntrance = nullptr;
   if (_teleport) TeleportToInterior();
   if (interior.IsPublic()) EnterPublicInterior(interior.Id());
+  _player->activity.SetInInterior(true);
   OnInteriorChanged();
   UpdateView();
 }
@@ -58,6 +59,7 @@ void InteriorChanger::Exit() {
   _nearestExit = nullptr;
   _interior = nullptr;
   EnterPublicInterior(0);
+  _player->activity.SetInInterior(false);
   OnInteriorChanged();
   UpdateView();
 }

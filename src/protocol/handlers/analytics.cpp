@@ -1,8 +1,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "platform/services/multi.h"
 #include "protocol/handlers/handler.h"
-#include "startup/platform/multi.h"
 
 namespace Velmora {
 namespace {

@@ -1,9 +1,9 @@
 // Money, experience and rewards. Every amount of money is the new balance, never a difference.
 
+#include "platform/analytics/ad_placements.h"
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "protocol/handlers/handler.h"
-#include "rewards/ads/ad_placements.h"
 
 namespace Velmora {
 namespace {

@@ -2,7 +2,6 @@
 
 #include "engine/core/log.h"
 #include "protocol/handlers/handler.h"
-#include "startup/core.h"
 
 namespace Velmora {
 namespace {
@@ -11,7 +10,7 @@ namespace {
 constexpr int64_t kLatestMilliseconds = 253'402'300'799'999;
 
 void getTestTimeServer(Network& network, PacketReadRequest& packet) {
-  if (Core::isTestDebugLog) Log::Info("getTestTimeServer");
+  if (Network::isTestDebugLog) Log::Info("getTestTimeServer");
   const double sent = packet.getDouble();
   network.OnClockEcho(sent, packet.getLong());
 }

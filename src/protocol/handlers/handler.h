@@ -36,7 +36,4 @@ struct Handler {
 #define VELMORA_HANDLER(name, guard) \
   Handler { ServerEvent::name, #name, Guard::guard, name }
 
-// Every family's handlers, by ascending id.
-std::span<const Handler> AllHandlers();
-
 }  // namespace Velmora

@@ -2,14 +2,12 @@
 
 #include "engine/core/log.h"
 #include "engine/services/prefs.h"
+#include "platform/analytics/technical_analytics_logger.h"
 #include "player/player.h"
 #include "protocol/handlers/handler.h"
+#include "protocol/localization.h"
+#include "protocol/start_screen.h"
 #include "protocol/wire/login_result.h"
-#include "rewards/ads/ads.h"
-#include "startup/analytics/technical_analytics_logger.h"
-#include "startup/core.h"
-#include "startup/init.h"
-#include "startup/localization.h"
 
 namespace Velmora {
 namespace {
@@ -60,8 +58,6 @@ void ReadGarage(Network& network, PacketReadRequest& packet) {
 void ReadAccount(Network& network, PacketReadRequest& packet) {
   network.isAdmin = packet.getBool();
   network.startNoAds = packet.getInt();
-  if (network.startNoAds == 1) Ads::NoAds = true;
-  if (network.isAdmin) Ads::ExtraAds = true;
   network.startDailyBonus = packet.getInt();
   network.skinsPlayerBuyed.resize(packet.getCount(kIntSize));
   for (int& skin : network.skinsPlayerBuyed) skin = packet.getInt();
@@ -92,7 +88,7 @@ void ReadAlarm(Network& network, PacketReadRequest& packet) {
   std::array<std::string, kAlarmTexts> texts;
   for (std::string& text : texts) text = packet.getString();
   packet.getBool();  // means nothing to the client
-  network.core->init->ShowAlarm(texts);
+  network.startScreen->ShowAlarm(texts);
 }
 
 void ReadBelongings(Network& network, PacketReadRequest& packet) {
@@ -126,16 +122,17 @@ void ReadSuccess(Network& network, PacketReadRequest& packet) {
   network.StartInteriorId = packet.getInt();
   ReadBelongings(network, packet);
   network.ServerName = packet.getString();
+  network.OnLoggedIn();
   TechnicalAnalyticsLogger::OnNextStep(TechnicalStep::AuthorizationSuccess);
 }
 
 void GetLoginToServerResult(Network& network, PacketReadRequest& packet) {
   Log::Info("getLoginToServerResult");
   // Once the start screen has gone, the game is built on the first answer.
-  const Ref<Init> init = network.core->init;
-  if (!init) return;
+  const Ref<StartScreen> screen = network.startScreen;
+  if (!screen) return;
   const int result = packet.getInt();
-  if (network.core->TestDebugLog) Log::Info("getLoginToServerResult = {}", result);
+  if (Network::isTestDebugLog) Log::Info("getLoginToServerResult = {}", result);
 
   const auto refuse = [&network](std::string_view line, std::string_view term) {
     Log::Error("{}", line);
@@ -147,12 +144,12 @@ void GetLoginToServerResult(Network& network, PacketReadRequest& packet) {
     case LoginResult::Maintenance: return refuse("Under maintenance!", Localization::UnderMaintenance.Key());
     case LoginResult::OldVersion:
       refuse("Authorization failed! Old version", Localization::loc_TheGameVersionIsOutdated.Key());
-      return init->ShowUpdateButton();
+      return screen->ShowUpdateButton();
     case LoginResult::Banned: {
       refuse("Profile banned!", Localization::ProfileBanned.Key());
       const bool isForGood = packet.getBool();
       const int64_t expiresTime = packet.getLong();
-      if (!isForGood) init->ShowBanDuration(expiresTime);
+      if (!isForGood) screen->ShowBanDuration(expiresTime);
     }
   }
 }

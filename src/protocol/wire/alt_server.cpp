@@ -22,8 +22,8 @@ void AltServer::send(uint8_t actionID, const PacketWriteRequest& pack) {
 }
 
 void AltServer::Connected() {
-  isConnected = true;
   _hasJustConnected = true;
+  isConnected = true;
 }
 
 void AltServer::Receive(Bytes packet) {
@@ -38,7 +38,6 @@ std::optional<Bytes> AltServer::TakeOutgoing() {
 }
 
 void AltServer::CheckEvents() {
-  if (_hasJustConnected.exchange(false)) _link.Start(!isReConnect);
   SortReceivedPackets();
   DispatchEvents();
   RunPingTimer();
@@ -77,6 +76,8 @@ void AltServer::DispatchEvents() {
 void AltServer::RunPingTimer() {
   if (!isConnected) return;
   const double now = stopWatch.Seconds();
+  // Raised before isConnected, so this is the first step of the connection.
+  if (_hasJustConnected.exchange(false)) _link.Start(!isReConnect, now);
   if (const auto ping = _link.Advance(fixedDeltaTime, now)) {
     if (ping->endsLinkTest) eventsList.Push({AltEvents::TESTINTERNETREADY});
     send(kPingAction, PacketWriteRequest().addInt(ping->id));

@@ -16,8 +16,8 @@ constexpr int kLastPaddingTried = 16;
 
 }  // namespace
 
-void LinkMonitor::Start(bool withLinkTest) {
-  lastTimeGetPing.reset();
+void LinkMonitor::Start(bool withLinkTest, double now) {
+  lastTimeGetPing = now;
   timeSendPing = 0;
   isTestInternet = withLinkTest;
 }
@@ -37,6 +37,9 @@ std::optional<LinkMonitor::Ping> LinkMonitor::Advance(float deltaTime, double no
 bool LinkMonitor::AdvanceLinkTest() {
   if (pingGet) return ++testInternetCount == kTestPings;
   testInternetCount = 0;
+  // An earlier connection of the process may have tried every size already. Padding further would only grow every
+  // packet of the game, without end while a server stays silent.
+  if (AltServer::minSizePacket >= kLastPaddingTried) return true;
   AltServer::minSizePacket += kPaddingStep;
   Log::Info("TestInternet. size+2. minSize = {}", AltServer::minSizePacket);
   return AltServer::minSizePacket == kLastPaddingTried;
@@ -51,7 +54,7 @@ void LinkMonitor::OnAnswer(int id, double now) {
   lastTimeGetPing = now;
 }
 
-bool LinkMonitor::IsSilent(double now) const { return lastTimeGetPing && now > *lastTimeGetPing + kLongestSilence; }
+bool LinkMonitor::IsSilent(double now) const { return now > lastTimeGetPing + kLongestSilence; }
 
 int LinkMonitor::MeanPing() const { return (pingArray[0] + pingArray[1] + pingArray[2]) / 3; }
 

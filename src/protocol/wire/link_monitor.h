@@ -16,13 +16,13 @@ class LinkMonitor {
     bool endsLinkTest = false;
   };
 
-  // A connection has just opened.
-  void Start(bool withLinkTest);
+  // A connection has just opened. Silence counts from here.
+  void Start(bool withLinkTest, double now);
   // Advances the ping timer; the ping to send now, if one is due.
   std::optional<Ping> Advance(float deltaTime, double now);
   void OnAnswer(int id, double now);
 
-  // Answers have come before, but none for three minutes.
+  // No answer for three minutes: none since the connection opened, or none since the last.
   bool IsSilent(double now) const;
   // The mean of the last three round trips in milliseconds; a missing one counts as 0.
   int MeanPing() const;
@@ -38,7 +38,7 @@ class LinkMonitor {
   std::array<int, 3> pingArray{};  // milliseconds, oldest first
   float timeSendPing = 0;          // seconds since the last ping
   bool pingGet = true;             // an answer has come since the last ping
-  std::optional<double> lastTimeGetPing;
+  double lastTimeGetPing = 0;      // the last answer, or the opening while none has come
   bool isTestInternet = false;
   int testInternetCount = 0;  // test pings answered in a row
 };

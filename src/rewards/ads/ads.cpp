@@ -1,10 +1,10 @@
 #include "rewards/ads/ads.h"
 
 #include "engine/render/screen.h"
+#include "platform/services/multi.h"
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "protocol/network.h"
-#include "startup/platform/multi.h"
 
 namespace Velmora {
 namespace {
@@ -45,7 +45,15 @@ void Ads::DisableExtraAdsAttribution() {
   if (std::exchange(ExtraAds, enabled) != enabled) ReportExtraAds();
 }
 
-Ads::Ads(Network& network) : _network(network) { NoAds = false; }
+Ads::Ads(Network& network) : _network(network) {
+  NoAds = false;
+  network.OnLoggedIn.Subscribe(this, &Ads::ReadLogin);
+}
+
+void Ads::ReadLogin() {
+  if (_network->startNoAds == 1) NoAds = true;
+  if (_network->isAdmin) ExtraAds = true;
+}
 
 void Ads::OnFrame() {
   _isInterstitialReady = _interstitialTimer >= InterstitialCooldown;

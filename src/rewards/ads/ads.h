@@ -2,8 +2,8 @@
 
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
-#include "rewards/ads/ad_placements.h"
-#include "startup/analytics/ad_analytics_loggers.h"
+#include "platform/analytics/ad_analytics_loggers.h"
+#include "platform/analytics/ad_placements.h"
 
 namespace Velmora {
 
@@ -39,6 +39,7 @@ class Ads : public Component {
 
  private:
   void OnFrame() override;
+  void ReadLogin();
   void ApplyButtonsLook(bool enabled);
   void OnRewardedShown();
   void OnRewardedShowFailed();

@@ -2,11 +2,11 @@
 
 #include "engine/core/log.h"
 #include "engine/services/terms.h"
+#include "platform/api/velmora_api_client.h"
+#include "platform/services/multi.h"
+#include "platform/services/velmora_api_auth_provider.h"
+#include "protocol/localization.h"
 #include "protocol/network.h"
-#include "startup/api/velmora_api_client.h"
-#include "startup/localization.h"
-#include "startup/platform/multi.h"
-#include "startup/platform/velmora_api_auth_provider.h"
 
 namespace Velmora {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/services/uri.h"
-#include "startup/api/api_replies.h"
+#include "platform/api/api_replies.h"
 #include "startup/loading/loading_processor.h"
 
 namespace Velmora {

@@ -91,7 +91,7 @@ void ReviewWindow::ReviewOk() {
 }
 
 Routine ReviewWindow::RunStoreReview() {
-  IReviewService* service = _player->network->core->ReviewManager();
+  IReviewService* service = Core::Instance()->ReviewManager();
   bool success = co_await Ask(service, &IReviewService::RequestFlow);
   if (success) success = co_await Ask(service, &IReviewService::LaunchFlow);
   OnReviewEnd(success);

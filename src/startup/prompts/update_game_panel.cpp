@@ -1,6 +1,7 @@
 #include "startup/prompts/update_game_panel.h"
 
 #include "engine/ui/kit.h"
+#include "protocol/network.h"
 #include "startup/core.h"
 #include "startup/store_links.h"
 
@@ -19,7 +20,7 @@ UpdateGamePanel& UpdateGamePanel::Build() {
 }
 
 void UpdateGamePanel::UpdateGameCheck() {
-  if (Core::isRussian) {
+  if (Network::isRussian) {
     Show();
   } else {
     StoreLinks::UpdateGame();

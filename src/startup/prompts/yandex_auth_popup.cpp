@@ -1,8 +1,8 @@
 #include "startup/prompts/yandex_auth_popup.h"
 
 #include "engine/ui/kit.h"
+#include "platform/services/multi.h"
 #include "protocol/network.h"
-#include "startup/platform/multi.h"
 
 namespace Velmora {
 namespace {

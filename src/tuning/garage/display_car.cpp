@@ -4,9 +4,9 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
-#include "tuning/tuning_data.h"
 #include "vehicles/car_controller.h"
 #include "vehicles/car_player.h"
+#include "vehicles/catalogue/tuning_data.h"
 #include "vehicles/driving/korvel_vehicle_controller.h"
 #include "vehicles/hud/ui_panel_car_info.h"
 

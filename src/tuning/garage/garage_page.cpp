@@ -1,11 +1,11 @@
 #include "tuning/garage/garage_page.h"
 
+#include "characters/on_foot/third_person_camera_my.h"
 #include "engine/core/format.h"
 #include "engine/core/routine.h"
 #include "engine/services/terms.h"
 #include "engine/ui/kit.h"
 #include "player/layers.h"
-#include "player/on_foot/third_person_camera_my.h"
 #include "player/phone/phone.h"
 #include "player/player.h"
 #include "player/player_ui.h"

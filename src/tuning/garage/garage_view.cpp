@@ -1,10 +1,10 @@
 #include "tuning/garage/garage_view.h"
 
+#include "characters/on_foot/third_person_camera_my.h"
 #include "engine/core/routine.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/kit.h"
 #include "player/layers.h"
-#include "player/on_foot/third_person_camera_my.h"
 #include "player/player.h"
 #include "tuning/garage/garage_camera.h"
 #include "tuning/garage/garage_page.h"

@@ -3,8 +3,8 @@
 #include "engine/ui/fwd.h"
 #include "tuning/garage/display_car.h"
 #include "tuning/garage/garage.h"
-#include "tuning/tuning_data.h"
 #include "uikit/popup.h"
+#include "vehicles/catalogue/tuning_data.h"
 
 namespace Velmora {
 

@@ -6,9 +6,9 @@
 #include "engine/physics/rigid_body.h"
 #include "player/player.h"
 #include "protocol/wire/feature_codes.h"
-#include "tuning/tuning_data.h"
 #include "vehicles/car_controller.h"
 #include "vehicles/car_player.h"
+#include "vehicles/catalogue/tuning_data.h"
 #include "vehicles/driving/korvel_vehicle_controller.h"
 
 namespace Velmora {

@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include "characters/remote/enemie_canvas_script.h"
-#include "characters/remote/enemies.h"
+#include "characters/on_foot/third_person_camera_my.h"
 #include "engine/core/format.h"
 #include "engine/core/routine.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/ui/kit.h"
 #include "jobs/work.h"
+#include "other_players/enemie_canvas_script.h"
+#include "other_players/enemies.h"
 #include "places/interiors/interior_changer.h"
 #include "places/interiors/interior_loader.h"
 #include "player/check_input_type_is_keyboard.h"
-#include "player/on_foot/third_person_camera_my.h"
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "protocol/network.h"
@@ -146,17 +146,15 @@ void UI_Tuning::WatchZone() {
 }
 
 void UI_Tuning::TuningEnterOpenWindow() {
-  if (isTuningGarage) return;
+  if (player->activity.Is(Activity::TuningGarage)) return;
   player->playerUI->_actionButton->Show([this] { TuningENTER(); }, Term("Tuning/Enter"), "build");
 }
 
 void UI_Tuning::TuningENTER() {
-  if (isTuningGarage || !tuningWork || !player->carPlayer) return;
-  isTuningGarage = true;
-  player->playerUI->isTuningGarage = true;
+  if (player->activity.Is(Activity::TuningGarage) || !tuningWork || !player->carPlayer) return;
   player->playerUI->_actionButton->Hide();
   // The workshop's menus hold the pointer, as the phone does: the game's keys, Enter for the chat among them, wait.
-  Player::isCursorLock = false;
+  player->activity.Open(Activity::TuningGarage);
   Show();
   StartRoutine(OpenTuning());
   openMobileCamera = player->cameraActive_Camera();
@@ -172,7 +170,6 @@ Routine UI_Tuning::OpenTuning() {
   _camera->Initialize(site.pier_camera_pos->Position(), site.pier_camera_pos->Rotation());
   if (player->enemies) player->enemies->DespawnAllRemotePlayersAndCars();
   player->playerUI->DisableInterface();
-  SetNameplatesShown(false);
 
   car->CarControllerKorvel->canControl = false;
   car->CarControllerKorvel->SetEngine(false);
@@ -197,18 +194,6 @@ Routine UI_Tuning::OpenTuning() {
   UpdateBuyButton();
 }
 
-// Other players' nameplates, pooled or in use, would float over the workshop.
-void UI_Tuning::SetNameplatesShown(bool shown) {
-  if (!player->enemies) return;
-  const Enemies& enemies = *player->enemies;
-  for (const auto* list : {&enemies.enemiesCanvasListPool, &enemies.enemiesCanvasUsedListPool}) {
-    for (const Ref<EnemieCanvasScript>& plate : *list) {
-      if (!plate) continue;
-      if (auto* canvas = plate->GetObject().GetInChildren<ui::Canvas>(Search::All)) canvas->SetEnabled(shown);
-    }
-  }
-}
-
 void UI_Tuning::PlaceCar(Vec3 position, Quat rotation) {
   player->rigid->SetVelocity({});
   player->rigid->SetAngularVelocity({});
@@ -219,16 +204,13 @@ void UI_Tuning::PlaceCar(Vec3 position, Quat rotation) {
 void UI_Tuning::TuningClose() {
   player->network->ads->ShowInterstitialAd(InterstitialType::CloseTuning);
   if (openMobileCamera) openMobileCamera->SetEnabled(true);
-  isTuningGarage = false;
-  player->playerUI->isTuningGarage = false;
-  Player::isCursorLock = true;
+  player->activity.Close(Activity::TuningGarage);
   CloseTuning();
 }
 
 void UI_Tuning::CloseTuning() {
   StopRoutines();
   player->playerUI->EnableInterface();
-  SetNameplatesShown(true);
   if (car && tuningWork) {
     PlaceCar(tuningWork->pier_spawn_pos_star->Position(), tuningWork->pier_spawn_pos_star->Rotation());
     car->CarControllerKorvel->canControl = true;

@@ -50,8 +50,7 @@ class UI_Tuning : public Popup {
   void SetMoneys(int money);
   void SetDiamonds(int diamonds);
 
-  bool isTuning = false;        // the car stands in a tuning zone and may be tuned
-  bool isTuningGarage = false;  // the garage is open
+  bool isTuning = false;  // the car stands in a tuning zone and may be tuned
   Ref<Work> tuningWork;
   std::optional<TuningLot> picked;
 
@@ -69,7 +68,6 @@ class UI_Tuning : public Popup {
   Routine OpenTuning();
   void CloseTuning();
   void PlaceCar(Vec3 position, Quat rotation);
-  void SetNameplatesShown(bool shown);
 
   void OnLotsChanged();
   void OnPurchaseSuccess();

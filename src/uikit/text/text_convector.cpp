@@ -5,7 +5,6 @@
 #include "engine/core/text.h"
 #include "engine/services/terms.h"
 #include "engine/ui/literal.h"
-#include "player/player.h"
 
 namespace Velmora {
 namespace {
@@ -28,11 +27,6 @@ std::string TextConvector::ClanAndNickname(std::string_view clan, std::string_vi
 
 std::string TextConvector::Colored(std::string_view color, std::string_view text) {
   return fmt::format("<color={}>{}</color>", color, text);
-}
-
-std::string TextConvector::GoldPrice(int price) {
-  const std::string text = std::to_string(price);
-  return Player::instance()->money >= price ? text : Colored(HaventMoneyColor, text);
 }
 
 std::string TextConvector::CrossedOutText(std::string_view text) { return fmt::format("<s>{}</s>", text); }

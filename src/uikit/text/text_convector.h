@@ -29,9 +29,6 @@ struct TextConvector {
   static std::string PlatinumVIPText(std::string_view text) { return Colored(PlatinumVIPColor, text); }
   static std::string Colored(std::string_view color, std::string_view text);
 
-  // Coloured when the player cannot pay it.
-  static std::string GoldPrice(int price);
-
   static std::string CrossedOutText(std::string_view text);
   static std::string RemoveCrossedOutText(std::string_view text);
 

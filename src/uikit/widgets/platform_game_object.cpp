@@ -1,7 +1,7 @@
 #include "uikit/widgets/platform_game_object.h"
 
 #include "engine/scene/object.h"
-#include "startup/platform/multi.h"
+#include "platform/services/multi.h"
 
 namespace Velmora {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "startup/platform/platform.h"
+#include "platform/services/platform.h"
 
 namespace Velmora {
 

@@ -3,12 +3,12 @@
 #include "engine/core/log.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/scene/object.h"
-#include "tuning/tuning_data.h"
 #include "vehicles/base/car_body.h"
 #include "vehicles/base/car_tuning_suspension.h"
 #include "vehicles/base/car_wheels.h"
 #include "vehicles/base/static_spoiler.h"
 #include "vehicles/base/wheel.h"
+#include "vehicles/catalogue/tuning_data.h"
 #include "vehicles/driving/korvel_vehicle_controller.h"
 #include "vehicles/driving/korvel_wheel_collider.h"
 

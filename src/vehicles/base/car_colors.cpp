@@ -3,8 +3,8 @@
 #include "engine/core/time.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
-#include "startup/graphics/load_materials_from_bundle.h"
 #include "vehicles/base/car_base_data.h"
+#include "world/load_materials_from_bundle.h"
 
 namespace Velmora {
 namespace {

@@ -3,7 +3,7 @@
 #include <glm/gtx/component_wise.hpp>
 
 #include "engine/render/mesh_renderer.h"
-#include "startup/graphics/load_materials_from_bundle.h"
+#include "world/load_materials_from_bundle.h"
 
 namespace Velmora {
 namespace {

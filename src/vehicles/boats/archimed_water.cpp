@@ -3,7 +3,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/object.h"
 #include "player/player.h"
-#include "startup/scenery/get_waves.h"
+#include "world/scenery/get_waves.h"
 
 namespace Velmora {
 namespace {

@@ -3,8 +3,8 @@
 #include "engine/core/time.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/object.h"
-#include "startup/scenery/get_waves.h"
 #include "vehicles/driving/korvel_vehicle_controller.h"
+#include "world/scenery/get_waves.h"
 
 namespace Velmora {
 namespace {

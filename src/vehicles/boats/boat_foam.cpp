@@ -2,8 +2,8 @@
 
 #include "engine/core/time.h"
 #include "engine/render/particle_effect.h"
-#include "startup/scenery/get_waves.h"
-#include "startup/settings/game_settings.h"
+#include "settings/game_settings.h"
+#include "world/scenery/get_waves.h"
 
 namespace Velmora {
 namespace {

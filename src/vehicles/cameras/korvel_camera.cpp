@@ -5,8 +5,8 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "player/player.h"
-#include "startup/graphics/camera_settings.h"
-#include "startup/settings/game_settings.h"
+#include "settings/game_settings.h"
+#include "settings/graphics/camera_settings.h"
 #include "vehicles/cameras/korvel_hood_camera.h"
 #include "vehicles/driving/driving_rules.h"
 #include "vehicles/driving/korvel_settings.h"
@@ -63,7 +63,7 @@ void Korvel_Camera::ChangeCamera() {
 void Korvel_Camera::OnDrag(Vec2 delta) {
   const GameSettings& settings = GameSettings::Instance();
   const float gain = settings.GetGraphicType() <= GraphicType::Bad ? 2 : 1;
-  if (Player::isCursorLock) Orbit(delta * settings.CameraSensitivityValue() * gain / 1000.0f);
+  if (Player::isCursorLock()) Orbit(delta * settings.CameraSensitivityValue() * gain / 1000.0f);
 }
 
 void Korvel_Camera::OnWake() {
@@ -106,7 +106,7 @@ void Korvel_Camera::ReadInput() {
   if (Input::WentDown(settings.Xbox_changeCameraKB)) ChangeCamera();
   if (settings.controllerType == ControllerType::XBox360One) {
     Orbit(Vec2(Input::Axis(GamepadAxis::RightX), Input::Axis(GamepadAxis::RightY)) * 0.01f);
-  } else if (settings.controllerType == ControllerType::Keyboard && Player::isCursorLock &&
+  } else if (settings.controllerType == ControllerType::Keyboard && Player::isCursorLock() &&
              Input::Held(MouseButton::Right)) {
     // The pointer is not captured, and also has buttons to reach.
     const Vec2 mouse(Input::Axis(InputAxis::MouseX), Input::Axis(InputAxis::MouseY));

@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/ui/kit.h"
-#include "startup/settings/game_settings.h"
+#include "settings/game_settings.h"
 #include "vehicles/controls/touch_controls.h"
 #include "vehicles/driving/korvel_scene_manager.h"
 #include "vehicles/driving/korvel_settings.h"

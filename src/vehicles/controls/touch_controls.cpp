@@ -3,7 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/ui/widgets/button.h"
-#include "startup/settings/game_settings.h"
+#include "settings/game_settings.h"
 #include "vehicles/driving/korvel_settings.h"
 
 namespace Velmora {

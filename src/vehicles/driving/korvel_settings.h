@@ -6,7 +6,7 @@
 
 #include "engine/input/keys.h"
 #include "player/layers.h"
-#include "vehicles/controls/mobile_controller.h"
+#include "settings/mobile_controller.h"
 #include "vehicles/driving/ground_material.h"
 
 namespace Velmora {

@@ -1,7 +1,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/wheel_collider.h"
-#include "startup/settings/game_settings.h"
+#include "settings/game_settings.h"
 #include "vehicles/boats/boat_drive.h"
 #include "vehicles/driving/driving_rules.h"
 #include "vehicles/driving/korvel_settings.h"

@@ -4,7 +4,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/particle_effect.h"
-#include "startup/settings/game_settings.h"
+#include "settings/game_settings.h"
 #include "vehicles/driving/driving_rules.h"
 #include "vehicles/driving/korvel_settings.h"
 #include "vehicles/driving/korvel_skidmarks.h"

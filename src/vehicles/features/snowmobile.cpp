@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/mesh_renderer.h"
-#include "startup/graphics/load_materials_from_bundle.h"
+#include "world/load_materials_from_bundle.h"
 
 namespace Velmora {
 

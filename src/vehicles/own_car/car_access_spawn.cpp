@@ -1,18 +1,17 @@
 #include <algorithm>
 
-#include "characters/remote/enemies.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigid_body.h"
+#include "other_players/enemies.h"
 #include "places/interiors/interior_changer.h"
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "protocol/network.h"
 #include "rewards/ads/ads.h"
-#include "tuning/car_rental.h"
-#include "tuning/my_cars.h"
 #include "vehicles/car_controller.h"
 #include "vehicles/car_player.h"
+#include "vehicles/catalogue/my_cars.h"
 #include "vehicles/driving/korvel_vehicle_controller.h"
 #include "vehicles/own_car/car_access.h"
 #include "vehicles/own_car/places_for_cars.h"
@@ -68,7 +67,7 @@ void CarAccess::_SpawnCar(int carId, const TuningData& tuning, Vec3 position, Ve
   player->rigid = car.CarControllerKorvel->rigid;
   player->car_id = carId;
   // A car that the server parked unasked, as it does a newcomer's first, is the first of the garage with its model.
-  if (garage_select_car_id_SpawnCar_Temp == kNoSlot && !player->playerUI->carRental->isRentalCarSpawn) {
+  if (garage_select_car_id_SpawnCar_Temp == kNoSlot && !player->isRentalCarSpawn) {
     const std::vector<MyCars>& garage = player->playerUI->myCars;
     const auto slot = std::ranges::find(garage, carId, &MyCars::id);
     if (slot != garage.end()) garage_select_car_id_SpawnCar_Temp = static_cast<int>(slot - garage.begin());
@@ -76,7 +75,7 @@ void CarAccess::_SpawnCar(int carId, const TuningData& tuning, Vec3 position, Ve
   car.SetTuning(&tuning);
   car.CarControllerKorvel->useFuelConsumption = true;
   player->playerUI->panelPlayersCar->Clear();
-  player->playerUI->carRental->OnOwnCarSpawned();
+  player->OnCarSpawned();
   if (!wasDriving) return;
 
   TakeTheWheel();

@@ -2,11 +2,11 @@
 
 #include <limits>
 
-#include "characters/remote/enemies.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/services/prefs.h"
 #include "engine/ui/kit.h"
+#include "other_players/enemies.h"
 #include "player/check_input_type_is_keyboard.h"
 #include "player/player.h"
 #include "player/player_ui.h"

@@ -4,12 +4,12 @@
 #include <array>
 
 #include "engine/physics/physics.h"
-#include "navigation/gps_points_game.h"
-#include "player/ground_search.h"
 #include "player/layers.h"
 #include "player/player.h"
-#include "startup/scenery/get_waves.h"
-#include "startup/world/world.h"
+#include "world/gps_points_game.h"
+#include "world/ground_search.h"
+#include "world/scenery/get_waves.h"
+#include "world/world.h"
 
 namespace Velmora {
 namespace {

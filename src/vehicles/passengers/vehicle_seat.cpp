@@ -1,11 +1,11 @@
 #include "vehicles/passengers/vehicle_seat.h"
 
-#include "characters/remote/enemie_script.h"
-#include "characters/remote/enemies.h"
 #include "characters/rig/character_skin.h"
 #include "characters/rig/hand_cargo_changer.h"
 #include "characters/rig/hat_changer.h"
 #include "engine/animation/animator.h"
+#include "other_players/enemie_script.h"
+#include "other_players/enemies.h"
 #include "player/player.h"
 
 namespace Velmora {

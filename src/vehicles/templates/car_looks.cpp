@@ -4,7 +4,6 @@
 
 #include "engine/animation/animator.h"
 #include "engine/render/mesh_renderer.h"
-#include "startup/graphics/load_materials_from_bundle.h"
 #include "vehicles/base/car_base.h"
 #include "vehicles/base/car_body.h"
 #include "vehicles/base/car_tuning_suspension.h"
@@ -19,6 +18,7 @@
 #include "vehicles/features/snowmobile.h"
 #include "vehicles/pooled_vehicle.h"
 #include "vehicles/templates/model_nodes.h"
+#include "world/load_materials_from_bundle.h"
 
 namespace Velmora {
 namespace {

@@ -46,9 +46,10 @@ class ContentTest : public ServicesTest {
             {"Moved", {"files/moved"}}}});
   }
 
-  void Mount(const Catalogue& listing) {
+  void Mount(const Catalogue& listing) { Mount(listing.ToJson()); }
+  void Mount(const std::string& json) {
     Settle();
-    host.Serve("/live/Linux/catalogue.json", listing.ToJson());
+    host.Serve("/live/Linux/catalogue.json", json);
     catalogue = Content::LoadCatalogue(host.Url("/live/Linux/catalogue.json?session=1"));
   }
 
@@ -149,6 +150,24 @@ TEST_F(ContentTest, ACatalogueCannotLeadOutsideTheHost) {
   EXPECT_FALSE(Content::Has("Up") || Content::Has("Root") || Content::Has("Other"));
   EXPECT_THAT(host.Requests().back(), testing::StartsWith("GET /live/%252e%252e/secret "));
   EXPECT_EQ(TakeErrors().size(), 4u);
+}
+
+TEST_F(ContentTest, AMalformedCatalogueEntryIsLeftOutAlone) {
+  Mount(R"({"entries": {"Sound": {"path": "files/a", "labels": ["Truck"]},
+                        "Number": {"path": 5}, "Null": {"path": null}, "Bare": {}, "Text": "files/a",
+                        "Labels": {"path": "files/b", "labels": [1]}, "Label": {"path": "files/b", "labels": "Truck"}}})");
+  const auto trucks = Content::LoadByLabel<TextAsset>("Truck");
+  Settle();
+  ASSERT_EQ(trucks.Values().size(), 1u);
+  EXPECT_EQ(trucks.Values()[0]->name, "Sound");
+  EXPECT_EQ(trucks.Values()[0]->bytes, "A");
+  std::vector<std::string> errors = TakeErrors();
+  for (const char* address : {"Number", "Null", "Bare", "Text", "Labels", "Label"}) {
+    EXPECT_FALSE(Content::Has(address)) << address;
+    EXPECT_EQ(std::erase_if(errors, [&](const std::string& line) { return line.find(address) != line.npos; }), 1)
+        << address;
+  }
+  EXPECT_THAT(errors, testing::IsEmpty());
 }
 
 }  // namespace

@@ -93,10 +93,26 @@ TEST_F(AltServerTest, TheLinkTestPadsUntilPingsGetThrough) {
   EXPECT_EQ(AltServer::minSizePacket, 10);
 }
 
-TEST_F(AltServerTest, SilenceCountsOnlyAfterAFirstAnswer) {
-  Run(200, kNever);
+TEST_F(AltServerTest, AfterAnEarlierConnectionTriedEverySizeAnUnansweredTestPingEndsTheTest) {
+  AltServer::minSizePacket = 16;
+  Run(1, kNever);
   EXPECT_THAT(events, ElementsAre(AltEvents::TESTINTERNETREADY));
   EXPECT_EQ(AltServer::minSizePacket, 16);
+}
+
+TEST_F(AltServerTest, ThreeMinutesWithoutAnAnswerFromTheConnectionEndIt) {
+  Run(179.5, kNever);
+  EXPECT_THAT(events, ElementsAre(AltEvents::TESTINTERNETREADY));
+  EXPECT_EQ(AltServer::minSizePacket, 16);
+  EXPECT_TRUE(transport.IsConnected());
+  Run(1, kNever);
+  EXPECT_FALSE(transport.IsConnected());
+  EXPECT_EQ(events.back(), AltEvents::DISCONNECTION);
+  EXPECT_THAT(TakeErrors(), ElementsAre("No Ping!"));
+}
+
+TEST_F(AltServerTest, AnAnswerStartsTheThreeMinutesAgain) {
+  Run(100, kNever);
   Run(2.1, 0);
   Run(177, kNever);
   EXPECT_TRUE(transport.IsConnected());

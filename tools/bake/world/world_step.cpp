@@ -10,7 +10,7 @@
 #include "bake/world/shadows.h"
 #include "bake/world/site_list.h"
 #include "bake/world/terrain_tile.h"
-#include "startup/world_data/world_data.h"
+#include "world/world_data/world_data.h"
 
 namespace Velmora::Bake {
 namespace {

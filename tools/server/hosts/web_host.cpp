@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
+#include <sstream>
 #include <thread>
 
 #include "server/hosts/listener.h"
@@ -12,6 +15,18 @@ namespace Velmora::Server {
 namespace {
 
 namespace http = boost::beast::http;
+
+// A byte at a time, as a line too slow to be of use would bring it.
+asio::awaitable<void> Trickle(Socket& socket, const http::response<http::string_body>& response, int bytesPerSecond) {
+  std::ostringstream text;
+  text << response;
+  asio::steady_timer timer(socket.get_executor());
+  for (const char byte : text.str()) {
+    co_await asio::async_write(socket, asio::buffer(&byte, 1), asio::use_awaitable);
+    timer.expires_after(std::chrono::microseconds(1'000'000 / bytesPerSecond));
+    co_await timer.async_wait(asio::use_awaitable);
+  }
+}
 
 asio::awaitable<void> Serve(const WebHost::Answer& answer, Socket socket) {
   boost::beast::flat_buffer buffer;
@@ -26,7 +41,11 @@ asio::awaitable<void> Serve(const WebHost::Answer& answer, Socket socket) {
     response.keep_alive(keepAlive);
     response.body() = std::move(answered.body);
     response.prepare_payload();
-    co_await http::async_write(socket, response, asio::use_awaitable);
+    if (answered.bytesPerSecond > 0) {
+      co_await Trickle(socket, response, answered.bytesPerSecond);
+    } else {
+      co_await http::async_write(socket, response, asio::use_awaitable);
+    }
   }
 }
 

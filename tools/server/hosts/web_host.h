@@ -15,6 +15,7 @@ struct WebResponse {
   int status = 200;
   std::string contentType = "text/plain";
   std::string body;
+  int bytesPerSecond = 0;  // the pace at which the whole answer leaves, headers and all; 0 for at once
 };
 
 // An HTTP server on a loopback port. It works, and calls `answer`, on a thread of its own.

@@ -1,0 +1,27 @@
+#include "platform/analytics/ad_placements.h"
+#include "play/game_player.h"
+#include "player/player_ui.h"
+#include "protocol/network.h"
+#include "tuning/car_rental.h"
+#include "vehicles/hud/no_fuel_window.h"
+
+namespace Velmora {
+
+void GamePlayer::OnRewarded(RewardType rewardType) {
+  switch (rewardType) {
+    case RewardType::Money:
+    case RewardType::MoneyBooster:
+      network->Send(ServerAction::EarnAdReward, PacketWriteRequest().addInt(static_cast<int>(rewardType)));
+      break;
+    case RewardType::RentCar: playerUI->carRental->OnRentCarRewarded(); break;
+    case RewardType::AdditionalRentCarTime: playerUI->carRental->OnAdditionalRentCarTime(); break;
+    case RewardType::WorkReward: network->Send(ServerAction::MultiplyTransportationReward); break;
+    case RewardType::NoFuel:
+      playerUI->noFuelWindow->TopUp();
+      OnRefuel();
+      break;
+    default: break;
+  }
+}
+
+}  // namespace Velmora

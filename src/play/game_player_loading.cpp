@@ -1,0 +1,131 @@
+// From a freshly loaded game scene to a player who stands in the streamed world.
+
+#include "characters/movement/character_input.h"
+#include "characters/on_foot/character_camera.h"
+#include "characters/rig/hand_item_changer.h"
+#include "characters/rig/hat_changer.h"
+#include "engine/animation/animator.h"
+#include "engine/core/log.h"
+#include "engine/render/render.h"
+#include "inventory/inventory.h"
+#include "inventory/items/item.h"
+#include "other_players/enemies.h"
+#include "places/interiors/interior_changer.h"
+#include "platform/analytics/technical_analytics_logger.h"
+#include "platform/services/multi.h"
+#include "play/game_player.h"
+#include "player/player_ui.h"
+#include "protocol/network.h"
+#include "tuning/tuning_controller.h"
+#include "uikit/loading_screen.h"
+#include "world/world.h"
+
+namespace Velmora {
+namespace {
+
+// Seconds before the first and the third loading step.
+constexpr double kLoadPlayerDelay = 1;
+constexpr double kLoadPlayer3Delay = 1.5;
+
+int SkinOfLogin(const std::vector<int>& owned, size_t skinCount) {
+  if (!owned.empty() && owned[0] >= 0 && static_cast<size_t>(owned[0]) < skinCount) return owned[0];
+  Log::Error("The login names no known skin; using skin 0");
+  return 0;
+}
+
+}  // namespace
+
+void GamePlayer::OnWake() {
+  TuningController->Initialize(*this);
+  _loadingScreen->Show();
+  if (!BindNetwork()) {
+    SetEnabled(false);
+    return;
+  }
+  _inventory->Initialize();
+  _itemController->Initialize();
+  CallAfter(kLoadPlayerDelay, &GamePlayer::LoadPlayer);
+  network->Send(ServerAction::RequestTops);
+  Multi::Instance().analytics->GameIsReady();
+}
+
+bool GamePlayer::BindNetwork() {
+  const Object* core = Object::FindWithTag("Core");
+  network = core ? core->Get<Network>() : nullptr;
+  if (!network) {
+    Log::Write(LogLevel::Error, core ? "network == null" : "FindGameObjectWithTag(\"Core\") == null");
+    return false;
+  }
+  network->player = this;
+  network->enemies = enemies;
+  enemies->network = network;
+  enemies->currentServerTime = network->currentServerTimeTemp;
+  Network::OnConnectionLost().Subscribe(this, [this] {
+    isLoadPlayerProcess = false;
+    GetObject().SetActive(false);
+  });
+  return true;
+}
+
+void GamePlayer::UseAvatar(int skin) {
+  transform_PlayerController = playerAvatars.at(skin);
+  transform_PlayerController->SetActive(true);
+  characterInput = transform_PlayerController->Require<CharacterInput>();
+  characterInput->EnsureCharacterController();
+  animator = transform_PlayerController->Require<Animator>();
+  characterCamera->target = transform_PlayerController;
+  characterCamera->SetTarget(transform_PlayerController);
+}
+
+void GamePlayer::LoadPlayer() {
+  Log::Warning("LoadPlayer");
+  UseAvatar(SkinOfLogin(network->skinsPlayerBuyed, playerAvatars.size()));
+  characterInput->HandItemChanger()->ChangeItem(HandItem::None);
+  characterInput->HatChanger()->ChangeHat(network->CurrentHat);
+
+  transform_PlayerController->SetPosition(ToLocal(network->startPosition) + kUp);
+  UpdateWorldPositionDifference();
+  transform_PlayerController->SetEuler(network->startRotation);
+  Log::Warning("NO Start Quest");
+
+  LoadBalances();
+  playerUI->myCars = std::exchange(network->startMyCars, {});
+  playerUI->NextGarageSlotPriceType = network->StartNextGarageSlotPriceType;
+  playerUI->NextGarageSlotPrice = network->StartNextGarageSlotPrice;
+  playerUI->OnGarageChanged();
+  world->Initialize();
+  // After the world, which has begun to load the catalogue that lists the interiors.
+  _interiorChanger->Enter(network->StartInteriorId, false);
+}
+
+void GamePlayer::LoadPlayer2() {
+  Log::Warning("LoadPlayer2");
+  CallAfter(kLoadPlayer3Delay, &GamePlayer::LoadPlayer3);
+}
+
+void GamePlayer::LoadPlayer3() {
+  TechnicalAnalyticsLogger::OnNextStep(TechnicalStep::PlayerSpawned);
+  Log::Warning("LoadPlayer3");
+  ThirdPerson_GO->SetActive(true);
+  // While the loading screen is still up: the first sight of a lamp, the sea or a car would otherwise wait for one.
+  Render::Prepare();
+  if (!_interiorChanger->IsLoading()) _loadingScreen->Hide();
+  isLoaded = true;
+
+  isLoadPlayerProcess = true;
+  _inventory->UpdateItemsCount();
+  network->Send(ServerAction::OnPlayerLoad);
+}
+
+void GamePlayer::LoadBalances() {
+  money_star = network->startMoney;
+  UpdateMoney(money_star);
+  diamonds_star = network->startDiamonds;
+  UpdateDiamonds(diamonds_star);
+  level_star = network->startLevel;
+  UpdateLevel(level_star);
+  UpdateExp(network->startExp);
+  resources = network->startResources;
+}
+
+}  // namespace Velmora

@@ -1,0 +1,43 @@
+// The phone's opening and closing, which stop and start the car and the character, and the switch of account.
+
+#include "play/game_player_ui.h"
+
+#include "characters/movement/character_input.h"
+#include "engine/render/camera.h"
+#include "platform/services/multi.h"
+#include "player/phone/phone.h"
+#include "player/player.h"
+#include "protocol/network.h"
+
+namespace Velmora {
+
+void GamePlayerUI::OpenMobile() {
+  if (player->activity.Is(Activity::Phone) || !player->isLoaded) return;
+  const Network& network = *player->network;
+  phone->ShowPlayer(network.startName, network.userId, network.ServerName);
+
+  player->EngineCarOnOff(false);
+  player->characterInput->SetIsAFK(true);
+  openMobileCamera = player->cameraActive_Camera();
+  if (openMobileCamera) openMobileCamera->SetEnabled(false);
+  player->activity.Open(Activity::Phone);
+  phone->mobile_objects_main->SetActive(true);
+  phone->mobileCanvas->SetActive(true);
+  OnMobileOpened();
+}
+
+void GamePlayerUI::CloseMobile() {
+  phone->mobileCanvas->SetActive(false);
+  if (player->activity.Is(Activity::Phone) && openMobileCamera) openMobileCamera->SetEnabled(true);
+  player->activity.Close(Activity::Phone);
+  if (player->characterInput) player->characterInput->SetIsAFK(false);
+  player->EngineCarOnOff(true);
+  OnMobileClosed();
+}
+
+void GamePlayerUI::EnterExitGooglePlay() {
+  Multi::Instance().auth->SetIsGuest(player->network->isGooglePlayAuthenticate);
+  player->network->RestartGame();
+}
+
+}  // namespace Velmora
