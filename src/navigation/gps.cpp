@@ -15,14 +15,6 @@ constexpr int kMarksWorkInside = 3;  // the one interior in which marks still wo
 
 }  // namespace
 
-void Gps::OnWake() {
-  if (!_instance) _instance = this;
-}
-
-void Gps::OnDestroy() {
-  if (_instance == this) _instance = nullptr;
-}
-
 void Gps::SetMark(GpsMarkType gpsMarkType) {
   const Ref<Object> body = player->GetTransformPlayer();
   SetMark(_gpsData.GetPosition(gpsMarkType, body ? player->ToWorld(body->Position()) : Vec3(0)));
@@ -48,7 +40,8 @@ GpsMarkSelector::GpsMarkSelector(GpsMarkType gpsMarkType, ui::Button& button)
 void GpsMarkSelector::OnWake() { _button->OnClick.Subscribe(this, &GpsMarkSelector::SetGps); }
 
 void GpsMarkSelector::SetGps() {
-  if (Gps* gps = Gps::Instance()) gps->SetMark(_gpsMarkType);
+  const Ref<Player> player = Player::instance();
+  if (const Ref<Gps> gps = player ? player->Find<Gps>() : nullptr) gps->SetMark(_gpsMarkType);
 }
 
 }  // namespace Velmora

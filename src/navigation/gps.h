@@ -14,21 +14,12 @@ class Player;
 // race.
 class Gps : public Component {
  public:
-  // The first that wakes, until it is destroyed.
-  static Gps* Instance() { return _instance; }
-
   void SetMark(GpsMarkType gpsMarkType);
   // A world position; zero turns the route off.
   void SetMark(Vec3 position);
 
   GpsData _gpsData;
   Ref<Player> player;
-
- private:
-  void OnWake() override;
-  void OnDestroy() override;
-
-  static inline Gps* _instance = nullptr;
 };
 
 // A button that sets the GPS mark of its kind.

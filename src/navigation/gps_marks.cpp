@@ -7,7 +7,7 @@
 namespace Velmora {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, GpsMarkType>, 19> kNames{{
+constexpr std::array<std::pair<std::string_view, GpsMarkType>, 21> kNames{{
     {"SawmillFactory", GpsMarkType::SawmillFactory},
     {"BlockFactory", GpsMarkType::BlockFactory},
     {"SteelFactory", GpsMarkType::SteelFactory},
@@ -27,6 +27,8 @@ constexpr std::array<std::pair<std::string_view, GpsMarkType>, 19> kNames{{
     {"Race", GpsMarkType::Race},
     {"ForkliftWork", GpsMarkType::ForkliftWork},
     {"Apartments", GpsMarkType::Apartments},
+    {"CarDealer", GpsMarkType::CarDealer},
+    {"Casino", GpsMarkType::Casino},
 }};
 
 }  // namespace

@@ -32,6 +32,8 @@ enum class GpsMarkType {
   Race = 17,
   ForkliftWork = 18,
   Apartments = 19,
+  CarDealer = 20,
+  Casino = 21,
 };
 
 // None for a name that is not a kind.

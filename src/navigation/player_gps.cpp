@@ -14,12 +14,23 @@ namespace Velmora {
 namespace {
 
 constexpr float kAboveRoad = 0.4f;  // metres
+// A target farther than this from the road's nearest node, in metres on the ground, is the route's last point, and
+// the route ends only once the player is as near to it as the line begins ahead.
+constexpr float kOffTheRoad = 2;
+// How far past its last node the road is followed, in metres, to where it passes nearest to such a target: half the
+// spacing of the nodes.
+constexpr float kAlongTheRoad = 10;
+
+// The point of the segment from `a` to `b` nearest to `p`.
+Vec3 Nearest(Vec3 a, Vec3 b, Vec3 p) {
+  const Vec3 along = b - a;
+  const float squared = SquareLength(along);
+  return squared < 1e-8f ? a : a + along * Clamp01(glm::dot(p - a, along) / squared);
+}
 
 }  // namespace
 
 void PlayerGps::OnWake() { gps->OnPathFound.Subscribe(this, &PlayerGps::FindGPS_End); }
-
-Vec3 PlayerGps::PathPoint(int index) const { return gps->points[path_GPS[index]].position; }
 
 Vec3 PlayerGps::PlayerWorld() const { return player->ToWorld(player->GetTransformPlayer()->Position()); }
 
@@ -32,9 +43,22 @@ void PlayerGps::FindGPS(Vec3 destination, bool off_GPS) {
 
 void PlayerGps::FindGPS_End(const std::vector<int>& path) {
   path_GPS = path;
+  pathPoints.clear();
   if (path_GPS.empty()) return;
+  const Vec3 roadsEnd = gps->points[path_GPS.front()].position;
+  endsOffTheRoad = Length(Horizontal(target_pos_GPS - roadsEnd)) > kOffTheRoad;
+  if (endsOffTheRoad) {
+    pathPoints.push_back(target_pos_GPS);
+    // The way leaves the road where the road passes nearest to the target, not at the node before.
+    if (path_GPS.size() > 1) {
+      const Vec3 along = Normalized(Horizontal(roadsEnd - gps->points[path_GPS[1]].position));
+      const float past = std::clamp(glm::dot(target_pos_GPS - roadsEnd, along), 0.0f, kAlongTheRoad);
+      if (past > kOffTheRoad) pathPoints.push_back(roadsEnd + along * past);
+    }
+  }
+  for (const int node : path_GPS) pathPoints.push_back(gps->points[node].position);
   isGPS = true;
-  first_point_GPS = static_cast<int>(path_GPS.size()) - 1;
+  first_point_GPS = static_cast<int>(pathPoints.size()) - 1;
   if (is_off_GPS) OnMapRouteShown();
 }
 
@@ -52,10 +76,17 @@ void PlayerGps::OffGPS() {
 }
 
 void PlayerGps::UpdateGPS() {
-  if (!isGPS || path_GPS.empty()) return;
+  if (!isGPS || pathPoints.empty()) return;
   const Vec3 here = PlayerWorld();
-  const int last = static_cast<int>(path_GPS.size()) - 1;
+  const int last = static_cast<int>(pathPoints.size()) - 1;
   first_point_GPS = std::clamp(first_point_GPS, 0, last);
+  // A route that ends off the road leads the player on until the target is where the line would begin, by whatever
+  // way the player came.
+  if (endsOffTheRoad && Distance(here, PathPoint(0)) <= kAhead) {
+    OffGPS();
+    OnArrived();
+    return;
+  }
 
   float nearest = std::numeric_limits<float>::max();
   int ahead = -1;
@@ -95,7 +126,7 @@ void PlayerGps::UpdateGPS() {
   }
   for (int point = 1; point < kLinePoints; ++point) {
     const int index = first_point_GPS - (point - 1);
-    if (index < 0 && point <= 2) {
+    if (index < 0 && point <= 2 && !endsOffTheRoad) {
       OffGPS();
       OnArrived();
       return;
@@ -106,8 +137,30 @@ void PlayerGps::UpdateGPS() {
   first_pos_GPS_1 = line[0];
   first_pos_GPS_2 = line[1];
   first_pos_GPS = line[2];
+  DrawLine(here);
+}
+
+void PlayerGps::DrawLine(Vec3 here) {
   gps_line->points.clear();
-  for (const Vec3& point : line) gps_line->points.emplace_back(point.x, point.z, -(point.y + kAboveRoad));
+  const auto add = [this](Vec3 local) { gps_line->points.emplace_back(local.x, local.z, -(local.y + kAboveRoad)); };
+  // The line proper begins some way ahead, which a camera behind a car sees only as a sliver by the horizon; so the
+  // ribbon comes back along the route to beside the player, on whichever of the segments just behind the line's start
+  // passes nearest.
+  const int last = static_cast<int>(pathPoints.size()) - 1;
+  int segment = -1;
+  Vec3 beside(0);
+  for (int i = first_point_GPS; i <= std::min(first_point_GPS + 2, last - 1); ++i) {
+    const Vec3 point = Nearest(PathPoint(i + 1), PathPoint(i), here);
+    if (segment < 0 || Distance(point, here) < Distance(beside, here)) {
+      segment = i;
+      beside = point;
+    }
+  }
+  if (segment >= 0) {
+    add(player->ToLocal(beside));
+    for (int i = segment; i > first_point_GPS; --i) add(player->ToLocal(PathPoint(i)));
+  }
+  for (const Vec3& point : linePositions) add(point);
 }
 
 void PlayerGps::GoToRoadCar() {
@@ -115,7 +168,14 @@ void PlayerGps::GoToRoadCar() {
   player->rigid->SetVelocity(Vec3(0));
   player->rigid->SetAngularVelocity(Vec3(0));
   player->carPlayer->TeleportFix();
-  Vec3 along = Horizontal(first_pos_GPS_2 - first_pos_GPS_1);
+  // Along the line: its first two points coincide where it starts at a node, and all of them at the route's end.
+  Vec3 along(0);
+  for (size_t point = 1; point < linePositions.size() && SquareLength(along) < 0.25f; ++point) {
+    along = Horizontal(linePositions[point] - first_pos_GPS_1);
+  }
+  for (int point = 0; point + 1 < static_cast<int>(pathPoints.size()) && SquareLength(along) < 0.25f; ++point) {
+    along = Horizontal(pathPoints[point] - pathPoints[point + 1]);
+  }
   if (SquareLength(along) < 1e-6f) along = player->car->Forward();
   player->car->SetPose(first_pos_GPS_1 + Vec3(0, 1, 0), LookRotation(along));
   if (player->network && player->network->ads)

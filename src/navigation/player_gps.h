@@ -36,8 +36,12 @@ class PlayerGps : public Component {
   Ref<GPS_Points_Game> gps;  // the active road graph
   Ref<LineRenderer> gps_line;
 
-  std::vector<int> path_GPS;  // the player's own copy of the found route
-  int first_point_GPS = 0;    // index in `path_GPS` that the line starts from
+  std::vector<int> path_GPS;  // the player's own copy of the found route: road nodes, destination first
+  // The points that the line follows, destination first: the target itself where it lies off the road, so that the
+  // route goes on from the road's nearest point to it, then the road's nodes of `path_GPS`.
+  std::vector<Vec3> pathPoints;
+  bool endsOffTheRoad = false;  // the first of `pathPoints` is the target, beyond the road's nearest point
+  int first_point_GPS = 0;      // index in `pathPoints` that the line starts from
   Vec3 target_pos_GPS{0};
   bool isGPS = false;
   bool is_off_GPS = false;
@@ -53,8 +57,10 @@ class PlayerGps : public Component {
  private:
   void OnWake() override;
 
-  Vec3 PathPoint(int index) const;
+  Vec3 PathPoint(int index) const { return pathPoints[index]; }
   Vec3 PlayerWorld() const;
+  // The drawn ribbon: from beside the player, where the route passes, along the line's points.
+  void DrawLine(Vec3 here);
 };
 
 }  // namespace Velmora

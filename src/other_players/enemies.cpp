@@ -14,6 +14,7 @@
 #include "protocol/wire/alt_server.h"
 #include "protocol/wire/packet_read_request.h"
 #include "protocol/wire/server_action.h"
+#include "vehicles/catalogue/my_cars.h"
 #include "vehicles/own_car/car_access.h"
 
 namespace Velmora {

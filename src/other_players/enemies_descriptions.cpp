@@ -53,10 +53,6 @@ Names ReadNames(PacketReadRequest& packet) {
   return names;
 }
 
-std::array<Color32, 3> TopColours(const Network& network) {
-  return {network.top_color_1, network.top_color_2, network.top_color_3};
-}
-
 void PlacePlate(EnemieCanvasScript& plate, Object& parent, Vec3 offset, Ref<Player> player) {
   plate.GetObject().SetParent(&parent, Keep::LocalPose);
   plate.GetObject().SetLocalPose(offset, Quat());
@@ -188,7 +184,7 @@ void Enemies::DescribePlayer(Enemie& record, const std::string& name, const std:
   PlacePlate(plate, avatar.GetObject(), enemieCanvasPosition, player);
   plate.SetName(name);
   plate.SetClan(clan);
-  plate.SetTops(tops, TopColours(*network));
+  plate.SetTops(tops, EnemieCanvasScript::kTopColours);
   avatar.HatChanger().ChangeHat(record.HatType);
   avatar.HandCargoChanger().ChangeCargo(record.HandCargoType);
   avatar.HandCargoChanger().SetCount(cargoCount);
@@ -352,7 +348,7 @@ void Enemies::ApplyPassenger(PooledVehicle& vehicle, int seat, int playerId, int
   vehicle.SetSkin(seat, slot->skin, slot->HatType);
   slot->SetName(name);
   slot->SetClan(clan);
-  slot->SetTops(tops, TopColours(*network));
+  slot->SetTops(tops, EnemieCanvasScript::kTopColours);
   if (Enemie* walker = Described(enemies, playerId)) DeinitPlayer(*walker);
 }
 

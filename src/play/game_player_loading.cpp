@@ -18,6 +18,7 @@
 #include "protocol/network.h"
 #include "tuning/tuning_controller.h"
 #include "uikit/loading_screen.h"
+#include "vehicles/catalogue/my_cars.h"
 #include "world/world.h"
 
 namespace Velmora {

@@ -8,6 +8,7 @@
 #include "player/phone/phone.h"
 #include "player/player.h"
 #include "protocol/network.h"
+#include "vehicles/catalogue/my_cars.h"
 
 namespace Velmora {
 

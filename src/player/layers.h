@@ -17,13 +17,14 @@ inline constexpr int kCarCollision = 10;  // the local car
 inline constexpr int kRemoteCar = 11;
 inline constexpr int kStopMove = 12;  // stops people and cars, but no camera
 inline constexpr int kTrigger = 13;   // zones that notice the local character and car
+inline constexpr int kPosts = 14;     // trunks, poles and pillars: solid, but so thin that cameras keep clear of them
 inline constexpr int kRoad = 19;
 inline constexpr int kGround = 22;
 inline constexpr int kPreview = 25;  // a car shown in the garage, and its floor
 
 inline constexpr LayerMask kGroundMask = MaskOf(kRoad, kGround);
 // What stands still and blocks a camera. Ground searches cast against it too, so that a roof hides the ground below.
-inline constexpr LayerMask kSceneryMask = kGroundMask | MaskOf(kDefault);
+inline constexpr LayerMask kSceneryMask = kGroundMask | MaskOf(kDefault, kPosts);
 // What a person can stand on or bump into.
 inline constexpr LayerMask kWalkableMask = kSceneryMask | MaskOf(kStopMove, kCarCollision);
 // What leaves no room to step out of a car.

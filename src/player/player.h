@@ -1,5 +1,7 @@
 #pragma once
 
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -151,6 +153,19 @@ class Player : public Component, public OwnCar, public PlayerBalances {
   ArrivalWait arrival;
   PlayerActivity activity;
 
+  // How a feature finds another that has no field here: the one registers itself by its type while the scene is
+  // built, and the others find it by that type. Empty when there is none, or it has gone. A new feature adds no field
+  // to this header.
+  template <class T>
+  void Register(T& feature) {
+    _features[std::type_index(typeid(T))] = Ref<Component>(&feature);
+  }
+  template <class T>
+  Ref<T> Find() const {
+    const auto found = _features.find(std::type_index(typeid(T)));
+    return found == _features.end() ? nullptr : Ref<T>(static_cast<T*>(found->second.Get()));
+  }
+
   // With what every position in the scene has just lost.
   Event<Vec3> OnDifferencePosition;
   // At the end of the player's frame.
@@ -158,6 +173,7 @@ class Player : public Component, public OwnCar, public PlayerBalances {
 
  private:
   std::vector<Ref<Velmora::CheckInputTypeIsKeyboard>> changeInputImageEvents;
+  std::unordered_map<std::type_index, Ref<Component>> _features;
 };
 
 }  // namespace Velmora

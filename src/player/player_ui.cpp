@@ -8,6 +8,7 @@
 #include "player/player.h"
 #include "uikit/popup.h"
 #include "uikit/tabs/mobile_tab_group.h"
+#include "vehicles/catalogue/my_cars.h"
 
 namespace Velmora {
 

@@ -7,7 +7,6 @@
 #include "player/hud/balance_widgets.h"
 #include "player/hud/hud.h"
 #include "protocol/wire/currencies.h"
-#include "vehicles/catalogue/my_cars.h"
 
 namespace Velmora {
 
@@ -36,6 +35,7 @@ class Teleporter;
 class UI_Tuning;
 class UpdateGamePanel;
 class YandexAuthPopup;
+struct MyCars;  // complete where the garage is read or the hub is made
 
 // The game scene's screen controller: it runs the HUD and the phone, and hands every screen to the code that needs it.
 // What reaches into the features (opening the phone stops the car and the character) is the game scene's

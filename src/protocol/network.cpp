@@ -4,12 +4,14 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/loop.h"
+#include "engine/services/device.h"
 #include "engine/services/prefs.h"
 #include "engine/services/terms.h"
 #include "platform/services/multi.h"
 #include "player/player.h"
 #include "protocol/start_screen.h"
 #include "protocol/wire/alt_server.h"
+#include "vehicles/catalogue/my_cars.h"
 
 namespace Velmora {
 namespace {
@@ -20,12 +22,6 @@ constexpr int kClockRounds = 5;
 // The share of a round trip that the server's answer is taken to have been under way.
 constexpr double kAnswerShare = 1.0 / 3;
 
-// The device id is a guest's only credential, so the log gets just enough of it to tell devices apart.
-std::string Masked(std::string_view deviceId) {
-  constexpr size_t kShown = 4;
-  return fmt::format("...{}", deviceId.substr(deviceId.size() - std::min(kShown, deviceId.size())));
-}
-
 }  // namespace
 
 Network::Network() = default;
@@ -33,7 +29,7 @@ Network::~Network() = default;
 
 void Network::OnWake() {
   Log::Warning("Network Awake");
-  Log::Info("user : {}", Masked(Multi::Instance().auth->DeviceUniqueId()));
+  Log::Info("user : {}", Device::MaskedId(Multi::Instance().auth->DeviceUniqueId()));
   Log::Info("app ver : {}", Device::ApplicationVersion());
   isTestServer = Prefs::GetInt("TestServer") != 0 || forceTestServer;
   tD = Time::Real() - Time::Now();
@@ -69,19 +65,6 @@ void Network::Send(uint8_t actionId, const PacketWriteRequest& packet) {
 void Network::RequestServerTime() { Send(ServerAction::RequestServerTime); }
 
 void Network::SendLocationNew(int id) { Send(ServerAction::SendNewLocation, PacketWriteRequest().addInt(id)); }
-
-void Network::ChangeRouletteSubscribtion(bool subscribe) {
-  if (IsPlayerLoaded()) Send(ServerAction::ChangeRouletteSubscribtion, PacketWriteRequest().addBool(subscribe));
-}
-
-void Network::MakeRouletteBet(int type, int index, int moneyAmount) {
-  if (!IsPlayerLoaded()) return;
-  Send(ServerAction::MakeRouletteBet, PacketWriteRequest().addInt(type).addInt(index).addInt(moneyAmount));
-}
-
-void Network::CancelRouletteBet() {
-  if (IsPlayerLoaded()) Send(ServerAction::CancelRouletteBet);
-}
 
 void Network::AlarmGameMessage_Continue() { SendGameTime(); }
 

@@ -46,10 +46,6 @@ class Network : public Component, public StartValues {
 
   void RequestServerTime();
   void SendLocationNew(int id);
-  // These three do nothing until the player has loaded.
-  void ChangeRouletteSubscribtion(bool subscribe);
-  void MakeRouletteBet(int type, int index, int moneyAmount);
-  void CancelRouletteBet();
   // Goes on with a login that stopped to show the server's announcement.
   void AlarmGameMessage_Continue();
 
@@ -84,10 +80,6 @@ class Network : public Component, public StartValues {
   Ref<Object> canvasLogGo;
   bool forceStartQuest = false;
   bool forceTestServer = false;
-  // The rank badges of first place, second place and the rest.
-  Color32 top_color_1{255, 196, 46};
-  Color32 top_color_2{205, 214, 224};
-  Color32 top_color_3{214, 137, 78};
 
   // Set by the player when it wakes.
   Ref<Player> player;

@@ -7,9 +7,10 @@
 
 #include "engine/core/math.h"
 #include "protocol/wire/currencies.h"
-#include "vehicles/catalogue/my_cars.h"
 
 namespace Velmora {
+
+struct MyCars;  // complete where the start values are read or taken
 
 class PacketReadRequest;
 enum class HatType : int32_t;

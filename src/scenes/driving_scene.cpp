@@ -2,6 +2,7 @@
 
 #include "engine/services/device.h"
 #include "engine/ui/kit.h"
+#include "play/car_buttons.h"
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "settings/game_settings.h"
@@ -10,7 +11,6 @@
 #include "vehicles/controls/korvel_ui_dashboard_display.h"
 #include "vehicles/driving/korvel.h"
 #include "vehicles/own_car/car_access.h"
-#include "vehicles/own_car/car_buttons.h"
 
 namespace Velmora {
 

@@ -6,6 +6,7 @@
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "player/pool.h"
+#include "vehicles/catalogue/my_cars.h"
 
 namespace Velmora {
 

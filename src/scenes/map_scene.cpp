@@ -110,6 +110,7 @@ void BuildNavigation(Player& player) {
   BuildGuideArrow(player, root);
   auto& gps = root.Add<Gps>();
   gps.player = player;
+  player.Register(gps);
   const auto catalogue = std::make_shared<const MapCatalogue>(MapCatalogue::LoadBuiltIn());
   gps._gpsData = GpsData::From(*catalogue);
 

@@ -28,10 +28,18 @@ constexpr float kActivationProgress = 0.8f;
 void Init::OnStart() {
   _testServerIndicator->SetActive(_core->network->isTestServer);
   _versionText->SetText(Translate("Game/Version") + " " + Device::ApplicationVersion());
-  if (!Device::IsWebPlayer()) _userText->SetText("user: " + Literal(Multi::Instance().auth->DeviceUniqueId()));
+  // The device id is a guest's only credential, and a screenshot would give it away.
+  if (!Device::IsWebPlayer()) {
+    _userText->SetText("user: " + Literal(Device::MaskedId(Multi::Instance().auth->DeviceUniqueId())));
+  }
+  _deviceIdNotice->SetActive(Multi::Instance().auth->IsGuest() && !Device::IsUniqueIdKept());
   Device::KeepScreenAwake();
   // Built while start-up waits on the server, so that StartLoad finds it ready; it comes alive only then.
   Scenes::BuildAhead(kGameScene);
+}
+
+void Init::OnFrame() {
+  if (_deviceIdNotice->IsActive() && Device::IsUniqueIdKept()) _deviceIdNotice->SetActive(false);
 }
 
 void Init::SetProgressText(std::string text) { _progressText->SetText(std::move(text)); }

@@ -38,6 +38,7 @@ class Init : public StartScreen {
   friend Init& BuildStartScreen(Core& core);
 
   void OnStart() override;
+  void OnFrame() override;
   Routine LoadGameScene();
   Routine CheckForUpdate();
 
@@ -48,6 +49,7 @@ class Init : public StartScreen {
   Ref<ui::Label> _progressText;
   Ref<ui::Label> _versionText;
   Ref<ui::Label> _userText;
+  Ref<Object> _deviceIdNotice;  // shown while the device id is not saved, and so the guest account would be lost
   Ref<Object> _updateButtons;
   Ref<ui::Button> _updateGameButton;
   Ref<ui::Slider> _loadingIndicator;

@@ -18,6 +18,9 @@ Init& BuildStartScreen(Core& core) {
   init._loadingIndicator = ui::Bar(status, "Loading", ui::Theme::kGold).Width(320).Hidden();
   const auto ban = ui::Text(status, "BanDuration").Center().Tint(ui::Theme::kGold).Hidden();
   init._banDurationView = ban.Add<BanDurationView>(*ban);
+  const auto unsaved =
+      ui::Note(status, "DeviceIdNotKept", Term("Menu/DeviceIdNotKept"), ui::Theme::kWarning, "warning");
+  init._deviceIdNotice = ui::Around(unsaved).Hidden();
 
   const auto updates = ui::Row(status, "Updates").Hidden();
   init._updateButtons = updates;

@@ -8,6 +8,7 @@
 #include "protocol/wire/packet_read_request.h"
 #include "tuning/tuning_extensions.h"
 #include "vehicles/car_player.h"
+#include "vehicles/catalogue/my_cars.h"
 #include "vehicles/own_car/car_access.h"
 
 namespace Velmora {

@@ -225,6 +225,39 @@ TEST(Driving, EveryCameraModeComesRound) {
   EXPECT_EQ(camera.cameraMode, CameraMode::TPS);
 }
 
+// Backed up to a wall, and with a lamp post just beside the line to the camera: it stays out of the car and clear of
+// the post, and the car stays in view.
+TEST(Driving, TheChaseCameraKeepsOutOfTheCarAndClearOfPosts) {
+  Journey game;
+  Player& player = game.GetPlayer();
+  StartDriving(game);
+  const Object& view = player.carAccess->camera_Korvel->GetObject();
+  // The saloon is 4.7 m long and 1.45 m high, with its origin half way along.
+  const auto carSees = [&] {
+    const Vec3 inCar = player.car->PointToLocal(view.Position());
+    return inCar.z < -2.9f || inCar.y > 2.6f;
+  };
+
+  Object& wall = Object::Create("Wall");
+  wall.SetPose(player.car->PointToWorld({0, 1.5f, -3.3f}), player.car->Rotation());
+  wall.Add<BoxCollider>(Vec3(14, 3, 0.3f));
+  game.RunFor(2);
+  game.Shot("camera_wall");
+  EXPECT_TRUE(carSees()) << "the camera is over the car's rear window, at "
+                         << player.car->PointToLocal(view.Position()).y << " m up and "
+                         << player.car->PointToLocal(view.Position()).z << " m along it";
+  DestroyNow(wall);
+
+  // The street lamp a little to the left of the line behind the car, nearly as far back as the camera.
+  const Vec3 lamp(-2053.65f, 175.25f, 6871.6f);
+  ParkCar(game, 1, lamp + Vec3(5.4f, 0.1f, 0.5f), 90);
+  game.RunFor(2);
+  game.Shot("camera_lamp_post");
+  const Vec3 post = player.ToLocal(lamp);
+  EXPECT_GT(Length(Horizontal(view.Position() - post)), 1) << "metres from the post";
+  EXPECT_TRUE(carSees());
+}
+
 TEST(Driving, TheServerReplacesAndTakesAwayTheCar) {
   Journey game;
   Player& player = game.GetPlayer();

@@ -18,6 +18,7 @@
 #include "tuning/garage/garage_view.h"
 #include "vehicles/base/car_base.h"
 #include "vehicles/car_player.h"
+#include "vehicles/catalogue/my_cars.h"
 #include "vehicles/own_car/car_access.h"
 
 namespace Velmora {

@@ -10,6 +10,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/element.h"
+#include "engine/ui/image.h"
 #include "navigation/gps.h"
 #include "navigation/map/map_position_convector.h"
 #include "navigation/player_gps.h"
@@ -78,11 +79,10 @@ TEST(Map, MarkTheVillageAndFollowTheRouteThere) {
 
   const PlayerGps& route = *player.gps;
   const GPS_Points_Game& graph = *player._gps;
-  std::vector<Vec3> path;
-  for (auto node = route.path_GPS.rbegin(); node != route.path_GPS.rend(); ++node) {
-    path.push_back(graph.points[*node].position);
-  }
+  std::vector<Vec3> path(route.pathPoints.rbegin(), route.pathPoints.rend());
   EXPECT_LT(Distance(path.back(), village), 60);
+  EXPECT_LT(Length(Horizontal(path.back() - route.target_pos_GPS)), 2.5f) << "the route ends at the marker";
+  EXPECT_LT(Length(Horizontal(path[path.size() - 2] - graph.points[route.path_GPS.front()].position)), 0.01f);
   // The route begins at the lane node nearest to the car, which may lie a little behind it.
   const Vec3 forward = player.car->Forward();
   while (path.size() > 1 && glm::dot(Horizontal(path.front() - game.Position()), forward) < 3) path.erase(path.begin());
@@ -99,11 +99,11 @@ TEST(Map, MarkTheVillageAndFollowTheRouteThere) {
     if (!route.isGPS) return;
     framesOfTwoDistances += game.Text("GpsWidget/Distance") != game.Text("TargetDistance");
     const int ahead = std::max(route.first_point_GPS - 1, 0);
-    worstOffRoute = std::max(
-        worstOffRoute, Distance(player.ToWorld(route.first_pos_GPS), graph.points[route.path_GPS[ahead]].position));
+    worstOffRoute = std::max(worstOffRoute, Distance(player.ToWorld(route.first_pos_GPS), route.pathPoints[ahead]));
     const Object& line = route.gps_line->GetObject();
-    worstLine = std::max(
-        worstLine, Distance(line.PointToWorld(route.gps_line->points[2]), route.first_pos_GPS + Vec3(0, 0.4f, 0)));
+    const std::vector<Vec3>& drawn = route.gps_line->points;
+    worstLine = std::max(worstLine, Distance(line.PointToWorld(drawn[drawn.size() - PlayerGps::kLinePoints + 2]),
+                                             route.first_pos_GPS + Vec3(0, 0.4f, 0)));
     if (!shotMidway && shifts == 1) {
       shotMidway = true;
       game.Shot("map_route_driving");
@@ -186,6 +186,8 @@ TEST(Map, APlaceFromThePhoneAndAnIconsCard) {
   game.Tap("Hud/Phone");
   if (!game.IsShown("Mark10")) game.Tap("Map");
   game.Shot("map_phone_places");
+  EXPECT_TRUE(game.IsShown("Mark20") && game.IsShown("Mark21")) << "the car dealer and the casino";
+  EXPECT_FALSE(game.IsShown("Mark14")) << "no pier, which has nothing to go to yet";
   game.Tap("Mark10");
   EXPECT_FALSE(player.activity.Is(Activity::Phone)) << "a mark closes the phone";
   game.WaitUntil(
@@ -310,7 +312,7 @@ TEST(Map, WithoutARouteTheArrowPointsStraightAtTheMarkAndTheNextMarkClearsIt) {
   // A graph whose roads all lead nowhere.
   for (GPS_PointClass& node : player._gps->points) node.neighbours.clear();
   const Vec3 target = game.Position() + Vec3(300, 0, 40);
-  Gps::Instance()->SetMark(target);
+  game.GetPlayer().Find<Gps>()->SetMark(target);
   game.ExpectError("minId == -1");
   game.RunFor(2.4);
   EXPECT_FALSE(Strelka::isEnabled) << "it waits for a route";
@@ -335,11 +337,72 @@ TEST(Map, WithoutARouteTheArrowPointsStraightAtTheMarkAndTheNextMarkClearsIt) {
   EXPECT_LT(camera.WorldToScreen(arrow.Position()).y, 0.9f * camera.PixelSize().y) << "clear of the screen's top";
   game.Shot("map_no_route_near");
 
-  Gps::Instance()->SetMark(Vec3(0));
+  game.GetPlayer().Find<Gps>()->SetMark(Vec3(0));
   game.RunFrames(2);
   EXPECT_FALSE(Strelka::isEnabled) << "a mark replaces guidance that a mark started";
   EXPECT_FALSE(game.IsShown("TargetLabel"));
   game.TakeErrors();
+}
+
+TEST(Map, TheWheelZoomsAtThePointerAndPlacesStayReadableInACrowd) {
+  Journey game;
+  Player& player = game.GetPlayer();
+  Map& map = *player.playerUI->map;
+  game.Press(Key::M);
+  game.WaitUntil("the full map", [&] { return game.IsShown("FullMapRoot"); });
+  // The map's point under the pointer stays there.
+  const auto zoomAt = [&](Vec2 pointer, int notches) {
+    ASSERT_TRUE(game.Find("FullMapWindow").ScreenBox().Contains(pointer));
+    Input::Post(MouseMoveEvent{pointer});
+    game.RunFrames();
+    for (int notch = 0; notch < notches; ++notch) {
+      const Vec2 under = map._content->ScreenToLocal(pointer);
+      Input::Post(WheelEvent{1});
+      game.RunFrames();
+      EXPECT_LT(glm::distance(map._content->ScreenToLocal(pointer), under), 0.5f)
+          << "at (" << pointer.x << ", " << pointer.y << ") after " << notch + 1 << " notches";
+    }
+  };
+  // From the zoom at which it opens, over the car market by the harbour in the far west, and over the tuning garage in
+  // the town.
+  const Vec3 tuning(-1700, 175.25f, 6850);
+  zoomAt(OnScreen(game, Vec3(-3706.9f, 151.78f, 7036.2f)), 2);
+  zoomAt(OnScreen(game, tuning), 3);
+  EXPECT_GT(map._content->GetObject().LocalScale().x, Map::kFullMapZoom);
+
+  // A crowd at the tuning garage, and one player far off to the north-west, held at the window's corner.
+  std::vector<Ref<Icon>> crowd;
+  for (int i = 0; i < 12; ++i) {
+    const Vec3 at = tuning + Vec3(static_cast<float>(i % 4 - 2) * 3, 0, static_cast<float>(i / 4 - 1) * 3);
+    crowd.emplace_back(map.CreateIcon(i % 2 ? IconType::Enemy : IconType::EnemyCar, at, -1));
+  }
+  Icon& faraway = map.CreateIcon(IconType::Enemy, {}, -1);
+  map.Follow(faraway, []() -> std::optional<Vec3> { return Vec3(-9000, 0, 14000); });
+  game.RunFrames(2);
+  game.Shot("map_crowd_at_the_tuning_garage");
+  // The pointer has rested on the wrench through the zoom, and its name is written at the size of the HUD's.
+  const ui::Element& name = game.Find("FullMapRoot/Icon16/Label");
+  EXPECT_NEAR(name.ScreenBox().Size().y,
+              name.Size().y * game.Find("MapTitle").ScreenBox().Size().y / game.Find("MapTitle").Size().y, 0.5f);
+  const ui::Box title = game.Find("MapTitle").ScreenBox();
+  const ui::Box corner = faraway._iconImage->ScreenBox();
+  EXPECT_TRUE(corner.max.x < title.min.x || corner.min.x > title.max.x || corner.max.y < title.min.y ||
+              corner.min.y > title.max.y)
+      << "the icon held at the corner leaves the title clear";
+  game.Tap("FullMapRoot/Icon16/Picture");
+  game.WaitUntil(
+      "the tuning garage's card", [&] { return game.IsShown("IconCard"); }, 2);
+  EXPECT_EQ(game.Text("IconCard/Name"), Translate("Map/Icon/Tuning")) << "the wrench lies over the players";
+  for (const Ref<Icon>& icon : crowd) icon->Release();
+  faraway.Release();
+  game.Tap("IconCard/Close");
+
+  // From the whole island, narrower than the screen, a little east of its middle.
+  Input::Post(MouseMoveEvent{game.Middle("FullMapWindow")});
+  Input::Post(WheelEvent{-20});
+  game.RunFrames();
+  ASSERT_FLOAT_EQ(map._content->GetObject().LocalScale().x, Map::kLeastZoom);
+  zoomAt(map._content->LocalToScreen({0, 0}) + Vec2(80, 0), 1);
 }
 
 }  // namespace

@@ -350,11 +350,11 @@ TEST(RemoteRegistry, EventsChangeADescribedPlayerAndBadgesTakeTheColoursOfTheirP
   // Someone who is not shown: what would follow the id is not read, so the message may end there.
   game.Push(ServerEvent::GetRemotePlayerHat, PacketWriteRequest().addInt(999));
 
-  const Network& network = game.GetNetwork();
   EnemieCanvasScript& plate = *avatar->enemieCanvasScript;
-  plate.SetTops({1, 7, -1}, {network.top_color_1, network.top_color_2, network.top_color_3});
-  EXPECT_EQ(Color32::From(plate.tops[0]->GetColor()), network.top_color_1);
-  EXPECT_EQ(Color32::From(plate.tops[1]->GetColor()), network.top_color_3);
+  const auto& colours = EnemieCanvasScript::kTopColours;
+  plate.SetTops({1, 7, -1}, colours);
+  EXPECT_EQ(Color32::From(plate.tops[0]->GetColor()), colours[0]);
+  EXPECT_EQ(Color32::From(plate.tops[1]->GetColor()), colours[2]);
   EXPECT_FALSE(plate.tops[2]->IsActive());
 
   // A new skin takes the avatar away; the next sample brings one of the new skin.

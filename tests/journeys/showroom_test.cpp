@@ -12,6 +12,7 @@
 #include "tuning/showroom/stand.h"
 #include "vehicles/car_controller.h"
 #include "vehicles/car_player.h"
+#include "vehicles/catalogue/my_cars.h"
 #include "vehicles/driving/korvel_vehicle_controller.h"
 
 namespace Velmora {

@@ -1,10 +1,15 @@
-// What stands in the street stops a player who walks into it.
+// What stands in the street and the fields stops a player who walks or drives into it, and a car rides over stones.
 
 #include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
+#include "plan/land_cover.h"
+#include "plan/world_plan.h"
 #include "player/layers.h"
 #include "player/player.h"
 #include "support/driver.h"
 #include "support/journey.h"
+#include "vehicles/car_player.h"
+#include "vehicles/driving/korvel_vehicle_controller.h"
 
 namespace Velmora {
 namespace {
@@ -17,7 +22,7 @@ std::optional<Vec3> PostNear(Player& player, Vec3 guess) {
   float nearest = kInfinity, least = kInfinity, most = -kInfinity;
   for (float dz = -1; dz <= 1; dz += 0.02f) {
     const Vec3 from = player.ToLocal(guess + Vec3(-1.5f, 0.5f, dz));
-    const auto hit = Physics::Raycast(from, {1, 0, 0}, 3, MaskOf(Layers::kDefault));
+    const auto hit = Physics::Raycast(from, {1, 0, 0}, 3, MaskOf(Layers::kDefault, Layers::kPosts));
     if (!hit) continue;
     nearest = std::min(nearest, player.ToWorld(hit->point).x);
     least = std::min(least, guess.z + dz);
@@ -93,6 +98,160 @@ TEST(SolidThings, APlayerStopsAtTheSideOfTheirCar) {
   }
   game.Shot("by_the_car");
   EXPECT_GT(least, 0.9f) << "metres from the middle of a car about 1.9 m wide";
+}
+
+// A fence that runs along a highway where a field comes up to it, in world space: a point on it, and its direction.
+struct FenceSpot {
+  Vec3 point;
+  Vec3 along;
+  Vec3 outward;  // level, away from the road
+};
+
+// The fence of a wheat, lavender or rapeseed field nearest to the town, where the ground is nearly level.
+FenceSpot FindFence() {
+  constexpr Vec3 kTown{-2100, 175, 6877};
+  const Plan::WorldPlan& plan = Plan::WorldPlan::Starter();
+  std::optional<FenceSpot> best;
+  for (const Plan::Road& road : plan.roads.Roads()) {
+    const Plan::RoadProfile& profile = Plan::ProfileOf(road.kind);
+    if (profile.paved) continue;
+    for (float metres = 100; metres < road.Length() - 100; metres += 4) {
+      for (const float side : {-1.0f, 1.0f}) {
+        const Plan::RoadSection section = road.SectionAt(metres);
+        const Vec3 point = section.At(side * (profile.Outer() + 4.5f), -0.15f);
+        const auto field = Plan::FieldAt(plan, Plan::Flat(point));
+        if (!field || field->crop == Plan::Crop::Orchard || plan.DistanceToSettlement(Plan::Flat(point)) < 40) continue;
+        const Vec3 outward = Plan::AtHeight(Plan::RightOf(section.forward) * side, 0);
+        const float rise = std::abs(plan.Height(Plan::Flat(point + outward * 25.0f)) - point.y);
+        if (rise > 0.8f || (best && Distance(point, kTown) >= Distance(best->point, kTown))) continue;
+        best = FenceSpot{point, Plan::AtHeight(section.forward, 0), outward};
+      }
+    }
+  }
+  if (!best) throw std::runtime_error("no fence by a field");
+  return *best;
+}
+
+// Metres per second along the car's nose.
+float Speed(const Korvel_VehicleController& car) { return car.ForwardSpeed(); }
+
+// Puts the car `back` metres before the point, its nose at it and rolling at `speed` (m/s), and holds W until it is
+// well past the point or has stopped. Returns the fastest that it went.
+float DriveAt(Journey& game, Vec3 point, float back, Vec3 from, float speed = 0, double seconds = 8) {
+  Player& player = game.GetPlayer();
+  Korvel_VehicleController& car = *player.car_Korvel;
+  const Vec3 start = point + Normalized(Horizontal(from)) * back;
+  player.carPlayer->TeleportFix();
+  player.car->SetPose(player.ToLocal(start + kUp * 0.3f), LookRotation(Horizontal(point - start)));
+  game.RunFor(1.5);
+  car.rigid->SetVelocity(player.car->Forward() * speed);
+  float fastest = 0;
+  Input::Post(KeyEvent{Key::W, true});
+  try {
+    game.WaitUntil(
+        "the car to stop short or pass",
+        [&] {
+          fastest = std::max(fastest, Speed(car));
+          return Distance(Horizontal(game.Position()), Horizontal(start)) > back + 6 ||
+                 (fastest > 3 && Speed(car) < 0.3f);
+        },
+        seconds);
+  } catch (const std::exception&) {
+    // Held against it: the test looks at where it is.
+  }
+  Input::Post(KeyEvent{Key::W, false});
+  return fastest;
+}
+
+TEST(SolidThings, AFieldFenceStopsACarAt45) {
+  Journey game;
+  const FenceSpot fence = FindFence();
+  game.JumpTo(fence.point + fence.outward * 30.0f);
+  ParkCar(game, 1, fence.point + fence.outward * 30.0f + kUp, 0);
+  GetIn(game);
+  const float fastest = DriveAt(game, fence.point, 20, fence.outward, 45 / 3.6f);
+  game.Shot("fence_hit");
+  EXPECT_GT(fastest * 3.6f, 42) << "km/h";
+  // The car's origin lies between its axles, two metres behind its nose.
+  EXPECT_GT(glm::dot(game.Position() - fence.point, fence.outward), 1.5f) << "metres short of the fence, in the field";
+}
+
+TEST(SolidThings, ACarThatHitsASignPostAtTheCornerBacksOffAndIsFreedWithR) {
+  Journey game;
+  Player& player = game.GetPlayer();
+  const auto post = PostNear(player, {-2092.8f, kPavement, 6872.4f});
+  ASSERT_TRUE(post);
+  StartDriving(game);
+  // Across the corner of the kerb at a slant from either side, as a driver who turns too early, and along the pavements
+  // from both sides, so that the post meets the middle and the corners of the car's nose.
+  for (const Vec3& from : {Vec3(-0.6f, 0, 1), Vec3(0.5f, 0, 1), Vec3(-1, 0, 0.5f), Vec3(1, 0, 0.3f)}) {
+    const float fastest = DriveAt(game, *post, 14, from);
+    const Vec3 stopped = game.Position();
+    game.Shot("sign_post_from_" + std::to_string(static_cast<int>(from.x * 10)));
+    EXPECT_GT(fastest * 3.6f, 20) << "km/h";
+    EXPECT_LT(Distance(Horizontal(stopped), Horizontal(*post)), 3.5f)
+        << "it stopped at the post, coming from " << from.x;
+    game.Hold(Key::S, 3);
+    EXPECT_GT(Distance(game.Position(), stopped), 1.5f) << "reverses away from the post, coming from " << from.x;
+  }
+  game.Shot("sign_post_hit");
+
+  // Again, and this time R frees it where it stands.
+  DriveAt(game, *post, 14, Vec3(-0.6f, 0, 1));
+  game.RunFor(4.5);
+  game.Tap("RotateCar");
+  game.RunFor(3);
+  game.Shot("sign_post_freed");
+  const Vec3 freed = game.Position();
+  const Korvel_VehicleController& car = *player.car_Korvel;
+  EXPECT_LT(Length(car.rigid->Velocity()), 0.5f) << "at rest on its wheels";
+  for (const Key key : {Key::W, Key::S}) {
+    const Vec3 before = game.Position();
+    game.Hold(key, 2.5);
+    EXPECT_GT(Distance(game.Position(), before), 1) << "drives off with " << (key == Key::W ? "W" : "S");
+  }
+  EXPECT_GT(Distance(Horizontal(freed), Horizontal(*post)), 1.2f);
+}
+
+// A field stone a hand or two high, in world space, where a car can come at it across 25 m of open ground.
+std::optional<std::pair<Vec3, Vec3>> FindStone(Player& player, Vec3 around) {
+  constexpr float kSearch = 90, kStep = 0.4f;
+  for (float dx = -kSearch; dx <= kSearch; dx += kStep) {
+    for (float dz = -kSearch; dz <= kSearch; dz += kStep) {
+      const Vec3 over = player.ToLocal(around + Vec3(dx, 8, dz));
+      const auto top = Physics::Raycast(over, kDown, 30, MaskOf(Layers::kDefault));
+      const auto ground = Physics::Raycast(over, kDown, 30, Layers::kGroundMask);
+      if (!top || !ground || top->point.y - ground->point.y < 0.15f || top->point.y - ground->point.y > 0.4f) continue;
+      for (const Vec3& from : {kForward, kRight, -kForward, -kRight}) {
+        const Vec3 start = top->point + from * 26.0f + kUp * 1.2f;
+        const Vec3 reach = top->point + from * 1.5f + kUp * 1.2f - start;
+        const auto blocked = Physics::SphereCast(start, 1.1f, reach, Length(reach), Layers::kSceneryMask);
+        const auto level = Physics::Raycast(start, kDown, 5, Layers::kGroundMask);
+        if (!blocked && level && std::abs(level->point.y - ground->point.y) < 1) {
+          return std::pair(player.ToWorld(ground->point), from);
+        }
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+TEST(SolidThings, ACarRidesOverAFieldStone) {
+  Journey game;
+  Player& player = game.GetPlayer();
+  const FenceSpot fence = FindFence();
+  game.JumpTo(fence.point - fence.outward * 20.0f);
+  const auto stone = FindStone(player, fence.point);
+  ASSERT_TRUE(stone) << "a stone lies in the meadows by the road";
+  const auto& [at, from] = *stone;
+  game.JumpTo(at + from * 30.0f);
+  ParkCar(game, 1, at + from * 30.0f + kUp, 0);
+  game.JumpTo(player.ToWorld(player.car->Position() - player.car->Right() * 1.8f));
+  GetIn(game);
+  const float fastest = DriveAt(game, at, 24, from);
+  game.Shot("stone_passed");
+  EXPECT_GT(fastest * 3.6f, 30) << "km/h";
+  EXPECT_LT(glm::dot(game.Position() - at, from), -3) << "metres beyond the stone";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // From launch to standing in the world, and every way of not getting there.
 
+#include "engine/core/random.h"
 #include "engine/render/camera.h"
+#include "engine/services/files.h"
 #include "navigation/strelka.h"
 #include "plan/lane_graph.h"
 #include "plan/world_plan.h"
@@ -10,6 +12,7 @@
 #include "protocol/wire/alt_server.h"
 #include "server/modules/cars.h"
 #include "support/journey.h"
+#include "vehicles/catalogue/my_cars.h"
 #include "vehicles/driving/korvel_vehicle_controller.h"
 #include "vehicles/own_car/car_access.h"
 
@@ -19,7 +22,26 @@ namespace {
 using Server::GameServer;
 using Server::LoginAnswer;
 
+namespace fs = std::filesystem;
+
 constexpr Vec3 kStart{-2100, 175.25f, 6870};
+
+// A data folder of the test's own, for what it stores there before the game starts.
+struct DataFolder {
+  DataFolder() { fs::create_directories(path); }
+  ~DataFolder() { fs::remove_all(path); }
+  const fs::path path = fs::temp_directory_path() / ("journey-" + Random::UniqueId());
+};
+
+// The device id that the login sent.
+std::string SentDeviceId(Journey& game) {
+  auto login = game.Sent().Last(ServerAction::OnTestInternet);
+  login.getShort();
+  login.getString();
+  login.getString();
+  login.getInt();
+  return login.getString();
+}
 
 void ExpectStandingAtTheStart(Journey& game) {
   EXPECT_TRUE(game.GetNetwork().IsPlayerLoaded());
@@ -43,6 +65,8 @@ TEST(StartUp, AColdStartReportsEachStepAndEndsInTheWorld) {
     game.WaitForText(Translate(term));
   }
   game.Shot("start_screen");
+  EXPECT_EQ(game.Text("StartScreen/User"), "user: ..." + Device::UniqueId().substr(28)) << "a guest's credential";
+  EXPECT_FALSE(game.IsShown("StartScreen/DeviceIdNotKept"));
   game.WaitForPlayer();
   ExpectStandingAtTheStart(game);
 
@@ -56,6 +80,44 @@ TEST(StartUp, AColdStartReportsEachStepAndEndsInTheWorld) {
   EXPECT_TRUE(login.getBool() && login.isEnd()) << "not Russian";
   EXPECT_EQ(game.Sent().Count(ServerAction::SendGameTime), 5);
   EXPECT_FALSE(game.Logged(Device::UniqueId().substr(0, 8)));
+}
+
+TEST(StartUp, AnIdFromASpoiltFileGivesWayToANewOne) {
+  DataFolder folder;
+  ReplaceFile(folder.path / "device-id", std::string(10 << 20, '7'));
+  Journey game({.dataFolder = folder.path});
+  EXPECT_EQ(SentDeviceId(game), Device::UniqueId());
+  EXPECT_EQ(ReadFile(folder.path / "device-id"), Device::UniqueId() + "\n");
+  EXPECT_TRUE(game.Logged("no id that this game makes"));
+}
+
+TEST(StartUp, AGuestIsToldWhileTheirIdCannotBeSaved) {
+  DataFolder folder;
+  // A folder in the way refuses the file, as a full or read-only disk would.
+  fs::create_directories(folder.path / "device-id" / "in the way");
+  // An announcement keeps the start screen up until it has been read.
+  Journey game({.waitForPlayer = false, .dataFolder = folder.path, .answer = [](LoginAnswer& answer) {
+                  answer.announcement = {"Road works", "The harbour road is closed today.", "", "", ""};
+                }});
+  game.ExpectError("device id could not be saved");
+  game.WaitForText(Translate("Menu/DeviceIdNotKept"));
+  for (const LanguageType language : {LanguageType::Russian, LanguageType::German, LanguageType::Spanish}) {
+    Terms::SetLanguage(language);
+    game.RunFrames(2);
+    game.Shot(fmt::format("device_id_not_kept_{}", static_cast<int>(language)));
+  }
+  Terms::SetLanguage(LanguageType::English);
+
+  game.WaitForText("The harbour road is closed today.");
+  EXPECT_TRUE(game.IsShown("StartScreen/DeviceIdNotKept"));
+  fs::remove_all(folder.path / "device-id");
+  game.WaitUntil(
+      "the notice to go", [&game] { return !game.IsShown("StartScreen/DeviceIdNotKept"); }, 10);
+  EXPECT_TRUE(game.IsShown("StartScreen/User")) << "still on the start screen";
+  EXPECT_EQ(ReadFile(folder.path / "device-id"), Device::UniqueId() + "\n");
+  game.Tap("Continue");
+  game.WaitForPlayer();
+  EXPECT_EQ(SentDeviceId(game), Device::UniqueId());
 }
 
 // Bots start at the same place, and must neither take the bays nor pile their cars up in the last of them.

@@ -82,6 +82,21 @@ TEST(Travel, TheServerMovesThePlayerOnlyToAPlaceThatIsANumber) {
   EXPECT_LT(Distance(game.Position(), PlaceOf("village")), 1);
 }
 
+// The start position is kept in the world's frame, as the login gives it, whatever the scene's origin has done since.
+TEST(Travel, AMoveByTheServerAfterTheOriginHasFollowedIsKeptInTheWorld) {
+  Journey game;
+  game.Push(ServerEvent::Teleport, PacketWriteRequest().addVec3(PlaceOf("village") + kUp).addInt(0));
+  game.RunFor(8);
+  const Player& player = game.GetPlayer();
+  ASSERT_GT(Length(player.positionWorldDifference), 1000) << "the origin has followed to the far shore";
+
+  const Vec3 beach = PlaceOf("beach") + kUp;
+  game.Push(ServerEvent::getSetLocation, PacketWriteRequest().addVec3(beach).addVec3({0, 90, 0}));
+  game.RunFor(8);
+  EXPECT_LT(Distance(player.network->startPosition, beach), 0.01f);
+  EXPECT_LT(Distance(game.Position(), PlaceOf("beach")), 1);
+}
+
 TEST(Travel, AFallIntoTheSeaEndsAtTheNearestSafePlace) {
   Journey game;
   game.JumpTo(PlaceOf("beach") + Vec3(0, 3, 400));

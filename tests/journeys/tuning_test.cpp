@@ -20,6 +20,7 @@
 #include "vehicles/base/car_base.h"
 #include "vehicles/base/car_colors.h"
 #include "vehicles/car_player.h"
+#include "vehicles/catalogue/my_cars.h"
 #include "vehicles/driving/korvel_vehicle_controller.h"
 #include "vehicles/own_car/car_access.h"
 

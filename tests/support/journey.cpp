@@ -46,8 +46,10 @@ JourneyRig::JourneyRig(const JourneyOptions& options)
   ClientOptions start;
   start.apiUrl = standIn.Address();
   start.contentUrl = standIn.Address() + "/content/";
-  start.application.services = {
-      .device = options.device, .isIsolated = true, .keepsAttachBudget = options.realSockets || !options.waitsForLoads};
+  start.application.services = {.dataFolder = options.dataFolder,
+                                .device = options.device,
+                                .isIsolated = true,
+                                .keepsAttachBudget = options.realSockets || !options.waitsForLoads};
   start.application.render = {.display = options.windowed                         ? Display::Window
                                          : ShotFolder().empty() && !options.drawn ? Display::Headless
                                                                                   : Display::Offscreen,

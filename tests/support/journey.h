@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,6 +41,8 @@ struct JourneyOptions {
   bool drawn = false;
   // In a window, drawn and presented every frame as the game is; SDL_VIDEODRIVER=offscreen keeps it off the screen.
   bool windowed = false;
+  // Where the device id and preferences are kept, made and removed by the test; a new temporary folder when empty.
+  std::filesystem::path dataFolder;
   // Runs before the first frame; the place to store preferences.
   std::function<void()> prepare;
   // Has the last word on every login answer.

@@ -12,7 +12,9 @@ constexpr int kFirstTransientId = 1'000'000;
 }  // namespace
 
 AccountStore::AccountStore(std::filesystem::path file) : _file(std::move(file)) {
-  if (_file.empty() || !std::filesystem::exists(_file)) return;
+  if (_file.empty()) return;
+  RemoveStaleDrafts(_file);
+  if (!std::filesystem::exists(_file)) return;
   try {
     _savedText = ReadFile(_file).value();
     _kept = nlohmann::json::parse(_savedText).at("accounts").get<nlohmann::json::object_t>();

@@ -5,6 +5,7 @@
 #include <net/if.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/core/log.h"
@@ -57,6 +58,13 @@ SystemLanguage Device::Language() {
 }
 
 const std::string& Device::UniqueId() { return State().uniqueId; }
+
+bool Device::IsUniqueIdKept() { return State().isUniqueIdKept; }
+
+std::string Device::MaskedId(std::string_view uniqueId) {
+  constexpr size_t kShown = 4;
+  return "..." + std::string(uniqueId.substr(uniqueId.size() - std::min(kShown, uniqueId.size())));
+}
 
 const std::filesystem::path& Device::DataFolder() { return Options().dataFolder; }
 

@@ -34,6 +34,12 @@ class Device {
 
   // 32 hexadecimal digits, made once for each data folder. It is a guest's only credential: never log it whole.
   static const std::string& UniqueId();
+  // Whether the data folder keeps the unique id for the next start. While it does not, saving it is tried again every
+  // few seconds; a start without it makes a new id, and so a new guest.
+  static bool IsUniqueIdKept();
+  // What a log or a screen may show of a unique id: its last four characters, after "...". Enough to tell devices
+  // apart, and too little to sign in as one.
+  static std::string MaskedId(std::string_view uniqueId);
   static const std::filesystem::path& DataFolder();
 
   // Whether any network beyond this machine is up.

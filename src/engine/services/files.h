@@ -14,6 +14,10 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 // nothing else. Only the user can read the new file. Throws std::system_error.
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 
+// Removes the drafts of ReplaceFile that a killed program left beside the file. A draft of a program that is still
+// running, which may share the folder, is left to it.
+void RemoveStaleDrafts(const std::filesystem::path& path);
+
 // The folder of the running program.
 std::filesystem::path ExecutableFolder();
 

@@ -74,7 +74,20 @@ void Icon::SetDescription() {
   _nameText->SetText(Literal(title));
 }
 
-void Icon::SetScale(float scale) { GetObject().SetLocalScale(Vec3(scale)); }
+void Icon::SetScale(float scale) {
+  GetObject().SetLocalScale(Vec3(scale));
+  // A zoom while the pointer rests on the icon.
+  if (_descriptionPanel->IsActive()) FitLabel();
+}
+
+void Icon::FitLabel() {
+  // The label keeps the size of the HUD's labels at any zoom.
+  const ui::Element& canvas = *_iconImage->GetCanvas();
+  const float canvasScale = canvas.ScreenBox().Size().x / canvas.Size().x;
+  const float iconScale =
+      _iconImage->ScreenBox().Size().x / (_iconImage->Size().x * _iconImage->GetObject().LocalScale().x);
+  if (iconScale > 0) _descriptionPanel->SetScale(canvasScale / iconScale);
+}
 
 void Icon::EnableToClick() {
   _iconImage->SetPointerMode(_interactable ? ui::PointerMode::Block : ui::PointerMode::Ignore);
@@ -99,11 +112,7 @@ void Icon::PointerEnter() {
   _iconImage->SetScale(kHovered);
   GetObject().SetSiblingIndex(std::numeric_limits<int>::max());
   if (!Device::IsMobile() && !_withoutDescription) {
-    // The label keeps the size of the HUD's labels at any zoom.
-    const ui::Element& canvas = *_iconImage->GetCanvas();
-    const float canvasScale = canvas.ScreenBox().Size().x / canvas.Size().x;
-    const float iconScale = _iconImage->ScreenBox().Size().x / (_iconImage->Size().x * kHovered);
-    if (iconScale > 0) _descriptionPanel->SetScale(canvasScale / iconScale);
+    FitLabel();
     _descriptionPanel->SetActive(true);
   }
 }

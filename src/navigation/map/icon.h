@@ -48,6 +48,7 @@ class Icon : public Component {
   void PointerEnter();
   void PointerExit();
   void PointerClick(const ui::PointerEvent& event);
+  void FitLabel();
 
   bool _interactable = false;
   bool _withoutDescription = true;

@@ -148,14 +148,14 @@ void Map::KeepContentInView() {
   const ui::Element& window = _isFullMap ? *_fullWindow : *_miniWindow;
   const float zoom = _content->GetObject().LocalScale().x;
   const ui::Box picture = _content->LocalBox();
-  // Where the window's middle may lie in the picture, in canvas units from the map's origin.
+  // The content's position is that of the map's origin from the window's middle, in canvas units. Along each axis the
+  // picture covers the window where it is larger, and lies whole inside it where it is smaller; so a zoom about the
+  // pointer, which keeps the point under it in place, is pushed back only once an edge of the picture comes to the
+  // window's.
   const Vec2 half = window.Size() * 0.5f;
-  Vec2 low = picture.min * zoom + half;
-  Vec2 high = picture.max * zoom - half;
-  for (int axis = 0; axis < 2; ++axis) {
-    if (low[axis] > high[axis]) low[axis] = high[axis] = (picture.min[axis] + picture.max[axis]) * 0.5f * zoom;
-  }
-  _content->SetPosition(glm::clamp(_content->Position(), -high, -low));
+  const Vec2 covering = half - picture.max * zoom;
+  const Vec2 inside = -half - picture.min * zoom;
+  _content->SetPosition(glm::clamp(_content->Position(), glm::min(covering, inside), glm::max(covering, inside)));
 }
 
 void Map::OnZoomed() {
@@ -176,9 +176,25 @@ void Map::ClampIconPosition() {
   const float zoom = _content->GetObject().LocalScale().x;
   const ui::Element& window = _isFullMap ? *_fullWindow : *_miniWindow;
   const Vec2 centre = -_content->Position() / zoom;
-  const Vec2 half = glm::max(window.Size() * 0.5f - (_isFullMap ? kFullMapInset : kMiniMapInset), Vec2(0)) / zoom;
+  const float inset = _isFullMap ? kFullMapInset : kMiniMapInset;
+  const Vec2 half = glm::max(window.Size() * 0.5f - inset, Vec2(0)) / zoom;
   _clampMin = centre - half;
   _clampMax = centre + half;
+  if (!_isFullMap) return;
+  // On the full map the title and the close button lie over the top of the window, and the legend over its bottom:
+  // an icon held at the edge stops short of them.
+  const auto spanOf = [this](const ui::Element& element) {
+    const ui::Box box = element.ScreenBox();
+    const float a = _content->ScreenToLocal(box.min).y;
+    const float b = _content->ScreenToLocal(box.max).y;
+    return std::pair(std::min(a, b), std::max(a, b));
+  };
+  if (_title && _title->GetObject().IsShown())
+    _clampMax.y = std::min(_clampMax.y, spanOf(*_title).first - inset / zoom);
+  const Ref<ui::Element>& legend = _gpsMap->_legend;
+  if (legend && legend->GetObject().IsShown())
+    _clampMin.y = std::max(_clampMin.y, spanOf(*legend).second + inset / zoom);
+  _clampMax.y = std::max(_clampMax.y, _clampMin.y);
 }
 
 Vec2 Map::Clamped(Vec2 position) const { return glm::clamp(position, _clampMin, _clampMax); }
@@ -262,6 +278,10 @@ void Map::MiniMapFull() {
   MapToFull();
   if (player->InCar()) player->EngineCarOnOff(false);
   SetIsFullMap(true);
+  // The window is laid out over the screen only once it is shown: centred before, the picture would be held to the
+  // hidden window's size, and jump at the first zoom.
+  _fullWindow->LayOutNow();
+  CentreOnPlayer();
 }
 
 void Map::MapToFull() {
@@ -281,7 +301,7 @@ void Map::CloseMap() {
   if (!_isFullMap) return;
   if (player->InCar()) player->EngineCarOnOff(true);
   if (_gpsMap->MarkerChanged) {
-    if (Gps::Instance()) Gps::Instance()->SetMark(_gpsMap->MarkerWorldPosition);
+    if (const Ref<Gps> gps = player->Find<Gps>()) gps->SetMark(_gpsMap->MarkerWorldPosition);
     _gpsMap->MarkerChangeReset();
   }
   SetIsFullMap(false);

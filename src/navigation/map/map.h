@@ -76,6 +76,7 @@ class Map : public Component {
   Ref<ui::Element> _miniWindow;   // clips the content in the HUD
   Ref<ui::Element> _fullWindow;   // clips it over the whole screen
   Ref<ui::Element> _fullMapRoot;  // the full map's canvas content, with its legend and buttons
+  Ref<ui::Element> _title;        // over the full map's top left
   Ref<ui::Element> _iconsParent;
   Ref<ui::Element> _iconsPlayerParent;
   Ref<ui::Element> _labelsParent;  // the names of places, shown on the full map
@@ -116,7 +117,7 @@ class Map : public Component {
   void MapToFull();
   void MoveContentTo(ui::Element& window);
   void CentreOnPlayer();
-  // Keeps the map picture over the whole window where it is large enough, and in its middle where it is not.
+  // Keeps the map picture over the whole window where it is larger, and whole inside the window where it is smaller.
   void KeepContentInView();
   void Drag(const ui::PointerEvent& event, ui::Element& window);
   void ClampIconPosition();

@@ -24,7 +24,7 @@ constexpr int kFullMapOrder = ui::Order::kHud + 50;  // over the HUD, under the 
 constexpr Color kSea = Color::Hex(0x8ec3e0);         // the map picture's open sea, around it
 constexpr float kGap = 8;
 
-// The picture and its icon layers, from the bottom: places, other players, the player's own.
+// The picture and its icon layers, from the bottom: other players, places, the player's own.
 void BuildContent(Map& map, ui::Node window) {
   const Vec2 least = map.catalogue->least;
   const Vec2 most = map.catalogue->most;
@@ -45,8 +45,9 @@ void BuildContent(Map& map, ui::Node window) {
         .Bold()
         .OneLine();
   }
-  map._iconsParent = ui::Stack(picture, "Places").Cover();
+  // Other players go under the places, whose icons stay readable in a crowd.
   map._iconsEnemyParent = ui::Stack(picture, "Others").Cover();
+  map._iconsParent = ui::Stack(picture, "Places").Cover();
   map._iconsPlayerParent = ui::Stack(picture, "Own").Cover();
 }
 
@@ -107,6 +108,7 @@ void BuildFullMap(Map& map, Player& player) {
   const auto title = ui::HudPill(root, "MapTitle").At(Anchor::kTopLeft, {Hud::kMargin, -Hud::kMargin});
   ui::Icon(title, "map");
   ui::Heading(title, Term("Map/Title"));
+  map._title = title;
   const auto close =
       ui::IconButton(ui::HudPanel(root, "CloseMapPanel").Round().At(Anchor::kTopRight, {-Hud::kMargin, -Hud::kMargin}),
                      "CloseMap", "close", 56);
@@ -127,10 +129,12 @@ void BuildPlacesPage(PlayerUI& playerUI, Map& map) {
     map.MiniMapFull();
   });
   const auto card = ui::Card(page, Term("Map/Places"));
+  // What the island has to go to, from the main street outward.
   const std::pair<GpsMarkType, IconType> marks[] = {{GpsMarkType::Mall, IconType::Mall},
+                                                    {GpsMarkType::Casino, IconType::Casino},
+                                                    {GpsMarkType::CarDealer, IconType::CarDealer},
                                                     {GpsMarkType::TuningGarage, IconType::Tuning},
-                                                    {GpsMarkType::Apartments, IconType::Apartments},
-                                                    {GpsMarkType::Pier, IconType::Pier}};
+                                                    {GpsMarkType::Apartments, IconType::Apartments}};
   for (const auto& [mark, icon] : marks) {
     const IconData& data = *MapIconsDatas::BuiltIn().GetIconData(icon);
     const std::string name = "Mark" + std::to_string(static_cast<int>(mark));

@@ -8,6 +8,7 @@
 #include "protocol/localization.h"
 #include "protocol/start_screen.h"
 #include "protocol/wire/login_result.h"
+#include "vehicles/catalogue/my_cars.h"
 
 namespace Velmora {
 namespace {
@@ -161,12 +162,13 @@ void getSetLocation(Network& network, PacketReadRequest& packet) {
   const Vec3 position = packet.getVec3();
   const Vec3 rotation = packet.getVec3();
   if (!IsFinite(position) || !IsFinite(rotation)) return Log::Error("A location that is not finite");
-  network.startPosition = player.ToLocal(position);
+  network.startPosition = position;
   network.startRotation = rotation;
+  const Vec3 local = player.ToLocal(position);
   if (const Ref<Object> character = player.transform_PlayerController) {
-    character->SetPose(network.startPosition, FromEuler(network.startRotation));
+    character->SetPose(local, FromEuler(network.startRotation));
   }
-  player.arrival.posExitCarDelivery = network.startPosition;
+  player.arrival.posExitCarDelivery = local;
 }
 
 }  // namespace

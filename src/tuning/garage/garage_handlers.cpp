@@ -5,6 +5,7 @@
 #include "player/player_ui.h"
 #include "protocol/handlers/handler.h"
 #include "vehicles/catalogue/car_data.h"
+#include "vehicles/catalogue/my_cars.h"
 #include "vehicles/own_car/car_access.h"
 
 namespace Velmora {

@@ -15,6 +15,7 @@
 #include "tuning/garage/garage_shop.h"
 #include "vehicles/car_controller.h"
 #include "vehicles/car_player.h"
+#include "vehicles/catalogue/my_cars.h"
 #include "vehicles/hud/ui_panel_car_info.h"
 #include "vehicles/own_car/car_access.h"
 

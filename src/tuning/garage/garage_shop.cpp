@@ -14,6 +14,7 @@
 #include "vehicles/car_controller.h"
 #include "vehicles/car_player.h"
 #include "vehicles/catalogue/car_data.h"
+#include "vehicles/catalogue/my_cars.h"
 #include "vehicles/hud/ui_panel_car_info.h"
 
 namespace Velmora {

@@ -2,8 +2,10 @@
 
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "player/layers.h"
 #include "player/player.h"
 #include "settings/game_settings.h"
 #include "settings/graphics/camera_settings.h"
@@ -50,7 +52,7 @@ void Korvel_Camera::SetTarget(Object& vehicle) {
   if (!playerCar || playerCar->isBoat) cameraMode = CameraMode::TPS;
   _lastTargetPosition.reset();
   _heading = vehicle.Euler().y;
-  _pitch = _speed = _shake = orbitX = orbitY = 0;
+  _pitch = _speed = _shake = _lift = orbitX = orbitY = 0;
   _clearShare = 1;
 }
 
@@ -142,10 +144,7 @@ CameraView Korvel_Camera::View(const CameraSubject& subject) {
     case CameraMode::TPS: break;
     case CameraMode::FPS:
       return {_hoodCam->GetObject().Position(), rotation * FromEuler(orbitY + 3, orbitX, 0), hoodCameraFOV};
-    case CameraMode::WHEEL: {
-      const Vec3 behindFrontWheel = playerCar->FrontLeftWheelCollider->offRoadStartPos + Vec3(-0.55f, 0.25f, -1.5f);
-      return {_target->PointToWorld(behindFrontWheel), rotation, kFastFieldOfView};
-    }
+    case CameraMode::WHEEL: return {_target->PointToWorld(BesideFrontWheel()), rotation, kFastFieldOfView};
     case CameraMode::FIXED: return _fixedCamera.Follow(subject);
     case CameraMode::CINEMATIC: return _cinematicCamera.Follow(subject);
     case CameraMode::TOP: {
@@ -158,7 +157,30 @@ CameraView Korvel_Camera::View(const CameraSubject& subject) {
   return chase;
 }
 
+Vec3 Korvel_Camera::BesideFrontWheel() const {
+  constexpr float kFlankClearance = 0.3f;  // metres; the near plane is 0.15 m ahead of the camera
+  constexpr float kReachIn = 4;
+  Vec3 place = playerCar->FrontLeftWheelCollider->offRoadStartPos + Vec3(-0.55f, 0.25f, -1.5f);
+  // A body broader than its wheels would have the camera inside its flank: it keeps outside it, looking along it.
+  const Vec3 outside = _target->PointToWorld(place - kRight * kReachIn);
+  const Vec3 across = _target->PointToWorld(Vec3(0, place.y, place.z)) - outside;
+  if (const auto flank = Physics::Raycast(outside, across, Length(across), MaskOf(Layers::kCarCollision))) {
+    place.x = std::min(place.x, _target->PointToLocal(flank->point).x - kFlankClearance);
+  }
+  return place;
+}
+
+Vec3 Korvel_Camera::ChaseReach(float lift) const {
+  constexpr float kSteepest = 80;  // degrees below the horizon
+  const float pitch = std::min(_pitch + orbitY + lift, kSteepest);
+  return FromEuler(pitch, _heading + orbitX, 0) * Vec3(0, TPSHeight, -TPSDistance);
+}
+
 CameraView Korvel_Camera::ChaseView(const CameraSubject& subject) {
+  // Of the chase distance, the least that keeps the camera behind the car; degrees of climb over it.
+  constexpr float kNearestShare = 0.6f;
+  constexpr float kLiftStep = 12;
+  constexpr float kHighestLift = 72;
   constexpr float kSlideShare = 0.45f;
   constexpr float kSlopeShare = 0.7f;
   constexpr float kClearingRate = 2;
@@ -174,9 +196,23 @@ CameraView Korvel_Camera::ChaseView(const CameraSubject& subject) {
     _pitch = Lerp(_pitch, DeltaAngle(0, angles.x) * kSlopeShare, Ease(kPitchRate));
   }
 
-  const Quat orbit = FromEuler(_pitch + orbitY, _heading + orbitX, 0);
-  const Vec3 reach = orbit * Vec3(0, TPSHeight, -TPSDistance);
-  const float clear = Distance(subject.focus, Unoccluded(subject.focus, subject.focus + reach)) / Length(reach);
+  const auto clearShare = [&](float lift) {
+    const Vec3 reach = ChaseReach(lift);
+    const Vec3 place = Unoccluded(subject.focus, subject.focus + reach, Length(reach) * kNearestShare);
+    return Distance(subject.focus, place) / Length(reach);
+  };
+  // Pulled in against a wall, the camera would come into the car: it climbs over it instead, as far as it must, and
+  // comes down again slowly.
+  float lift = kHighestLift;
+  for (float tried = 0; tried < kHighestLift; tried += kLiftStep) {
+    if (clearShare(tried) >= kNearestShare) {
+      lift = tried;
+      break;
+    }
+  }
+  _lift = std::max(lift, Lerp(_lift, lift, Ease(kClearingRate)));
+  const Vec3 reach = ChaseReach(_lift);
+  const float clear = clearShare(_lift);
   _clearShare = std::min(clear, Lerp(_clearShare, clear, Ease(kClearingRate)));
   return {subject.focus + reach * _clearShare, LookRotation(-reach) * FromEuler(kLookDown, 0, 0),
           Lerp(kRestingFieldOfView, kFastFieldOfView, _speed / kFastSpeed)};

@@ -55,6 +55,10 @@ class Korvel_Camera : public Component {
   void OnCollision(Korvel_VehicleController& car, const Collision& collision);
   CameraView View(const CameraSubject& subject);
   CameraView ChaseView(const CameraSubject& subject);
+  // In the vehicle's space: beside its front left wheel, outside the body.
+  Vec3 BesideFrontWheel() const;
+  // From the point looked at to the chase camera, raised by that many degrees.
+  Vec3 ChaseReach(float lift) const;
 
   Ref<Camera> _camera;
   Ref<Object> _target;
@@ -68,6 +72,7 @@ class Korvel_Camera : public Component {
   float _heading = 0;
   float _pitch = 0;
   float _clearShare = 1;  // of the chase distance that scenery leaves free
+  float _lift = 0;        // degrees by which the camera has climbed to see over the car
   float _secondsSinceOrbit = 0;
   float _shake = 0;  // degrees
 };

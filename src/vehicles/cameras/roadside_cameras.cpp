@@ -10,6 +10,8 @@ namespace {
 
 // Keeps the near plane out of walls.
 constexpr float kCameraRadius = 0.3f;
+// Metres kept between a camera and a post, a trunk or a pillar, which nearer would fill half the picture.
+constexpr float kPostClearance = 1.2f;
 
 // A slow move around the vehicle. Angles are from its tail; lengths are shares of the subject's distance.
 struct Shot {
@@ -24,10 +26,16 @@ constexpr float kShotSeconds = 5;
 
 }  // namespace
 
-Vec3 Unoccluded(Vec3 focus, Vec3 wanted) {
+Vec3 Unoccluded(Vec3 focus, Vec3 wanted, float nearest) {
   const Vec3 reach = wanted - focus;
-  const auto hit = Physics::SphereCast(focus, kCameraRadius, reach, Length(reach), Layers::kSceneryMask);
-  return hit ? focus + Normalized(reach) * hit->distance : wanted;
+  float distance = Length(reach);
+  if (const auto hit = Physics::SphereCast(focus, kCameraRadius, reach, distance, Layers::kSceneryMask)) {
+    distance = hit->distance;
+  }
+  // A post that the sphere starts in stands beside the vehicle, not between it and the camera.
+  const auto post = Physics::SphereCast(focus, kPostClearance, reach, distance, MaskOf(Layers::kPosts));
+  if (post && post->distance > 0) distance = std::min(distance, std::max(post->distance, nearest));
+  return focus + Normalized(reach) * distance;
 }
 
 CameraView FixedCamera::Follow(const CameraSubject& subject) {

@@ -6,8 +6,10 @@
 
 namespace Velmora {
 
-// The place nearest to `wanted` from which scenery does not hide `focus`.
-Vec3 Unoccluded(Vec3 focus, Vec3 wanted);
+// The place nearest to `wanted` from which scenery does not hide `focus`. It keeps clear of posts too, but comes no
+// nearer to `focus` than `nearest` metres for them: a thin post hides little, and a camera pulled in would be in the
+// car.
+Vec3 Unoccluded(Vec3 focus, Vec3 wanted, float nearest = 0);
 
 // Stands by the road ahead and zooms after the vehicle, then moves on when it has passed or is hidden.
 class FixedCamera {

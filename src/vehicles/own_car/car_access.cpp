@@ -197,8 +197,11 @@ void CarAccess::RotateCar() {
   const float yaw = car.Euler().y;
   if (!player->car_Korvel->isBoat) {
     player->carPlayer->TeleportFix();
-    const Vec3 nudge(Random::Range(-0.1f, 0.1f), kUnstickLift, Random::Range(-0.1f, 0.1f));
-    car.SetPose(car.Position() + nudge, FromEuler(0, yaw + Random::Range(-90.0f, 90.0f), 0));
+    const float turned = yaw + Random::Range(-90.0f, 90.0f);
+    Vec3 ground = car.Position() + Vec3(Random::Range(-0.1f, 0.1f), 0, Random::Range(-0.1f, 0.1f));
+    // Turned where it is, a car on a post or against a wall would come down onto it again: it is put down beside it.
+    if (!HasRoomForCar(ground, turned)) ground = FindRoomForCarNear(ground, turned).value_or(ground);
+    car.SetPose(ground + kUp * kUnstickLift, FromEuler(0, turned, 0));
   } else if (const auto water = FindOpenWater(*player, {.center = car.Position()})) {
     player->carPlayer->TeleportFix();
     car.SetPose(*water, FromEuler(0, yaw, 0));

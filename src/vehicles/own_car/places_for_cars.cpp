@@ -24,7 +24,7 @@ constexpr std::array kFootprint = {-1.5f, 0.0f, 1.5f};
 constexpr float kFootprintRadius = 1;
 constexpr float kFootprintClearance = 0.25f;
 constexpr LayerMask kSpawnObstacles =
-    MaskOf(Layers::kDefault, Layers::kStopMove, Layers::kRemoteCar, Layers::kRemotePlayer);
+    MaskOf(Layers::kDefault, Layers::kPosts, Layers::kStopMove, Layers::kRemoteCar, Layers::kRemotePlayer);
 // Within 40 degrees of the camera's heading, well inside the picture.
 constexpr float kInViewCosine = 0.77f;
 
@@ -76,19 +76,37 @@ float CalledCarHeading(const Player& player) {
   return player._gps ? HeadingAlongRoad(player._gps->points, player.ToWorld(here.Position()), yaw) : yaw;
 }
 
+bool HasRoomForCar(Vec3 ground, float yaw) {
+  const Vec3 ahead = FromEuler(0, yaw, 0) * kForward;
+  return std::ranges::none_of(kFootprint, [&](float along) {
+    const Vec3 centre = ground + ahead * along + kUp * (kFootprintRadius + kFootprintClearance);
+    return !Physics::OverlapSphere(centre, kFootprintRadius, kSpawnObstacles).empty();
+  });
+}
+
+std::optional<Vec3> FindRoomForCarNear(Vec3 position, float yaw) {
+  constexpr float kReaches[] = {1.5f, 3, 4.5f, 6, 8};  // metres
+  constexpr int kDirections = 12;
+  constexpr float kHeadroom = 2;  // metres above `position` from which the ground is looked for
+  constexpr float kMostStep = 1;  // metres up or down
+  for (const float reach : kReaches) {
+    for (int i = 0; i < kDirections; ++i) {
+      // Straight back first, then ever further round to each side, and straight ahead last.
+      const float turn = 180 + static_cast<float>((i + 1) / 2 * (i % 2 ? 1 : -1)) * 360.0f / kDirections;
+      const Vec3 over = position + FromEuler(0, yaw + turn, 0) * kForward * reach + kUp * kHeadroom;
+      const auto ground = Physics::Raycast(over, kDown, kHeadroom + kMostStep, Layers::kGroundMask);
+      if (ground && HasRoomForCar(ground->point, yaw)) return ground->point;
+    }
+  }
+  return {};
+}
+
 std::optional<Vec3> TryFindSpawnCarPosition(const Player& player, Vec3 position, float yaw) {
   const Vec3 drop = kUp * GroundSearch::kDropHeight;
-  const Vec3 ahead = FromEuler(0, yaw, 0) * kForward;
   const Vec3 view = Normalized(Horizontal(player.cameraActive().Forward()));
-  const auto isFree = [&](Vec3 ground) {
-    return std::ranges::none_of(kFootprint, [&](float along) {
-      const Vec3 centre = ground + ahead * along + kUp * (kFootprintRadius + kFootprintClearance);
-      return !Physics::OverlapSphere(centre, kFootprintRadius, kSpawnObstacles).empty();
-    });
-  };
   const auto isOpen = [&](Vec3 point) {
     return std::abs(point.y - position.y) < kSpawnLevelTolerance && point.y > player.water->Position().y &&
-           !player.world->CheckInZoneNoSpawnCars(point + drop) && isFree(point);
+           !player.world->CheckInZoneNoSpawnCars(point + drop) && HasRoomForCar(point, yaw);
   };
   const GroundSearch search{.center = position, .castHeight = kSpawnCastHeight};
   // Where the player looks first, so that he sees his car arrive; anywhere around him after that.

@@ -1,5 +1,6 @@
 #include "engine/services/detail/background_work.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,6 +9,10 @@
 #include <memory>
 #include <thread>
 #include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace Velmora {
 namespace {
@@ -53,6 +58,25 @@ TEST(BackgroundWorkTest, TheWorkersHandBackWhatTheirEndedWorkFreed) {
     now = ResidentMib();
   }
   EXPECT_LT(now, loaded - 24) << "of the 32 MiB freed, " << loaded - now << " MiB went back";
+#endif
+}
+
+// A picture that fails to decode leaves SDL's error text in the worker's own storage, which SDL frees by itself only
+// on the threads that it started.
+TEST(BackgroundWorkTest, AnEndedWorkerLeavesNoErrorTextBehind) {
+#if !defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the leak checker of the sanitized build tells";
+#else
+  {
+    BackgroundWork work;
+    const BackgroundWork::Ticket ticket = work.Begin();
+    work.Run([&] {
+      SDL_SetError("Unsupported image format");
+      work.Finish(ticket, [] {});
+    });
+    ASSERT_TRUE(work.WaitForTickets(10s));
+  }
+  EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
 #endif
 }
 

@@ -34,7 +34,7 @@ class Placed {
   Placed(Drawing& drawing, Vec3 at, float yaw);
 
  private:
-  std::array<MeshBuilder::Scope, 6> _scopes;
+  std::array<MeshBuilder::Scope, 7> _scopes;
 };
 
 void DrawHall(Drawing& drawing);

@@ -13,11 +13,12 @@ enum MaterialIndex { kLit, kLights, kGlazing };
 namespace Mall {
 
 Placed::Placed(Drawing& drawing, Vec3 at, float yaw)
-    : _scopes{drawing.sketch.body.Push(),   drawing.sketch.detail.Push(), drawing.sketch.solid.Push(),
-              drawing.sketch.paving.Push(), drawing.lights.Push(),        drawing.glass.Push()} {
+    : _scopes{drawing.sketch.body.Push(),  drawing.sketch.detail.Push(), drawing.sketch.solid.Push(),
+              drawing.sketch.posts.Push(), drawing.sketch.paving.Push(), drawing.lights.Push(),
+              drawing.glass.Push()} {
   Sketch& sketch = drawing.sketch;
   for (MeshBuilder* mesh :
-       {&sketch.body, &sketch.detail, &sketch.solid, &sketch.paving, &drawing.lights, &drawing.glass}) {
+       {&sketch.body, &sketch.detail, &sketch.solid, &sketch.posts, &sketch.paving, &drawing.lights, &drawing.glass}) {
     mesh->Move(at).Turn({0, yaw, 0});
   }
 }
@@ -25,7 +26,7 @@ Placed::Placed(Drawing& drawing, Vec3 at, float yaw)
 void Drawing::Put(const Shape& shape, Vec3 at, float yaw, float scale) {
   const Placed placed(*this, at, yaw);
   sketch.body.Scale(Vec3(scale)).Append(shape.body).Append(shape.detail);
-  sketch.solid.Scale(Vec3(scale)).Append(shape.solid);
+  sketch.solid.Scale(Vec3(scale)).Append(shape.solid).Append(shape.posts);
 }
 
 }  // namespace Mall
@@ -51,6 +52,7 @@ void BakeMall(const Folders& folders) {
   const int hall = addMesh(Join({drawing.sketch.body.Take(kLit), drawing.lights.Take(kLights)}));
   model.nodes.push_back({.name = "Hall", .mesh = hall, .castsShadow = false});
   model.nodes.push_back({.name = "Glazing", .mesh = addMesh(drawing.glass.Take(kGlazing)), .castsShadow = false});
+  drawing.sketch.solid.Append(drawing.sketch.posts.Take());
   model.nodes.push_back({.name = "Walls", .colliders = collider(drawing.sketch.solid)});
   model.nodes.push_back({.name = "Floors", .layer = kFloorLayer, .colliders = collider(drawing.sketch.paving)});
   model.nodes.push_back({.name = "TeleportPoint", .position = {0, 0.05f, -6}});

@@ -119,6 +119,7 @@ void BakeTuningGarage(const Folders& folders) {
   const int hall =
       addMesh(Join({room.sketch.body.Take(kLit), room.sketch.detail.Take(kLit), room.lights.Take(kLights)}));
   model.nodes.push_back({.name = "Hall", .mesh = hall, .castsShadow = false});
+  room.sketch.solid.Append(room.sketch.posts.Take());
   model.nodes.push_back({.name = "Walls", .colliders = collider(room.sketch.solid)});
   model.nodes.push_back({.name = "Floors", .layer = kFloorLayer, .colliders = collider(room.sketch.paving)});
   WriteModel(folders.Hosted() / "Interiors/TuningGarage.glb", model);

@@ -102,7 +102,7 @@ void DrawSpeedboat(Drawing& boat) {
                      .accentPillars = true};
   screen.DrawWindscreen(boat, deck);
   boat.Mirrored([&] { boat.Window().Polygon({deck.Top(1, 0.6f), screen.Roof(1, 0.22f), deck.Top(1, -0.8f)}, kRight); });
-  DrawInterior(boat, {0.34f, {-0.25f, -1.4f}, 0.42f, Palette::kCream, 0.76f}, 0.86f);
+  DrawInterior(boat, {0.34f, {-0.25f, -1.4f}, 0.42f, Palette::kCream, 0.76f, false}, 0.86f);
   boat.Patch(boat.paint, View::Top, {{0, 1.1f}, {0.35f, 1.1f}, {0.06f, 2.85f}, {0, 2.85f}});
   boat.Patch(boat.accent, View::Side, {{-2.4f, 0.16f}, {1.6f, 0.4f}, {-2.4f, 0.28f}});
   boat.Patch(boat.Trim(kHeadlamp, 1), View::Side, Oval({2.1f, 0.5f}, {0.12f, 0.03f}, 6));
@@ -136,7 +136,7 @@ void DrawCruiser(Drawing& boat) {
                     .accentRoof = true,
                     .accentPillars = true};
   cabin.Draw(boat, deck);
-  DrawInterior(boat, {0.98f, {-0.15f}, 0.55f, Palette::kCream, 1.4f}, 1.2f);
+  DrawInterior(boat, {0.98f, {-0.15f}, 0.55f, Palette::kCream, 1.4f, false}, 1.2f);
   if (boat.near) {
     boat.Trim(Palette::kCream).BevelBox({0, 0.62f, -3.25f}, {2.1f, 0.36f, 0.62f}, 0.06f);
     for (float x : {-0.5f, 0.5f}) AddSeat(boat, {x, 0.8f, -3.25f}, {0.12f, -0.3f, 0.5f});

@@ -6,6 +6,7 @@ namespace Velmora::Bake {
 namespace {
 
 constexpr float kSteeringRadius = 0.16f;
+constexpr Color32 kMirrorGlass = Rgb(0xB9D3E3);
 constexpr Vec3 kHipsToSteering(0, 0.4f, 0.44f), kHipsToEyes(0, 0.68f, 0.02f);
 
 void DrawSeat(MeshBuilder& trim, Vec3 hips) {
@@ -17,14 +18,81 @@ void DrawSeat(MeshBuilder& trim, Vec3 hips) {
 }
 
 Node SteeringWheel(Vec3 position) {
+  constexpr float kRim = 0.024f;
   MeshBuilder wheel;
-  wheel.Paint(kCavity).Box({}, {2 * kSteeringRadius, 0.05f, 0.03f}).Turn({90, 0, 0}).Smooth(true, 130);
-  wheel.Torus({}, kSteeringRadius, 0.022f, 10, 3);
+  // Three spokes and a hub in the wheel's plane, then the rim about them.
+  wheel.Paint(Rgb(0x8A8F98));
+  for (const float degrees : {0.0f, 180.0f, 270.0f}) {
+    const float angle = degrees * kDegToRad;
+    wheel.Beam({}, Vec3(std::cos(angle), std::sin(angle), 0) * (kSteeringRadius - kRim), 0.05f, 0.018f);
+  }
+  wheel.Paint(kPlastic).Cylinder({0, 0, -0.03f}, {0, 0, 0.025f}, 0.055f, 8);
+  wheel.Paint(kChrome).Disc({0, 0, -0.031f}, -kForward, 0.022f, 8);
+  wheel.Paint(Rgb(0x3A3C44)).Turn({90, 0, 0}).Smooth(true, 130).Torus({}, kSteeringRadius, kRim, 16, 4);
   Node column = Node("SteeringColumn", position).Turned({20, 0, 0});
   NodeData& data = column.Add({"SteeringWheel", {}, wheel.Take(kTrim)}).data;
   data.farDistance = 15;
   data.castsShadow = false;
   return column;
+}
+
+// A rounded dashboard across the car with the driver's dials, a console between the front seats and the
+// mirror at the top of the windscreen. `eyes` is the driver's view point.
+void DrawDashboard(Drawing& car, const Seating& seating, float halfWidth, Vec3 eyes) {
+  constexpr Color32 kDashTop = Rgb(0x33363E), kDashFace = Rgb(0x474A53), kDial = Rgb(0xE9EEF2);
+  const float top = seating.dashboard, z = eyes.z + kHipsToSteering.z + 0.12f;
+  car.Trim(kDashTop).ExtrudeAcross({{z - 0.02f, top - 0.24f},
+                                    {z - 0.04f, top - 0.1f},
+                                    {z, top - 0.03f},
+                                    {z + 0.08f, top},
+                                    {z + 0.3f, top - 0.04f},
+                                    {z + 0.42f, top - 0.12f}},
+                                   -halfWidth, halfWidth);
+  car.Trim(kDashFace).ExtrudeAcross({{z - 0.045f, top - 0.13f}, {z - 0.05f, top - 0.09f}, {z - 0.02f, top - 0.085f}},
+                                    -halfWidth + 0.05f, halfWidth - 0.05f);
+  // The dials stand in the dashboard's face, seen through the wheel.
+  const Vec3 dials(eyes.x, top - 0.1f, z - 0.055f);
+  for (const float side : {-0.085f, 0.085f}) {
+    const Vec3 face(dials.x + side, dials.y, dials.z);
+    car.Trim(kCavity).Disc(face, -kForward, 0.07f, 10);
+    car.Trim(kDial, 0.8f).Disc(face - Vec3(0, 0, 0.003f), -kForward, 0.058f, 10);
+    car.Trim(kTailLamp, 1).Beam(face - Vec3(0, 0, 0.006f), face + Vec3(-0.035f, 0.03f, -0.006f), 0.008f, 0.004f);
+  }
+  // The screen in the middle, and the console below it down to the floor between the seats.
+  car.Trim(Palette::kSky, 1)
+      .Polygon({{-0.11f, top - 0.17f, z - 0.035f},
+                {-0.11f, top - 0.06f, z - 0.045f},
+                {0.11f, top - 0.06f, z - 0.045f},
+                {0.11f, top - 0.17f, z - 0.035f}});
+  car.Trim(kDashFace).ExtrudeAcross({{z - 0.02f, top - 0.24f},
+                                     {z - 0.25f, seating.cushion - 0.05f},
+                                     {z - 0.6f, seating.cushion - 0.02f},
+                                     {z - 0.6f, seating.cushion - 0.2f},
+                                     {z, seating.cushion - 0.2f}},
+                                    -0.11f, 0.11f);
+  // The rear-view mirror hangs from the roof, its glass towards the driver.
+  const Vec3 mirror(0, eyes.y + 0.13f, eyes.z + 0.5f);
+  car.Trim(kPlastic).Beam(mirror + Vec3(0, 0.03f, 0.01f), mirror + Vec3(0, 0.16f, 0.05f), 0.025f, 0.02f);
+  car.Trim(kPlastic).Loft({{mirror + Vec3(-0.13f, -0.035f, 0.015f), mirror + Vec3(0.13f, -0.035f, 0.015f),
+                            mirror + Vec3(0.12f, 0.035f, 0.015f), mirror + Vec3(-0.12f, 0.035f, 0.015f)},
+                           {mirror + Vec3(-0.11f, -0.02f, 0.04f), mirror + Vec3(0.11f, -0.02f, 0.04f),
+                            mirror + Vec3(0.1f, 0.025f, 0.04f), mirror + Vec3(-0.1f, 0.025f, 0.04f)}});
+  car.Trim(kMirrorGlass, 0.5f)
+      .Polygon({mirror + Vec3(-0.115f, -0.028f, 0.012f), mirror + Vec3(-0.105f, 0.028f, 0.012f),
+                mirror + Vec3(0.105f, 0.028f, 0.012f), mirror + Vec3(0.115f, -0.028f, 0.012f)});
+}
+
+// The inside of each door, from the dashboard at `front` back past the last row, so that a look aside from the seat
+// meets a door and not the street.
+void DrawDoorPanels(Drawing& car, const Seating& seating, float halfWidth, float front) {
+  constexpr Color32 kPanel = Rgb(0x3A3C44);
+  const float back = seating.rows.back() - 0.45f, low = seating.cushion - 0.3f, high = seating.dashboard + 0.02f;
+  const float armrest = seating.cushion + 0.22f;
+  car.Mirrored([&] {
+    const float x = halfWidth;
+    car.Trim(kPanel).Polygon({{x, low, front}, {x, high, front}, {x, high, back}, {x, low, back}}, -kRight);
+    car.Trim(seating.color).Box({x - 0.04f, armrest, (front + back) / 2}, {0.08f, 0.05f, (front - back) * 0.7f});
+  });
 }
 
 }  // namespace
@@ -55,14 +123,8 @@ void DrawInterior(Drawing& car, const Seating& seating, float halfWidth) {
               hips == driver ? std::optional(kHipsToSteering + Vec3(kSteeringRadius, 0, -0.05f)) : std::nullopt);
     }
   }
-  const float top = seating.dashboard, z = driver.z + kHipsToSteering.z + 0.14f;
-  car.Trim(kPlastic).ExtrudeAcross({{z, top - 0.2f}, {z, top - 0.03f}, {z + 0.1f, top}, {z + 0.24f, top - 0.16f}},
-                                   -halfWidth, halfWidth);
-  car.Trim(Palette::kSky, 1)
-      .Polygon({{-0.1f, top - 0.15f, z - 0.005f},
-                {-0.1f, top - 0.05f, z - 0.005f},
-                {0.1f, top - 0.05f, z - 0.005f},
-                {0.1f, top - 0.15f, z - 0.005f}});
+  DrawDashboard(car, seating, halfWidth, driver + kHipsToEyes);
+  if (seating.doors) DrawDoorPanels(car, seating, halfWidth, driver.z + kHipsToSteering.z + 0.1f);
   car.cabinParts.push_back(SteeringWheel(driver + kHipsToSteering));
 }
 
@@ -84,6 +146,10 @@ void DrawDoors(Drawing& car, const Shell& shell, const Cabin& cabin, const std::
                      head + Vec3(0.09f, 0.06f, -0.05f), head + Vec3(-0.07f, 0.06f, -0.03f)},
                     {head + Vec3(-0.05f, -0.02f, 0.05f), head + Vec3(0.06f, -0.01f, 0.03f),
                      head + Vec3(0.06f, 0.04f, 0.03f), head + Vec3(-0.05f, 0.04f, 0.05f)}});
+    car.Trim(kMirrorGlass, 0.5f)
+        .Polygon({head + Vec3(-0.06f, -0.03f, -0.036f), head + Vec3(0.09f, -0.02f, -0.056f),
+                  head + Vec3(0.08f, 0.05f, -0.056f), head + Vec3(-0.06f, 0.05f, -0.036f)},
+                 -kForward);
   });
 }
 

@@ -12,9 +12,11 @@ struct Seating {
   float x = 0.37f;
   Color32 color = kUpholstery;
   float dashboard = 0.9f;  // height
+  bool doors = true;       // with panels inside them; an open boat has none
 };
 
-// Two seats in each row with their markers, the dashboard, the steering wheel on the left, and the driver's view point.
+// Two seats in each row with their markers, the dashboard, the steering wheel on the left, the doors' inner panels, and
+// the driver's view point.
 void DrawInterior(Drawing& car, const Seating& seating, float halfWidth);
 // A marker that a character sits on, with the places of its feet and, for a driver, its right hand's mirror image too.
 void AddSeat(Drawing& car, Vec3 hips, Vec3 rightFoot, std::optional<Vec3> rightHand = {});

@@ -98,14 +98,17 @@ class ChunkModelBuilder {
     for (const Layer& layer : kLayers) AddLayer(pieces, layer);
 
     CollisionMesh solid;
+    CollisionMesh posts;
     CollisionMesh paving;
     CollisionMesh lawn;
     for (const Piece* piece : pieces) {
       solid.Add(piece->shape->solid, *piece, _origin);
+      posts.Add(piece->shape->posts, *piece, _origin);
       paving.Add(piece->shape->paving, *piece, _origin);
       lawn.Add(piece->shape->lawn, *piece, _origin);
     }
     solid.AddTo(_model, "Obstacles", 0, "");
+    posts.AddTo(_model, "Posts", kPostLayer, "");
     paving.AddTo(_model, "Roads", kRoadLayer, kAsphaltPhysics);
     lawn.AddTo(_model, "Lawns", kGroundLayer, kGrassPhysics);
     return std::move(_model);

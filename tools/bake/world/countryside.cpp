@@ -98,8 +98,10 @@ class Planter {
       Stand(ground.y < kPineLine ? _plants.cypress : _plants.rock, point, 1, 1.5f);
     } else if (dice < 0.3f) {
       Stand(_plants.bush, point, 0.9f, 2);
+    } else if (dice < 0.32f) {
+      Stand(_plants.stone, point, 0.5f, 1);
     } else if (dice < 0.34f) {
-      Stand(_plants.rock, point, 0.4f, 1.3f);
+      Stand(_plants.rock, point, 0.8f, 1.3f);
     } else if (dice < 1 && clearance > kPatchClearance) {
       const ShapePtr& tufts = _rng.Pick(_plants.tufts);
       Lay(tufts, point, _rng.Range(0.0f, 360.0f));

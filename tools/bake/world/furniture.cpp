@@ -220,6 +220,8 @@ ShapePtr Fence() {
   for (const float y : {0.45f, 0.9f}) {
     Sheet(fence.body.Paint(kWood), {{-2, y, 0}, {-2, y + 0.14f, 0}, {2, y + 0.14f, 0}, {2, y, 0}});
   }
+  // Thick enough that nothing passes through between two steps of the physics.
+  Stand(fence.solid, kDown * 0.5f, {4, 1.7f, 0.3f});
   return fence.Finish();
 }
 

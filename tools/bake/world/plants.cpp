@@ -111,6 +111,15 @@ ShapePtr Rock(Rng& rng) {
   return rock.Finish();
 }
 
+// Sunk into the ground, with a gentle crown and its steep flanks below the underside of a car.
+ShapePtr Stone(Rng& rng) {
+  Sketch stone;
+  Rng same = rng;
+  Lump(stone.body, rng, {0, -0.16f, 0}, {1.2f, 0.5f, 0.95f}, Shade(kRock, 1.05f));
+  Lump(stone.solid, same, {0, -0.16f, 0}, {1.2f, 0.5f, 0.95f}, kRock);
+  return stone.Finish();
+}
+
 ShapePtr HayBale() {
   Sketch bale;
   bale.body.Paint(Shade(kStraw, 1.05f)).Cylinder({-0.7f, 0.7f, 0}, {0.7f, 0.7f, 0}, 0.85f, 9);
@@ -180,6 +189,7 @@ Plants Grow() {
       .fruitTree = FruitTree(rng),
       .bush = Bush(rng),
       .rock = Rock(rng),
+      .stone = Stone(rng),
       .hayBale = HayBale(),
       .tufts = {Tufts(rng, kWhite), Tufts(rng, kYellow), Tufts(rng, kRed)},
       .lavenderRows = CropRows(rng, Mix(kPurple, kPink, 0.3f), Mix(kPurple, kOlive, 0.6f), 0.8f, 1.6f),

@@ -18,6 +18,7 @@ struct Plants {
   ShapePtr fruitTree;
   ShapePtr bush;
   ShapePtr rock;
+  ShapePtr stone;  // lies low enough for a car to ride over, at up to unit scale
   ShapePtr hayBale;
   // Patches several metres across, to be tilted to the ground.
   std::vector<ShapePtr> tufts;

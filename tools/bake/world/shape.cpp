@@ -24,11 +24,13 @@ void Sketch::Block(Vec3 base, Vec3 size, Color32 color) {
 }
 
 void Sketch::Post(Vec3 base, float radius, float height) {
-  solid.Loft({Circle(base, kUp, radius, 3), Circle(base + kUp * height, kUp, radius, 3)}, false);
+  // Six sides and a lid: a three-sided prism is so sharp that a car's corner can slip past an edge into it.
+  constexpr int kSides = 6;
+  posts.Loft({Circle(base, kUp, radius, kSides), Circle(base + kUp * height, kUp, radius, kSides)});
 }
 
 ShapePtr Sketch::Finish() {
-  Shape shape{body.Take(), trim.Take(),      detail.Take(),   {}, solid.Take(), paving.Take(),
+  Shape shape{body.Take(), trim.Take(),      detail.Take(),   {}, solid.Take(), posts.Take(), paving.Take(),
               lawn.Take(), std::move(lamps), std::move(seats)};
   ShadeFeet(shape.body);
   return std::make_shared<const Shape>(std::move(shape));

@@ -15,6 +15,7 @@ struct Shape {
   MeshData detail;          // drawn from close by
   MeshData shadow;          // of the sun, lying on the ground
   MeshData solid;           // blocks the way, but is not ground
+  MeshData posts;           // blocks the way too, but is thin: trunks, poles, pillars
   MeshData paving;          // ground that grips as a road does
   MeshData lawn;            // ground that grips as grass does
   std::vector<Vec3> lamps;  // points that light their surroundings at night
@@ -29,6 +30,7 @@ struct Sketch {
   MeshBuilder trim;
   MeshBuilder detail;
   MeshBuilder solid;
+  MeshBuilder posts;
   MeshBuilder paving;
   MeshBuilder lawn;
   std::vector<Vec3> lamps;
@@ -36,7 +38,7 @@ struct Sketch {
 
   // A solid box standing on `base`.
   void Block(Vec3 base, Vec3 size, Color32 color);
-  // An unseen post to bump into.
+  // An unseen upright post to bump into, with flat faces all round.
   void Post(Vec3 base, float radius, float height);
   ShapePtr Finish();
 };

@@ -8,7 +8,8 @@ namespace Velmora::Bake {
 // Metres; the client's chunks have the same size and lie on the same grid.
 inline constexpr float kTileSize = 256;
 
-// The layers and physics materials by which the client knows ground (player/layers.h).
+// The layers and physics materials by which the client knows ground and posts (player/layers.h).
+inline constexpr int kPostLayer = 14;
 inline constexpr int kRoadLayer = 19;
 inline constexpr int kGroundLayer = 22;
 inline constexpr const char* kAsphaltPhysics = "KorvelAsphaltPhysics";

@@ -1,5 +1,7 @@
 #include "engine/services/detail/background_work.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -97,12 +99,15 @@ void BackgroundWork::Work() {
   while (true) {
     std::unique_lock lock(_mutex);
     _jobArrived.wait(lock, [this] { return _isStopping || !_jobs.empty(); });
-    if (_isStopping) return;
+    if (_isStopping) break;
     const Job job = std::move(_jobs.front());
     _jobs.pop_front();
     lock.unlock();
     job();
   }
+  // A picture that failed to decode left SDL's error text in this thread's storage, which SDL frees by itself only on
+  // threads that it started.
+  SDL_TLSCleanup();
 }
 
 }  // namespace Velmora

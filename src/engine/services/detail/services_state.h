@@ -10,6 +10,9 @@ namespace Velmora {
 
 struct DeviceState {
   std::string uniqueId;
+  bool isUniqueIdKept = false;    // whether the data folder's file holds it
+  bool isSavingUniqueId = false;  // an attempt is under way on a worker
+  double nextUniqueIdSave = 0;    // Time::Real() of the next attempt while it is not kept
   bool hasFocus = true;
   bool isPaused = false;
   std::string clipboard;  // used while there is no window system

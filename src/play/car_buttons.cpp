@@ -1,4 +1,4 @@
-#include "vehicles/own_car/car_buttons.h"
+#include "play/car_buttons.h"
 
 #include <limits>
 
