@@ -46,9 +46,9 @@ class Enemies : public Component {
   static constexpr double kSilence = 3;
 
   // The most records of each kind that are kept; beyond that the nearest to the local player are kept, and the
-  // samples of another new id are dropped until it comes nearer than the farthest kept. The server tells of those
-  // within 145 m, where in play there are a few dozen, and a few hundred on a crowded square; the bounds are ten times
-  // the bench's crowd (200 players and 100 cars), and hold a flood of new ids to about the memory of that crowd.
+  // samples of another new id are dropped until it comes nearer than the farthest kept. The server tells only of those
+  // within 145 m: the bounds are ten times a crowded square (200 players and 100 cars within 100 m, the bench's
+  // crowd), and a flood of new ids costs no more than the bench's ten-times crowd, about 300 MiB at its peak.
   static constexpr size_t kMostPlayers = 2048;
   static constexpr size_t kMostCars = 1024;
   // Samples kept for one record, the oldest going first: 6.4 s at ten a second, where half a second is shown behind.
