@@ -21,10 +21,6 @@ class EnemieCanvasScript : public Component {
   // After the cameras have moved: it keeps its size on the screen at a middle distance.
   static constexpr CallOrder kOrder = CallOrder::AfterCamera;
 
-  // The rank badges of first place, second place and the rest.
-  static inline const std::array<Color32, 3> kTopColours{Color32{255, 196, 46}, Color32{205, 214, 224},
-                                                         Color32{214, 137, 78}};
-
   // The plate of a seat says which character sits there.
   static constexpr Velmora::HatType kFreshHat = Velmora::HatType::Anonymus;
 

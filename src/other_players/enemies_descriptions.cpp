@@ -24,6 +24,8 @@
 namespace Velmora {
 namespace {
 
+constexpr std::array<Color32, 3> kTopColours{Network::top_color_1, Network::top_color_2, Network::top_color_3};
+
 // Until the first interpolated frame.
 constexpr Vec3 kParked(0, -1'000'000, 0);
 
@@ -184,7 +186,7 @@ void Enemies::DescribePlayer(Enemie& record, const std::string& name, const std:
   PlacePlate(plate, avatar.GetObject(), enemieCanvasPosition, player);
   plate.SetName(name);
   plate.SetClan(clan);
-  plate.SetTops(tops, EnemieCanvasScript::kTopColours);
+  plate.SetTops(tops, kTopColours);
   avatar.HatChanger().ChangeHat(record.HatType);
   avatar.HandCargoChanger().ChangeCargo(record.HandCargoType);
   avatar.HandCargoChanger().SetCount(cargoCount);
@@ -348,7 +350,7 @@ void Enemies::ApplyPassenger(PooledVehicle& vehicle, int seat, int playerId, int
   vehicle.SetSkin(seat, slot->skin, slot->HatType);
   slot->SetName(name);
   slot->SetClan(clan);
-  slot->SetTops(tops, EnemieCanvasScript::kTopColours);
+  slot->SetTops(tops, kTopColours);
   if (Enemie* walker = Described(enemies, playerId)) DeinitPlayer(*walker);
 }
 

@@ -66,6 +66,19 @@ void Network::RequestServerTime() { Send(ServerAction::RequestServerTime); }
 
 void Network::SendLocationNew(int id) { Send(ServerAction::SendNewLocation, PacketWriteRequest().addInt(id)); }
 
+void Network::ChangeRouletteSubscribtion(bool subscribe) {
+  if (IsPlayerLoaded()) Send(ServerAction::ChangeRouletteSubscribtion, PacketWriteRequest().addBool(subscribe));
+}
+
+void Network::MakeRouletteBet(int type, int index, int moneyAmount) {
+  if (!IsPlayerLoaded()) return;
+  Send(ServerAction::MakeRouletteBet, PacketWriteRequest().addInt(type).addInt(index).addInt(moneyAmount));
+}
+
+void Network::CancelRouletteBet() {
+  if (IsPlayerLoaded()) Send(ServerAction::CancelRouletteBet);
+}
+
 void Network::AlarmGameMessage_Continue() { SendGameTime(); }
 
 double Network::getGameTime() {

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/core/color.h"
 #include "engine/core/event.h"
 #include "engine/core/time.h"
 #include "engine/scene/component.h"
@@ -46,6 +47,10 @@ class Network : public Component, public StartValues {
 
   void RequestServerTime();
   void SendLocationNew(int id);
+  // These three do nothing until the player has loaded.
+  void ChangeRouletteSubscribtion(bool subscribe);
+  void MakeRouletteBet(int type, int index, int moneyAmount);
+  void CancelRouletteBet();
   // Goes on with a login that stopped to show the server's announcement.
   void AlarmGameMessage_Continue();
 
@@ -80,6 +85,10 @@ class Network : public Component, public StartValues {
   Ref<Object> canvasLogGo;
   bool forceStartQuest = false;
   bool forceTestServer = false;
+  // The rank badges of first place, second place and the rest: constants, though reached through the connection.
+  static constexpr Color32 top_color_1{255, 196, 46};
+  static constexpr Color32 top_color_2{205, 214, 224};
+  static constexpr Color32 top_color_3{214, 137, 78};
 
   // Set by the player when it wakes.
   Ref<Player> player;

@@ -351,10 +351,9 @@ TEST(RemoteRegistry, EventsChangeADescribedPlayerAndBadgesTakeTheColoursOfTheirP
   game.Push(ServerEvent::GetRemotePlayerHat, PacketWriteRequest().addInt(999));
 
   EnemieCanvasScript& plate = *avatar->enemieCanvasScript;
-  const auto& colours = EnemieCanvasScript::kTopColours;
-  plate.SetTops({1, 7, -1}, colours);
-  EXPECT_EQ(Color32::From(plate.tops[0]->GetColor()), colours[0]);
-  EXPECT_EQ(Color32::From(plate.tops[1]->GetColor()), colours[2]);
+  plate.SetTops({1, 7, -1}, {Network::top_color_1, Network::top_color_2, Network::top_color_3});
+  EXPECT_EQ(Color32::From(plate.tops[0]->GetColor()), Network::top_color_1);
+  EXPECT_EQ(Color32::From(plate.tops[1]->GetColor()), Network::top_color_3);
   EXPECT_FALSE(plate.tops[2]->IsActive());
 
   // A new skin takes the avatar away; the next sample brings one of the new skin.
