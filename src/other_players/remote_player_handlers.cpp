@@ -11,7 +11,7 @@ namespace {
 
 // While the tuning garage is open, other players are neither shown nor followed.
 bool IsInTuningGarage(const Network& network) {
-  return network.player && network.player->activity.Is(Activity::TuningGarage);
+  return network.player && network.player->playerUI->isTuningGarage();
 }
 
 void getPlayers(Network& network, PacketReadRequest& packet) {

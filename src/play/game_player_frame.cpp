@@ -40,7 +40,7 @@ void GamePlayer::WatchFrameRate() {
   const int level = static_cast<int>(settings.GetGraphicType());
   const bool aimsAt60 = settings.GetFPSLimit() != FPSLimit::Limit30;
 
-  if (!World::IsInitialized || activity.Is(Activity::Phone) || arrival.isTaxi || arrival.isExitCarDelivery) {
+  if (!World::IsInitialized || playerUI->isMobile() || arrival.isTaxi || arrival.isExitCarDelivery) {
     _frameRate.Pause();
   } else if (const std::optional<int> mean = _frameRate.CountFrame(Time::Now())) {
     network->Send(ServerAction::SendFPS, PacketWriteRequest().addInt(*mean).addInt(level).addInt(aimsAt60 ? 60 : 30));

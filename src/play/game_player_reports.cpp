@@ -43,7 +43,7 @@ PacketWriteRequest CarSample(const Player& player) {
 
 void GamePlayer::SendReports() {
   // The car stands in the tuning garage, high above the street.
-  if (activity.Is(Activity::TuningGarage)) return;
+  if (playerUI->isTuningGarage()) return;
   const bool isDue = HasPassed(kReportInterval, lastTimeSendData);
   if (isDue) {
     lastTimeSendData = Time::Now();

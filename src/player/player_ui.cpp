@@ -14,6 +14,9 @@ namespace Velmora {
 
 void PlayerUI::AddScreen(Popup& screen) { _screens.push_back(screen); }
 
+bool PlayerUI::isMobile() const { return player->activity.Is(Activity::Phone); }
+bool PlayerUI::isTuningGarage() const { return player->activity.Is(Activity::TuningGarage); }
+
 void PlayerUI::OnWake() {
   Terms::OnLanguageChanged().Subscribe(this, &PlayerUI::RedrawBalances);
   phone->_mobileTabGroup->Initialize();
@@ -29,7 +32,7 @@ void PlayerUI::OnDestroy() {
 
 void PlayerUI::OpenSettings() {
   OpenMobile();
-  if (player->activity.Is(Activity::Phone)) phone->Select(PhoneTab::Settings);
+  if (isMobile()) phone->Select(PhoneTab::Settings);
 }
 
 void PlayerUI::ChangeInterface(bool value) {

@@ -74,6 +74,10 @@ class PlayerUI : public Component {
   virtual void OnSkinSelectorViewSkinChanged(int skin) = 0;
   virtual void OnSkinSelectorViewSelectRequested(int skin) = 0;
 
+  // The player's activity, under the names that the features know.
+  bool isMobile() const;        // the phone is open
+  bool isTuningGarage() const;  // the tuning garage is open
+
   Event<> OnBalancesChanged;  // money, diamonds or resources
   Event<> OnMobileOpened;
   Event<> OnMobileClosed;   // also when it was not open

@@ -23,13 +23,14 @@ Core& BuildCore() {
   Core& core = object.Add<Core>();
   core.TestDebugLog = settings.debugLog;
   core.portID = settings.serverPort;
+  core.versionServer = settings.protocolVersion;
   core.site_url = settings.siteUrl;
   core.audioListener = object.CreateChild("AudioListener");
   core.audioListener->Add<AudioListener>();
 
   Network& network = object.Add<Network>();
   core.network = network;
-  network.versionServer = settings.protocolVersion;
+  network.versionServer = core.versionServer;
   network.handlers = AllHandlers();
   network.ads = object.Add<Ads>(network);
   object.Add<FocusSoundController>();

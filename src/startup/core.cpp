@@ -29,12 +29,12 @@ Ref<Core> Core::Instance() {
 
 void Core::OnWake() {
   _instance = this;
-  Network::isTestDebugLog = TestDebugLog;
+  isTestDebugLog = TestDebugLog;
   Loop::SetFrameLimit(kStartFrameRate);
   Multi::Initialize();
   // Here rather than at the start, so that no text of the start screen is written in another language first.
   Terms::SetLanguage(GameSettings::Instance().Language());
-  Network::isRussian = Terms::Language() == LanguageType::Russian;
+  isRussian = Terms::Language() == LanguageType::Russian;
 }
 
 void Core::OnStart() { StartRoutine(StartUp()); }
@@ -42,7 +42,7 @@ void Core::OnStart() { StartRoutine(StartUp()); }
 Routine Core::StartUp() {
   AddLoadingSteps();
   if (Device::IsMobile()) {
-    if (Network::isRussian && !Device::IsIPhone()) init->ShowOpenVKButton();
+    if (isRussian && !Device::IsIPhone()) init->ShowOpenVKButton();
     network->isGooglePlayAuthenticate = Device::IsAndroid() && !Multi::Instance().auth->IsGuest();
   }
   co_await _loadingProcessor.Process([this](const std::string& text) { init->SetProgressText(text); });

@@ -5,6 +5,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/ui/fwd.h"
+#include "protocol/network.h"
 #include "startup/loading/loading_processor.h"
 
 namespace Velmora {
@@ -22,6 +23,10 @@ class Core : public Component {
   static Ref<Core> Instance();
   static bool Exists() { return static_cast<bool>(_instance); }
 
+  // The connection's own, which lies below the start-up and reads them too.
+  static inline bool& isTestDebugLog = Network::isTestDebugLog;  // every protocol handler logs its name
+  static inline bool& isRussian = Network::isRussian;            // the interface language at this start
+
   // Set by the scene.
   Ref<Network> network;
   Ref<Init> init;
@@ -30,6 +35,7 @@ class Core : public Component {
   Ref<ui::Label> textPing, textSend, textSendLng, textRcv, textRcvLng;
   bool TestDebugLog = false;
   int portID = 1;
+  int versionServer = 0;  // of the protocol, which the login names
   std::string site_url;
   int questTestId = 0;
 

@@ -15,7 +15,7 @@ void BillboardFX::OnStart() {
   originalRotation = {};
   if (!isMigalka) return;
   player = Player::instance();
-  isGarage = player && player->activity.Is(Activity::Phone) && player->playerUI->cameraGarage;
+  isGarage = player && player->playerUI->isMobile() && player->playerUI->cameraGarage;
   if (isGarage) garageCamera = player->playerUI->cameraGarage->GetObject();
 }
 
@@ -25,7 +25,7 @@ void BillboardFX::OnAfterFrame() {
 
 void BillboardFX::Face() {
   if (!player) return;
-  isGarage = isGarage && player->activity.Is(Activity::Phone);
+  isGarage = isGarage && player->playerUI->isMobile();
   const Quat camera = (isGarage ? *garageCamera : player->cameraActive()).Rotation();
   if (isMigalka) {
     GetObject().SetRotation(camera);

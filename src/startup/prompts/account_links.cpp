@@ -28,8 +28,8 @@ void AccountLinks::Build(ui::Node parent, Player& player) {
 void AccountLinks::OnWake() {
   _signIn->SetActive(Device::IsAndroid());
   _signIn->SetText(Term(_player->network->isGooglePlayAuthenticate ? "Account/SignOut" : "Account/SignIn"));
-  _group->SetActive(Network::isRussian);
-  _messages->SetActive(Network::isRussian);
+  _group->SetActive(Core::isRussian);
+  _messages->SetActive(Core::isRussian);
 }
 
 }  // namespace Velmora

@@ -20,7 +20,7 @@ UpdateGamePanel& UpdateGamePanel::Build() {
 }
 
 void UpdateGamePanel::UpdateGameCheck() {
-  if (Network::isRussian) {
+  if (Core::isRussian) {
     Show();
   } else {
     StoreLinks::UpdateGame();
