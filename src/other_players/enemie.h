@@ -42,6 +42,8 @@ class Enemie {
   bool isInitInterpolation = false;
   double lastGetPosTime;              // of the last sample while described
   std::vector<Sample> positions;      // oldest first
+  Vec3 reportedPosition;              // of the newest sample, in scene space: the registry keeps the nearest
+  bool isQueued = false;              // its id waits for a description request
   Vec3 lastPosition;                  // last shown, in scene space
   std::array<float, 3> speeds{};      // players: the last three gaits
   std::array<float, 3> speedsBoat{};  // boats: the last three speeds, km/h

@@ -30,6 +30,7 @@ EnemieCanvasScript& EnemieCanvasScript::Build(Object& parent) {
   plate.SetActive(false);
   auto& script = plate.Add<EnemieCanvasScript>();
   script.billboardFX = plate.Add<BillboardFX>();
+  script.billboardFX->isFacedByOwner = true;
 
   const auto canvas = ui::WorldCanvas(plate, "Canvas", kMetresPerUnit).Pivot({0.5f, 0});
   script.canvas = canvas;
@@ -49,7 +50,8 @@ EnemieCanvasScript& EnemieCanvasScript::Build(Object& parent) {
 }
 
 void EnemieCanvasScript::OnAfterFrame() {
-  if (!player) return;
+  if (!player || !IsInView()) return;
+  billboardFX->Face();
   const float distance = Distance(player->cameraActive().Position(), GetObject().Position());
   const float scale = std::pow(std::max(distance / kTrueSizeDistance, 1.0f), kGrowthExponent);
   GetObject().SetLocalScale(Vec3(scale));
@@ -64,6 +66,18 @@ void EnemieCanvasScript::OnAfterFrame() {
   canvas->SetOpacity(IsUnderHud() ? 0 : uncovered);
   // Other players are not in the tuning garage, and their plates would float over it.
   canvas->SetEnabled(!player->activity.Is(Activity::TuningGarage));
+}
+
+// A plate off the screen is neither turned nor sized: in a crowd most are, and it is done in the frame that it comes
+// into view. Its foot may lie off the screen while the rest shows, so the screen is taken half as wide again all round.
+bool EnemieCanvasScript::IsInView() const {
+  const Ref<Camera> camera = player->cameraActive_Camera();
+  if (!camera) return true;
+  const Vec3 foot = camera->WorldToScreen(GetObject().Position());
+  const Vec2 screen = camera->PixelSize();
+  const Vec2 margin = Vec2(std::max(screen.x, screen.y) / 2);
+  const Vec2 pixel(foot);
+  return foot.z > 0 && glm::all(glm::greaterThan(pixel, -margin)) && glm::all(glm::lessThan(pixel, screen + margin));
 }
 
 std::optional<ui::Box> EnemieCanvasScript::ScreenPixels() const {

@@ -65,6 +65,7 @@ class EnemieCanvasScript : public Component {
 
  private:
   void OnAfterFrame() override;
+  bool IsInView() const;
 };
 
 }  // namespace Velmora

@@ -11,8 +11,11 @@
 #include "other_players/enemie_script.h"
 #include "player/player.h"
 #include "protocol/network.h"
+#include "protocol/wire/alt_server.h"
 #include "protocol/wire/packet_read_request.h"
+#include "protocol/wire/server_action.h"
 #include "vehicles/catalogue/my_cars.h"
+#include "vehicles/own_car/car_access.h"
 
 namespace Velmora {
 namespace {
@@ -37,18 +40,14 @@ void Shift(std::array<T, 3>& values, T newest) {
   values[2] = newest;
 }
 
-void Queue(std::vector<int>& list, int id) {
-  if (std::ranges::find(list, id) == list.end()) list.push_back(id);
+// Each id at most once: a record keeps whether its id waits in the list.
+void Queue(std::vector<int>& list, Enemie& record) {
+  if (std::exchange(record.isQueued, true)) return;
+  list.push_back(record.id);
 }
 
-void SendIds(Network& network, ServerAction action, std::vector<int>& ids) {
-  const size_t count = std::min<size_t>(ids.size(), INT16_MAX);
-  PacketWriteRequest packet;
-  packet.addShort(static_cast<int16_t>(count));
-  for (size_t i = 0; i < count; ++i) packet.addInt(ids[i]);
-  network.Send(action, packet);
-  ids.clear();
-}
+static_assert(kShortHeaderSize + sizeof(int16_t) + Enemies::kIdsPerRequest * sizeof(int32_t) <=
+              AltServer::READ_WRITE_SIZE);
 
 }  // namespace
 
@@ -99,6 +98,15 @@ void Enemies::ReturnSamples(Enemie& record, size_t count) {
 
 void Enemies::DropSamples(Enemie& record) { ReturnSamples(record, record.positions.size()); }
 
+// Samples that come later than they are shown would otherwise gather while the record waits: of those that are all
+// behind the moment shown, only the newest two can still be used, as the start of the next bracket and for a race
+// car's speed.
+void Enemies::ReturnPassed(Enemie& record, double renderTime) {
+  constexpr size_t kKept = 2;
+  const auto& samples = record.positions;
+  if (samples.size() > kKept && samples.back()->time < renderTime) ReturnSamples(record, samples.size() - kKept);
+}
+
 void Enemies::GetPlayers(PacketReadRequest& packet) {
   const int id = packet.getInt();
   const Vec3 position = packet.getVec3();
@@ -109,19 +117,72 @@ void Enemies::GetPlayers(PacketReadRequest& packet) {
   if (!IsFinite(position) || !IsFinite(euler) || !std::isfinite(time) || id == network->userIdServer) return;
 
   const double now = Time::Now();
-  Enemie& record = enemies.try_emplace(id, id, now).first->second;
+  const Vec3 local = player->ToLocal(position);
+  Enemie* const record = Admit(enemies, id, local, now);
+  if (!record) return;
   Enemie::Sample sample = TakeSample();
   sample->time = time;
-  sample->pos = player->ToLocal(position);
+  sample->pos = local;
   sample->rot = FromEuler(euler);
-  record.positions.push_back(std::move(sample));
-  record.IsGesturesState = gesture;
-  if (record.isInit) {
-    record.lastGetPosTime = now;
-    record.SetIsAFK(afk && !gesture);
+  AddSample(*record, std::move(sample));
+  record->IsGesturesState = gesture;
+  if (record->isInit) {
+    record->lastGetPosTime = now;
+    record->SetIsAFK(afk && !gesture);
     return;
   }
-  Queue(listGetPlayersInit, id);
+  Queue(listGetPlayersInit, *record);
+}
+
+void Enemies::AddSample(Enemie& record, Enemie::Sample sample) {
+  record.reportedPosition = sample->pos;
+  record.positions.push_back(std::move(sample));
+  if (record.positions.size() > kMostSamples) ReturnSamples(record, record.positions.size() - kMostSamples);
+}
+
+Enemie* Enemies::Admit(std::map<int, Enemie>& map, int id, Vec3 position, double now) {
+  if (const auto found = map.find(id); found != map.end()) return &found->second;
+  const bool isPlayers = &map == &enemies;
+  const size_t most = isPlayers ? kMostPlayers : kMostCars;
+  if (map.size() >= most) {
+    const Ref<Object> reference = player->GetTransformPlayer();
+    const float& reach = isPlayers ? _playersReach : _carsReach;
+    const auto isNearer = [&] { return reference && Distance(position, reference->Position()) < reach; };
+    if (!isNearer()) return nullptr;
+    // A quarter more are let in before the farthest go, so that a flood costs a ranking for every few hundred.
+    if (map.size() >= most + most / 4) {
+      KeepNearest(map);
+      if (!isNearer()) return nullptr;
+    }
+  }
+  return &map.try_emplace(id, id, now).first->second;
+}
+
+void Enemies::KeepNearest(std::map<int, Enemie>& map) {
+  const bool isPlayers = &map == &enemies;
+  const size_t most = isPlayers ? kMostPlayers : kMostCars;
+  float& reach = isPlayers ? _playersReach : _carsReach;
+  const Ref<Object> reference = player ? player->GetTransformPlayer() : nullptr;
+  if (map.size() < most || !reference) {
+    reach = kInfinity;
+    return;
+  }
+  const Vec3 point = reference->Position();
+  const int ridden = isPlayers ? CarAccess::kNoCar : RiddenCarId();
+  _ranked.clear();
+  for (const auto& [id, record] : map) {
+    // The car that the local player rides in is kept whatever else comes.
+    const bool isRidden = !isPlayers && id == ridden;
+    _ranked.emplace_back(isRidden ? -1 : Distance(record.reportedPosition, point), id);
+  }
+  if (_ranked.size() > most) {
+    std::ranges::nth_element(_ranked, _ranked.begin() + static_cast<std::ptrdiff_t>(most));
+    for (auto farther = _ranked.begin() + static_cast<std::ptrdiff_t>(most); farther != _ranked.end(); ++farther) {
+      isPlayers ? ForgetPlayer(farther->second) : ForgetCar(farther->second);
+    }
+    _ranked.resize(most);
+  }
+  reach = std::ranges::max(_ranked).first;
 }
 
 void Enemies::FramePass() {
@@ -131,22 +192,14 @@ void Enemies::FramePass() {
     const double serverTime = GetCurrentServerTime();
     const Vec3 point = reference->Position();
     for (auto& [id, record] : enemies) UpdatePlayer(record, now, serverTime, point);
-    for (const int id : enemiesForRemove) {
-      Enemie& record = enemies.at(id);
-      if (player->SeatsController) player->SeatsController->GetUp(id, record.IsOutsideBackup);
-      DropSamples(record);
-      RemoveFromMap(record);
-      enemies.erase(id);
-    }
+    for (const int id : enemiesForRemove) ForgetPlayer(id);
     enemiesForRemove.clear();
+    KeepNearest(enemies);
 
     for (auto& [id, record] : cars) UpdateCar(record, now, serverTime, point);
-    for (const int id : enemiesForRemove) {
-      DropSamples(cars.at(id));
-      RemoveFromMap(cars.at(id));
-      cars.erase(id);
-    }
+    for (const int id : enemiesForRemove) ForgetCar(id);
     enemiesForRemove.clear();
+    KeepNearest(cars);
     RideAlong();
     CloseOneBubble(now);
     CheckRideSeat();
@@ -177,6 +230,8 @@ void Enemies::UpdatePlayer(Enemie& record, double now, double serverTime, Vec3 r
       record.isInitInterpolation = true;
     } else if (serverTime - samples.back()->time > kStaleSamples && now - record.lastGetPosTime > kSilence) {
       DeinitPlayer(record);
+    } else {
+      ReturnPassed(record, renderTime);
     }
     return;
   }
@@ -244,6 +299,17 @@ void Enemies::DeinitPlayer(Enemie& record) {
   RemoveFromMap(record);
 }
 
+void Enemies::ForgetPlayer(int id) {
+  const auto found = enemies.find(id);
+  if (found == enemies.end()) return;
+  Enemie& record = found->second;
+  if (record.isInit) DeinitPlayer(record);
+  if (player->SeatsController) player->SeatsController->GetUp(id, record.IsOutsideBackup);
+  DropSamples(record);
+  RemoveFromMap(record);
+  enemies.erase(found);
+}
+
 void Enemies::DespawnRemotePlayer(Enemie& record) {
   if (record.enemyCar) return DeinitCar(record);
   DeinitPlayer(record);
@@ -256,13 +322,33 @@ void Enemies::DespawnAllRemotePlayersAndCars() {
 
 void Enemies::SendInitRequests(double now) {
   if (timeSendPlayersInit < now) {
-    if (!listGetPlayersInit.empty()) SendIds(*network, ServerAction::RequestEnemiesInfo, listGetPlayersInit);
+    if (!listGetPlayersInit.empty()) SendIds(ServerAction::RequestEnemiesInfo, listGetPlayersInit, enemies);
     timeSendPlayersInit = now + kPlayersRequestInterval;
     timeSendCarsInit = now + kCarsRequestDelay;
   }
   if (timeSendCarsInit < now && !listGetCarsInit.empty()) {
-    SendIds(*network, ServerAction::RequestEnemyCarsInfo, listGetCarsInit);
+    SendIds(ServerAction::RequestEnemyCarsInfo, listGetCarsInit, cars);
     timeSendCarsInit = now + kCarsRequestIdle;
+  }
+}
+
+// Every waiting id, in the order they came, in as many requests as it takes. An id whose record has gone, or has been
+// described meanwhile, is left out.
+void Enemies::SendIds(ServerAction action, std::vector<int>& ids, std::map<int, Enemie>& map) {
+  _requested.clear();
+  for (const int id : ids) {
+    const auto found = map.find(id);
+    if (found == map.end() || !found->second.isQueued) continue;
+    found->second.isQueued = false;
+    if (!found->second.isInit) _requested.push_back(id);
+  }
+  ids.clear();
+  for (size_t first = 0; first < _requested.size(); first += kIdsPerRequest) {
+    const size_t count = std::min(kIdsPerRequest, _requested.size() - first);
+    PacketWriteRequest packet;
+    packet.addShort(static_cast<int16_t>(count));
+    for (size_t i = first; i < first + count; ++i) packet.addInt(_requested[i]);
+    network->Send(action, packet);
   }
 }
 
@@ -270,6 +356,7 @@ void Enemies::ShiftOrigin(Vec3 shift) {
   for (auto* map : {&enemies, &cars}) {
     for (auto& [id, record] : *map) {
       for (const Enemie::Sample& sample : record.positions) sample->pos -= shift;
+      record.reportedPosition -= shift;
       record.lastPosition -= shift;
       record.positionTarget -= shift;
       if (record.transform) record.transform->Translate(-shift);

@@ -23,6 +23,7 @@ struct CarTogglesState;
 struct PacketWriteRequest;
 struct TuningData;
 enum class IconType;
+enum class ServerAction : uint8_t;
 
 // The other players around the local one, and their cars, as the server reports them. Each is shown half a second in
 // the past, between the two samples that bracket that moment; those farther than 150 m go back to the pools, and those
@@ -43,6 +44,19 @@ class Enemies : public Component {
   static constexpr double kGraceBeforeCulling = 2;
   static constexpr double kStaleSamples = 5;
   static constexpr double kSilence = 3;
+
+  // The most records of each kind that are kept; beyond that the nearest to the local player are kept, and the
+  // samples of another new id are dropped until it comes nearer than the farthest kept. The server tells only of those
+  // within 145 m: the bounds are ten times a crowded square (200 players and 100 cars within 100 m, the bench's
+  // crowd), and a flood of new ids costs no more than the bench's ten-times crowd, about 300 MiB at its peak.
+  static constexpr size_t kMostPlayers = 2048;
+  static constexpr size_t kMostCars = 1024;
+  // Samples kept for one record, the oldest going first: 6.4 s at ten a second, where half a second is shown behind.
+  static constexpr size_t kMostSamples = 64;
+  // Ids in one description request: it fits in one write of the transport, and so does not hold up the position
+  // reports behind it, and the answer to it (up to about a hundred bytes a player or a few hundred a car) stays well
+  // inside what the receiving side takes in one packet.
+  static constexpr size_t kIdsPerRequest = 1022;
 
   Enemies();
   Enemies(const Enemies&) = delete;
@@ -151,11 +165,20 @@ class Enemies : public Component {
   void UpdatePlayer(Enemie& record, double now, double serverTime, Vec3 reference);
   void UpdateSpeed(Enemie& record);
   void DeinitPlayer(Enemie& record);
+  void ForgetPlayer(int id);
   void SendInitRequests(double now);
+  void SendIds(ServerAction action, std::vector<int>& ids, std::map<int, Enemie>& map);
   void CloseOneBubble(double now);
   Enemie::Sample TakeSample();
+  // Appends the sample, the oldest going when there are too many, and notes where the newest puts the record.
+  void AddSample(Enemie& record, Enemie::Sample sample);
+  // The record of a new id, or null when the registry is full and the id is no nearer than the farthest kept.
+  Enemie* Admit(std::map<int, Enemie>& map, int id, Vec3 position, double now);
+  // Past the bound, forgets the farthest records of the map; notes how far the farthest kept is.
+  void KeepNearest(std::map<int, Enemie>& map);
   void ReturnSamples(Enemie& record, size_t count);
   void DropSamples(Enemie& record);
+  void ReturnPassed(Enemie& record, double renderTime);
 
   // enemies_descriptions.cpp
   void DescribePlayer(Enemie& record, const std::string& name, const std::string& clan, const std::array<int, 3>& tops,
@@ -173,6 +196,7 @@ class Enemies : public Component {
   void UpdateMusic(Enemie& record, float distance);
   void StopMusic(Enemie& record);
   void DeinitCar(Enemie& record);
+  void ForgetCar(int id);
 
   // enemies_map.cpp: a described record's icon, which follows its shown object, and its release.
   void ShowOnMap(Enemie& record, IconType iconType);
@@ -185,7 +209,11 @@ class Enemies : public Component {
   void CheckRideSeat();
 
   std::vector<int> enemiesForRemove;
-  bool _isRiding = false;  // the view follows the ridden car
+  // Metres to the farthest record kept, while a map is full: a new id must come nearer than that.
+  float _playersReach = kInfinity, _carsReach = kInfinity;
+  std::vector<std::pair<float, int>> _ranked;  // scratch: distance and id
+  std::vector<int> _requested;                 // scratch: the ids of one request
+  bool _isRiding = false;                      // the view follows the ridden car
   std::vector<Ref<EnemieScript>>& PoolOf(int model);
   std::vector<std::vector<Ref<EnemieScript>>> _avatarPools;  // by skin
 };

@@ -60,10 +60,13 @@ void Enemies::GetCars(PacketReadRequest& packet, bool isRace) {
   SetCarToggles(carId, toggles);
 
   const double now = Time::Now();
-  Enemie& record = cars.try_emplace(carId, carId, now).first->second;
+  const Vec3 local = player->ToLocal(position);
+  Enemie* const admitted = Admit(cars, carId, local, now);
+  if (!admitted) return;
+  Enemie& record = *admitted;
   Enemie::Sample sample = TakeSample();
   sample->time = time;
-  sample->pos = player->ToLocal(position);
+  sample->pos = local;
   sample->rot = FromEuler(euler);
   sample->rot_vect3 = PositionInfo::FixRotations(euler);
   sample->is_pos_2 = hasTrailer;
@@ -75,7 +78,7 @@ void Enemies::GetCars(PacketReadRequest& packet, bool isRace) {
   sample->rigidVelocity = velocity;
   sample->rigidAngularVelocity = angularVelocity * kRadiansToDegrees;
   const Vec3 angles = sample->rot_vect3;
-  record.positions.push_back(std::move(sample));
+  AddSample(record, std::move(sample));
   if (record.isInit) record.lastGetPosTime = now;
 
   if (isRace) {
@@ -87,9 +90,7 @@ void Enemies::GetCars(PacketReadRequest& packet, bool isRace) {
   } else {
     record.isRaceStar = false;
   }
-  if (!record.isInit && std::ranges::find(listGetCarsInit, carId) == listGetCarsInit.end()) {
-    listGetCarsInit.push_back(carId);
-  }
+  if (!record.isInit && !std::exchange(record.isQueued, true)) listGetCarsInit.push_back(carId);
 }
 
 void Enemies::SetCarToggles(int carId, CarTogglesState toggles) {
@@ -124,6 +125,8 @@ void Enemies::UpdateCar(Enemie& record, double now, double serverTime, Vec3 refe
       record.isInitInterpolation = true;
     } else if (serverTime - samples.back()->time > kStaleSamples && now - record.lastGetPosTime > kSilence) {
       DeinitCar(record);
+    } else {
+      ReturnPassed(record, renderTime);
     }
     return UpdateMusic(record, distance);
   }
@@ -250,6 +253,17 @@ void Enemies::DeinitCar(Enemie& record) {
   record.transform = nullptr;
   record.enemyCar = nullptr;
   RemoveFromMap(record);
+}
+
+void Enemies::ForgetCar(int id) {
+  const auto found = cars.find(id);
+  if (found == cars.end()) return;
+  Enemie& record = found->second;
+  if (record.isInit) DeinitCar(record);
+  StopMusic(record);
+  DropSamples(record);
+  RemoveFromMap(record);
+  cars.erase(found);
 }
 
 void Enemies::RemoveCarToPool(Enemie& record) {

@@ -11,11 +11,14 @@
 #include "other_players/enemies.h"
 #include "player/player.h"
 #include "protocol/network.h"
+#include "protocol/wire/alt_server.h"
 #include "server/login_answer.h"
 #include "server/modules/presence.h"
 #include "support/journey.h"
 #include "vehicles/enemy_car.h"
 #include "vehicles/features/cabriolet.h"
+
+#include <set>
 
 namespace Velmora {
 namespace {
@@ -108,6 +111,107 @@ TEST(RemoteRegistry, NewIdsAreDescribedOnceInOneRequestInTheOrderTheyCame) {
   EXPECT_TRUE(Registry(game).FindPlayer(902));
   game.RunFor(2);
   EXPECT_FALSE(Registry(game).FindPlayer(902));
+}
+
+// Each request of these ids fits in one write of the transport, and between them they ask for every id once.
+std::set<int> RequestedOnce(Journey& game, ServerAction action) {
+  std::set<int> ids;
+  for (PacketReadRequest request : game.Sent().All(action)) {
+    EXPECT_LE(request.size(), static_cast<int>(AltServer::READ_WRITE_SIZE));
+    const int count = request.getShort();
+    EXPECT_GT(count, 0);
+    for (int i = 0; i < count; ++i) EXPECT_TRUE(ids.insert(request.getInt()).second) << "asked for twice";
+    EXPECT_TRUE(request.isEnd());
+  }
+  return ids;
+}
+
+// Ids past 32,767 too. Far ones come first, then near ones, each once, and nobody answers: the registry keeps the
+// nearest up to its bound, and asks for each of them.
+TEST(RemoteRegistry, AFloodOfPlayersAndCarsIsBoundedToTheNearestAndAskedForInRequestsThatFit) {
+  struct Flood {
+    int first, farCount, nearCount;
+    size_t most;
+    ServerAction request;
+  };
+  const Flood players{40'000, 6000, 1000, Enemies::kMostPlayers, ServerAction::RequestEnemiesInfo};
+  const Flood cars{60'000, 2500, 500, Enemies::kMostCars, ServerAction::RequestEnemyCarsInfo};
+  Journey game;
+  Enemies& registry = Registry(game);
+  const Vec3 centre = game.Position();
+  Server::Session& session = game.GetSession();
+  game.Sent().Clear();
+  std::map<int, float> distances;  // metres from the local player, by id
+  const double now = registry.GetCurrentServerTime();
+  for (const Flood* flood : {&players, &cars}) {
+    const int total = flood->farCount + flood->nearCount;
+    for (int i = 0; i < total; ++i) {
+      const bool isNear = i >= flood->farCount;
+      const float radius = isNear ? 3 + 27.0f * static_cast<float>(i - flood->farCount) / flood->nearCount
+                                  : 40 + 100.0f * static_cast<float>(i) / flood->farCount;
+      const float angle = static_cast<float>(i) * 2.4f;
+      const Vec3 world = centre + Vec3(std::cos(angle), 0, std::sin(angle)) * radius;
+      const int id = flood->first + i;
+      distances[id] = Distance(world, centre);
+      if (flood == &players) session.Send(ServerEvent::getPlayers, PlayerSample(id, world, now));
+      if (flood == &cars) session.Send(ServerEvent::getCars, CarSample(id, world, now));
+    }
+  }
+  game.RunFor(2.5);
+
+  for (const Flood* flood : {&players, &cars}) {
+    const std::map<int, Enemie>& kept = flood == &players ? registry.enemies : registry.cars;
+    EXPECT_EQ(kept.size(), flood->most);
+    float farthestKept = 0, nearestDropped = kInfinity;
+    for (int id = flood->first; id < flood->first + flood->farCount + flood->nearCount; ++id) {
+      float& bound = kept.contains(id) ? farthestKept : nearestDropped;
+      bound = kept.contains(id) ? std::max(bound, distances[id]) : std::min(bound, distances[id]);
+    }
+    EXPECT_LE(farthestKept, nearestDropped) << "the nearest are kept";
+    for (int id = flood->first + flood->farCount; id < flood->first + flood->farCount + flood->nearCount; ++id) {
+      EXPECT_TRUE(kept.contains(id));
+    }
+    const std::set<int> requested = RequestedOnce(game, flood->request);
+    for (const auto& [id, record] : kept) EXPECT_TRUE(requested.contains(id)) << id << " was not asked for";
+  }
+}
+
+PacketWriteRequest PlayerDescription(int id, const std::string& name) {
+  PacketWriteRequest packet;
+  packet.addShort(1).addInt(id).addString(name).addString("").addInt(0);
+  return packet.addInt(-1).addInt(-1).addInt(-1).addInt(-1).addInt(-1).addInt(0).addBool(false);
+}
+
+// Samples stamped ahead of the server's clock are kept only up to a bound; of those that come later than the moment
+// shown, only the last two are kept.
+TEST(RemoteRegistry, ASampleListStaysShortWhenSamplesComeTooEarlyOrTooLate) {
+  constexpr int kEarly = 950, kLate = 951;
+  Journey game;
+  Enemies& registry = Registry(game);
+  const auto now = [&] { return registry.GetCurrentServerTime(); };
+  for (const int id : {kEarly, kLate}) {
+    game.Push(ServerEvent::getPlayers, PlayerSample(id, kNearby, now()));
+    game.Push(ServerEvent::getPlayersInit, PlayerDescription(id, "Flood"));
+    ASSERT_TRUE(registry.FindPlayer(id)->isInit);
+  }
+  const auto samples = [&](int id) { return registry.FindPlayer(id)->positions.size(); };
+
+  Server::Session& session = game.GetSession();
+  for (int frame = 0; frame < 40; ++frame) {
+    session.Send(ServerEvent::getPlayers, PlayerSample(kLate, kNearby, now()));
+    game.RunFrames();
+  }
+  ASSERT_TRUE(registry.FindPlayer(kLate)->isInitPosition);
+  for (int i = 0; i < 200; ++i) session.Send(ServerEvent::getPlayers, PlayerSample(kEarly, kNearby, now() + 60 + i));
+  // Late ones: a second behind the moment shown, three a frame.
+  for (int frame = 0; frame < 60; ++frame) {
+    const double late = now() - Enemies::kInterpolationDelay - 1;
+    for (int i = 0; i < 3; ++i) session.Send(ServerEvent::getPlayers, PlayerSample(kLate, kNearby, late + 0.01 * i));
+    game.RunFrames();
+  }
+  EXPECT_EQ(samples(kEarly), Enemies::kMostSamples);
+  EXPECT_LE(samples(kLate), 2u);
+  EXPECT_TRUE(registry.FindPlayer(kLate)->isInit) << "still shown, for its samples still come";
 }
 
 TEST(RemoteRegistry, ASampleThatIsNotFiniteIsDropped) {

@@ -53,6 +53,9 @@ class Animator : public Component {
 
   // For a renderer that is about to draw what this animates, `distance` metres from its camera.
   void NoteSeen(float distance);
+  // Whether the objects took the animated pose in this frame's animation; until the next pose they keep the last,
+  // and whatever was laid over it.
+  bool IsPosedThisFrame() const;
 
   void OnEnable() override;
   void OnDisable() override;

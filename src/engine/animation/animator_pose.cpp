@@ -32,6 +32,8 @@ void Animator::NoteSeen(float distance) {
   Pose();
 }
 
+bool Animator::IsPosedThisFrame() const { return FramesSincePosed() == 0; }
+
 int64_t Animator::FramesSincePosed() const {
   return _run->posedFrame < 0 ? INT64_MAX : Time::FrameCount() - _run->posedFrame;
 }

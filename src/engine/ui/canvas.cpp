@@ -18,13 +18,13 @@ float Canvas::ScreenScale() {
   return std::min(ratio.x, ratio.y);
 }
 
-std::vector<Canvas*> Canvas::AllShown() {
-  std::vector<Canvas*> canvases = shownCanvases;
-  std::ranges::stable_sort(canvases, {}, &Canvas::_order);
-  return canvases;
-}
+// Kept in order as canvases are shown, since a canvas keeps its order: a crowd's plates are thousands of canvases, and
+// this is asked for several times a frame.
+std::vector<Canvas*> Canvas::AllShown() { return shownCanvases; }
 
-void Canvas::OnEnable() { shownCanvases.push_back(this); }
+void Canvas::OnEnable() {
+  shownCanvases.insert(std::ranges::upper_bound(shownCanvases, _order, {}, &Canvas::_order), this);
+}
 
 void Canvas::OnDisable() { std::erase(shownCanvases, this); }
 

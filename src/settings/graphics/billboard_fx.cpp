@@ -20,6 +20,10 @@ void BillboardFX::OnStart() {
 }
 
 void BillboardFX::OnAfterFrame() {
+  if (!isFacedByOwner) Face();
+}
+
+void BillboardFX::Face() {
   if (!player) return;
   isGarage = isGarage && player->playerUI->isMobile();
   const Quat camera = (isGarage ? *garageCamera : player->cameraActive()).Rotation();

@@ -17,6 +17,11 @@ class BillboardFX : public Component {
 
   bool isStrelka = false;  // an arrow: it turns about the vertical only
   bool isMigalka = false;  // a flashing light: it finds the player itself, and faces the garage's camera there
+  // Set by an owner that turns it itself, with Face, only while it can be seen.
+  bool isFacedByOwner = false;
+
+  // Turns it to face the camera now.
+  void Face();
 
  private:
   void OnStart() override;

@@ -49,6 +49,9 @@ void VehicleSeat::RemoveSkin() {
 }
 
 void VehicleSeat::OnAfterFrame() {
+  // The limbs keep what they last reached until the character is posed again: one who is not drawn is not posed, and
+  // one far away is posed every few frames.
+  if (!_skin || !_skin->animator || !_skin->animator->IsPosedThisFrame()) return;
   for (IKEntry& limb : *_iks) {
     if (!limb.Target) continue;
     limb.Solver.SetWeight(1);
