@@ -386,4 +386,27 @@ void Enemies::ForEachShownCar(const std::function<void(const Enemie&, Vec3)>& vi
   }
 }
 
+bool Enemies::SitDownRemote(int playerId, int seatId, bool isOutside) {
+  const auto found = enemies.find(playerId);
+  if (found == enemies.end()) return false;
+  Enemie& record = found->second;
+  if (record.enemieScript) {
+    record.enemieScript->IsOutside = isOutside;
+  } else {
+    record.IsOutsideBackup = isOutside;
+  }
+  record.SetSeatId(seatId);
+  return true;
+}
+
+std::optional<int> Enemies::GetUpRemote(int playerId, bool isOutside) {
+  const auto found = enemies.find(playerId);
+  if (found == enemies.end()) return std::nullopt;
+  Enemie& record = found->second;
+  const int seatId = record.SeatId();
+  if (record.enemieScript) record.enemieScript->IsOutside = isOutside;
+  record.SetSeatId(-1);
+  return seatId;
+}
+
 }  // namespace Velmora

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "characters/seats/remote_seats.h"
 #include "engine/scene/component.h"
 #include "other_players/enemie.h"
 
@@ -28,7 +29,7 @@ enum class ServerAction : uint8_t;
 // The other players around the local one, and their cars, as the server reports them. Each is shown half a second in
 // the past, between the two samples that bracket that moment; those farther than 150 m go back to the pools, and those
 // that have sent nothing for 15 s are forgotten. Frame times are seconds.
-class Enemies : public Component {
+class Enemies : public RemoteSeats {
  public:
   // After the player has moved, before the car views read the pose that this sets.
   static constexpr CallOrder kOrder = CallOrder::Default;
@@ -64,6 +65,10 @@ class Enemies : public Component {
 
   // Builds the avatar of every skin and the nameplate, as templates that the pools copy.
   void BuildTemplates();
+
+  // Another player's seat, which the seats ask of the registry.
+  bool SitDownRemote(int playerId, int seatId, bool isOutside) override;
+  std::optional<int> GetUpRemote(int playerId, bool isOutside) override;
 
   // Incoming messages, with the reader at the body.
   void GetPlayers(PacketReadRequest& packet);            // 3: a player's sample

@@ -13,6 +13,7 @@ void BuildRemotePlayers(Player& player) {
   enemies.BuildTemplates();
   enemies.GetObject().Add<NameplateLayout>().enemies = enemies;
   player.enemies = enemies;
+  player.Register<RemoteSeats>(enemies);
 }
 
 }  // namespace Velmora

@@ -3,12 +3,11 @@
 #include "characters/character_animation_parameters.h"
 #include "characters/movement/character_input.h"
 #include "characters/movement/character_motor.h"
+#include "characters/seats/remote_seats.h"
 #include "characters/seats/seat.h"
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/physics/rigid_body.h"
-#include "other_players/enemie_script.h"
-#include "other_players/enemies.h"
 #include "player/player.h"
 #include "protocol/network.h"
 #include "protocol/wire/feature_codes.h"
@@ -101,14 +100,7 @@ void SeatsController::RemotePlayerSitDown(PacketReadRequest& packet) {
   const int playerId = packet.getInt();
   const int seatId = packet.getInt();
   const bool isOutside = packet.getBool();
-  Enemie* record = RecordOf(playerId);
-  if (!record) return;
-  if (record->enemieScript) {
-    record->enemieScript->IsOutside = isOutside;
-  } else {
-    record->IsOutsideBackup = isOutside;
-  }
-  record->SetSeatId(seatId);
+  if (const Ref<RemoteSeats> remote = _player->Find<RemoteSeats>()) remote->SitDownRemote(playerId, seatId, isOutside);
 }
 
 void SeatsController::RemotePlayerGetUp(PacketReadRequest& packet) {
@@ -117,18 +109,10 @@ void SeatsController::RemotePlayerGetUp(PacketReadRequest& packet) {
 }
 
 void SeatsController::GetUp(int playerId, bool isOutside) {
-  Enemie* record = RecordOf(playerId);
-  if (!record) return;
-  const int seatId = record->SeatId();
-  if (record->enemieScript) record->enemieScript->IsOutside = isOutside;
-  record->SetSeatId(-1);
-  if (InteriorSeats* seats = SeatsOf(isOutside)) seats->GetUp(seatId);
-}
-
-Enemie* SeatsController::RecordOf(int playerId) const {
-  if (!_player->enemies) return nullptr;
-  const auto found = _player->enemies->enemies.find(playerId);
-  return found == _player->enemies->enemies.end() ? nullptr : &found->second;
+  const Ref<RemoteSeats> remote = _player->Find<RemoteSeats>();
+  const std::optional<int> seatId = remote ? remote->GetUpRemote(playerId, isOutside) : std::nullopt;
+  if (!seatId) return;
+  if (InteriorSeats* seats = SeatsOf(isOutside)) seats->GetUp(*seatId);
 }
 
 // An interior's seats are there only while the player is inside it.

@@ -6,7 +6,6 @@
 namespace Velmora {
 
 class PacketReadRequest;
-class Enemie;
 class InteriorSeats;
 class Player;
 class Seat;
@@ -46,7 +45,6 @@ class SeatsController : public Component {
   void OnFrame() override;
   void BlockInputs();
   void PinToSeat();
-  Enemie* RecordOf(int playerId) const;
 
   Ref<Player> _player;
 };
