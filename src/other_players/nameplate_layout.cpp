@@ -14,18 +14,13 @@ namespace {
 constexpr float kFadeSeconds = 0.2f;
 constexpr float kGap = 2;  // pixels kept between two plates
 
-struct Placed {
-  EnemieCanvasScript* plate;
-  float distance;  // metres from the camera
-  ui::Box pixels;
-};
-
 }  // namespace
 
 void NameplateLayout::OnAfterFrame() {
   if (!enemies || !enemies->player) return;
   const Vec3 camera = enemies->player->cameraActive().Position();
-  std::vector<Placed> plates;
+  std::vector<Placed>& plates = *_plates;
+  plates.clear();
   for (const Ref<EnemieCanvasScript>& plate : enemies->enemiesCanvasUsedListPool) {
     if (!plate || !plate->GetObject().IsShown() || !plate->canvas->IsEnabled()) continue;
     const std::optional<ui::Box> pixels = plate->ScreenPixels();
@@ -35,7 +30,8 @@ void NameplateLayout::OnAfterFrame() {
   }
   std::ranges::sort(plates, {}, &Placed::distance);
 
-  std::vector<ui::Box> taken;
+  std::vector<ui::Box>& taken = *_taken;
+  taken.clear();
   const float step = Time::Delta() / kFadeSeconds;
   for (const Placed& placed : plates) {
     const bool covered = std::ranges::any_of(taken, [&](const ui::Box& box) { return box.Overlaps(placed.pixels); });

@@ -12,8 +12,6 @@ enum class Activity { Free, Interior, Phone, TuningGarage };
 // whatever must follow it hears OnChanged.
 class PlayerActivity {
  public:
-  // The screen that is open, or else the place.
-  Activity Current() const { return _screen != Activity::Free ? _screen : _place; }
   bool Is(Activity activity) const { return activity == _screen || activity == _place; }
   bool IsInInterior() const { return _place == Activity::Interior; }
   // No screen holds the view: the camera, walking and most shortcuts answer.
