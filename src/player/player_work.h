@@ -25,4 +25,11 @@ struct PlayerWork {
   bool isBooster = false;     // a booster runs
 };
 
+// The part of PlayerUI that says which one-time errand runs: its kind (the index of the one-time work) and point.
+struct PlayerWorkOneTime {
+  bool isWorkOneTime = false;
+  int workOneTime_id_1 = -1;
+  int workOneTime_id_2 = -1;
+};
+
 }  // namespace Velmora

@@ -15,6 +15,8 @@ namespace {
 
 using Json = nlohmann::json;
 
+constexpr int kMaxSiteId = 999;
+
 const std::map<std::string, WorkTaskType> kTaskTypes = {
     {"Harvest", WorkTaskType::Harvest},
     {"Planting", WorkTaskType::Planting},
@@ -131,10 +133,15 @@ WorkOneTimeSite ReadOneTime(const Json& entry) {
 WorkCatalogue WorkCatalogue::Parse(std::string_view text) {
   const Json json = Json::parse(text);
   WorkCatalogue catalogue;
-  for (const Json& entry : json.at("sites")) {
-    catalogue.sites.push_back(ReadSite(entry));
-    if (catalogue.sites.back().id != std::ssize(catalogue.sites) - 1) {
-      throw std::runtime_error(fmt::format("site {} is not at its index", catalogue.sites.back().id));
+  // The sites stand in groups by kind of work, each in any order; a site's place in the list is its id.
+  for (const auto& [group, entries] : json.at("sites").items()) {
+    for (const Json& entry : entries) {
+      WorkSite site = ReadSite(entry);
+      if (site.id < 0 || site.id > kMaxSiteId)
+        throw std::runtime_error(fmt::format("site {} is out of range", site.id));
+      if (site.id >= std::ssize(catalogue.sites)) catalogue.sites.resize(site.id + 1);
+      if (catalogue.sites[site.id].id >= 0) throw std::runtime_error(fmt::format("site {} is there twice", site.id));
+      catalogue.sites[site.id] = std::move(site);
     }
   }
   for (const Json& entry : json.value("oneTimeWorks", Json::array())) {

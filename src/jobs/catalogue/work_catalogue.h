@@ -96,16 +96,16 @@ struct WorkOneTimeSite {
 // The island's job sites and one-time works: data/works.json.
 struct WorkCatalogue {
   static const WorkCatalogue& BuiltIn();
-  // Throws for a malformed text, a site whose id is not its index, or a point index that a line names but the task
-  // lacks. Points are authored in their site's frame (x right, z ahead, heading from the site's) and come out in the
-  // world's.
+  // Throws for a malformed text, a site id used twice or out of range, or a point index that a line names but the task
+  // lacks. Points of a site are authored in its frame (x right, z ahead, heading from the site's) and come out in the
+  // world's; those of one-time works are the world's.
   static WorkCatalogue Parse(std::string_view json);
 
-  // Null for an id out of range.
+  // Null for an id that no site has.
   const WorkSite* Site(int id) const;
   const WorkTask* Task(int siteId, int taskIndex) const;
 
-  std::vector<WorkSite> sites;
+  std::vector<WorkSite> sites;  // by id; an id that no site has leaves an entry whose id is -1
   std::vector<WorkOneTimeSite> oneTimeWorks;
 };
 
