@@ -24,6 +24,7 @@ enum class PlaceKind {
   Pier,
   Lighthouse,
   Beach,
+  Yard,  // A job site's own ground. The plan's files have none: the bake adds them from the table of works.
 };
 
 // Somewhere with a name.

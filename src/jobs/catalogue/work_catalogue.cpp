@@ -106,6 +106,7 @@ WorkSite ReadSite(const Json& entry) {
   site.position = ReadVec3(entry.at("at"));
   site.heading = entry.value("heading", 0.0f);
   site.zoneRadius = entry.value("zone", site.zoneRadius);
+  site.place = entry.value("place", "");
   site.mineResourcesId = entry.value("resource", -1);
   site.isBuild = entry.value("isBuild", false);
   site.resources_for_build = entry.value("resourcesForBuild", site.resources_for_build);

@@ -71,12 +71,13 @@ struct WorkSite {
   int idNumber = 0;   // shown after the title
   std::string title;  // the title is the term "Work/" + title
   int professionId = -1;
-  std::string mapIcon;                       // the name of its icon on the map, empty for none
-  Vec3 position{0};                          // world; the site's frame, in which its points are authored
-  float heading = 0;                         // degrees
-  float zoneRadius = 6;                      // metres of the area in which the action button offers the site
-  int mineResourcesId = -1;                  // ResourceType that a resource task yields
-  bool isBuild = false;                      // must be built before it works
+  std::string mapIcon;       // the name of its icon on the map, empty for none
+  Vec3 position{0};          // world; the site's frame, in which its points are authored
+  float heading = 0;         // degrees
+  float zoneRadius = 6;      // metres of the area in which the action button offers the site
+  std::string place;         // the world plan's place on whose ground it stands; empty when it has a yard of its own
+  int mineResourcesId = -1;  // ResourceType that a resource task yields
+  bool isBuild = false;      // must be built before it works
   std::array<int, 6> resources_for_build{};  // by ResourceType
   int create_exp_add = 0;
   std::vector<WorkTask> tasks;

@@ -34,12 +34,35 @@ constexpr std::string_view kStrokes[] = {
     "062346 2320",  // Y
     "06460040",
 };
+constexpr std::string_view kDigits[] = {
+    "100105163645413010 1135",  // 0, slashed apart from O
+    "152620 0040",
+    "05163645440040",  // 2
+    "05163645443313 334241301001",
+    "30360242",  // 4
+    "460603334241301001",
+    "453616050110304142331302",  // 6
+    "064610",
+    "130405163645443313 1302011030414233",  // 8
+    "011030414536160504133344",
+};
+
+// The strokes of a character that the lettering has, else empty.
+std::string_view StrokesOf(char character) {
+  if (character >= 'A' && character <= 'Z') return kStrokes[character - 'A'];
+  if (character >= '0' && character <= '9') return kDigits[character - '0'];
+  if (character == '#') return "1016 3036 0242 0444";
+  if (character == '-') return "1333";
+  return {};
+}
 constexpr float kGridWidth = 4;
 constexpr float kGridHeight = 6;
 constexpr float kAdvance = 6;
 constexpr float kStrokeWidth = 1.05f;
 
 }  // namespace
+
+bool CanLetter(char character) { return character == ' ' || !StrokesOf(character).empty(); }
 
 float LetteringWidth(std::string_view text, float height) {
   return (static_cast<float>(text.size() - 1) * kAdvance + kGridWidth) * height / kGridHeight;
@@ -51,8 +74,8 @@ void Letter(MeshBuilder& mesh, std::string_view text, Vec3 centre, float height)
   // Seen from the front, writing runs toward -x.
   mesh.Move(centre + Vec3(LetteringWidth(text, height), -height, 0) * 0.5f).Scale({-unit, unit, 1});
   for (const char letter : text) {
-    if (letter >= 'A' && letter <= 'Z') {
-      for (const auto stroke : std::views::split(kStrokes[letter - 'A'], ' ')) {
+    if (const std::string_view strokes = StrokesOf(letter); !strokes.empty()) {
+      for (const auto stroke : std::views::split(strokes, ' ')) {
         for (size_t i = 0; i + 3 < stroke.size(); i += 2) {
           const Vec3 from(stroke[i] - '0', stroke[i + 1] - '0', 0);
           const Vec3 to(stroke[i + 2] - '0', stroke[i + 3] - '0', 0);

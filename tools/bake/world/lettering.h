@@ -6,7 +6,10 @@
 
 namespace Velmora::Bake {
 
-// Writes capitals, centred on a point, on the upright plane that faces +z.
+// Whether the lettering has the character: capitals, digits, "#", "-" and the space.
+bool CanLetter(char character);
+
+// Writes capitals, digits, "#" and "-", centred on a point, on the upright plane that faces +z.
 void Letter(MeshBuilder& mesh, std::string_view text, Vec3 centre, float height);
 
 float LetteringWidth(std::string_view text, float height);

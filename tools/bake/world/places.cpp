@@ -199,7 +199,15 @@ void AddPlace(Pieces& pieces, const Plan::WorldPlan& plan, const Place& place) {
   const Site site(pieces, place.position, place.heading);
   switch (place.kind) {
     case Spot: return;
-    case Plot: return FenceBack(site, place);
+    case Plot:
+      // A job site's yard that takes the plot has a fence of its own.
+      if (std::ranges::none_of(plan.places, [&](const Place& yard) {
+            return yard.kind == Yard && yard.ground.Overlaps(place.ground);
+          })) {
+        FenceBack(site, place);
+      }
+      return;
+    case Yard: return;  // dressed from the table of works
     case Casino:
       Forecourt(site, place, plants.palm);
       Flank(site, plants.palm, 13, 9, 1.15f);

@@ -8,6 +8,7 @@
 namespace Velmora::Bake {
 
 class TerrainTile;
+struct JobYard;
 
 void AddRoad(Pieces& pieces, const Plan::WorldPlan& plan, const Plan::Road& road);
 void AddJunction(Pieces& pieces, const Plan::WorldPlan& plan, const Plan::Junction& junction);
@@ -15,6 +16,8 @@ void AddJunction(Pieces& pieces, const Plan::WorldPlan& plan, const Plan::Juncti
 void AddRoadside(Pieces& pieces, const Plan::WorldPlan& plan, const Plan::Road& road);
 void AddBlock(Pieces& pieces, const Plan::WorldPlan& plan, const Plan::Block& block);
 void AddPlace(Pieces& pieces, const Plan::WorldPlan& plan, const Plan::Place& place);
+// The ground, fence or kerb, sign, painted zone and building of a job site.
+void AddJobYard(Pieces& pieces, const Plan::WorldPlan& plan, const JobYard& yard);
 // A stranded boat and a call for help, for the islet.
 void AddWreck(Pieces& pieces, const Plan::WorldPlan& plan, const Plan::Place& place);
 // Woods, crops, rocks and flowers.

@@ -17,6 +17,7 @@ Json ToJson(Vec3 point) {
 std::string ListSites(const Plan::WorldPlan& plan, std::span<const Pieces> scenery) {
   Json json{{"sun", ToJson(plan.sunEuler)}, {"places", Json::array()}, {"seats", Json::array()}};
   for (const Plan::Place& place : plan.places) {
+    if (place.kind == Plan::PlaceKind::Yard) continue;
     json["places"].push_back({{"id", place.id},
                               {"at", ToJson(place.position)},
                               {"heading", place.heading},

@@ -1,15 +1,18 @@
 #include <atomic>
 #include <future>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "bake/kit/folders.h"
 #include "bake/kit/output.h"
 #include "bake/world/backdrop.h"
 #include "bake/world/chunk_model.h"
+#include "bake/world/job_yards.h"
 #include "bake/world/scenery.h"
 #include "bake/world/shadows.h"
 #include "bake/world/site_list.h"
 #include "bake/world/terrain_tile.h"
+#include "engine/services/files.h"
 #include "world/world_data/world_data.h"
 
 namespace Velmora::Bake {
@@ -48,11 +51,38 @@ WorldObjectData SquareRecord(std::string address, Vec3 corner, float size, float
           .IsTerrain = isTerrain};
 }
 
+std::string ReadSource(const fs::path& file) {
+  auto text = ReadFile(file);
+  if (!text) throw std::runtime_error(file.string() + " cannot be read");
+  return std::move(*text);
+}
+
+// The English of every term of the sites' titles.
+SiteTitles ReadTitles(const fs::path& terms) {
+  SiteTitles titles;
+  for (const fs::directory_entry& file : fs::directory_iterator(terms)) {
+    if (file.path().extension() != ".json") continue;
+    for (const auto& [key, languages] : nlohmann::json::parse(ReadSource(file.path())).items()) {
+      if (key.starts_with("Work/") && languages.contains("en")) titles[key] = languages.at("en");
+    }
+  }
+  return titles;
+}
+
 // Bakes the plan into a terrain model and a scenery model for each tile, and the world data that lists them.
 class WorldBaker {
  public:
   explicit WorldBaker(const Folders& folders)
-      : _folders(folders), _plan(Plan::WorldPlan::Load(folders.source / "world")) {}
+      : _folders(folders),
+        _plan(Plan::WorldPlan::Load(folders.source / "world")),
+        _works(WorkCatalogue::Parse(ReadSource(folders.source / "data/works.json"))),
+        _yards(LayOutYards(_plan, _works, ReadTitles(folders.source / "terms"))) {
+    for (const std::string& fault : YardFaults(_plan, _yards)) fmt::print(stderr, "warning: job {}\n", fault);
+    // What else is laid out keeps off the yards.
+    for (const JobYard& yard : _yards) {
+      if (!yard.hosted) _plan.places.push_back(yard.place);
+    }
+  }
 
   void Bake() {
     DivideIntoTiles();
@@ -90,6 +120,7 @@ class WorldBaker {
     std::vector<std::function<void(Pieces&)>> jobs;
     for (const auto& block : _plan.blocks) jobs.push_back([&](Pieces& pieces) { AddBlock(pieces, _plan, block); });
     for (const auto& place : _plan.places) jobs.push_back([&](Pieces& pieces) { AddPlace(pieces, _plan, place); });
+    for (const auto& yard : _yards) jobs.push_back([&](Pieces& pieces) { AddJobYard(pieces, _plan, yard); });
     for (const auto& junction : _plan.roads.Junctions())
       jobs.push_back([&](Pieces& pieces) { AddJunction(pieces, _plan, junction); });
     for (const auto& road : _plan.roads.Roads()) {
@@ -178,7 +209,9 @@ class WorldBaker {
   }
 
   const Folders& _folders;
-  const Plan::WorldPlan _plan;
+  Plan::WorldPlan _plan;
+  const WorkCatalogue _works;
+  const std::vector<JobYard> _yards;
   std::vector<Int2> _tiles;
   std::set<TileKey> _seaBeds;
   std::vector<Pieces> _scenery;  // by job, so that their order does not depend on the threads

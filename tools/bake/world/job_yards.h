@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "jobs/catalogue/work_catalogue.h"
+#include "plan/world_plan.h"
+
+namespace Velmora::Bake {
+
+// The ground that a job site takes. A site that names a place of the plan stands on that place's ground and takes
+// only the spot of its zone; any other has a yard of its own, with its building behind the zone and its front toward
+// the nearest road.
+struct JobYard {
+  const WorkSite* site = nullptr;
+  Plan::Place place;    // of kind Yard; for a hosted site, the spot round its zone, in the site's own frame
+  bool hosted = false;  // stands on the ground of the place that the site names
+  std::string sign;     // what its sign reads
+};
+
+// The English titles of the sites, by their terms ("Work/Lumberyard"); a site without one is named after its key.
+using SiteTitles = std::map<std::string, std::string>;
+
+// The footprint (x across, z deep) of what stands behind the zone of a site of the profession.
+Vec2 YardBuildingSize(int professionId);
+// Metres between the zone's edge and the building.
+inline constexpr float kZoneToBuilding = 3;
+// Metres between the building and the back of the yard.
+inline constexpr float kBuildingToBack = 2;
+
+std::vector<JobYard> LayOutYards(const Plan::WorldPlan& plan, const WorkCatalogue& works, const SiteTitles& titles);
+
+// Why each yard that does not fit does not: off the land, on a slope or a road, on a square or a park, or too near
+// a place or another yard. Empty when all fit. Yards may take roadside plots, and hosted sites their own place.
+std::vector<std::string> YardFaults(const Plan::WorldPlan& plan, const std::vector<JobYard>& yards);
+
+// The level plots along the highways that no yard takes yet, for more sites.
+std::vector<const Plan::Place*> FreePlots(const Plan::WorldPlan& plan, const std::vector<JobYard>& yards);
+
+}  // namespace Velmora::Bake
