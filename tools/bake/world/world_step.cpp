@@ -62,7 +62,8 @@ SiteTitles ReadTitles(const fs::path& terms) {
   SiteTitles titles;
   for (const fs::directory_entry& file : fs::directory_iterator(terms)) {
     if (file.path().extension() != ".json") continue;
-    for (const auto& [key, languages] : nlohmann::json::parse(ReadSource(file.path())).items()) {
+    const nlohmann::json terms = nlohmann::json::parse(ReadSource(file.path()));
+    for (const auto& [key, languages] : terms.items()) {
       if (key.starts_with("Work/") && languages.contains("en")) titles[key] = languages.at("en");
     }
   }
