@@ -12,6 +12,7 @@
 #include "protocol/start_parts.h"
 #include "protocol/start_screen.h"
 #include "protocol/wire/alt_server.h"
+#include "vehicles/catalogue/my_cars.h"
 
 namespace Velmora {
 namespace {

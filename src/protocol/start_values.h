@@ -11,7 +11,6 @@ namespace Velmora {
 
 class PacketReadRequest;
 enum class HatType : int32_t;
-enum class ComplexType : int32_t;
 
 // A shared building and how far it has been built.
 struct Building {
@@ -37,11 +36,6 @@ struct StartValues {
   Vec3 startPosition;  // world space
   Vec3 startRotation;  // Euler angles
   int StartInteriorId = 0;
-  bool IsInApartment = false;
-  ComplexType Complex{};
-  int BuildingId = 0;
-  int FlatId = 0;
-  int Floor = 0;
 
   int startMoney = 0;
   int startDiamonds = 0;

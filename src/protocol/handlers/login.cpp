@@ -9,6 +9,7 @@
 #include "protocol/start_parts.h"
 #include "protocol/start_screen.h"
 #include "protocol/wire/login_result.h"
+#include "vehicles/catalogue/my_cars.h"
 
 namespace Velmora {
 namespace {
@@ -93,21 +94,21 @@ void ReadAlarm(Network& network, PacketReadRequest& packet) {
 }
 
 void ReadBelongings(Network& network, PacketReadRequest& packet) {
+  StartParts& parts = *network.startParts;
   network.GetAccessoriesFromMessage(packet);
-  network.startParts->GetInventoryFromMessage(packet);
-  network.IsInApartment = packet.getBool();
-  if (network.IsInApartment) {
-    network.Complex = ComplexType{packet.getInt()};
-    network.BuildingId = packet.getInt();
-    network.FlatId = packet.getInt();
-    network.Floor = packet.getInt();
+  parts.GetInventoryFromMessage(packet);
+  parts.IsInApartment = packet.getBool();
+  if (parts.IsInApartment) {
+    parts.Complex = ComplexType{packet.getInt()};
+    parts.BuildingId = packet.getInt();
+    parts.FlatId = packet.getInt();
+    parts.Floor = packet.getInt();
   }
-  StartParts& pier = *network.startParts;
-  pier.BoatsPlayerBuyed.resize(packet.getCount(kPairSize));
-  pier.BoatsPlayerSellPrices.clear();
-  for (int& boat : pier.BoatsPlayerBuyed) {
+  parts.BoatsPlayerBuyed.resize(packet.getCount(kPairSize));
+  parts.BoatsPlayerSellPrices.clear();
+  for (int& boat : parts.BoatsPlayerBuyed) {
     boat = packet.getInt();
-    pier.BoatsPlayerSellPrices[boat] = packet.getInt();
+    parts.BoatsPlayerSellPrices[boat] = packet.getInt();
   }
 }
 
