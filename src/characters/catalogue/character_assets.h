@@ -38,6 +38,11 @@ inline constexpr std::array kGaits{kCreep, kStroll, kWalk, kJog, kRun};
 inline constexpr const char *kIdleClip = "Idle", *kRiseClip = "Rise", *kFallClip = "Fall", *kLandClip = "Land",
                             *kCarryClip = "Carry", *kPhoneClip = "Phone";
 
+// The loops of a job's work, by the "WorkID" that a task gives: 0 felling with an axe, 1 digging with a shovel,
+// 2 breaking stone with a pickaxe.
+inline constexpr int kWorkClipCount = 3;
+inline std::string WorkClip(int id) { return "Work" + std::to_string(id); }
+
 inline std::string SeatClip(SeatPose pose) { return "Seat" + std::to_string(static_cast<int>(pose)); }
 inline std::string GestureClip(GestureType gesture, int variant) {
   return "Gesture" + std::to_string(static_cast<int>(gesture)) + "_" + std::to_string(variant);
