@@ -69,14 +69,25 @@ TEST(Works, ALumberjackFellsTreesAndCarriesTheLogs) {
     game.Sent().Clear();
     ProgressBar& bar = *player.playerUI->progressBar;
     if (cycle == 1) {
-      // Put down beside the tree, the bar is caught as it runs.
-      game.JumpTo(MarkerAt(game, site.instance_waypoint_Green_Work_player));
+      // Put down beside the tree, on the side of the site's middle, the bar is caught as it runs. The booster's
+      // pick-up, which the jump would cross, is the planter's test.
+      PlayerWorks& works = *player.Find<PlayerWorks>();
+      game.WaitUntil(
+          "the booster's pick-up", [&] { return works.boosterPickup->IsActive(); }, 3);
+      works.HideBooster();
+      const Vec3 treeAt = MarkerAt(game, site.instance_waypoint_Green_Work_player);
+      game.JumpTo(treeAt + Normalized(kLumberyardAt - treeAt) * 1.3f);
       game.WaitUntil(
           "the work bar", [&] { return bar.isProgressBar; }, 5);
       game.Sent().Clear();
       game.Tap("WorkWidget/EndWork");
-      game.RunFor(3.6);
+      game.RunFor(0.5);
       EXPECT_EQ(game.Sent().Count(ServerAction::EndWork), 0) << "a job does not end during a work bar";
+      game.WaitUntil(
+          "the swing", [&] { return bar.Value() > 0.4f; }, 4);
+      game.Shot("work_swinging");
+      game.WaitUntil(
+          "the fall", [&] { return bar.Value() > 0.9f; }, 4);
       game.Shot("work_felling");
     } else {
       game.WalkTo(MarkerAt(game, site.instance_waypoint_Green_Work_player), 0.9f);
@@ -119,6 +130,22 @@ TEST(Works, APlanterTakesSaplingsAndPlantsThreeSpots) {
   Work& site = Site(kLumberyard);
   EXPECT_EQ(site.Status, WorkStatus::Checkpoint) << "planting starts at the warehouse";
   EXPECT_EQ(game.Text("WorkWidget/WorkTask"), "Take saplings at the warehouse");
+
+  // A second into the job the booster's pick-up shows; walking into it offers the booster for an ad.
+  Object& booster = *player.Find<PlayerWorks>()->boosterPickup;
+  game.WaitUntil(
+      "the booster's pick-up", [&] { return booster.IsActive(); }, 3);
+  game.WalkTo(player.ToWorld(booster.Position()), 0.9f);
+  game.WaitUntil(
+      "the booster's offer", [&] { return game.IsShown("BoosterWindow"); }, 3);
+  game.Shot("work_booster");
+  game.Tap("BoosterWindow/Confirm");
+  EXPECT_FALSE(booster.IsActive());
+  game.RunFor(7);
+  if (game.IsShown("PlaceholderAd")) game.Tap("PlaceholderAd/Close");
+  game.WaitUntil(
+      "the booster's reward", [&] { return game.Sent().Count(ServerAction::EarnAdReward) == 1; }, 5);
+  EXPECT_EQ(game.Sent().Last(ServerAction::EarnAdReward).getInt(), 2);
 
   const int moneyBefore = player.money;
   WorkAt(game, MarkerAt(game, site.instance_waypoint_Yellow_Work_player),
