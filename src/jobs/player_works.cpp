@@ -431,6 +431,7 @@ void PlayerWorks::DisableWorkAnimation() {
   } else if (task->Type() == WorkTaskType::Harvest) {
     if (site->Status == WorkStatus::Checkpoint) {
       SendWork_Reload();
+      setCargo(0);  // put down at the warehouse
     } else if (site->Status == WorkStatus::Working) {
       site->Remove_instance_Object_Work_player();
       site->GoToWarehouseWork(player->currentWorkTask, *player);

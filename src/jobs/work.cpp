@@ -26,6 +26,7 @@ namespace {
 
 constexpr float kPlantedSeconds = 20;       // a planted object stands this long
 constexpr float kOthersObjectSeconds = 35;  // another player's work object
+constexpr int kHarvestCarried = 3;          // pieces in the arms on the way to the warehouse
 
 std::vector<Ref<Work>>& Registry() {
   static std::vector<Ref<Work>> works;
@@ -220,8 +221,11 @@ void Work::GoToWarehouseWork(int taskIndex, Player& player) {
   }
   if (!player.characterInput) return;
   if (const auto hats = player.characterInput->HatChanger()) hats->ChangeWorkHat(HatType{task->WorkHat}, true);
-  if (const auto cargo = player.characterInput->HandCargoChanger())
+  if (const auto cargo = player.characterInput->HandCargoChanger()) {
     cargo->ChangeCargo(HandCargoType{task->WorkHandCargo});
+    // What was harvested is carried to the warehouse; saplings are taken there.
+    if (task->Type() == WorkTaskType::Harvest) cargo->SetCount(kHarvestCarried);
+  }
 }
 
 void Work::SpawnObject(const WorkTask& task, int positionIndex) {

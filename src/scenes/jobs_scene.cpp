@@ -124,6 +124,7 @@ void BuildJobs(Player& player) {
   WorkOffer& extraTime = WorkOffer::Build(player, "ExtraTimeWindow", Term("Work/TimeOutTitle"),
                                           Term("Work/TimeOutText"), Term("Work/TimeOutWatch"), "more_time");
   extraTime.confirm->OnClick.Subscribe(&works, &PlayerWorks::BoosterAddTimeWindowClick);
+  extraTime.cancel->SetText(Term("Work/EndJob"));
   extraTime.cancel->OnClick.Subscribe(&works, &PlayerWorks::EndWork);
   works.extraTimeWindow = extraTime.GetObject();
 

@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "characters/movement/character_input.h"
+#include "characters/rig/hand_cargo_changer.h"
 #include "engine/core/time.h"
 #include "jobs/player_works.h"
 #include "jobs/work.h"
@@ -99,8 +101,13 @@ TEST(Works, ALumberjackFellsTreesAndCarriesTheLogs) {
     EXPECT_EQ(bar.progressBarTime, 4);
     EXPECT_EQ(game.Sent().Count(ServerAction::ChangeWorkStatus), 1);
     EXPECT_EQ(game.Text("WorkWidget/WorkTask"), "Carry the logs to the warehouse");
+    const HandCargoChanger& arms = *player.characterInput->HandCargoChanger();
+    EXPECT_EQ(arms.Cargo(), HandCargoType::Logs);
+    EXPECT_TRUE(arms.IsCarrying()) << "the logs are carried to the warehouse";
+    if (cycle == 1) game.Shot("work_carrying");
     WorkAt(game, MarkerAt(game, site.instance_waypoint_Yellow_Work_player), [&] { return player.workCount == cycle; });
     EXPECT_EQ(site.Status, WorkStatus::Working);
+    EXPECT_FALSE(arms.IsCarrying()) << "and put down there";
     EXPECT_EQ(game.Text("WorkWidget/WorkCount"), std::to_string(cycle));
     EXPECT_GE(player.workMoney, 3 * cycle);
     EXPECT_LE(player.workMoney, 5 * cycle);

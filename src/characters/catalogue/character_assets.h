@@ -17,6 +17,11 @@ inline std::string HatModel(HatType hat) { return fmt::format("models/hats/{}.gl
 inline std::string HatIcon(HatType hat) { return fmt::format("icons/hats/{}.png", static_cast<int>(hat)); }
 inline std::string HandItemModel(HandItem item) { return fmt::format("models/hand/{}.glb", static_cast<int>(item)); }
 inline constexpr const char* kCementModel = "models/hand/cement.glb";
+// One piece of a carried pile: a bag of cement, a log, a stone or a sapling in its pot.
+inline std::string HandCargoModel(HandCargoType cargo) {
+  return cargo == HandCargoType::Cement ? kCementModel
+                                        : fmt::format("models/hand/cargo_{}.glb", static_cast<int>(cargo));
+}
 inline constexpr const char* kClipsModel = "models/characters/clips.glb";
 
 inline constexpr int kFootstepCount = 6;
