@@ -18,7 +18,7 @@ namespace Velmora {
 namespace {
 
 constexpr int kLumberyard = 0;
-constexpr Vec3 kLumberyardAt(-1680, 175.25f, 6930);
+Vec3 LumberyardAt() { return WorkCatalogue::BuiltIn().Site(kLumberyard)->position; }
 
 Work& Site(int id) {
   Work* site = Work::Find(id);
@@ -33,8 +33,8 @@ Vec3 MarkerAt(Journey& game, const std::optional<InstanceObjectWork>& marker) {
 }
 
 void OpenWindow(Journey& game) {
-  game.JumpTo(kLumberyardAt + Vec3(-7, 0, 0));
-  game.WalkTo(kLumberyardAt, 1.0f);
+  game.JumpTo(LumberyardAt() + Vec3(-7, 0, 0));
+  game.WalkTo(LumberyardAt(), 1.0f);
   game.WaitUntil("the offer", [&] { return game.IsShown("Hud/Action"); });
   game.Tap("Hud/Action");
   game.WaitUntil("the task rows", [&] { return game.IsShown("WorkWindow/Task1"); });
@@ -78,7 +78,7 @@ TEST(Works, ALumberjackFellsTreesAndCarriesTheLogs) {
           "the booster's pick-up", [&] { return works.boosterPickup->IsActive(); }, 3);
       works.HideBooster();
       const Vec3 treeAt = MarkerAt(game, site.instance_waypoint_Green_Work_player);
-      game.JumpTo(treeAt + Normalized(kLumberyardAt - treeAt) * 1.3f);
+      game.JumpTo(treeAt + Normalized(LumberyardAt() - treeAt) * 1.3f);
       game.WaitUntil(
           "the work bar", [&] { return bar.isProgressBar; }, 5);
       game.Sent().Clear();
@@ -123,7 +123,7 @@ TEST(Works, ALumberjackFellsTreesAndCarriesTheLogs) {
   EXPECT_FALSE(game.IsShown("WorkWidget"));
   EXPECT_FALSE(site.instance_waypoint_Green_Work_player);
   EXPECT_FALSE(site.instanceObjectWork_player);
-  game.WalkTo(kLumberyardAt, 1.0f);
+  game.WalkTo(LumberyardAt(), 1.0f);
   game.WaitUntil(
       "the site offered again", [&] { return game.IsShown("Hud/Action"); }, 5);
 }
@@ -235,9 +235,9 @@ TEST(Works, AJobEndsAtAnyPointAndItsStepsWaitForTheirTurn) {
 
 TEST(Works, AnotherPlayersTreeIsSeenWhileSheWorks) {
   Journey game;
-  game.JumpTo(kLumberyardAt + Vec3(0, 0, -8));
+  game.JumpTo(LumberyardAt() + Vec3(0, 0, -8));
   ScriptedPlayer other = game.Join("Ada");
-  other.ReportOnFoot(kLumberyardAt + Vec3(2, 0, 0), {});
+  other.ReportOnFoot(LumberyardAt() + Vec3(2, 0, 0), {});
   game.RunFor(1);
   Work& site = Site(kLumberyard);
   other.Send(ServerAction::StartWork, PacketWriteRequest().addInt(kLumberyard).addInt(0));

@@ -14,6 +14,7 @@ namespace {
 using namespace Palette;
 
 constexpr float kLift = 0.02f;       // metres by which a yard's ground lies over the ground around
+constexpr float kRimDepth = 1.2f;    // metres that the rim reaches down, for a yard over uneven ground
 constexpr float kRingWidth = 0.3f;   // of the painted edge of a zone
 constexpr float kPaintLift = 0.05f;  // of paint over the ground that it is painted on
 constexpr Color32 kZonePaint = Rgb(0xF2C230);
@@ -259,43 +260,89 @@ void PutBuilding(const Site& back, int professionId, Vec2 size, Rng& rng) {
   }
 }
 
+// Heights of a yard's ground, in the frame of its site.
+struct YardGround {
+  const Plan::WorldPlan& plan;
+  const Site& site;
+  float level;  // world y of the frame
+
+  float At(float x, float z) const { return YardGroundAt(plan, Plan::Flat(site.ToWorld({x, 0, z}))) - level; }
+  Vec3 On(float x, float z, float lift = kLift) const { return {x, At(x, z) + lift, z}; }
+};
+
 // A painted ring round the zone in which the site's action is offered.
-ShapePtr ZoneRing(float radius) {
+ShapePtr ZoneRing(float radius, const YardGround* ground, float lift) {
   Sketch ring;
   constexpr int kSides = 40;
   MeshBuilder& paint = ring.body.Paint(kZonePaint).Glow(0.35f);
+  const auto at = [&](int step, float r) {
+    const float angle = static_cast<float>(step) * glm::two_pi<float>() / kSides;
+    const float x = std::sin(angle) * r;
+    const float z = std::cos(angle) * r;
+    return ground ? ground->On(x, z, lift) : Vec3(x, lift, z);
+  };
   for (int i = 0; i < kSides; ++i) {
-    const auto at = [&](int step, float r) {
-      const float angle = static_cast<float>(step) * glm::two_pi<float>() / kSides;
-      return Vec3(std::sin(angle) * r, 0, std::cos(angle) * r);
-    };
     paint.Quad(at(i, radius), at(i + 1, radius), at(i + 1, radius - kRingWidth), at(i, radius - kRingWidth));
   }
   return ring.Finish();
 }
 
-// Ground a little above the ground around, with a rim that hides its edge.
-void LayYardGround(const Site& site, const Plan::Place& place, Color32 color) {
-  const Vec3 centre(0, kLift, (place.front - place.back) / 2);
+// Ground a little above the land, following it, with a rim that hides its edge. In pieces no larger than a cell of
+// the scenery, each put at its own middle.
+void LayYardGround(const Site& site, const Plan::Place& place, const YardGround& ground, Color32 color) {
+  constexpr float kCell = 4;
+  constexpr float kPiece = 20;
+  const Vec2 low(-place.width / 2, -place.back);
   const Vec2 size(place.width, place.front + place.back);
-  LayGround(site, centre, size, Surface::Paving, color);
-  MeshBuilder skirt;
-  Walls(skirt.Paint(color), kDown * 0.6f, {size.x, 0.6f + kLift, size.y});
-  MeshData rimMesh = skirt.Take();
-  std::ranges::fill(rimMesh.normals, kUp);
-  Sketch rim;
-  rim.body.Append(rimMesh);
-  site.Put(rim.Finish(), {0, 0, centre.z});
+  const Int2 cells(glm::ceil(size / kCell));
+  const Vec2 cell = size / Vec2(cells);
+  const int perPiece = static_cast<int>(kPiece / kCell);
+  for (int pz = 0; pz < cells.y; pz += perPiece) {
+    for (int px = 0; px < cells.x; px += perPiece) {
+      const Int2 last = glm::min(Int2(px, pz) + perPiece, cells);
+      const Vec2 middle = low + (Vec2(px, pz) + Vec2(last)) * 0.5f * cell;
+      const Vec3 origin(middle.x, 0, middle.y);
+      Sketch piece;
+      MeshBuilder rim;
+      for (int z = pz; z < last.y; ++z) {
+        for (int x = px; x < last.x; ++x) {
+          const Vec2 a = low + Vec2(x, z) * cell;
+          const Vec2 b = a + cell;
+          const Vec3 corners[] = {ground.On(a.x, a.y), ground.On(a.x, b.y), ground.On(b.x, b.y), ground.On(b.x, a.y)};
+          const Vec3 world = site.ToWorld(corners[0]);
+          const Color32 paint =
+              Shade(color, 0.975f + 0.05f * Plan::Hash01(RoundToInt(world.x), RoundToInt(world.z), 30));
+          piece.body.Paint(paint).Quad(corners[0] - origin, corners[1] - origin, corners[2] - origin,
+                                       corners[3] - origin);
+          piece.paving.Quad(corners[0] - origin, corners[1] - origin, corners[2] - origin, corners[3] - origin);
+          // The rim on the yard's outer edges, facing out.
+          const auto edge = [&](Vec3 from, Vec3 to) {
+            rim.Paint(color).Quad(to - origin - kUp * kRimDepth, from - origin - kUp * kRimDepth, from - origin,
+                                  to - origin);
+          };
+          if (x == 0) edge(corners[1], corners[0]);
+          if (x == cells.x - 1) edge(corners[3], corners[2]);
+          if (z == 0) edge(corners[0], corners[3]);
+          if (z == cells.y - 1) edge(corners[2], corners[1]);
+        }
+      }
+      // Lit as the ground is, so that its top edge does not draw a dark line.
+      MeshData rimMesh = rim.Take();
+      std::ranges::fill(rimMesh.normals, kUp);
+      piece.body.Append(rimMesh);
+      site.Put(piece.Finish(), origin);
+    }
+  }
 }
 
 // A wooden fence in the country and a low kerb in town, along the back and both sides; the front stays open.
-void Enclose(const Site& site, const Plan::Place& place, bool inTown) {
+void Enclose(const Site& site, const Plan::Place& place, const YardGround& ground, bool inTown) {
   const float half = place.width / 2;
   if (!inTown) {
     const ShapePtr& fence = Furniture::Get().fence;
-    for (float x = 2 - half; x < half; x += 4) site.Put(fence, {x, kLift, -place.back});
+    for (float x = 2 - half; x < half; x += 4) site.Put(fence, ground.On(x, -place.back));
     for (float z = 2 - place.back; z < place.front - 2; z += 4) {
-      for (const float side : {-1.0f, 1.0f}) site.Put(fence, {side * half, kLift, z}, 90);
+      for (const float side : {-1.0f, 1.0f}) site.Put(fence, ground.On(side * half, z), 90);
     }
     return;
   }
@@ -319,7 +366,7 @@ void AddJobYard(Pieces& pieces, const Plan::WorldPlan& plan, const JobYard& yard
   const float zone = work.zoneRadius;
   if (yard.hosted) {
     // On someone else's ground: the painted zone, a sign behind it and a kiosk beside it.
-    site.Put(ZoneRing(zone), kUp * kPaintLift);
+    site.Put(ZoneRing(zone, nullptr, kPaintLift));
     site.Put(Signboard(yard.sign, look.sign, 0.38f, 1.7f), {0, 0, -zone - 0.8f});
     const ShapePtr prop = work.professionId == 16 ? ProjectModel() : Booth(look.sign);
     site.Put(prop, {-zone - 2.2f, 0, -0.5f}, work.professionId == 16 ? 0.0f : 90.0f);
@@ -328,18 +375,24 @@ void AddJobYard(Pieces& pieces, const Plan::WorldPlan& plan, const JobYard& yard
   const bool inTown = std::ranges::any_of(plan.districts, [&](const Plan::District& district) {
     return district.area.Contains(Plan::Flat(place.position));
   });
-  LayYardGround(site, place, look.ground);
-  Enclose(site, place, inTown);
-  site.Put(ZoneRing(zone), kUp * (kLift + kPaintLift));
+  const YardGround ground{plan, site, place.position.y};
+  LayYardGround(site, place, ground, look.ground);
+  Enclose(site, place, ground, inTown);
+  site.Put(ZoneRing(zone, &ground, kLift + kPaintLift));
+  // On the lowest ground under it, so that none of it floats.
   const Vec2 building = YardBuildingSize(work.professionId);
-  const Site back = site.Inner({0, kLift, -place.back + kBuildingToBack + building.y / 2});
-  PutBuilding(back, work.professionId, building, rng);
+  const float middle = -place.back + kBuildingToBack + building.y / 2;
+  float base = ground.At(0, middle);
+  for (const float x : {-building.x / 2, building.x / 2}) {
+    for (const float z : {middle - building.y / 2, middle + building.y / 2}) base = std::min(base, ground.At(x, z));
+  }
+  PutBuilding(site.Inner({0, base + kLift, middle}), work.professionId, building, rng);
   // Across the front corner, so that it reads from the road both ways.
   const float letters = 0.55f;
   const float length = LetteringWidth(yard.sign, letters) + 1.6f * letters;
   const float along = std::min(place.front - 1 - length / 2, place.front - 1.5f);
-  site.Put(Signboard(yard.sign, look.sign, letters, 2.2f), {place.width / 2 - 0.9f, kLift, along}, 90);
-  site.Put(Furniture::Get().lantern, {0.9f - place.width / 2, kLift, place.front - 1.2f});
+  site.Put(Signboard(yard.sign, look.sign, letters, 2.2f), ground.On(place.width / 2 - 0.9f, along), 90);
+  site.Put(Furniture::Get().lantern, ground.On(0.9f - place.width / 2, place.front - 1.2f));
 }
 
 }  // namespace Velmora::Bake

@@ -17,7 +17,8 @@ constexpr float kNearPoint = 40;  // metres from the zone within which a task's 
 constexpr float kPointMargin = 2.5f;
 constexpr float kRoadReach = 60;  // a yard turns its front to a road this near
 constexpr float kPlaceGap = 3;    // metres kept from other places and yards
-constexpr float kSlope = 0.6f;    // metres of rise that the ground of a yard may have
+constexpr float kSlope = 1;       // metres that the ground of a yard may rise across it
+constexpr float kLevel = 0.3f;    // and under its building
 constexpr float kSampleStep = 4;
 constexpr float kHostedMargin = 1.5f;
 
@@ -109,25 +110,26 @@ JobYard LayOut(const Plan::WorldPlan& plan, const WorkSite& site, const SiteTitl
   const float back = -low.y + kZoneToBuilding + building.y + kBuildingToBack;
   const float halfWidth = std::max({-low.x, high.x, building.x / 2 + kBuildingToBack});
   Vec3 position = site.position;
-  // Level with the pavements in a district, else with the highest ground under it.
-  const Plan::Place place = YardPlace(site, position, heading, halfWidth, high.y, back);
-  float level = -1e9f;
-  for (const Plan::District& district : plan.districts) {
-    if (district.area.Contains(Flat(position))) level = district.level;
-  }
-  if (level < -1e8f) {
-    for (float x = -halfWidth; x <= halfWidth; x += kSampleStep) {
-      for (float z = -place.ground.halfSize.y; z <= place.ground.halfSize.y; z += kSampleStep)
-        level = std::max(level, plan.Height(place.ground.At(x, z)));
-    }
-  }
-  position.y = level;
+  position.y = YardGroundAt(plan, Flat(position));
   return {&site, YardPlace(site, position, heading, halfWidth, high.y, back), false, SignText(site, titles)};
 }
 
 std::string Named(const JobYard& yard) { return fmt::format("site {} ({})", yard.site->id, yard.site->title); }
 
 }  // namespace
+
+float YardGroundAt(const Plan::WorldPlan& plan, Vec2 point) {
+  for (const Plan::District& district : plan.districts) {
+    if (district.area.Contains(point)) return district.level;
+  }
+  return plan.Height(point);
+}
+
+Area BuildingArea(const JobYard& yard) {
+  const Vec2 size = YardBuildingSize(yard.site->professionId);
+  const Vec2 forward = Plan::DirectionOf(yard.place.heading);
+  return {Flat(yard.place.position) + forward * (kBuildingToBack + size.y / 2 - yard.place.back), size * 0.5f, forward};
+}
 
 Vec2 YardBuildingSize(int professionId) {
   switch (professionId) {
@@ -172,24 +174,31 @@ std::vector<std::string> YardFaults(const Plan::WorldPlan& plan, const std::vect
       }
       if (host->ground.Distance(Flat(yard.site->position)) > 0) fault("lies outside the place that it names");
     }
-    float lowest = 1e9f;
-    float highest = -1e9f;
     bool onRoad = false;
     bool atSea = false;
-    for (float x = -ground.halfSize.x; x <= ground.halfSize.x + 0.01f; x += kSampleStep) {
-      for (float z = -ground.halfSize.y; z <= ground.halfSize.y + 0.01f; z += kSampleStep) {
-        const Vec2 point = ground.At(std::min(x, ground.halfSize.x), std::min(z, ground.halfSize.y));
-        const float height = plan.Height(point);
-        lowest = std::min(lowest, height);
-        highest = std::max(highest, height);
-        onRoad = onRoad || plan.roads.Clearance(point) <= 0;
-        atSea = atSea || plan.relief.Inland(point) < 2;
+    const auto rise = [&](const Area& area, bool checkGround) {
+      float lowest = 1e9f;
+      float highest = -1e9f;
+      for (float x = -area.halfSize.x; x <= area.halfSize.x + 0.01f; x += kSampleStep) {
+        for (float z = -area.halfSize.y; z <= area.halfSize.y + 0.01f; z += kSampleStep) {
+          const Vec2 point = area.At(std::min(x, area.halfSize.x), std::min(z, area.halfSize.y));
+          const float height = YardGroundAt(plan, point);
+          lowest = std::min(lowest, height);
+          highest = std::max(highest, height);
+          if (!checkGround) continue;
+          onRoad = onRoad || plan.roads.Clearance(point) <= 0;
+          atSea = atSea || plan.relief.Inland(point) < 2;
+        }
       }
-    }
+      return highest - lowest;
+    };
+    const float yardRise = rise(ground, true);
     if (atSea) fault("reaches the sea");
     if (onRoad) fault("lies on a road or its pavement");
     if (yard.hosted) continue;
-    if (highest - lowest > kSlope) fault(fmt::format("lies on ground that rises {:.1f} m", highest - lowest));
+    if (yardRise > kSlope) fault(fmt::format("lies on ground that rises {:.1f} m", yardRise));
+    if (const float under = rise(BuildingArea(yard), false); under > kLevel)
+      fault(fmt::format("has its building on ground that rises {:.1f} m", under));
     for (const Plan::Block& block : plan.blocks) {
       const bool fixed = block.kind == Plan::BlockKind::Square || block.kind == Plan::BlockKind::Park;
       if (fixed && block.Ground().Overlaps(ground)) fault("lies on a square or a park");

@@ -29,6 +29,12 @@ inline constexpr float kZoneToBuilding = 3;
 // Metres between the building and the back of the yard.
 inline constexpr float kBuildingToBack = 2;
 
+// World y of a yard's ground at a point: the pavements' level in a district, else the terrain's. A yard's ground
+// follows it, a little above.
+float YardGroundAt(const Plan::WorldPlan& plan, Vec2 point);
+// Where the building of a yard stands, from its place and profession.
+Plan::Area BuildingArea(const JobYard& yard);
+
 std::vector<JobYard> LayOutYards(const Plan::WorldPlan& plan, const WorkCatalogue& works, const SiteTitles& titles);
 
 // Why each yard that does not fit does not: off the land, on a slope or a road, on a square or a park, or too near
