@@ -33,20 +33,22 @@ TEST(JobSites, EachZoneHasGroundAtTheSitesHeight) {
   }
 }
 
-// Driving east along the main street passes the noticeboard and the diamond auction, whose signs stand at the kerb.
+// Driving east along the main street passes the noticeboard and the diamond auction, whose signs face the street over
+// the ways into their yards; each is shot from 20 m before it, where no tree of the pavement hides it.
 TEST(JobSites, ADriverOnTheMainStreetSeesTheSignsOfItsSites) {
   Journey game({.prepare = ByDay});
   const WorkCatalogue& works = WorkCatalogue::BuiltIn();
   StartDriving(game);
   const float lane = 6878.2f;
   int shots = 0;
-  const std::vector<std::pair<int, float>> sites = {{41, 45}, {42, 45}};
+  constexpr float kBefore = 20;
+  const std::vector<int> sites = {41, 42};
   std::vector<Vec3> route;
   for (float x = -2080; x < -1400; x += 20) route.emplace_back(x, 175.13f, lane);
   DriveAlong(game, route, 300, [&] {
     if (shots >= std::ssize(sites)) return;
-    const auto& [id, before] = sites[shots];
-    if (game.Position().x > works.Site(id)->position.x - before) {
+    const int id = sites[shots];
+    if (game.Position().x > works.Site(id)->position.x - kBefore) {
       game.Shot("job_site_passing_" + std::to_string(id));
       ++shots;
     }

@@ -387,11 +387,16 @@ void AddJobYard(Pieces& pieces, const Plan::WorldPlan& plan, const JobYard& yard
     for (const float z : {middle - building.y / 2, middle + building.y / 2}) base = std::min(base, ground.At(x, z));
   }
   PutBuilding(site.Inner({0, base + kLift, middle}), work.professionId, building, rng);
-  // Across the front corner, so that it reads from the road both ways.
   const float letters = 0.55f;
-  const float length = LetteringWidth(yard.sign, letters) + 1.6f * letters;
-  const float along = std::min(place.front - 1 - length / 2, place.front - 1.5f);
-  site.Put(Signboard(yard.sign, look.sign, letters, 2.2f), ground.On(place.width / 2 - 0.9f, along), 90);
+  if (inTown) {
+    // Over the way in, facing the street, since the houses on either side would hide it from along the street.
+    site.Put(Signboard(yard.sign, look.sign, letters, 3), ground.On(0, place.front - 0.6f));
+  } else {
+    // Across the front corner, so that it reads from the road both ways.
+    const float length = LetteringWidth(yard.sign, letters) + 1.6f * letters;
+    const float along = std::min(place.front - 1 - length / 2, place.front - 1.5f);
+    site.Put(Signboard(yard.sign, look.sign, letters, 2.2f), ground.On(place.width / 2 - 0.9f, along), 90);
+  }
   site.Put(Furniture::Get().lantern, ground.On(0.9f - place.width / 2, place.front - 1.2f));
 }
 
