@@ -4,6 +4,7 @@
 #include "server/modules/balances.h"
 #include "server/modules/cars.h"
 #include "server/modules/chat.h"
+#include "server/modules/factories.h"
 #include "server/modules/fuel.h"
 #include "server/modules/garage.h"
 #include "server/modules/gestures.h"
@@ -33,6 +34,7 @@ void AddModules(GameServer& server) {
   server.Add<Garage>();
   server.Add<TuningShop>();
   server.Add<Showroom>();
+  server.Add<Factories>();  // before the works, to read a job as it ends
   server.Add<Works>();
   server.Add<Bots>();
 }
