@@ -1,3 +1,4 @@
+#include "jobs/factories/factories_list.h"
 #include "platform/analytics/ad_placements.h"
 #include "play/game_player.h"
 #include "player/player_ui.h"
@@ -19,6 +20,12 @@ void GamePlayer::OnRewarded(RewardType rewardType) {
     case RewardType::NoFuel:
       playerUI->noFuelWindow->TopUp();
       OnRefuel();
+      break;
+    case RewardType::FactoryAddResources:
+      if (const Ref<FactoriesList> list = Find<FactoriesList>()) list->OnFactoryAddResourcesRewarded();
+      break;
+    case RewardType::FactoryRemoveResources:
+      if (const Ref<FactoriesList> list = Find<FactoriesList>()) list->OnFactoryRemoveResourcesRewarded();
       break;
     default: break;
   }
