@@ -3,11 +3,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "characters/on_foot/character_camera.h"
 #include "jobs/catalogue/work_catalogue.h"
+#include "jobs/factories/factory_add_resi_window.h"
 #include "jobs/work.h"
+#include "player/hud/progress_bar.h"
 #include "player/player.h"
+#include "player/player_ui.h"
 #include "server/modules/factories.h"
+#include "settings/setting_types.h"
 #include "support/journey.h"
+#include "world/scenery/day_night_cycle.h"
 
 namespace Velmora {
 namespace {
@@ -117,6 +123,66 @@ TEST(Factories, ABuiltFactoryIsFedFromThePhoneAndRunsItsBatch) {
   EXPECT_EQ(take.getInt(), kSawmill);
   EXPECT_EQ(take.getInt(), 2) << "taking the output";
   game.TakeErrors();
+}
+
+// The input delivery's arrival at the bay opens the dialog (the delivery cycle's part); the amount waits for the
+// return leg's report.
+TEST(Factories, TheUnloadingDialogOffersTheInputAndHoldsTheTruckWhileItUnloads) {
+  Journey game({.account = R"({"resources": [350, 0, 0, 0, 7, 0]})"});
+  Player& player = game.GetPlayer();
+  FactoryAddResiWindow& window = *player.Find<FactoryAddResiWindow>();
+  player.currentWork = Work::Find(kSawmill);
+  window.OpenFactoryAddResiWindow();
+  game.RunFrames();
+  EXPECT_EQ(game.Text("FactoryAddResi/Held"), "350");
+  EXPECT_EQ(game.Text("FactoryAddResi/Value"), "200") << "full, but no more than 200 at a time";
+  game.Shot("factory_unloading_dialog");
+  game.Drag("FactoryAddResi/Slider", {-150, 0});
+  const int chosen = std::stoi(game.Text("FactoryAddResi/Value"));
+  EXPECT_LT(chosen, 200);
+  game.Tap("FactoryAddResi/Confirm");
+  EXPECT_EQ(window.OpenFactoryAddResiWindow_resi, chosen);
+  EXPECT_TRUE(player.playerUI->progressBar->isProgressBar);
+  EXPECT_FLOAT_EQ(player.playerUI->progressBar->progressBarTime, 4);
+
+  player.currentWork = Work::Find(32);  // the steel works takes scrap, of which there are 7
+  window.OpenFactoryAddResiWindow();
+  game.RunFrames();
+  EXPECT_EQ(game.Text("FactoryAddResi/Value"), "7");
+  game.Tap("FactoryAddResi/Close");
+  player.currentWork = Work::Find(kBlockFactory);  // and stone, of which there is none
+  window.OpenFactoryAddResiWindow();
+  game.RunFrames();
+  EXPECT_TRUE(game.IsShown("FactoryAddResi/Nothing"));
+  EXPECT_FALSE(game.IsShown("FactoryAddResi/Confirm"));
+  player.currentWork = nullptr;
+}
+
+// Looks at a site from the road, by day.
+void LookAt(Journey& game, int siteId, const std::string& shot) {
+  const WorkSite& site = *WorkCatalogue::BuiltIn().Site(siteId);
+  game.JumpTo(AtSite(siteId, {-4, 0, 17}));
+  game.GetPlayer().characterCamera->mouseX = site.heading + 180 - 12;
+  game.RunFor(1.5);
+  game.Shot(shot);
+}
+
+TEST(Factories, TheSitesStandInTheWorldBuiltOrNot) {
+  Journey game;
+  game.GetPlayer()._dayNightCycle->SetMode(DayNightCycleMode::Day);
+  LookAt(game, kBlockFactory, "site_unbuilt");
+  Server::Factories& factories = game.GetServer().Get<Server::Factories>();
+  for (const int id : {kSawmill, kBlockFactory, 32, kMetalWorkSiteId}) {
+    ASSERT_TRUE(factories.Build(game.GetSession(), id)) << id;
+  }
+  game.WaitUntil("the sites built", [] { return Work::Find(kMetalWorkSiteId)->isBuild_Ok; });
+  EXPECT_FALSE(Work::Find(kBlockFactory)->build_zona->IsActive());
+  EXPECT_FALSE(Work::Find(33)->isBuild_Ok) << "another sawmill is still to be built";
+  EXPECT_TRUE(Work::Find(33)->build_zona->IsActive());
+  LookAt(game, kSawmill, "site_sawmill");
+  LookAt(game, kBlockFactory, "site_block_factory");
+  LookAt(game, 32, "site_steel_works");
+  LookAt(game, kMetalWorkSiteId, "site_metal_workshop");
 }
 
 }  // namespace

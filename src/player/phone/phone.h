@@ -46,11 +46,14 @@ class Phone : public Component {
 
  private:
   void OnWake() override;
+  void OnFrame() override;
   void BuildSideBar(ui::Node parent, PlayerUI& playerUI);
   void KeepAlertsClear(PlayerUI& playerUI);
   void ShowAccount();
 
   Ref<ui::Element> _tabList;
+  Ref<ui::Element> _alertsRoom;  // as tall as the alerts that stand over the side bar's foot
+  Ref<ui::Element> _alerts;
   std::vector<PhoneTab> _tabs;  // in the list's order
   Ref<ui::Element> mobilePanelBlackInactive;
   int _userId = 0;
