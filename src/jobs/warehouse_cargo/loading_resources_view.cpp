@@ -1,5 +1,7 @@
 #include "jobs/warehouse_cargo/loading_resources_view.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 
 #include "engine/core/format.h"
@@ -70,7 +72,7 @@ void LoadResourceElementView::Release() {
 
 void AddResourceView::Initialize() {
   for (int type = 0; type < kResourceTypeCount; ++type) {
-    _buttons[type]->OnClick.Subscribe(this, [this, type] { AddResource(ResourceType{type}); });
+    (*Buttons()[type])->OnClick.Subscribe(this, [this, type] { AddResource(ResourceType{type}); });
   }
   _closeButton->OnClick.Subscribe(this, [this] { Back(); });
 }
@@ -124,7 +126,7 @@ LoadingResourcesView& LoadingResourcesView::Build(Player& player, WarehouseCargo
     const auto tile = ui::Tile(grid, "Pick" + std::to_string(type));
     ui::Icon(tile, ResourceSprite(ResourceType{type}), 40);
     ui::Text(tile, "Name", Term(ResourceTermKey(ResourceType{type}))).Center();
-    add._buttons[type] = tile;
+    *add.Buttons()[type] = tile;
   }
   view._addResourceView = add;
   playerUI.AddScreen(add);
@@ -196,7 +198,7 @@ int LoadingResourcesView::Capacity() const {
 }
 
 void LoadingResourcesView::SetWeight() {
-  _weight->SetText(Grouped(RowsWeight()) + " / " + Grouped(Capacity()) + " " + Translate("Resources/Kg"));
+  _weight->SetText(fmt::format("{0} / {1} {2}", Grouped(RowsWeight()), Grouped(Capacity()), Translate("Resources/Kg")));
   for (int type = 0; type < kResourceTypeCount; ++type) {
     const auto row = std::ranges::find_if(
         _rows, [&](const auto& shown) { return shown->resource.ResourceType == ResourceType{type}; });

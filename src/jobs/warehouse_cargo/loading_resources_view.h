@@ -46,8 +46,13 @@ class AddResourceView : public Popup {
   void AddResource(ResourceType type);
 
   Ref<LoadingResourcesView> _loadingView;
-  std::array<Ref<ui::Button>, kResourceTypeCount> _buttons;  // _woodButton to _metalButton, by ResourceType
+  Ref<ui::Button> _woodButton, _stoneButton, _boardButton, _blockButton, _scrapButton, _metalButton;
   Ref<ui::Button> _closeButton;
+
+  // By ResourceType.
+  std::array<Ref<ui::Button>*, kResourceTypeCount> Buttons() {
+    return {&_woodButton, &_stoneButton, &_boardButton, &_blockButton, &_scrapButton, &_metalButton};
+  }
 
  private:
   void Initialize() override;
