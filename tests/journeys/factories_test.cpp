@@ -60,7 +60,6 @@ TEST(Factories, AnUnbuiltSiteShowsWhatItNeedsAndBuildingStartsItsDelivery) {
   EXPECT_EQ(start.getInt(), kBlockFactory);
   EXPECT_EQ(start.getInt(), 0) << "the building delivery";
   EXPECT_FALSE(game.IsShown("Building"));
-  game.TakeErrors();
 }
 
 TEST(Factories, ABuiltFactoryIsFedFromThePhoneAndRunsItsBatch) {
@@ -122,7 +121,6 @@ TEST(Factories, ABuiltFactoryIsFedFromThePhoneAndRunsItsBatch) {
   PacketReadRequest take = game.Sent().Last(ServerAction::StartWork);
   EXPECT_EQ(take.getInt(), kSawmill);
   EXPECT_EQ(take.getInt(), 2) << "taking the output";
-  game.TakeErrors();
 }
 
 // The input delivery's arrival at the bay opens the dialog (the delivery cycle's part); the amount waits for the
