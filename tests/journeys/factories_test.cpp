@@ -156,6 +156,29 @@ TEST(Factories, TheUnloadingDialogOffersTheInputAndHoldsTheTruckWhileItUnloads) 
   player.currentWork = nullptr;
 }
 
+// The longest languages on the windows of a site and the phone, which fail the journey where a label is cut short.
+class FactoriesIn : public testing::TestWithParam<LanguageType> {};
+
+TEST_P(FactoriesIn, TheWindowsFit) {
+  Journey game({.language = GetParam()});
+  const std::string code = GetParam() == LanguageType::German ? "de" : "ru";
+  game.JumpTo(BuildingMarker(kMetalWorkSiteId));
+  game.WaitUntil("the building window", [&] { return game.IsShown("Building"); });
+  game.Shot("building_window_" + code);
+  game.Tap("Building/Close");
+  ASSERT_TRUE(game.GetServer().Get<Server::Factories>().Build(game.GetSession(), 32));
+  game.JumpTo(Yard(32));
+  game.WaitUntil("the offer", [&] { return game.IsShown("Hud/Action"); });
+  game.Tap("Hud/Action");
+  game.WaitUntil("the factory window", [&] { return game.IsShown("Factory/Panel"); });
+  game.Shot("factory_window_" + code);
+  game.Tap("Factory/Close", "Hud/Phone", "Factories");
+  game.RunFor(1.5);
+  game.Shot("factories_list_" + code);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FactoriesIn, testing::Values(LanguageType::German, LanguageType::Russian));
+
 // Looks at a site from the road, by day.
 void LookAt(Journey& game, int siteId, const std::string& shot) {
   const WorkSite& site = *WorkCatalogue::BuiltIn().Site(siteId);
