@@ -73,6 +73,10 @@ TEST(WarehouseCargo, ATruckIsLoadedWithinItsCapacityAndUnloadedForTheProject) {
   EXPECT_EQ(game.Text("LoadingResources/Row3/Count"), "0");
   EndEditWith(game, "Row3", "abc");
   EXPECT_EQ(game.Text("LoadingResources/Row3/Count"), "0");
+  // A count whose weight passes 32 bits is still trimmed to what the truck takes.
+  EndEditWith(game, "Row3", "99999999999");
+  EXPECT_EQ(game.Text("LoadingResources/Row3/Count"), "150");
+  EXPECT_EQ(game.Text("LoadingResources/Weight"), "12 000 / 12 000 kg");
   TypeCount(game, "Row3", "30");
   game.Shot("warehouse_loading");
 
