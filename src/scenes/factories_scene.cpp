@@ -8,7 +8,9 @@
 #include "jobs/factories/factory_sites.h"
 #include "jobs/factories/factory_window.h"
 #include "jobs/factories/resource_dialog.h"
+#include "jobs/player_works.h"
 #include "jobs/work.h"
+#include "jobs/work_objects.h"
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "world/zone_marker.h"
@@ -16,13 +18,11 @@
 namespace Velmora {
 namespace {
 
-// In the site's frame (x right, z ahead, towards the road), metres.
-constexpr Vec3 kWorksAt(0, 0, -7);
-constexpr Vec3 kYardAt(0, 0, 5);
-constexpr Vec3 kBuildingMarkerAt(0, 0, 8);
-constexpr float kYardRadius = 3;
-constexpr float kBuildingMarkerRadius = 1.6f;
-constexpr Color kYardColor = Color::Hex(0x35d0ff);
+// In the site's frame (x right, z ahead, towards the road), metres. The site's own zone, where the action button
+// offers its window, is at its origin; the works stand behind it and the building place before it.
+constexpr Vec3 kWorksAt(0, 0, -11);
+constexpr Vec3 kBuildingPlaceAt(0, 0, 7.5f);
+constexpr float kBuildingPlaceRadius = 1.6f;
 constexpr Color kBuildingColor = Color::Hex(0xffb020);
 
 bool IsFactorySite(const WorkSite& site) {
@@ -35,35 +35,28 @@ std::string ModelOf(const WorkSite& site) { return "models/jobs/" + site.title +
 void BuildSite(Object& root, const WorkSite& site) {
   Object& object = root.CreateChild("Site" + std::to_string(site.id), site.position);
   object.SetEuler({0, site.heading, 0});
-  Work& work = object.Add<Work>(site);
+  auto& look = object.Add<FactorySite>();
+  look.siteId = site.id;
 
   Object& works = object.CreateChild("Works", kWorksAt);
   Model::BuiltIn(ModelOf(site))->Instantiate({&works});
+  works.SetActive(false);
+  look.builtLook = works;
   Object& scaffold = object.CreateChild("BuildingSite", kWorksAt);
   Model::BuiltIn("models/jobs/BuildingSite.glb")->Instantiate({&scaffold});
-  work.build_zona = scaffold;
+  look.scaffold = scaffold;
 
-  Object& marker = object.CreateChild("BuildingMarker", kBuildingMarkerAt);
-  MakeZone(marker, kBuildingMarkerRadius, kBuildingColor);
-  Object& sign = marker.CreateChild("Sign", {0, 0, -kBuildingMarkerRadius - 0.4f});
+  Object& place = object.CreateChild("BuildingPlace", kBuildingPlaceAt);
+  MakeZone(place, kBuildingPlaceRadius, kBuildingColor);
+  place.Add<WorkWaypoint>(WorkWaypoint::Kind::Building);
+  Object& sign = place.CreateChild("Sign", {0, 0, -kBuildingPlaceRadius - 0.4f});
   Model::BuiltIn("models/jobs/BuildingSign.glb")->Instantiate({&sign});
-  marker.Add<BuildingMarker>().work = work;
-  work.build_waypoint = marker;
-
-  Object& yard = object.CreateChild("Yard", kYardAt);
-  MakeZone(yard, kYardRadius, kYardColor);
-  yard.Add<FactoryYard>().work = work;
-
-  auto& look = object.Add<FactorySite>();
-  look.work = work;
-  look.builtLook = works;
-  look.builtLook->SetActive(false);
-  yard.SetActive(false);
-  look.yard = yard;
+  look.buildingPlace = place;
 }
 
 }  // namespace
 
+// After the jobs, whose sites these dress and whose action button opens their windows.
 void BuildFactories(Player& player) {
   PlayerUI& playerUI = *player.playerUI;
   FactoryWindow& factoryWindow = FactoryWindow::Build(player);
@@ -72,6 +65,17 @@ void BuildFactories(Player& player) {
   BuildingConstructionWindow& buildingWindow = BuildingConstructionWindow::Build(player);
   playerUI.AddScreen(buildingWindow);
   player.Register(buildingWindow);
+
+  PlayerWorks& works = *player.Find<PlayerWorks>();
+  for (const int profession : {6, 7, 8}) {
+    works.SetOpener(profession, [window = Ref<FactoryWindow>(factoryWindow)](Work& site) {
+      if (window) window->OpenFactoryWindow(site.professionId, site);
+    });
+  }
+  works.openBuildingWindow = [window = Ref<BuildingConstructionWindow>(buildingWindow),
+                              player = Ref<Player>(player)](Work& site) {
+    if (window && !site.isBuild_Ok && !player->isWork) window->OpenBuildingConstructionWindow(site);
+  };
 
   Object& controllers = Object::Create("Factories");
   auto& addResi = controllers.Add<FactoryAddResiWindow>();

@@ -27,8 +27,8 @@ Vec3 AtSite(int siteId, Vec3 local) {
   return site.position + FromEuler(0, site.heading, 0) * local;
 }
 
-Vec3 BuildingMarker(int siteId) { return AtSite(siteId, {0, 0, 8}); }
-Vec3 Yard(int siteId) { return AtSite(siteId, {0, 0, 5}); }
+Vec3 BuildingMarker(int siteId) { return AtSite(siteId, {0, 0, 7.5f}); }
+Vec3 Yard(int siteId) { return AtSite(siteId, {0, 0, 0}); }
 
 TEST(Factories, AnUnbuiltSiteShowsWhatItNeedsAndBuildingStartsItsDelivery) {
   Journey game({.account = R"({"resources": [50, 1000, 1000, 1000, 1000, 1000]})"});
@@ -60,6 +60,8 @@ TEST(Factories, AnUnbuiltSiteShowsWhatItNeedsAndBuildingStartsItsDelivery) {
   EXPECT_EQ(start.getInt(), kBlockFactory);
   EXPECT_EQ(start.getInt(), 0) << "the building delivery";
   EXPECT_FALSE(game.IsShown("Building"));
+  // Until the car delivery cycles run on the stand-in, it refuses the task.
+  game.ExpectError("CancelRequest. requestId: 0. errorId = 1");
 }
 
 TEST(Factories, ABuiltFactoryIsFedFromThePhoneAndRunsItsBatch) {
@@ -121,6 +123,7 @@ TEST(Factories, ABuiltFactoryIsFedFromThePhoneAndRunsItsBatch) {
   PacketReadRequest take = game.Sent().Last(ServerAction::StartWork);
   EXPECT_EQ(take.getInt(), kSawmill);
   EXPECT_EQ(take.getInt(), 2) << "taking the output";
+  game.ExpectError("CancelRequest. requestId: 0. errorId = 1");
 }
 
 // The input delivery's arrival at the bay opens the dialog (the delivery cycle's part); the amount waits for the

@@ -112,6 +112,11 @@ inline constexpr int kFactoriesListFirstProfession = 6;
 inline constexpr int kFactoriesListCount = 4;
 // Once this site is built, what is priced in metal can be bought with it.
 inline constexpr int kMetalWorkSiteId = 47;
+// Seconds of the work bar at an item or a planting spot of a foot task, which the server also waits out before it
+// takes the step.
+float WorkBarSeconds(int professionId, int taskIndex);
+// Seconds of the bar at a foot task's warehouse.
+inline constexpr float kWarehouseBarSeconds = 2;
 
 // The island's job sites and one-time works: data/works.json.
 struct WorkCatalogue {
