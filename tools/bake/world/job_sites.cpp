@@ -386,7 +386,8 @@ void AddJobYard(Pieces& pieces, const Plan::WorldPlan& plan, const JobYard& yard
   for (const float x : {-building.x / 2, building.x / 2}) {
     for (const float z : {middle - building.y / 2, middle + building.y / 2}) base = std::min(base, ground.At(x, z));
   }
-  PutBuilding(site.Inner({0, base + kLift, middle}), work.professionId, building, rng);
+  // A site that is built in play gets its building from the game, scaffolding first.
+  if (!work.isBuild) PutBuilding(site.Inner({0, base + kLift, middle}), work.professionId, building, rng);
   const float letters = 0.55f;
   if (inTown) {
     // Over the way in, facing the street, since the houses on either side would hide it from along the street.

@@ -99,7 +99,8 @@ JobYard LayOut(const Plan::WorldPlan& plan, const WorkSite& site, const SiteTitl
     const float reach = zone + kHostedMargin;
     return {&site, YardPlace(site, site.position, site.heading, reach, reach, reach), true, SignText(site, titles)};
   }
-  const float heading = FrontTowardRoad(plan, site);
+  // What the game puts on a site that is built in play stands in the site's own frame.
+  const float heading = site.isBuild ? site.heading : FrontTowardRoad(plan, site);
   Vec2 low(-zone - kPointMargin);
   Vec2 high(zone + kPointMargin);
   for (const Vec2& point : NearPoints(site, Flat(site.position), heading)) {
