@@ -324,7 +324,7 @@ TEST(Works, AWorkCarForASiteThatIsNotThereLeavesTheOwnCar) {
                                               .addInt(0)
                                               .addShort(0)
                                               .addInt(1)
-                                              .addVec3(kLumberyardAt)
+                                              .addVec3(LumberyardAt())
                                               .addVec3({0, 90, 0}));
     game.ExpectError("is not there");
   }
