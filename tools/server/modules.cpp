@@ -4,6 +4,7 @@
 #include "server/modules/balances.h"
 #include "server/modules/cars.h"
 #include "server/modules/chat.h"
+#include "server/modules/errands.h"
 #include "server/modules/fuel.h"
 #include "server/modules/garage.h"
 #include "server/modules/gestures.h"
@@ -12,7 +13,9 @@
 #include "server/modules/profile.h"
 #include "server/modules/seats.h"
 #include "server/modules/showroom.h"
+#include "server/modules/taxi.h"
 #include "server/modules/tops.h"
+#include "server/modules/truck_rental.h"
 #include "server/modules/tuning.h"
 #include "server/modules/works.h"
 
@@ -34,6 +37,9 @@ void AddModules(GameServer& server) {
   server.Add<TuningShop>();
   server.Add<Showroom>();
   server.Add<Works>();
+  server.Add<Errands>();
+  server.Add<TruckRental>();  // after the cars, which spawn the rented truck
+  server.Add<TaxiRides>();
   server.Add<Bots>();
 }
 
