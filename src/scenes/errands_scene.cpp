@@ -12,6 +12,7 @@
 #include "jobs/rental/transport_rental_controller.h"
 #include "jobs/taxi/taxi.h"
 #include "jobs/work.h"
+#include "places/interiors/interaction_detector.h"
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "player/pool.h"
@@ -35,7 +36,7 @@ class WorkOneTimeWaypoint : public Component {
   void OnWake() override {
     GetObject().Require<Collider>().OnTriggerEnter.Subscribe(this, [](Collider& other) {
       const Ref<Player> player = Player::instance();
-      if (!player || &other.GetObject() != player->transform_PlayerController.Get()) return;
+      if (!player || !other.GetObject().Get<InteractionDetector>()) return;
       if (const Ref<Errands> errands = player->Find<Errands>()) errands->EnterWorkOneTimeWaypoint();
     });
   }

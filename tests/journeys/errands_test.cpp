@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/ui/literal.h"
 #include "jobs/catalogue/work_catalogue.h"
 #include "jobs/errands/errands.h"
 #include "jobs/errands/work_one_time.h"
@@ -59,11 +60,15 @@ TEST(Errands, ScrapIsCarriedToTheNearestYardAndPaidInScrap) {
 
   // Of the three yards the one in town is the nearest.
   const Vec3 yard = Kind(0).warehousePoints.at(0).position;
-  game.JumpTo(yard + Vec3(0, 0, 5));
+  game.JumpTo(yard + Vec3(0, 0, 9));
   game.Shot("errand_scrap_yard");
   const int before = Scrap(game);
-  game.WalkTo(yard + Vec3(0, 0, 1.4f), 0.4f);
-  game.WaitUntil("the bar", [&] { return ui.progressBar->isProgressBar; });
+  // Touching the marker stops the character for the bar, which ends with the report.
+  bool barRan = false;
+  ui.progressBar->OnCompleted.Subscribe(&ui, [&] { barRan = true; });
+  game.WalkTo(yard + Vec3(0, 0, 1.4f), 1);
+  game.WaitUntil("the report", [&] { return game.Sent().Count(ServerAction::EarnChestReward) == 1; });
+  EXPECT_TRUE(barRan);
   game.WaitUntil("the pay", [&] { return game.Received().Count(ServerEvent::getWorkOneTime) == 1; });
   PacketReadRequest report = game.Sent().Last(ServerAction::EarnChestReward);
   EXPECT_EQ(report.getInt(), 0);

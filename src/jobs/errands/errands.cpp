@@ -181,8 +181,8 @@ void Errands::ShowWidget(const WorkOneTime& work, const WorkOneTimePoint& point)
   const bool isScrap = work.id == WorkOneTimeKind::kScrap;
   _widgetMoney->SetText(std::to_string(ShownPrice(point.price, SalaryMultiplier())));
   _widgetScrap->SetText(std::to_string(point.price));
-  _widgetMoney->GetObject().SetActive(!isScrap);
-  _widgetScrap->GetObject().SetActive(isScrap);
+  _widgetMoneyAmount->SetActive(!isScrap);
+  _widgetScrapAmount->SetActive(isScrap);
   _widget->SetActive(true);
 }
 

@@ -79,6 +79,7 @@ class Errands : public Component {
   Ref<ui::Button> _chestOpen;
   Ref<ui::Element> _widget;  // the running errand, on the HUD
   Ref<ui::Label> _widgetTitle, _widgetTask, _widgetMoney, _widgetScrap;
+  Ref<ui::Element> _widgetMoneyAmount, _widgetScrapAmount;  // each with its icon
 };
 
 }  // namespace Velmora

@@ -43,6 +43,8 @@ Errands& Errands::Build(Player& player, WorldWorksOneTime& works) {
   errands._widgetTask = ui::Caption(words, "Task").Muted();
   errands._widgetMoney = ui::Amount(row, "Money", ui::CurrencySprite(ui::Currency::Money), ui::Theme::kTextSize);
   errands._widgetScrap = ui::Amount(row, "Scrap", "recycling", ui::Theme::kTextSize);
+  errands._widgetMoneyAmount = ui::Around(errands._widgetMoney);
+  errands._widgetScrapAmount = ui::Around(errands._widgetScrap);
   const auto cancel = ui::IconButton(row, "Cancel", "close", 44);
   cancel->OnClick.Subscribe(&errands, &Errands::CancelWorkOneTime);
   errands._widget = widget.Hidden();

@@ -35,9 +35,9 @@ TransportRentalView& TransportRentalView::Build(Player& player, TransportRentalC
   view._player = player;
   view._controller = controller;
   view._owner = ui::Caption(window, "Owner").Muted();
-  const auto truck = ui::Row(window, "Truck").Gap(12);
+  const auto truck = ui::Row(window, "Truck").Gap(12).Across(ui::Align::Center);
   view._previousButton = ui::IconButton(truck, "Previous", "chevron_left");
-  const auto middle = ui::Column(truck).Gap(4).Grow();
+  const auto middle = ui::Column(truck).Gap(4).Grow().Center();
   view._truckIcon = ui::Picture(middle, "Icon").Size(240, 136);
   view._truckIcon->fit = ui::Sprite::Fit::Contain;
   view._truckName = ui::Heading(middle, "Name");

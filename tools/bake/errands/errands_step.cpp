@@ -110,12 +110,13 @@ MeshData TaxiSign() {
   mesh.Paint(kYellow).Glow(0.6f).BevelBox({0, 2.85f, 0}, {0.9f, 0.45f, 0.18f}, 0.03f).Glow(0);
   mesh.Paint(kBlack);
   // The letters T, A, X, I on both faces, as blocks of a 3 by 5 grid.
-  const char* letters[] = {"###.#..#..#..#.", ".#.#.####.##.#", "#.##.#.#.#.##.#", "###.#..#..#.###"};
+  const char* letters[] = {"###.#..#..#..#.", ".#.#.#####.##.#", "#.##.#.#.#.##.#", "###.#..#..#.###"};
   for (const float face : {1.0f, -1.0f}) {
     for (int letter = 0; letter < 4; ++letter) {
       for (int cell = 0; letters[letter][cell] != 0; ++cell) {
         if (letters[letter][cell] != '#') continue;
-        const float x = (-0.3f + static_cast<float>(letter) * 0.2f + static_cast<float>(cell % 3) * 0.045f) * face;
+        // Read from the side that the face looks to: on the front, the reader's right is -x.
+        const float x = (-0.3f + static_cast<float>(letter) * 0.2f + static_cast<float>(cell % 3) * 0.045f) * -face;
         const float y = 3.0f - static_cast<float>(cell / 3) * 0.05f;
         mesh.Box({x, y, 0.092f * face}, {0.04f, 0.045f, 0.01f});
       }
