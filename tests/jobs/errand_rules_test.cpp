@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "jobs/errands/errands.h"
+#include "jobs/rental/rental_views.h"
 #include "jobs/rental/transport_rental_controller.h"
 
 namespace Velmora {
@@ -28,6 +29,12 @@ TEST(TruckRental, AChargeIsDueAtTheStartAndAfterEachMinute) {
   EXPECT_EQ(TransportRentalController::ChargesDue(59), 1);
   EXPECT_EQ(TransportRentalController::ChargesDue(60), 2);
   EXPECT_EQ(TransportRentalController::ChargesDue(125), 3);
+}
+
+TEST(TruckRental, TheHudCountsMinutesAndSecondsUp) {
+  EXPECT_EQ(EndRentalButton::TimeText(0), "00:00");
+  EXPECT_EQ(EndRentalButton::TimeText(59.99f), "00:59");
+  EXPECT_EQ(EndRentalButton::TimeText(754.9f), "12:34");
 }
 
 }  // namespace

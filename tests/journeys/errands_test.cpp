@@ -202,8 +202,17 @@ TEST(TruckRental, EndsFromTheHudAndAnEndWithoutOneLeavesTheOwnCar) {
   site.tasks.emplace_back().positions.push_back(
       {.position = {-2085, 175.25f, 6877}, .localRotation = FromEuler(0, 90, 0)});
   Work& work = Object::Create("TruckDriverSite").Add<Work>(site);
+  // A second rental ends the first, which takes its truck with it.
+  int ended = 0;
+  rental.OnEndRental.Subscribe(&work, [&] { ++ended; });
+  rental.RentalTruck(rental.TransportRentalDatas.back(), work);
+  game.WaitUntil("the first truck", [&] { return player.car_id == 56; });
   rental.RentalTruck(rental.TransportRentalDatas.front(), work);
+  EXPECT_EQ(ended, 1);
+  EXPECT_FALSE(player.IsCar());
+  EXPECT_TRUE(rental.IsRent);
   game.WaitUntil("the truck", [&] { return player.car_id == 13; });
+  EXPECT_EQ(ended, 1);
   game.RunFor(2);
   game.Tap("Hud/EndRental");
   game.Shot("rental_end");
@@ -266,6 +275,45 @@ TEST(Taxi, ARideThatCannotBePaidIsNotOffered) {
   game.RunFor(0.5);
   EXPECT_EQ(game.Sent().Count(ServerAction::UseTaxi), 0);
 }
+
+// The errand's offer and widget, the chest, the taxi's offer and the rental screen, in the longest languages at the
+// narrowest and widest screens; the journey fails on a clipped label.
+void ShowTheScreens(LanguageType language, Int2 size, const std::string& name) {
+  Journey game({.language = language, .size = size});
+  Player& player = game.GetPlayer();
+  WalkUpTo(game, 0, 0);
+  game.Tap("Hud/Action");
+  game.Shot("errand_offer_" + name);
+  game.Tap("WorkOneTime/Take");
+  game.RunFor(0.5);
+  game.Shot("errand_widget_" + name);
+  game.Tap("WorkOneTimeWidget/Cancel");
+
+  WalkUpTo(game, 2, 0);
+  game.Tap("Hud/Action");
+  game.Shot("errand_chest_" + name);
+  game.Tap("WorkOneTimeChest/Cancel");
+
+  TransportRentalController& rental = *player.Find<TransportRentalController>();
+  game.WaitUntil("the trucks", [&] { return !rental.TransportRentalDatas.empty(); });
+  WorkSite site{.id = 10, .professionId = 2};
+  site.tasks.emplace_back().positions.push_back({.position = {-2085, 175.25f, 6877}});
+  Work& work = Object::Create("TruckDriverSite").Add<Work>(site);
+  player.Find<TransportRentalView>()->Show(work, Literal("Harbour haulage"));
+  game.RunFor(0.2);
+  game.Shot("rental_" + name);
+  game.Tap("TransportRental/Close");
+
+  Taxi& taxi = *player.Find<Taxi>();
+  taxi.OpenTaxiMap(*Work::Find(20));
+  taxi.TaxiClick(28);
+  game.RunFor(0.2);
+  game.Shot("taxi_offer_" + name);
+}
+
+TEST(Errands, TheScreensFitInRussianAtFourByThree) { ShowTheScreens(LanguageType::Russian, {960, 720}, "ru"); }
+
+TEST(Errands, TheScreensFitInGermanAtTwentyByNine) { ShowTheScreens(LanguageType::German, {1600, 720}, "de"); }
 
 }  // namespace
 }  // namespace Velmora

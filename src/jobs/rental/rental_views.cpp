@@ -142,9 +142,11 @@ void EndRentalButton::Initialize() {
   _controller->OnEndRental.Subscribe(this, [this] { GetObject().SetActive(false); });
 }
 
-void EndRentalButton::OnFrame() {
-  const int seconds = static_cast<int>(std::floor(_controller->Timer));
-  _button->SetText(fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
+std::string EndRentalButton::TimeText(float seconds) {
+  const int whole = static_cast<int>(std::floor(seconds));
+  return fmt::format("{:02}:{:02}", whole / 60, whole % 60);
 }
+
+void EndRentalButton::OnFrame() { _button->SetText(TimeText(_controller->Timer)); }
 
 }  // namespace Velmora

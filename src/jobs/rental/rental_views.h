@@ -64,6 +64,8 @@ class EndRentalButton : public Component {
   static EndRentalButton& Build(Player& player, TransportRentalController& controller, EndRentalView& view);
 
   void Initialize();
+  // Minutes and seconds of the rental so far, both with two digits.
+  static std::string TimeText(float seconds);
 
  private:
   void OnFrame() override;

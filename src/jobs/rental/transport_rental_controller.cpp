@@ -51,6 +51,8 @@ void TransportRentalController::RentalTruck(const TransportRentalData& data, con
   if (site.tasks.empty() || site.tasks.front().positions.empty()) {
     return Log::Error("Site {} has no place for a rented truck", site.id);
   }
+  // The running rental ends first, with the truck that it rented.
+  if (IsRent) EndRent();
   CurrentData = data;
   const std::vector<MyTransform>& places = site.tasks.front().positions;
   const MyTransform& place = places[Random::Range(0, static_cast<int>(places.size()))];
