@@ -14,6 +14,7 @@ namespace Velmora {
 
 class CargoGroup;
 class Collider;
+class Icon;
 class Player;
 
 // The phase of the running cycle at a site.
@@ -37,12 +38,14 @@ class Work : public Component {
   // A site as the catalogue authors it.
   explicit Work(const WorkSite& site);
 
-  // Every live site; the first with the id, or null.
+  // Every live site; the first job site with the id, or null. A tuning garage's zone is never found by its id.
   static Work* Find(int id);
   static const std::vector<Ref<Work>>& worksList();
 
   // Seconds of the work bar for a task of this site.
   float GetProgressBarDuration(int taskIndex) const;
+  // Null for an index outside the tasks.
+  const WorkTask* Task(int taskIndex) const;
 
   // The task that the server assigned, and the foot cycles.
   void getWorkResult(int taskIndex, int positionIndex, WorkTaskType type, Player& player);
@@ -90,7 +93,8 @@ class Work : public Component {
   int id = -1;
   int idNumber = 0;
   std::string _mapIcon;
-  std::string title;  // the title is the term "Work/" + title
+  Ref<Icon> rectTransformMiniMap;  // the site's icon on the map, once the site has started
+  std::string title;               // the title is the term "Work/" + title
   int professionId = -1;
   std::vector<WorkTask> tasks;
   WorkStatus Status = WorkStatus::Undefined;
@@ -117,6 +121,8 @@ class Work : public Component {
 
  private:
   void OnWake() override;
+  void OnStart() override;
+  void OnFrame() override;
   void OnDestroy() override;
   void OnZoneEnter(Collider& other);
   void OnZoneExit(Collider& other);

@@ -1,4 +1,5 @@
 #include "jobs/errands/errands.h"
+#include "jobs/player_works.h"
 #include "platform/analytics/ad_placements.h"
 #include "play/game_player.h"
 #include "player/player_ui.h"
@@ -18,6 +19,9 @@ void GamePlayer::OnRewarded(RewardType rewardType) {
     case RewardType::AdditionalRentCarTime: playerUI->carRental->OnAdditionalRentCarTime(); break;
     case RewardType::WorkOneTimeChest:
       if (const Ref<Errands> errands = Find<Errands>()) errands->OnWorkOneTimeChestRewarded();
+      break;
+    case RewardType::AdditionalTime:
+      if (const Ref<PlayerWorks> works = Find<PlayerWorks>()) works->OnAdditionalTimeRewarded();
       break;
     case RewardType::WorkReward: network->Send(ServerAction::MultiplyTransportationReward); break;
     case RewardType::NoFuel:

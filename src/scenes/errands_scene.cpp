@@ -3,16 +3,20 @@
 #include "engine/models/model.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particle_effect.h"
+#include "engine/ui/kit.h"
 #include "jobs/catalogue/errand_assets.h"
 #include "jobs/errands/errands.h"
 #include "jobs/errands/work_one_time.h"
 #include "jobs/errands/world_works_one_time.h"
+#include "jobs/legacy_interaction_area.h"
+#include "jobs/player_works.h"
 #include "jobs/pool_slots.h"
 #include "jobs/rental/rental_views.h"
 #include "jobs/rental/transport_rental_controller.h"
 #include "jobs/taxi/taxi.h"
 #include "jobs/work.h"
-#include "places/interiors/interaction_detector.h"
+#include "jobs/work_objects.h"
+#include "jobs/work_windows.h"
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "player/pool.h"
@@ -23,24 +27,14 @@
 namespace Velmora {
 namespace {
 
+constexpr int kTruckDriverProfession = 2;
 constexpr int kTaxiProfession = 3;
-constexpr float kPointZone = 1.8f;  // metres around a point's object in which the errand is offered
+constexpr Vec3 kSignAtKerb(0, 0, 2.2f);  // from the middle of a stand's zone, towards the road
+constexpr float kPointZone = 1.8f;       // metres around a point's object in which the errand is offered
 constexpr float kDropZone = 1.6f;
 constexpr float kTruckDropRing = 4;
 constexpr Color kErrandColor = Color::Hex(0xf5c53c);
 constexpr Color kDropColor = Color::Hex(0x3f9457);
-constexpr Color kTaxiColor = Color::Hex(0xf5c53c);
-
-// Touching it ends the walk of a scrap errand.
-class WorkOneTimeWaypoint : public Component {
-  void OnWake() override {
-    GetObject().Require<Collider>().OnTriggerEnter.Subscribe(this, [](Collider& other) {
-      const Ref<Player> player = Player::instance();
-      if (!player || !other.GetObject().Get<InteractionDetector>()) return;
-      if (const Ref<Errands> errands = player->Find<Errands>()) errands->EnterWorkOneTimeWaypoint();
-    });
-  }
-};
 
 Object& Model(Object& parent, const char* asset) { return Velmora::Model::BuiltIn(asset)->Instantiate({&parent}); }
 
@@ -64,7 +58,9 @@ Object& PointTemplate(const std::string& name, const char* asset) {
   object.billboardFX = sparks.Add<BillboardFX>();
   Object& area = root.CreateChild("Area");
   MakeZone(area, kPointZone, kErrandColor);
-  object.checkColliderBotEventEnter_Bot = area.Add<WorkOneTimeArea>();
+  auto& offer = area.Add<LegacyInteractionArea>();
+  offer.isWorkOneTime = true;
+  object.checkColliderBotEventEnter_Bot = offer;
   return root;
 }
 
@@ -88,7 +84,7 @@ void BuildDropMarkers(Object& holder) {
   Model(onFoot, ErrandAssets::kScrapYard);
   Object& zone = onFoot.CreateChild("Zone", {0, 0, 1.4f});
   MakeZone(zone, kDropZone, kDropColor);
-  zone.Add<WorkOneTimeWaypoint>();
+  zone.Add<WorkWaypoint>(WorkWaypoint::Kind::Work);
   templates.onFoot = onFoot;
 
   Object& truck = Object::CreateTemplate("ErrandDropTruck");
@@ -108,23 +104,23 @@ void BuildWorksOneTime(Player& player, WorldWorksOneTime& world) {
   player.Register(world);
 }
 
-void BuildTaxiStands(Player& player) {
+// The stands' signs at their sites, whose action button opens the taxi map.
+void BuildTaxiStands(Player& player, PlayerWorks& works) {
   Object& root = Object::Create("TaxiStands");
   player._updateWorldPositionDifferenceTargets.emplace_back(root);
   for (const WorkSite& site : WorkCatalogue::BuiltIn().sites) {
     if (site.professionId != kTaxiProfession) continue;
-    Object& stand = root.CreateChild("TaxiStand" + std::to_string(site.id), site.position);
+    const Vec3 kerbside = FromEuler(0, site.heading, 0) * kSignAtKerb;
+    Object& stand = root.CreateChild("TaxiStand" + std::to_string(site.id), site.position + kerbside);
     stand.SetEuler({0, site.heading, 0});
-    Work& work = stand.Add<Work>(site);
     Model(stand, ErrandAssets::kTaxiSign);
-    Object& zone = stand.CreateChild("Zone", {0, 0, 1.2f});
-    MakeZone(zone, site.zoneRadius / 2, kTaxiColor);
-    zone.Add<TaxiStandArea>(work);
   }
-  player.Register(Taxi::Build(player));
+  Taxi& taxi = Taxi::Build(player);
+  player.Register(taxi);
+  works.SetOpener(kTaxiProfession, [&taxi](Work& stand) { taxi.OpenTaxiMap(stand); });
 }
 
-void BuildTruckRental(Player& player) {
+void BuildTruckRental(Player& player, PlayerWorks& works) {
   auto& controller = player.GetObject().Add<TransportRentalController>(player);
   player.Register(controller);
   auto& view = TransportRentalView::Build(player, controller);
@@ -133,19 +129,38 @@ void BuildTruckRental(Player& player) {
   auto& endView = EndRentalView::Build(player, controller);
   player.playerUI->AddScreen(endView);
   EndRentalButton::Build(player, controller, endView).Initialize();
+  works.OnOldCarDestroyed.Subscribe(&controller, &TransportRentalController::EndRent);
+
+  // A truck driver's work window offers the trucks, while there are any.
+  const auto rent =
+      ui::SecondaryButton(works.workWindow->extras, "RentTruck", Term("Rental/TruckTitle"), "local_shipping");
+  rent.Hidden();
+  works.OnWorkWindowOpened.Subscribe(&controller, [&controller, button = Ref<ui::Button>(rent)](Work& site) {
+    button->GetObject().SetActive(site.professionId == kTruckDriverProfession &&
+                                  !controller.TransportRentalDatas.empty());
+  });
+  rent->OnClick.Subscribe(&controller, [&view, &works] {
+    if (!works.work) return;
+    view.Show(*works.work, works.workWindow->owner->GetText());
+  });
+  view.OnRented.Subscribe(&controller, [&works] { works.CloseWorkWindow(); });
 }
 
 }  // namespace
 
-// Needs the world, the HUD and the map.
+// Needs the jobs, the world, the HUD and the map.
 void BuildErrands(Player& player) {
   Object& worldRoot = player.world->GetObject();
   auto& world = worldRoot.CreateChild("WorksOneTime").Add<WorldWorksOneTime>(player, player.world, worldRoot);
   BuildDropMarkers(world.GetObject());
   BuildWorksOneTime(player, world);
-  player.Register(Errands::Build(player, world));
-  BuildTaxiStands(player);
-  BuildTruckRental(player);
+  PlayerWorks& works = *player.Find<PlayerWorks>();
+  Errands& errands = Errands::Build(player, world);
+  player.Register(errands);
+  works.openOneTimeWork = [&errands](LegacyInteractionArea& area) { errands.OfferWorkOneTime(area); };
+  works.enterOneTimeWaypoint = [&errands] { errands.EnterWorkOneTimeWaypoint(); };
+  BuildTaxiStands(player, works);
+  BuildTruckRental(player, works);
 }
 
 }  // namespace Velmora

@@ -82,7 +82,7 @@ TEST(Errands, ScrapIsCarriedToTheNearestYardAndPaidInScrap) {
 
   // The server believes no second report of the same point.
   game.GetNetwork().Send(ServerAction::EarnChestReward, PacketWriteRequest().addInt(0).addInt(0));
-  game.WaitUntil("the refusal", [&] { return game.Received().Count(ServerEvent::getCancelRequest) == 1; });
+  game.ExpectError("CancelRequest. requestId: 31. errorId = 1");
   EXPECT_EQ(Scrap(game), before + 6);
 }
 
@@ -245,7 +245,9 @@ TEST(Taxi, ARideTakesThePlayerToTheChosenStand) {
   Taxi& taxi = *player.Find<Taxi>();
   taxi.TaxiClick(20);
   EXPECT_FALSE(game.IsShown("TaxiOffer")) << "no ride to the stand at hand";
-  taxi.TaxiClick(22);
+  // A click on the stand's icon.
+  Icon& icon = *Work::Find(22)->rectTransformMiniMap;
+  icon.OnIconClickedLeft(icon);
   const int fare = TaxiFare(from.position, to.position);
   EXPECT_EQ(game.Text("TaxiOffer/Price"), std::to_string(fare));
   game.Shot("taxi_offer");

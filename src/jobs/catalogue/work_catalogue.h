@@ -103,6 +103,12 @@ struct WorkOneTimeSite {
   std::vector<MyTransform> warehousePoints;
 };
 
+// Seconds of the work bar at an item or a planting spot of a foot task, which the server also waits out before it
+// takes the step.
+float WorkBarSeconds(int professionId, int taskIndex);
+// Seconds of the bar at a foot task's warehouse.
+inline constexpr float kWarehouseBarSeconds = 2;
+
 // The fare of a taxi ride between two stands: a coin for every 10 m or part of them.
 inline int TaxiFare(Vec3 from, Vec3 to) { return static_cast<int>(std::ceil(Distance(from, to) / 10)); }
 

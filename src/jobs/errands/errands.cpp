@@ -8,8 +8,9 @@
 #include "engine/services/prefs.h"
 #include "jobs/errands/work_one_time.h"
 #include "jobs/errands/world_works_one_time.h"
+#include "jobs/legacy_interaction_area.h"
+#include "jobs/player_works.h"
 #include "jobs/pool_slots.h"
-#include "jobs/rental/transport_rental_controller.h"
 #include "navigation/map/map.h"
 #include "navigation/player_gps.h"
 #include "player/hud/progress_bar.h"
@@ -47,10 +48,6 @@ const MyTransform* Errands::NearestDrop(const std::vector<MyTransform>& drops, V
 
 void Errands::OnWake() {
   _player->playerUI->progressBar->OnCompleted.Subscribe(this, &Errands::OnProgressBarCompleted);
-  // The drop marker lies in the pool, which the origin does not move.
-  _player->OnDifferencePosition.Subscribe(this, [this](Vec3 shift) {
-    if (WorkOneTime_waypoint && WorkOneTime_waypoint->obj.trans) WorkOneTime_waypoint->obj.trans->Translate(-shift);
-  });
 }
 
 // No salary bonus exists yet: a truck run and a chest pay their price.
@@ -58,31 +55,23 @@ float Errands::SalaryMultiplier() const { return 1; }
 
 WorkOneTime* Errands::CurrentWork() const { return _works->Work(_player->playerUI->workOneTime_id_1); }
 
-void Errands::EnterLegacyInteractionArea(const WorkOneTimeArea& area) {
+// The window offers the errand of the area the player stands in, and closes once the player has left it.
+void Errands::CloseOffer() {
   PlayerUI& ui = *_player->playerUI;
-  if (ui.isWorkOneTime || _player->isWork) return;
-  ui.workOneTime_id_1 = area.workOneTime_id_1;
-  ui.workOneTime_id_2 = area.workOneTime_id_2;
-  const WorkOneTime* work = CurrentWork();
-  const bool isChest = work && work->id == WorkOneTimeKind::kChest;
-  ui._actionButton->Hide();
-  ui._actionButton->Show([this] { OfferWorkOneTime(); }, Term(isChest ? "Work/OpenChest" : "Work/TakeErrand"),
-                         isChest ? "redeem" : "assignment");
-}
-
-void Errands::ExitLegacyInteractionArea() {
-  PlayerUI& ui = *_player->playerUI;
+  _offeredArea = nullptr;
+  WorkOneTime_window->SetActive(false);
+  WorkOneTime_chest_window->SetActive(false);
   if (ui.isWorkOneTime) return;
   ui.workOneTime_id_1 = -1;
   ui.workOneTime_id_2 = -1;
-  ui._actionButton->Hide();
-  WorkOneTime_window->SetActive(false);
-  WorkOneTime_chest_window->SetActive(false);
 }
 
-void Errands::OfferWorkOneTime() {
+void Errands::OfferWorkOneTime(const LegacyInteractionArea& area) {
   if (!Prefs::Has(kFirstActionKey)) Prefs::SetInt(kFirstActionKey, 1);
   PlayerUI& ui = *_player->playerUI;
+  if (ui.isWorkOneTime || _player->isWork || !area.isWorkOneTime) return;
+  ui.workOneTime_id_1 = area.workOneTime_id_1;
+  ui.workOneTime_id_2 = area.workOneTime_id_2;
   const WorkOneTime* work = CurrentWork();
   if (ui.workOneTime_id_1 < 0 || ui.workOneTime_id_2 < 0 || !work ||
       ui.workOneTime_id_2 >= std::ssize(work->workPoints))
@@ -92,6 +81,7 @@ void Errands::OfferWorkOneTime() {
     _chestPrice->SetText(std::to_string(ShownPrice(point.price, SalaryMultiplier())));
     _chestOpen->SetInteractable(Ads::NoAds || _player->network->ads->IsRewardedAdLoaded());
     WorkOneTime_chest_window->SetActive(true);
+    _offeredArea = area;
     return;
   }
   _windowTitle->SetText(Term("Work/" + work->title));
@@ -102,6 +92,7 @@ void Errands::OfferWorkOneTime() {
   _windowMoneyIcon->SetActive(!isScrap);
   _windowScrapIcon->SetActive(isScrap);
   WorkOneTime_window->SetActive(true);
+  _offeredArea = area;
 }
 
 void Errands::GetWorkOneTime() {
@@ -110,6 +101,7 @@ void Errands::GetWorkOneTime() {
   const int index = ui.workOneTime_id_2;
   if (!work || index < 0 || index >= std::ssize(work->workPoints) || work->id == WorkOneTimeKind::kChest) return;
   WorkOneTime_window->SetActive(false);
+  _offeredArea = nullptr;
   ui.isWorkOneTime = true;
   const WorkOneTimePoint point = work->workPoints[index];
   work->DisablePoint(index);
@@ -147,9 +139,7 @@ void Errands::RemoveMarker() {
 // The player's car, if any, gives way to the truck, which comes where the pallet stood.
 void Errands::SpawnTruck(const WorkOneTimePoint& point) {
   Player& player = *_player;
-  if (const Ref<TransportRentalController> rental = player.Find<TransportRentalController>(); rental && rental->IsRent)
-    rental->EndRent();
-  player.carAccess->RemoveCurrentCar();
+  _playerWorks->DestroyOldCar();
   player.playerUI->panelPlayersCar->Clear();
   const Vec3 position = player.ToLocal(point.position) + kUp * kTruckLift;
   const Vec3 euler = ToEuler(point.localRotation);
@@ -196,7 +186,11 @@ void Errands::EnterWorkOneTimeWaypoint() {
   ui.progressBar->EnableProgressBar(kDropSeconds);
 }
 
-void Errands::OnFrame() { WorkOneTimeUpdate(); }
+void Errands::OnFrame() {
+  const bool isOffering = WorkOneTime_window->IsActive() || WorkOneTime_chest_window->IsActive();
+  if (isOffering && _offeredArea != _playerWorks->area) CloseOffer();
+  WorkOneTimeUpdate();
+}
 
 void Errands::WorkOneTimeUpdate() {
   Player& player = *_player;

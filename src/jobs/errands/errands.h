@@ -11,7 +11,8 @@ namespace Velmora {
 
 class Player;
 class WorkOneTime;
-class WorkOneTimeArea;
+class LegacyInteractionArea;
+class PlayerWorks;
 struct WorkOneTimePoint;
 class WorldWorksOneTime;
 
@@ -27,8 +28,8 @@ class Errands : public Component {
 
   static Errands& Build(Player& player, WorldWorksOneTime& works);
 
-  // The HUD's action button in a one-time area, where no job site is at hand.
-  void OfferWorkOneTime();
+  // The HUD's action button in a one-time area, where no job site is at hand: the area's errand is offered.
+  void OfferWorkOneTime(const LegacyInteractionArea& area);
   // The errand window's button: takes a scrap or truck errand.
   void GetWorkOneTime();
   // The chest window's button, and the reward of its ad.
@@ -38,9 +39,6 @@ class Errands : public Component {
   void CancelWorkOneTime();
   // The character has touched the drop marker.
   void EnterWorkOneTimeWaypoint();
-  // The areas of the points' objects.
-  void EnterLegacyInteractionArea(const WorkOneTimeArea& area);
-  void ExitLegacyInteractionArea();
   // Message 31, with the new balance: the errand is paid.
   void getWorkOneTime(int money);
   // Message 46: every point is available again.
@@ -65,11 +63,15 @@ class Errands : public Component {
   void SpawnTruck(const WorkOneTimePoint& point);
   void LeaveTruck();
   void EndErrand();
+  // The offer goes once the player has left its area.
+  void CloseOffer();
   float SalaryMultiplier() const;
 
   Ref<Player> _player;
   Ref<WorldWorksOneTime> _works;
-  bool _isDropBar = false;  // the running bar is the drop's
+  Ref<PlayerWorks> _playerWorks;
+  Ref<LegacyInteractionArea> _offeredArea;  // whose errand the open window offers
+  bool _isDropBar = false;                  // the running bar is the drop's
 
   Ref<ui::Element> WorkOneTime_window;  // the offer of a scrap or truck errand
   Ref<ui::Label> _windowTitle, _windowTask, _windowMoney, _windowScrap;

@@ -3,6 +3,7 @@
 #include "engine/ui/kit.h"
 #include "jobs/errands/errands.h"
 #include "jobs/errands/world_works_one_time.h"
+#include "jobs/player_works.h"
 #include "player/player.h"
 #include "player/player_ui.h"
 
@@ -13,6 +14,7 @@ Errands& Errands::Build(Player& player, WorldWorksOneTime& works) {
   auto& errands = hud.root->GetObject().CreateChild("Errands").Add<Errands>();
   errands._player = player;
   errands._works = works;
+  errands._playerWorks = player.Find<PlayerWorks>();
 
   const auto window = ui::Window(hud.windows, "WorkOneTime", Term("Work/ErrandTitle"), 560);
   errands._windowTitle = window.title;

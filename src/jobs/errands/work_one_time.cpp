@@ -1,23 +1,10 @@
 #include "jobs/errands/work_one_time.h"
 
-#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
-#include "jobs/errands/errands.h"
+#include "engine/scene/object.h"
 #include "navigation/map/icon.h"
-#include "places/interiors/interaction_detector.h"
-#include "player/player.h"
 
 namespace Velmora {
-namespace {
-
-bool IsLocalCharacter(const Collider& other) { return other.GetObject().Get<InteractionDetector>() != nullptr; }
-
-Ref<Errands> TheErrands() {
-  const Ref<Player> player = Player::instance();
-  return player ? player->Find<Errands>() : nullptr;
-}
-
-}  // namespace
 
 RigidBody* WorkOneTime_GameObject::Body() {
   if (!std::exchange(_isRigidbodyLooked, true)) _rigidbody = GetObject().Get<RigidBody>();
@@ -37,30 +24,6 @@ void WorkOneTime_GameObject::SetLocalRotation(Quat rotation) {
   } else {
     GetObject().SetLocalRotation(rotation);
   }
-}
-
-void WorkOneTimeArea::OnWake() {
-  Collider& zone = GetObject().Require<Collider>();
-  zone.OnTriggerEnter.Subscribe(this, &WorkOneTimeArea::Enter);
-  zone.OnTriggerExit.Subscribe(this, &WorkOneTimeArea::Exit);
-}
-
-void WorkOneTimeArea::Enter(Collider& other) {
-  if (!IsLocalCharacter(other)) return;
-  const Ref<Errands> errands = TheErrands();
-  if (!errands) return;
-  _isInside = true;
-  errands->EnterLegacyInteractionArea(*this);
-}
-
-void WorkOneTimeArea::Exit(Collider& other) {
-  if (IsLocalCharacter(other)) OnDisable();
-}
-
-// A point's object goes away under the player once the errand is taken, or when it streams out.
-void WorkOneTimeArea::OnDisable() {
-  if (!std::exchange(_isInside, false)) return;
-  if (const Ref<Errands> errands = TheErrands()) errands->ExitLegacyInteractionArea();
 }
 
 WorkOneTime::WorkOneTime(const WorkOneTimeSite& site)

@@ -10,10 +10,9 @@
 namespace Velmora {
 
 class BillboardFX;
-class Collider;
 class Icon;
 class RigidBody;
-class WorkOneTimeArea;
+class LegacyInteractionArea;
 class WorkOneTime_GameObject;
 
 // A pick-up point of a one-time work, with what the game keeps of it while it runs.
@@ -33,31 +32,14 @@ class WorkOneTime_GameObject : public Component {
   // Relative to its parent: with a body, to the parent's rotation times `rotation`.
   void SetLocalRotation(Quat rotation);
 
-  Ref<BillboardFX> billboardFX;  // the sparkle over it, which faces the player
-  Ref<WorkOneTimeArea> checkColliderBotEventEnter_Bot;
+  Ref<BillboardFX> billboardFX;                               // the sparkle over it, which faces the player
+  Ref<LegacyInteractionArea> checkColliderBotEventEnter_Bot;  // offers the errand
 
  private:
   RigidBody* Body();
 
   Ref<RigidBody> _rigidbody;
   bool _isRigidbodyLooked = false;
-};
-
-// The trigger around a point's object. The world's streaming writes which work and which point it stands for; the
-// local character's stepping in and out is handed to the errands.
-class WorkOneTimeArea : public Component {
- public:
-  bool isWorkOneTime = true;
-  int workOneTime_id_1 = -1;  // the work, by its index
-  int workOneTime_id_2 = -1;  // the point, by its index in the work's points
-
- private:
-  void OnWake() override;
-  void OnDisable() override;
-  void Enter(Collider& other);
-  void Exit(Collider& other);
-
-  bool _isInside = false;
 };
 
 // One kind of errand: its points on the island, its drop points and the templates of its objects.

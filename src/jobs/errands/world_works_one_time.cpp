@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "jobs/errands/work_one_time.h"
+#include "jobs/legacy_interaction_area.h"
 #include "navigation/map/icon.h"
 #include "navigation/map/map.h"
 #include "player/player.h"

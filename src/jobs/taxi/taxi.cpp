@@ -3,24 +3,19 @@
 #include <cmath>
 
 #include "engine/core/time.h"
-#include "engine/physics/collider.h"
 #include "engine/ui/kit.h"
 #include "jobs/work.h"
 #include "navigation/map/icon.h"
 #include "navigation/map/map.h"
-#include "places/interiors/interaction_detector.h"
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "protocol/network.h"
-#include "uikit/action_button.h"
 #include "uikit/loading_screen.h"
 
 namespace Velmora {
 namespace {
 
 constexpr int kTaxiProfession = 3;
-
-bool IsLocalCharacter(const Collider& other) { return other.GetObject().Get<InteractionDetector>() != nullptr; }
 
 }  // namespace
 
@@ -56,16 +51,20 @@ void Taxi::OnWake() {
     goTaxiPanel->SetActive(false);
     workWindow_taxi->SetActive(false);
     SelectIdTaxi = -1;
+    work = nullptr;
   });
 }
 
-// Each stand's icon on the map, which a tap on the taxi map makes the ride's destination.
-void Taxi::OnStart() {
-  Map& map = *_player->playerUI->map;
+// The sites make their icons as they start, so the icons are taken up on the first frame.
+void Taxi::OnFrame() {
+  if (!_areIconsHooked) HookStandIcons();
+}
+
+void Taxi::HookStandIcons() {
+  _areIconsHooked = true;
   for (const Ref<Work>& site : Work::worksList()) {
-    if (site->professionId != kTaxiProfession) continue;
-    Icon& icon = map.CreateIcon(IconType::Taxi, _player->ToWorld(site->GetObject().Position()), site->idNumber);
-    icon.OnIconClickedLeft.Subscribe(this, [this, id = site->id](Icon&) { TaxiClick(id); });
+    if (site->professionId != kTaxiProfession || !site->rectTransformMiniMap) continue;
+    site->rectTransformMiniMap->OnIconClickedLeft.Subscribe(this, [this, id = site->id](Icon&) { TaxiClick(id); });
   }
 }
 
@@ -74,19 +73,6 @@ Work* Taxi::FindStand(int id) {
     if (site->id == id && site->professionId == kTaxiProfession) return site.Get();
   }
   return nullptr;
-}
-
-void Taxi::EnterStand(Work& stand) {
-  work = stand;
-  ActionButton& button = *_player->playerUI->_actionButton;
-  button.Hide();
-  button.Show([this, &stand] { OpenTaxiMap(stand); }, Term("Taxi/Call"), "local_taxi");
-}
-
-void Taxi::ExitStand(const Work& stand) {
-  if (work.Get() != &stand) return;
-  _player->playerUI->_actionButton->Hide();
-  if (!_player->playerUI->map->IsTaxiMap) work = nullptr;
 }
 
 void Taxi::OpenTaxiMap(Work& stand) {
@@ -147,33 +133,6 @@ void Taxi::TaxiGoOk(bool result) {
   player._loadingScreen->Show();
   goTaxiPanel->SetActive(false);
   player.playerUI->map->CloseMap();
-  work = nullptr;
-}
-
-void TaxiStandArea::OnWake() {
-  Collider& zone = GetObject().Require<Collider>();
-  zone.OnTriggerEnter.Subscribe(this, &TaxiStandArea::Enter);
-  zone.OnTriggerExit.Subscribe(this, &TaxiStandArea::Exit);
-}
-
-void TaxiStandArea::Enter(Collider& other) {
-  const Ref<Player> player = Player::instance();
-  if (!IsLocalCharacter(other) || !player || player->isWork || player->playerUI->isWorkOneTime) return;
-  const Ref<Taxi> taxi = player->Find<Taxi>();
-  if (!taxi) return;
-  _isInside = true;
-  taxi->EnterStand(*_stand);
-}
-
-void TaxiStandArea::Exit(Collider& other) {
-  if (IsLocalCharacter(other)) OnDisable();
-}
-
-void TaxiStandArea::OnDisable() {
-  if (!std::exchange(_isInside, false)) return;
-  const Ref<Player> player = Player::instance();
-  if (!player) return;
-  if (const Ref<Taxi> taxi = player->Find<Taxi>()) taxi->ExitStand(*_stand);
 }
 
 }  // namespace Velmora

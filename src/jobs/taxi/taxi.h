@@ -6,7 +6,6 @@
 
 namespace Velmora {
 
-class Collider;
 class Player;
 class Work;
 
@@ -23,7 +22,7 @@ class Taxi : public Component {
   // The fare between two stands: a coin for every 10 m or part of them.
   static int Price(Vec3 from, Vec3 to);
 
-  // The action button at a stand.
+  // The action button at a stand: the map in taxi mode.
   void OpenTaxiMap(Work& stand);
   // A stand's icon on the taxi map.
   void TaxiClick(int id);
@@ -32,21 +31,20 @@ class Taxi : public Component {
   // The server's answer.
   void TaxiGoOk(bool result);
 
-  // The stand that the player stands at.
-  void EnterStand(Work& stand);
-  void ExitStand(const Work& stand);
-
   int SelectIdTaxi = -1;
-  Ref<Work> work;
+  Ref<Work> work;  // the stand at which the taxi map was opened
 
  private:
   void OnWake() override;
-  void OnStart() override;
+  void OnFrame() override;
+  // Each stand's icon takes the player there from the taxi map.
+  void HookStandIcons();
   // The stand of that id, if it is a taxi stand.
   static Work* FindStand(int id);
   void CloseOffer();
 
   Ref<Player> _player;
+  bool _areIconsHooked = false;
   Ref<ui::Element> workWindow_taxi;  // tells what to do on the taxi map
   Ref<ui::Element> goTaxiPanel;
   Ref<ui::Label> goTaxiMoney;
@@ -54,21 +52,6 @@ class Taxi : public Component {
   Ref<ui::Element> goTaxiNoMoney;
   Ref<ui::Button> goTaxiBuyButton;
   Ref<ui::Button> goTaxiCancel;
-};
-
-// The zone of a taxi stand, in which the action button offers the taxi.
-class TaxiStandArea : public Component {
- public:
-  explicit TaxiStandArea(Ref<Work> stand) : _stand(stand) {}
-
- private:
-  void OnWake() override;
-  void OnDisable() override;
-  void Enter(Collider& other);
-  void Exit(Collider& other);
-
-  Ref<Work> _stand;
-  bool _isInside = false;
 };
 
 }  // namespace Velmora
