@@ -7,10 +7,13 @@
 #include "jobs/errands/errands.h"
 #include "jobs/errands/work_one_time.h"
 #include "jobs/errands/world_works_one_time.h"
+#include "jobs/legacy_interaction_area.h"
+#include "jobs/player_works.h"
 #include "jobs/rental/rental_views.h"
 #include "jobs/rental/transport_rental_controller.h"
 #include "jobs/taxi/taxi.h"
 #include "jobs/work.h"
+#include "jobs/work_windows.h"
 #include "navigation/map/icon.h"
 #include "navigation/map/map.h"
 #include "player/hud/progress_bar.h"
@@ -20,6 +23,7 @@
 #include "rewards/ads/ads.h"
 #include "server/modules/errands.h"
 #include "support/journey.h"
+#include "world/zone_marker.h"
 
 namespace Velmora {
 namespace {
@@ -105,6 +109,14 @@ TEST(Errands, DonePointsComeFromTheLoginAndAllReturnWhenTheServerSaysSo) {
   EXPECT_FALSE(game.IsShown("Hud/WorkOneTimeWidget"));
   EXPECT_EQ(game.Sent().Count(ServerAction::EarnChestReward), 0);
 
+  // An offer that is walked away from closes.
+  WalkUpTo(game, 0, 2);
+  game.Tap("Hud/Action");
+  EXPECT_TRUE(game.IsShown("WorkOneTime"));
+  game.WalkTo(Kind(0).workPoints.at(2).position + Vec3(0, 0, -6));
+  EXPECT_FALSE(game.IsShown("WorkOneTime"));
+  EXPECT_EQ(ui.workOneTime_id_1, -1);
+
   game.GetServer().Get<Server::Errands>().Reset();
   game.WaitUntil("the reset", [&] { return !PointOf(game, 2, 3).isDisabled; });
   EXPECT_FALSE(PointOf(game, 0, 0).isDisabled);
@@ -163,12 +175,20 @@ TEST(TruckRental, IsChargedEachMinuteAndEndsWhenUnpaid) {
   TransportRentalController& rental = *player.Find<TransportRentalController>();
   game.WaitUntil("the trucks", [&] { return rental.TransportRentalDatas.size() == 2; });
 
-  // A truck driver's site, whose first task's place is on the avenue beside the player.
-  WorkSite site{.id = 10, .professionId = 2};
+  // A truck driver's site on the pavement, whose first task's place is on the avenue beside it; its work window
+  // offers the trucks.
+  WorkSite site{.id = 10, .title = "TruckTitle", .professionId = 2};
   site.tasks.emplace_back().positions.push_back(
       {.position = {-2085, 175.25f, 6877}, .localRotation = FromEuler(0, 90, 0)});
-  Work& work = Object::Create("TruckDriverSite").Add<Work>(site);
-  player.Find<TransportRentalView>()->Show(work, Literal("Harbour haulage"));
+  Object& place = Object::Create("TruckDriverSite");
+  place.SetPosition(player.ToLocal({-2092, 175.25f, 6870}));
+  MakeZone(place, 3);
+  place.Add<LegacyInteractionArea>().work = place.Add<Work>(site);
+  game.WalkTo({-2092, 175.25f, 6870});
+  game.WaitUntil("the offer", [&] { return game.IsShown("Hud/Action"); });
+  game.Tap("Hud/Action");
+  game.Shot("rental_work_window");
+  game.Tap("RentTruck");
   EXPECT_EQ(game.Text("TransportRental/Price"), "150") << "the cheapest first";
   game.Tap("TransportRental/Next");
   EXPECT_EQ(game.Text("TransportRental/Price"), "250");
@@ -176,6 +196,8 @@ TEST(TruckRental, IsChargedEachMinuteAndEndsWhenUnpaid) {
   EXPECT_EQ(game.Text("TransportRental/Price"), "150") << "it wraps round";
   game.Shot("rental");
   game.Tap("TransportRental/Rent");
+  EXPECT_FALSE(game.IsShown("TransportRental"));
+  EXPECT_FALSE(player.Find<PlayerWorks>()->workWindow->IsActive()) << "the work window closes on a rental";
   game.WaitUntil("the truck", [&] { return player.car_id == 13; });
   game.WaitUntil("the first charge", [&] { return player.money == 250; });
   EXPECT_TRUE(game.IsShown("Hud/EndRental"));
