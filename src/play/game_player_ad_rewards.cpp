@@ -1,4 +1,5 @@
 #include "jobs/errands/errands.h"
+#include "jobs/factories/factories_list.h"
 #include "jobs/player_works.h"
 #include "platform/analytics/ad_placements.h"
 #include "play/game_player.h"
@@ -27,6 +28,12 @@ void GamePlayer::OnRewarded(RewardType rewardType) {
     case RewardType::NoFuel:
       playerUI->noFuelWindow->TopUp();
       OnRefuel();
+      break;
+    case RewardType::FactoryAddResources:
+      if (const Ref<FactoriesList> list = Find<FactoriesList>()) list->OnFactoryAddResourcesRewarded();
+      break;
+    case RewardType::FactoryRemoveResources:
+      if (const Ref<FactoriesList> list = Find<FactoriesList>()) list->OnFactoryRemoveResourcesRewarded();
       break;
     default: break;
   }

@@ -50,7 +50,8 @@ struct LoginAnswer {
   std::string worksOneTime = "-";  // the one-time work points done: kind * 1000 + point, joined by ";"
 
   std::string name;
-  std::vector<int> skins;  // the one worn first
+  std::vector<int> skins;                      // the one worn first
+  std::vector<std::pair<int, int>> buildings;  // the sites that have been built: id, level
   std::vector<int> hats;
   int hat = kNone;
   int chatBan = 0;

@@ -11,6 +11,7 @@
 #include "jobs/legacy_interaction_area.h"
 #include "jobs/player_works.h"
 #include "jobs/pool_slots.h"
+#include "jobs/warehouse_cargo/warehouse_cargo_controller.h"
 #include "navigation/map/map.h"
 #include "navigation/player_gps.h"
 #include "player/hud/progress_bar.h"
@@ -247,7 +248,10 @@ void Errands::CancelWorkOneTime() {
   PlayerUI& ui = *player.playerUI;
   if (ui.progressBar->isProgressBar || !ui.isWorkOneTime) return;
   if (WorkOneTime* work = CurrentWork()) work->EnablePoint(ui.workOneTime_id_2);
-  if (ui.workOneTime_id_1 == WorkOneTimeKind::kTruck) LeaveTruck();
+  if (ui.workOneTime_id_1 == WorkOneTimeKind::kTruck) {
+    LeaveTruck();
+    if (const Ref<WarehouseCargoController> cargo = player.Find<WarehouseCargoController>()) cargo->RemoveAllResouces();
+  }
   if (WorkOneTime_waypoint) {
     RemoveMarker();
     ui.map->SetActive_YellowWaypoint(false, Vec3(0), false);

@@ -4,6 +4,7 @@
 
 #include "engine/core/format.h"
 #include "engine/ui/kit.h"
+#include "jobs/catalogue/warehouse_cargo_data.h"
 #include "jobs/rental/transport_rental_controller.h"
 #include "jobs/work.h"
 #include "player/player.h"
@@ -41,6 +42,7 @@ TransportRentalView& TransportRentalView::Build(Player& player, TransportRentalC
   view._truckIcon = ui::Picture(middle, "Icon").Size(240, 136);
   view._truckIcon->fit = ui::Sprite::Fit::Contain;
   view._truckName = ui::Heading(middle, "Name");
+  view._loadCapacity = ui::Caption(middle, "Capacity").Muted();
   view._nextButton = ui::IconButton(truck, "Next", "chevron_right");
   const auto cost = ui::Row(window, "Cost").Gap(8);
   ui::Text(cost, "Caption", Term("Rental/PerMinute")).Muted();
@@ -72,6 +74,8 @@ void TransportRentalView::SetInfo() { SetData(_controller->TransportRentalDatas.
 void TransportRentalView::SetData(const TransportRentalData& data) {
   _currentData = data;
   ShowTruck(*_player, data.CarId, *_truckIcon, _truckName.Get());
+  _loadCapacity->SetText(Grouped(WarehouseCargoData::BuiltIn().GetCarWeight(data.CarId)) + " " +
+                         Term("Work/Kg").Text());
   _rentalCost->SetText(Grouped(data.RentalCost));
   const bool diamonds = data.RentalCostType == CurrencyType::Diamond;
   _currencyImage->SetSprite(ui::CurrencySprite(diamonds ? ui::Currency::Diamonds : ui::Currency::Money));

@@ -34,7 +34,7 @@ class TransportRentalView : public Popup {
   Ref<Player> _player;
   Ref<TransportRentalController> _controller;
   Ref<Work> _site;
-  Ref<ui::Label> _owner, _truckName, _rentalCost;
+  Ref<ui::Label> _owner, _truckName, _loadCapacity, _rentalCost;
   Ref<ui::Image> _truckIcon, _currencyImage;
   Ref<ui::Button> _previousButton, _nextButton, _rentButton, _closeButton;
   int _currentIndex = 0;

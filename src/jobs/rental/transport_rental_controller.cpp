@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/services/content.h"
+#include "jobs/warehouse_cargo/warehouse_cargo_controller.h"
 #include "jobs/work.h"
 #include "player/player.h"
 #include "player/player_ui.h"
@@ -101,6 +102,7 @@ void TransportRentalController::EndRentalCar() {
     player.carAccess->ExitCar();
   } else {
     player.carAccess->RemoveCurrentCar();
+    if (const Ref<WarehouseCargoController> cargo = player.Find<WarehouseCargoController>()) cargo->RemoveAllResouces();
   }
 }
 
