@@ -182,6 +182,7 @@ void Errands::EnterWorkOneTimeWaypoint() {
   if (!ui.isWorkOneTime || ui.workOneTime_id_1 == WorkOneTimeKind::kTruck || !WorkOneTime_waypoint) return;
   RemoveMarker();
   ui.map->SetActive_YellowWaypoint(false, Vec3(0), false);
+  _playerWorks->DisableLeftAnalogMove();
   _player->characterInput->SetLockBasicInput(true);
   _isDropBar = true;
   ui.progressBar->EnableProgressBar(kDropSeconds);
@@ -218,6 +219,7 @@ void Errands::OnProgressBarCompleted() {
     player.car_Korvel->SetCanControl(true);
   } else {
     player.characterInput->SetLockBasicInput(false);
+    _playerWorks->EnableLeftAnalogMove();
   }
   player.network->Send(ServerAction::EarnChestReward,
                        PacketWriteRequest().addInt(ui.workOneTime_id_1).addInt(ui.workOneTime_id_2));
