@@ -14,6 +14,7 @@
 #include "engine/physics/collider.h"
 #include "jobs/player_works.h"
 #include "jobs/work_objects.h"
+#include "navigation/map/icon.h"
 #include "navigation/map/map.h"
 #include "player/hud/progress_bar.h"
 #include "player/player.h"
@@ -122,7 +123,7 @@ void Work::OnStart() {
   // The site's icon on the map and the minimap.
   const IconType icon = IconTypeNamed(_mapIcon);
   if (Map* map = player ? MapOf(*player) : nullptr; map && icon != IconType::None && !isTuning) {
-    map->CreateIcon(icon, player->ToWorld(GetObject().Position()), idNumber);
+    rectTransformMiniMap = map->CreateIcon(icon, player->ToWorld(GetObject().Position()), idNumber);
   }
 }
 

@@ -14,6 +14,7 @@ namespace Velmora {
 
 class CargoGroup;
 class Collider;
+class Icon;
 class Player;
 
 // The phase of the running cycle at a site.
@@ -92,7 +93,8 @@ class Work : public Component {
   int id = -1;
   int idNumber = 0;
   std::string _mapIcon;
-  std::string title;  // the title is the term "Work/" + title
+  Ref<Icon> rectTransformMiniMap;  // the site's icon on the map, once the site has started
+  std::string title;               // the title is the term "Work/" + title
   int professionId = -1;
   std::vector<WorkTask> tasks;
   WorkStatus Status = WorkStatus::Undefined;

@@ -1,3 +1,4 @@
+#include "jobs/errands/errands.h"
 #include "jobs/factories/factories_list.h"
 #include "jobs/player_works.h"
 #include "platform/analytics/ad_placements.h"
@@ -17,6 +18,9 @@ void GamePlayer::OnRewarded(RewardType rewardType) {
       break;
     case RewardType::RentCar: playerUI->carRental->OnRentCarRewarded(); break;
     case RewardType::AdditionalRentCarTime: playerUI->carRental->OnAdditionalRentCarTime(); break;
+    case RewardType::WorkOneTimeChest:
+      if (const Ref<Errands> errands = Find<Errands>()) errands->OnWorkOneTimeChestRewarded();
+      break;
     case RewardType::AdditionalTime:
       if (const Ref<PlayerWorks> works = Find<PlayerWorks>()) works->OnAdditionalTimeRewarded();
       break;

@@ -41,7 +41,7 @@ PacketWriteRequest LoginAnswer::Write() const {
   packet.addVec3(position).addVec3(rotation).addInt(money).addInt(diamonds).addInt(level).addInt(exp);
   packet.addInt(kNoClan).addInt(0);  // and no role in one
   for (const int count : resources) packet.addInt(count);
-  packet.addInt(kIntroductionDone).addString("-");  // no one-time works done
+  packet.addInt(kIntroductionDone).addString(worksOneTime);
   packet.addString(name);
   WriteGarage(packet, garage);
   packet.addInt(static_cast<int>(nextSlotPriceType)).addInt(nextSlotPrice);

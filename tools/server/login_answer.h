@@ -46,7 +46,8 @@ struct LoginAnswer {
   int level = 1;
   int exp = 0;
   std::array<int, kResourceTypeCount> resources{};
-  std::map<int, int> inventory;  // count by item type
+  std::map<int, int> inventory;    // count by item type
+  std::string worksOneTime = "-";  // the one-time work points done: kind * 1000 + point, joined by ";"
 
   std::string name;
   std::vector<int> skins;                      // the one worn first

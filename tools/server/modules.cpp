@@ -4,6 +4,7 @@
 #include "server/modules/balances.h"
 #include "server/modules/cars.h"
 #include "server/modules/chat.h"
+#include "server/modules/errands.h"
 #include "server/modules/factories.h"
 #include "server/modules/foot_works.h"
 #include "server/modules/fuel.h"
@@ -14,7 +15,9 @@
 #include "server/modules/profile.h"
 #include "server/modules/seats.h"
 #include "server/modules/showroom.h"
+#include "server/modules/taxi.h"
 #include "server/modules/tops.h"
+#include "server/modules/truck_rental.h"
 #include "server/modules/tuning.h"
 #include "server/modules/works.h"
 
@@ -38,6 +41,9 @@ void AddModules(GameServer& server) {
   server.Add<Factories>();  // before the works, to read a job as it ends
   server.Add<Works>();
   server.Add<FootWorks>();  // after the works, whose jobs it runs
+  server.Add<Errands>();
+  server.Add<TruckRental>();  // after the cars, which spawn the rented truck
+  server.Add<TaxiRides>();
   server.Add<Bots>();
 }
 

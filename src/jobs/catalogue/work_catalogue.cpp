@@ -133,12 +133,17 @@ WorkSite ReadSite(const Json& entry) {
 
 WorkOneTimeSite ReadOneTime(const Json& entry) {
   const Frame world;
-  return {entry.at("id"),
-          entry.at("title"),
-          entry.value("task", ""),
-          entry.value("mapIcon", ""),
-          ReadPoints(entry, "points", world),
-          ReadPoints(entry, "dropPoints", world)};
+  WorkOneTimeSite work{entry.at("id"),
+                       entry.at("title"),
+                       entry.value("task", ""),
+                       entry.value("mapIcon", ""),
+                       ReadPoints(entry, "points", world),
+                       ReadPoints(entry, "dropPoints", world)};
+  const bool dropsMissing =
+      (work.id == WorkOneTimeKind::kScrap && work.warehousePoints.empty() && !work.workPoints.empty()) ||
+      (work.id == WorkOneTimeKind::kTruck && work.warehousePoints.size() < work.workPoints.size());
+  if (dropsMissing) throw std::runtime_error(fmt::format("one-time work {} lacks drop points", work.id));
+  return work;
 }
 
 int ReadResource(const Json& entry, const char* name) {
@@ -216,6 +221,12 @@ const FactoryKind* WorkCatalogue::Factory(int professionId) const {
 const WorkTask* WorkCatalogue::Task(int siteId, int taskIndex) const {
   const WorkSite* site = Site(siteId);
   return site && taskIndex >= 0 && taskIndex < std::ssize(site->tasks) ? &site->tasks[taskIndex] : nullptr;
+}
+
+const MyTransform* WorkCatalogue::OneTimePoint(int kind, int point) const {
+  if (kind < 0 || kind >= std::ssize(oneTimeWorks)) return nullptr;
+  const std::vector<MyTransform>& points = oneTimeWorks[kind].workPoints;
+  return point >= 0 && point < std::ssize(points) ? &points[point] : nullptr;
 }
 
 }  // namespace Velmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,8 +84,17 @@ struct WorkSite {
   std::vector<WorkTask> tasks;
 };
 
+// The kinds of one-time work, which are their indexes in the catalogue and travel on the wire.
+namespace WorkOneTimeKind {
+inline constexpr int kScrap = 0;  // collected on foot and carried to the nearest drop point
+inline constexpr int kTruck = 1;  // a truck taken to the drop point of the same index
+inline constexpr int kChest = 2;  // opened on the spot
+// Chest points priced at least this hold the big chest, which the map does not show.
+inline constexpr int kBigChestPrice = 2000;
+}  // namespace WorkOneTimeKind
+
 // An errand that can be done once at each of its points until the server makes them available again. Its index is
-// its kind: 0 scrap on foot, 1 a truck run, 2 a chest.
+// its kind (WorkOneTimeKind).
 struct WorkOneTimeSite {
   int id = -1;
   std::string title;    // "Work/" + title
@@ -119,17 +129,23 @@ float WorkBarSeconds(int professionId, int taskIndex);
 // Seconds of the bar at a foot task's warehouse.
 inline constexpr float kWarehouseBarSeconds = 2;
 
+// The fare of a taxi ride between two stands: a coin for every 10 m or part of them.
+inline int TaxiFare(Vec3 from, Vec3 to) { return static_cast<int>(std::ceil(Distance(from, to) / 10)); }
+
 // The island's job sites and one-time works: data/works.json.
 struct WorkCatalogue {
   static const WorkCatalogue& BuiltIn();
-  // Throws for a malformed text, a site id used twice or out of range, or a point index that a line names but the task
-  // lacks. Points of a site are authored in its frame (x right, z ahead, heading from the site's) and come out in the
-  // world's; those of one-time works are the world's.
+  // Throws for a malformed text, a site id used twice or out of range, a point index that a line names but the task
+  // lacks, a one-time work out of its place, or a scrap work without a drop point or a truck work without one for each
+  // of its points. Points of a site are authored in its frame (x right, z ahead, heading from the site's) and come out
+  // in the world's; those of one-time works are the world's.
   static WorkCatalogue Parse(std::string_view json);
 
   // Null for an id that no site has.
   const WorkSite* Site(int id) const;
   const WorkTask* Task(int siteId, int taskIndex) const;
+  // Null for a kind or a point that does not exist.
+  const MyTransform* OneTimePoint(int kind, int point) const;
   // Null for a profession that runs no factory.
   const FactoryKind* Factory(int professionId) const;
 

@@ -73,6 +73,7 @@ Icon& Map::TakeFromPool() {
 ui::Element& Map::LayerOf(IconType iconType) const {
   if (IsPlayerLayer(iconType)) return *_iconsPlayerParent;
   if (iconType == IconType::Enemy || iconType == IconType::EnemyCar) return *_iconsEnemyParent;
+  if (iconType == IconType::Taxi) return *_iconsTaxiParent;
   return *_iconsParent;
 }
 
@@ -266,6 +267,7 @@ void Map::MiniMapMinus() {
 }
 
 void Map::MiniMapReset() {
+  IsTaxiMap = false;
   _minimapButtons->SetActive(true);
   _miniMapScale = _miniMapScaleTemp;
   MoveContentTo(*_miniWindow);
@@ -297,6 +299,15 @@ void Map::MapToFull() {
   CentreOnPlayer();
 }
 
+void Map::TaxiMap() {
+  MiniMapFull();
+  IsTaxiMap = true;
+  _isMiniMapTaxiInit = true;
+  // No marker is set here: a tap picks a stand.
+  _gpsMap->Disable();
+  EnableToClickIcons();
+}
+
 void Map::CloseMap() {
   if (!_isFullMap) return;
   if (player->InCar()) player->EngineCarOnOff(true);
@@ -306,6 +317,7 @@ void Map::CloseMap() {
   }
   SetIsFullMap(false);
   MiniMapReset();
+  OnFullMapClosed();
 }
 
 void Map::SetIsFullMap(bool value) {
@@ -338,6 +350,7 @@ void Map::SelectIcon(IconType iconType) {
 }
 
 void Map::SelectIcon(Icon& clicked) {
+  if (IsTaxiMap) return;
   Icon* icon = &clicked;
   if (icon->iconType == IconType::GpsMarker) {
     if (!_selectedIcon) return;
@@ -349,6 +362,7 @@ void Map::SelectIcon(Icon& clicked) {
 }
 
 void Map::GpsToIcon(Icon& icon) {
+  if (IsTaxiMap) return;
   if (icon.iconType == IconType::GpsMarker) {
     _gpsMap->DeleteMarker();
     return;
@@ -360,7 +374,13 @@ void Map::GpsToIcon(Icon& icon) {
 void Map::UnselectIcon() { _selectedIcon = nullptr; }
 
 void Map::EnableToClickIcons() {
-  for (const Ref<Icon>& icon : _icons) icon->EnableToClick();
+  for (const Ref<Icon>& icon : _icons) {
+    if (!IsTaxiMap || icon->iconType == IconType::Taxi) {
+      icon->EnableToClick();
+    } else {
+      icon->DisableToClick();
+    }
+  }
   _closeButton->SetInteractable(true);
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/ui/fwd.h"
@@ -42,6 +43,8 @@ class Map : public Component {
   void Follow(Icon& icon, std::function<std::optional<Vec3>()> position);
 
   void MiniMapFull();
+  // The full map opened at a taxi stand, on which only the taxi stands' icons take clicks.
+  void TaxiMap();
   void CloseMap();
   void MiniMapReset();
   void MiniMapPlus();
@@ -78,6 +81,7 @@ class Map : public Component {
   Ref<ui::Element> _fullMapRoot;  // the full map's canvas content, with its legend and buttons
   Ref<ui::Element> _title;        // over the full map's top left
   Ref<ui::Element> _iconsParent;
+  Ref<ui::Element> _iconsTaxiParent;
   Ref<ui::Element> _iconsPlayerParent;
   Ref<ui::Element> _labelsParent;  // the names of places, shown on the full map
   Ref<ui::Element> _iconsEnemyParent;
@@ -97,6 +101,9 @@ class Map : public Component {
   Vec2 Vect2TempYellowWaypoint{0};
   double TimeDragDropStart = 0;  // frame clock; the minimap is not re-centred before it
   float ScaleForIconsMiniMap = 1;
+  bool IsTaxiMap = false;
+  // The full map has closed, the taxi map among them.
+  Event<> OnFullMapClosed;
 
  private:
   // Of an icon on the full map, at its zoom.

@@ -48,6 +48,7 @@ void BuildContent(Map& map, ui::Node window) {
   // Other players go under the places, whose icons stay readable in a crowd.
   map._iconsEnemyParent = ui::Stack(picture, "Others").Cover();
   map._iconsParent = ui::Stack(picture, "Places").Cover();
+  map._iconsTaxiParent = ui::Stack(picture, "Taxi").Cover();
   map._iconsPlayerParent = ui::Stack(picture, "Own").Cover();
 }
 

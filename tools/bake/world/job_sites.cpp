@@ -364,6 +364,12 @@ void AddJobYard(Pieces& pieces, const Plan::WorldPlan& plan, const JobYard& yard
   Rng rng(Plan::Hash(work.id, work.professionId, 37));
   const Site site(pieces, place.position, place.heading);
   const float zone = work.zoneRadius;
+  if (yard.kerbside) {
+    // A pole with the stand's name across the pavement, so that it reads from along the street, over the painted
+    // zone.
+    site.Put(ZoneRing(zone, nullptr, kPaintLift));
+    return site.Put(Signboard(yard.sign, look.sign, 0.32f, 2.3f), {0, 0, -1}, 90);
+  }
   if (yard.hosted) {
     // On someone else's ground: the painted zone, a sign behind it and a kiosk beside it.
     site.Put(ZoneRing(zone, nullptr, kPaintLift));

@@ -21,6 +21,7 @@ constexpr float kSlope = 1;       // metres that the ground of a yard may rise a
 constexpr float kLevel = 0.3f;    // and under its building
 constexpr float kSampleStep = 4;
 constexpr float kHostedMargin = 1.5f;
+constexpr int kTaxi = 3;
 
 std::string SignText(const WorkSite& site, const SiteTitles& titles) {
   std::string title;
@@ -95,9 +96,13 @@ Plan::Place YardPlace(const WorkSite& site, Vec3 position, float heading, float 
 
 JobYard LayOut(const Plan::WorldPlan& plan, const WorkSite& site, const SiteTitles& titles) {
   const float zone = site.zoneRadius;
+  const float reach = zone + kHostedMargin;
   if (!site.place.empty()) {
-    const float reach = zone + kHostedMargin;
     return {&site, YardPlace(site, site.position, site.heading, reach, reach, reach), true, SignText(site, titles)};
+  }
+  if (site.professionId == kTaxi) {
+    return {&site, YardPlace(site, site.position, site.heading, reach, reach, reach), false, SignText(site, titles),
+            true};
   }
   // What the game puts on a site that is built in play stands in the site's own frame.
   const float heading = site.isBuild ? site.heading : FrontTowardRoad(plan, site);
@@ -167,6 +172,14 @@ std::vector<std::string> YardFaults(const Plan::WorldPlan& plan, const std::vect
     const JobYard& yard = yards[i];
     const Area& ground = yard.place.ground;
     const auto fault = [&](std::string_view why) { faults.push_back(fmt::format("{} {}", Named(yard), why)); };
+    if (yard.kerbside) {
+      const Vec2 at = Flat(yard.site->position);
+      const auto road = plan.roads.Nearest(at);
+      if (road && road->clearance < -ProfileOf(plan.roads.Roads()[road->road].kind).side)
+        fault("stands on the carriageway");
+      if (plan.relief.Inland(at) < 2) fault("stands in the sea");
+      continue;
+    }
     if (yard.hosted) {
       const auto host = std::ranges::find(plan.places, yard.site->place, &Plan::Place::id);
       if (host == plan.places.end()) {
@@ -212,7 +225,8 @@ std::vector<std::string> YardFaults(const Plan::WorldPlan& plan, const std::vect
       }
     }
     for (size_t j = 0; j < yards.size(); ++j) {
-      if (j != i && (yards[j].hosted || j > i) && yards[j].place.ground.Overlaps(kept)) {
+      const bool checksItself = !yards[j].hosted && !yards[j].kerbside;
+      if (j != i && (!checksItself || j > i) && yards[j].place.ground.Overlaps(kept)) {
         fault(fmt::format("is nearer than {} m to {}", kPlaceGap, Named(yards[j])));
       }
     }

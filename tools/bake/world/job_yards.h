@@ -10,13 +10,14 @@
 namespace Velmora::Bake {
 
 // The ground that a job site takes. A site that names a place of the plan stands on that place's ground and takes
-// only the spot of its zone; any other has a yard of its own, with its building behind the zone and its front toward
-// the nearest road.
+// only the spot of its zone, as a taxi stand does at the kerb; any other has a yard of its own, with its building
+// behind the zone and its front toward the nearest road.
 struct JobYard {
   const WorkSite* site = nullptr;
-  Plan::Place place;    // of kind Yard; for a hosted site, the spot round its zone, in the site's own frame
-  bool hosted = false;  // stands on the ground of the place that the site names
-  std::string sign;     // what its sign reads
+  Plan::Place place;      // of kind Yard; for a hosted site, the spot round its zone, in the site's own frame
+  bool hosted = false;    // stands on the ground of the place that the site names
+  std::string sign;       // what its sign reads
+  bool kerbside = false;  // a taxi stand on a pavement: a pole and its painted zone, off the carriageway
 };
 
 // The English titles of the sites, by their terms ("Work/Lumberyard"); a site without one is named after its key.
@@ -38,7 +39,8 @@ Plan::Area BuildingArea(const JobYard& yard);
 std::vector<JobYard> LayOutYards(const Plan::WorldPlan& plan, const WorkCatalogue& works, const SiteTitles& titles);
 
 // Why each yard that does not fit does not: off the land, on a slope or a road, on a square or a park, or too near
-// a place or another yard. Empty when all fit. Yards may take roadside plots, and hosted sites their own place.
+// a place or another yard. Empty when all fit. Yards may take roadside plots, hosted sites their own place, and taxi
+// stands a pavement.
 std::vector<std::string> YardFaults(const Plan::WorldPlan& plan, const std::vector<JobYard>& yards);
 
 // The level plots along the highways that no yard takes yet, for more sites.

@@ -81,7 +81,7 @@ class WorldBaker {
     for (const std::string& fault : YardFaults(_plan, _yards)) fmt::print(stderr, "warning: job {}\n", fault);
     // What else is laid out keeps off the yards.
     for (const JobYard& yard : _yards) {
-      if (!yard.hosted) _plan.places.push_back(yard.place);
+      if (!yard.hosted && !yard.kerbside) _plan.places.push_back(yard.place);
     }
   }
 

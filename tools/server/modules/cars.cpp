@@ -146,6 +146,20 @@ void Cars::Spawn(Session& owner, int model, Tuning tuning, Vec3 position, Vec3 r
   if (wasDriving) Seat(owner, car, 0);
 }
 
+void Cars::Hand(Session& owner, int model, Vec3 position, Vec3 rotation) {
+  const Json* spec = Spec(model);
+  if (!spec || !IsFinite(position) || !IsFinite(rotation)) return;
+  Unseat(owner);
+  Remove(owner);
+  Car& car = _carsByOwner[owner.id] = {.id = _nextCarId++,
+                                       .ownerId = owner.id,
+                                       .model = model,
+                                       .position = position,
+                                       .rotation = rotation,
+                                       .seats = std::vector(spec->value<size_t>("seats", 1), kNone)};
+  Seat(owner, car, 0);
+}
+
 void Cars::Remove(Session& owner) {
   const Car* car = CarOf(owner);
   if (!car) return;

@@ -17,7 +17,7 @@ TEST(JobYards, EverySiteOfTheTableLiesOnLevelLandOffTheRoadsAndClearOfOtherPlace
   const std::vector<JobYard> yards = LayOutYards(Island(), WorkCatalogue::BuiltIn(), {});
   EXPECT_THAT(YardFaults(Island(), yards), IsEmpty());
   for (const JobYard& yard : yards) {
-    if (yard.hosted) continue;
+    if (yard.hosted || yard.kerbside) continue;
     SCOPED_TRACE(yard.site->id);
     // The zone is in the yard, and the building behind it.
     EXPECT_TRUE(yard.place.ground.Contains(Plan::Flat(yard.site->position)));
@@ -37,6 +37,8 @@ TEST(JobYards, ASiteThatDoesNotFitSaysWhy) {
                    plot.heading),
        ""},
       {R"({"id": 0, "title": "T", "profession": 2, "at": [-2000, 175.25, 6880]})", "lies on a road"},
+      {R"({"id": 0, "title": "T", "profession": 3, "at": [-2060, 175.25, 6869.5]})", ""},
+      {R"({"id": 0, "title": "T", "profession": 3, "at": [-2060, 175.25, 6876]})", "stands on the carriageway"},
       {R"({"id": 0, "title": "T", "profession": 2, "at": [-1000, 150, 8000]})", "reaches the sea"},
       {R"({"id": 0, "title": "T", "profession": 2, "at": [-1930, 175.25, 6940]})", "lies on a square or a park"},
       {R"({"id": 0, "title": "T", "profession": 2, "at": [-2150, 175.25, 6960], "heading": 180})",
