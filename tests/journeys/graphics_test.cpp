@@ -223,5 +223,27 @@ TEST(ShadersOfAPreset, ChosenByTheAutomaticPresetAreBuiltInTheFrameAfterEachStep
   EXPECT_EQ(Render::ShadersBuiltInPlay(), inPlay);
 }
 
+// A preparation spread over frames moves on in every frame, even where the frame's drawing before it took longer than
+// its whole budget, as at a heavy preset on a slow machine: here every frame's budget is spent before it begins.
+TEST(ShadersOfAPreset, APreparationSpreadOverFramesEndsHoweverLongTheFramesTake) {
+  Journey game = InAWindow(GraphicType::Low, DayNightCycleMode::Day);
+  const int before = Render::ShaderCount();
+  GameSettings::Instance().SetGraphic(GraphicType::Maximum);
+  Render::PrepareNextFrame(0.0);
+  int frames = 0;
+  game.WaitUntil(
+      "the end of the preparation",
+      [&] {
+        ++frames;
+        return !Render::IsPreparing();
+      },
+      20);
+  EXPECT_GT(frames, 2) << "spread over frames";
+  EXPECT_GT(Render::ShaderCount(), before);
+  const int inPlay = Render::ShadersBuiltInPlay();
+  LookRound(game);
+  EXPECT_EQ(Render::ShadersBuiltInPlay(), inPlay);
+}
+
 }  // namespace
 }  // namespace Velmora

@@ -142,7 +142,9 @@ void Painter::Rehearse(const RenderQueue& everything, const Lighting& lighting, 
   // One pixel of one triangle each: the driver builds its code for a program and the state of the draw, not for
   // what it covers. So each program is drawn once with each state and each set of the mesh's streams, and not once for
   // every loaded thing, of which there are thousands.
-  const auto firstOf = [this](const DrawItem& item, ProgramKind kind, Features features) {
+  const auto start = std::chrono::steady_clock::now();
+  bool hasDrawnNew = false;
+  const auto firstOf = [&, this](const DrawItem& item, ProgramKind kind, Features features) {
     if (rehearsalCut) return false;
     const Material& material = *item.material;
     const MeshData& mesh = item.mesh->Data();
@@ -151,10 +153,12 @@ void Painter::Rehearse(const RenderQueue& everything, const Lighting& lighting, 
     const int state = (material.shader == Shader::Additive ? 1 : 0) | (material.IsBlended() ? 2 : 0) |
                       (material.doubleSided ? 4 : 0) | (material.decal ? 8 : 0);
     if (_rehearsed.contains({kind, features, state, streams})) return false;
-    // What was drawn before the deadline was built then, or before; the rest waits for another rehearsal.
-    rehearsalCut = rehearsalDeadline && std::chrono::steady_clock::now() > *rehearsalDeadline;
-    if (!rehearsalCut) _rehearsed.insert({kind, features, state, streams});
-    return !rehearsalCut;
+    // What was drawn within the budget was built then, or before; the rest waits for another rehearsal.
+    rehearsalCut = hasDrawnNew && rehearsalBudget && std::chrono::steady_clock::now() - start > *rehearsalBudget;
+    if (rehearsalCut) return false;
+    _rehearsed.insert({kind, features, state, streams});
+    hasDrawnNew = true;
+    return true;
   };
   glEnable(GL_SCISSOR_TEST);
   glScissor(0, 0, 1, 1);
