@@ -213,6 +213,82 @@ TEST(SolidThings, ACarThatHitsASignPostAtTheCornerBacksOffAndIsFreedWithR) {
   EXPECT_GT(Distance(Horizontal(freed), Horizontal(*post)), 1.2f);
 }
 
+// A stretch of guard rail along a highway where the ground falls away, nearest to the town, in world space: a point on
+// the face that it turns to the road, its direction, and level away from the road.
+struct RailSpot {
+  Vec3 point;
+  Vec3 along;
+  Vec3 outward;
+};
+
+RailSpot FindRail() {
+  constexpr Vec3 kTown{-2100, 175, 6877};
+  constexpr float kDrop = 4, kLookout = 34;  // metres: a little more than the drop that gets a rail, where it looks
+  const Plan::WorldPlan& plan = Plan::WorldPlan::Starter();
+  std::optional<RailSpot> best;
+  for (const Plan::Road& road : plan.roads.Roads()) {
+    const Plan::RoadProfile& profile = Plan::ProfileOf(road.kind);
+    if (profile.paved) continue;
+    const auto sectionAt = [&](float metres, bool reversed) {
+      return reversed ? road.SectionAt(road.Length() - metres).Reversed() : road.SectionAt(metres);
+    };
+    for (float metres = 60; metres < road.Length() - 60; metres += road.spacing) {
+      for (const bool reversed : {false, true}) {
+        // Straight and with its rail for 20 m either side.
+        bool railed = true;
+        for (const float aside : {-20.0f, 0.0f, 20.0f}) {
+          const Plan::RoadSection section = sectionAt(metres + aside, reversed);
+          railed = railed && section.centre.y - plan.Height(Plan::Flat(section.At(kLookout))) > kDrop &&
+                   glm::dot(section.forward, sectionAt(metres, reversed).forward) > 0.995f;
+        }
+        const Plan::RoadSection section = sectionAt(metres, reversed);
+        const Vec3 point = section.At(profile.Outer() - 0.2f, 0.5f);
+        if (!railed || (best && Distance(point, kTown) >= Distance(best->point, kTown))) continue;
+        best = RailSpot{point, Plan::AtHeight(section.forward, 0), Plan::AtHeight(Plan::RightOf(section.forward), 0)};
+      }
+    }
+  }
+  if (!best) throw std::runtime_error("no guard rail");
+  return *best;
+}
+
+// Driven into at a slant at 120 km/h and straight at 80, the rail keeps the car on the road, and the car slides along
+// it and drives off again.
+TEST(SolidThings, AGuardRailKeepsACarOnTheRoadAndLetsItGo) {
+  Journey game;
+  const RailSpot rail = FindRail();
+  const Vec3 start = rail.point - rail.outward * 4.0f - rail.along * 10.0f;
+  game.JumpTo(start);
+  ParkCar(game, 1, start + kUp, 0);
+  GetIn(game);
+  const auto roadSide = [&] { return glm::dot(game.Position() - rail.point, rail.outward); };
+  const struct {
+    const char* how;
+    Vec3 from;  // level, from the rail towards where the car starts
+    float back, speed;
+    std::vector<Key> offWith;  // W goes on along the rail after a slanting hit, and only S away from a straight one
+  } kHits[] = {{"at a slant", Normalized(-rail.outward * 0.26f - rail.along * 0.97f), 18, 120, {Key::W, Key::S}},
+               {"straight", -rail.outward, 8, 80, {Key::S}}};
+  float farthest = -kInfinity;
+  game.EveryFrame([&] { farthest = std::max(farthest, roadSide()); });
+  for (const auto& [how, from, back, speed, offWith] : kHits) {
+    farthest = -kInfinity;
+    const float fastest = DriveAt(game, rail.point, back, from, speed / 3.6f, 4);
+    game.Shot(std::string("guard_rail_") + how);
+    EXPECT_GT(fastest * 3.6f, speed - 8) << how << ", km/h";
+    // The car's origin lies a metre or so inside its side, and two metres behind its nose.
+    EXPECT_LT(farthest, -0.7f) << how << ": metres beyond the rail's face";
+    EXPECT_GT(game.Position().y, rail.point.y - 1.5f) << how << ": still up on the road";
+    for (const Key key : offWith) {
+      const Vec3 before = game.Position();
+      game.Hold(key, 3);
+      const std::string with = key == Key::W ? "W" : "S";
+      game.Shot(std::string("guard_rail_") + how + "_then_" + with);
+      EXPECT_GT(Distance(game.Position(), before), 1) << how << ": drives off with " << with;
+    }
+  }
+}
+
 // A field stone a hand or two high, in world space, where a car can come at it across 25 m of open ground.
 std::optional<std::pair<Vec3, Vec3>> FindStone(Player& player, Vec3 around) {
   constexpr float kSearch = 90, kStep = 0.4f;
