@@ -14,10 +14,12 @@
 #include "player/player.h"
 #include "server/modules/presence.h"
 #include "settings/game_settings.h"
+#include "support/driver.h"
 #include "support/journey.h"
 #include "world/load_materials_from_bundle.h"
 #include "world/scenery/day_night_cycle.h"
 #include "world/world.h"
+#include "world/world_sites.h"
 
 namespace Velmora {
 namespace {
@@ -183,6 +185,19 @@ TEST(ShadersOfTheStreet, OfACarThatComesLaterWereBuiltWhileLoading) {
     return std::ranges::any_of(game.GetPlayer().enemies->cars,
                                [](const auto& entry) { return entry.second.isInit && entry.second.isInitPosition; });
   });
+  game.RunFor(2);
+  LookRound(game);
+  EXPECT_EQ(Render::ShadersBuiltInPlay(), inPlay);
+}
+
+// Whatever goes under the sea's level after loading, a car driven into the harbour or what streams in by the shore, has
+// its variants ready, as the ground's are.
+TEST(ShadersOfTheStreet, OfWhatGoesUnderTheSeaWereBuiltWhileLoading) {
+  Journey game = InAWindow(GraphicType::Maximum, DayNightCycleMode::Day);
+  const int inPlay = Render::ShadersBuiltInPlay();
+  const Vec3 quay = WorldSites::Get().Find("pier").position + Vec3(-50, 0, 0);
+  game.JumpTo(quay);
+  ParkCar(game, 1, {quay.x, 149, quay.z + 8}, 270);  // in the harbour, whose water lies at 150
   game.RunFor(2);
   LookRound(game);
   EXPECT_EQ(Render::ShadersBuiltInPlay(), inPlay);

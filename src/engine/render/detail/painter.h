@@ -64,6 +64,7 @@ class Painter {
   ShaderLibrary _shaders;
   std::set<RehearsalKey> _rehearsed;
   std::vector<std::shared_ptr<Material>> _glossyStandIns;
+  std::shared_ptr<Mesh> _glossyStandInMesh;
   GlName _noVertices{GlName::Kind::VertexArray};
   GlName _flatArray{GlName::Kind::VertexArray};
   GlName _flatVertices{GlName::Kind::Buffer};
