@@ -1,5 +1,7 @@
 // What stands in the street and the fields stops a player who walks or drives into it, and a car rides over stones.
 
+#include <fmt/format.h>
+
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "plan/land_cover.h"
@@ -285,6 +287,38 @@ TEST(SolidThings, AGuardRailKeepsACarOnTheRoadAndLetsItGo) {
       const std::string with = key == Key::W ? "W" : "S";
       game.Shot(std::string("guard_rail_") + how + "_then_" + with);
       EXPECT_GT(Distance(game.Position(), before), 1) << how << ": drives off with " << with;
+    }
+  }
+}
+
+// Once more, the wedge that a player met at a kerb corner: rolling at 30 and 45 km/h across the corner, the post
+// meeting the middle of the nose or either of its corners, as a driver who turns in too early, and W held on after it.
+// Each time the car backs off with S, or else R frees it.
+TEST(SolidThings, ACarRollingIntoASignPostAtTheCornerIsNeverWedged) {
+  Journey game;
+  Player& player = game.GetPlayer();
+  const auto post = PostNear(player, {-2092.8f, kPavement, 6872.4f});
+  ASSERT_TRUE(post);
+  StartDriving(game);
+  const Vec3 from = Normalized(Vec3(-0.6f, 0, 1));
+  const Vec3 aside = glm::cross(kUp, from);
+  for (const float speed : {30.0f, 45.0f}) {
+    for (const float offset : {-0.75f, 0.0f, 0.75f}) {
+      const std::string how = fmt::format("at {:.0f} km/h, {:+.2f} m aside", speed, offset);
+      DriveAt(game, *post + aside * offset, 16, from, speed / 3.6f, 5);
+      // Pressed on against it, as a player would, before backing off.
+      game.Hold(Key::W, 1.5);
+      const Vec3 stopped = game.Position();
+      game.Shot(fmt::format("sign_post_rolling_{:.0f}_{:+.0f}", speed, offset * 100));
+      game.Hold(Key::S, 3);
+      if (Distance(game.Position(), stopped) > 1.5f) continue;
+      ADD_FAILURE() << "S did not back it off, " << how;
+      game.RunFor(4.5);
+      game.Tap("RotateCar");
+      game.RunFor(3);
+      const Vec3 freed = game.Position();
+      game.Hold(Key::W, 2.5);
+      EXPECT_GT(Distance(game.Position(), freed), 1) << "R freed it, " << how;
     }
   }
 }
