@@ -22,7 +22,25 @@ bool IsOwnCar(const Player& player, const Collider& other) {
 
 }  // namespace
 
+Work::Work(const WorkSite& site)
+    : id(site.id),
+      idNumber(site.idNumber),
+      _mapIcon(site.mapIcon),
+      title(site.title),
+      professionId(site.professionId),
+      tasks(site.tasks),
+      mineResourcesId(site.mineResourcesId),
+      isBuild(site.isBuild),
+      resources_for_build(site.resources_for_build),
+      create_exp_add(site.create_exp_add) {}
+
 const std::vector<Ref<Work>>& Work::worksList() { return Registry(); }
+
+float Work::GetProgressBarDuration(int taskIndex) const {
+  if (professionId == 1 && taskIndex == 0) return 8;
+  if (professionId == 16 && taskIndex == 1) return 1;
+  return 4;
+}
 
 Work* Work::Find(int id) {
   for (const Ref<Work>& work : Registry()) {

@@ -11,6 +11,7 @@
 #include "player/arrival_wait.h"
 #include "player/own_car.h"
 #include "player/player_balances.h"
+#include "player/player_work.h"
 
 namespace Velmora {
 
@@ -43,7 +44,7 @@ enum class RewardType;
 //
 // Every feature touches this class, so it stays thin: a feature's state is a struct or controller in the feature's own
 // folder, and the methods lie in files named for their duty (player_balances.cpp).
-class Player : public Component, public OwnCar, public PlayerBalances {
+class Player : public Component, public OwnCar, public PlayerBalances, public PlayerWork {
  public:
   // It binds the scene to Network on waking, and the other components count on that.
   static constexpr CallOrder kOrder = CallOrder::Early;

@@ -6,6 +6,7 @@
 #include "engine/scene/object.h"
 #include "player/hud/balance_widgets.h"
 #include "player/hud/hud.h"
+#include "player/player_work.h"
 #include "protocol/wire/currencies.h"
 
 namespace Velmora {
@@ -28,6 +29,7 @@ class Phone;
 class Player;
 class Popup;
 class PopupTriggerActionButton;
+class ProgressBar;
 class RentalOffer;
 class ServerNotices;
 class SkinSelectorView;
@@ -42,7 +44,7 @@ struct MyCars;  // complete where the garage is read or the hub is made
 // (play/game_player_ui.h).
 //
 // Like Player it stays thin: a feature keeps its widgets in a struct or view of its own folder.
-class PlayerUI : public Component {
+class PlayerUI : public Component, public PlayerWorkOneTime {
  public:
   PlayerUI() = default;
   PlayerUI(const PlayerUI&) = delete;
@@ -98,6 +100,7 @@ class PlayerUI : public Component {
   Ref<Velmora::InventorySlots> InventorySlots;
   Ref<PassengersPanel> panelPlayersCar;
   Ref<MoneyBooster> moneyBooster;
+  Ref<ProgressBar> progressBar;  // the timed bar of a work step, an errand's drop or a paid fill
   Ref<ServerNotices> serverNotices;
   Ref<Player> player;
   Ref<Object> canvasWebGLNoAds;  // tells a web player that an ad could not be shown

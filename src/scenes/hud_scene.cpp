@@ -4,6 +4,7 @@
 #include "player/check_input_type_is_keyboard.h"
 #include "player/hud/change_pop_up.h"
 #include "player/hud/money_booster.h"
+#include "player/hud/progress_bar.h"
 #include "player/phone/phone.h"
 #include "player/player.h"
 #include "player/player_ui.h"
@@ -94,6 +95,7 @@ void BuildHud(Player& player) {
       BuildAction<PopupTriggerActionButton>(playerUI.hud, "Open", Term("Game/Open"), "storefront");
   Screenshots::Build(playerUI);
   playerUI.moneyBooster = MoneyBooster::Build(playerUI.hud.notices);
+  playerUI.progressBar = ProgressBar::Build(playerUI.hud.bottomCenter);
   playerUI.serverNotices = ServerNotices::Build(player);
   player._loadingScreen = LoadingScreen::Build();
 

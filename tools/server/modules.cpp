@@ -14,6 +14,7 @@
 #include "server/modules/showroom.h"
 #include "server/modules/tops.h"
 #include "server/modules/tuning.h"
+#include "server/modules/works.h"
 
 namespace Velmora::Server {
 
@@ -32,6 +33,7 @@ void AddModules(GameServer& server) {
   server.Add<Garage>();
   server.Add<TuningShop>();
   server.Add<Showroom>();
+  server.Add<Works>();
   server.Add<Bots>();
 }
 

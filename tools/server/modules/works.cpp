@@ -1,0 +1,46 @@
+#include "server/modules/works.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "server/session.h"
+
+namespace Velmora::Server {
+
+Works::Works(GameServer& server) : Module(server), _catalogue(WorkCatalogue::BuiltIn()) {
+  On(ServerAction::StartWork, &Works::StartWork);
+  On(ServerAction::EndWork, &Works::EndWork);
+}
+
+Works::Job* Works::Current(Session& session) {
+  const auto found = _jobs.find(session.id);
+  return found == _jobs.end() ? nullptr : &found->second;
+}
+
+void Works::Cancel(Session& session, int requestId, int errorId) {
+  session.Send(ServerEvent::getCancelRequest, PacketWriteRequest().addInt(requestId).addInt(errorId));
+}
+
+void Works::StartWork(Session& session, PacketReadRequest& request) {
+  const int site = request.getInt();
+  const int task = request.getInt();
+  const WorkTask* found = _catalogue.Task(site, task);
+  if (!found || Current(session) || !_starters.at(static_cast<size_t>(found->Type()))) return Cancel(session, 0, 1);
+  Job& job = _jobs[session.id] = Job{.site = site, .task = task};
+  _starters.at(static_cast<size_t>(found->Type()))(session, job);
+}
+
+void Works::EndWork(Session& session, PacketReadRequest&) { End(session); }
+
+void Works::End(Session& session) {
+  _jobs.erase(session.id);
+  const Json& account = session.Account();
+  PacketWriteRequest end;
+  end.addInt(account.at("money"));
+  for (const Json& amount : account.at("resources")) end.addInt(amount.get<int>());
+  session.Send(ServerEvent::getWorkEnd, end);
+}
+
+void Works::OnLeave(Session& session) { _jobs.erase(session.id); }
+
+}  // namespace Velmora::Server
