@@ -178,20 +178,26 @@ TEST(SolidThings, AFieldFenceStopsACarAt45) {
   EXPECT_GT(glm::dot(game.Position() - fence.point, fence.outward), 1.5f) << "metres short of the fence, in the field";
 }
 
+// The crossing sign at a corner of the kerb, once the player drives; in world space.
+Vec3 DriveNearTheCornersSignPost(Journey& game) {
+  const auto post = PostNear(game.GetPlayer(), {-2092.8f, kPavement, 6872.4f});
+  if (!post) throw std::runtime_error("no sign post at the corner");
+  StartDriving(game);
+  return *post;
+}
+
 TEST(SolidThings, ACarThatHitsASignPostAtTheCornerBacksOffAndIsFreedWithR) {
   Journey game;
   Player& player = game.GetPlayer();
-  const auto post = PostNear(player, {-2092.8f, kPavement, 6872.4f});
-  ASSERT_TRUE(post);
-  StartDriving(game);
+  const Vec3 post = DriveNearTheCornersSignPost(game);
   // Across the corner of the kerb at a slant from either side, as a driver who turns too early, and along the pavements
   // from both sides, so that the post meets the middle and the corners of the car's nose.
   for (const Vec3& from : {Vec3(-0.6f, 0, 1), Vec3(0.5f, 0, 1), Vec3(-1, 0, 0.5f), Vec3(1, 0, 0.3f)}) {
-    const float fastest = DriveAt(game, *post, 14, from);
+    const float fastest = DriveAt(game, post, 14, from);
     const Vec3 stopped = game.Position();
     game.Shot("sign_post_from_" + std::to_string(static_cast<int>(from.x * 10)));
     EXPECT_GT(fastest * 3.6f, 20) << "km/h";
-    EXPECT_LT(Distance(Horizontal(stopped), Horizontal(*post)), 3.5f)
+    EXPECT_LT(Distance(Horizontal(stopped), Horizontal(post)), 3.5f)
         << "it stopped at the post, coming from " << from.x;
     game.Hold(Key::S, 3);
     EXPECT_GT(Distance(game.Position(), stopped), 1.5f) << "reverses away from the post, coming from " << from.x;
@@ -199,7 +205,7 @@ TEST(SolidThings, ACarThatHitsASignPostAtTheCornerBacksOffAndIsFreedWithR) {
   game.Shot("sign_post_hit");
 
   // Again, and this time R frees it where it stands.
-  DriveAt(game, *post, 14, Vec3(-0.6f, 0, 1));
+  DriveAt(game, post, 14, Vec3(-0.6f, 0, 1));
   game.RunFor(4.5);
   game.Tap("RotateCar");
   game.RunFor(3);
@@ -212,7 +218,7 @@ TEST(SolidThings, ACarThatHitsASignPostAtTheCornerBacksOffAndIsFreedWithR) {
     game.Hold(key, 2.5);
     EXPECT_GT(Distance(game.Position(), before), 1) << "drives off with " << (key == Key::W ? "W" : "S");
   }
-  EXPECT_GT(Distance(Horizontal(freed), Horizontal(*post)), 1.2f);
+  EXPECT_GT(Distance(Horizontal(freed), Horizontal(post)), 1.2f);
 }
 
 // A stretch of guard rail along a highway where the ground falls away, nearest to the town, in world space: a point on
@@ -296,16 +302,13 @@ TEST(SolidThings, AGuardRailKeepsACarOnTheRoadAndLetsItGo) {
 // Each time the car backs off with S, or else R frees it.
 TEST(SolidThings, ACarRollingIntoASignPostAtTheCornerIsNeverWedged) {
   Journey game;
-  Player& player = game.GetPlayer();
-  const auto post = PostNear(player, {-2092.8f, kPavement, 6872.4f});
-  ASSERT_TRUE(post);
-  StartDriving(game);
+  const Vec3 post = DriveNearTheCornersSignPost(game);
   const Vec3 from = Normalized(Vec3(-0.6f, 0, 1));
   const Vec3 aside = glm::cross(kUp, from);
   for (const float speed : {30.0f, 45.0f}) {
     for (const float offset : {-0.75f, 0.0f, 0.75f}) {
       const std::string how = fmt::format("at {:.0f} km/h, {:+.2f} m aside", speed, offset);
-      DriveAt(game, *post + aside * offset, 16, from, speed / 3.6f, 5);
+      DriveAt(game, post + aside * offset, 16, from, speed / 3.6f, 5);
       // Pressed on against it, as a player would, before backing off.
       game.Hold(Key::W, 1.5);
       const Vec3 stopped = game.Position();
