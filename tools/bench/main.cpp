@@ -198,8 +198,6 @@ class Crowd {
 JourneyOptions Preset(GraphicType preset) {
   return {.windowed = true, .prepare = [preset] {
             GameSettings& settings = GameSettings::Instance();
-            // Held at its preset: the automatic preset would step away from it as the machine's load comes and goes.
-            settings.SetAutoGraphic(false);
             settings.SetGraphic(preset);
             settings.SetFPSLimit(FPSLimit::Unlimited);
             settings.SetDayNightMode(DayNightCycleMode::Day);
