@@ -1,3 +1,5 @@
+#include "jobs/factories/factories_list.h"
+#include "jobs/player_works.h"
 #include "platform/analytics/ad_placements.h"
 #include "play/game_player.h"
 #include "player/player_ui.h"
@@ -15,10 +17,19 @@ void GamePlayer::OnRewarded(RewardType rewardType) {
       break;
     case RewardType::RentCar: playerUI->carRental->OnRentCarRewarded(); break;
     case RewardType::AdditionalRentCarTime: playerUI->carRental->OnAdditionalRentCarTime(); break;
+    case RewardType::AdditionalTime:
+      if (const Ref<PlayerWorks> works = Find<PlayerWorks>()) works->OnAdditionalTimeRewarded();
+      break;
     case RewardType::WorkReward: network->Send(ServerAction::MultiplyTransportationReward); break;
     case RewardType::NoFuel:
       playerUI->noFuelWindow->TopUp();
       OnRefuel();
+      break;
+    case RewardType::FactoryAddResources:
+      if (const Ref<FactoriesList> list = Find<FactoriesList>()) list->OnFactoryAddResourcesRewarded();
+      break;
+    case RewardType::FactoryRemoveResources:
+      if (const Ref<FactoriesList> list = Find<FactoriesList>()) list->OnFactoryRemoveResourcesRewarded();
       break;
     default: break;
   }
