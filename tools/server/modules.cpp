@@ -4,6 +4,7 @@
 #include "server/modules/balances.h"
 #include "server/modules/cars.h"
 #include "server/modules/chat.h"
+#include "server/modules/deliveries.h"
 #include "server/modules/fuel.h"
 #include "server/modules/garage.h"
 #include "server/modules/gestures.h"
@@ -34,6 +35,7 @@ void AddModules(GameServer& server) {
   server.Add<TuningShop>();
   server.Add<Showroom>();
   server.Add<Works>();
+  server.Add<Deliveries>();  // after the works, whose jobs it runs
   server.Add<Bots>();
 }
 

@@ -1,0 +1,63 @@
+// The car deliveries: the player's arrival checks and reward window, and the pool's cargo stacks and line markers.
+
+#include <fmt/format.h>
+
+#include "engine/models/model.h"
+#include "jobs/car_delivery.h"
+#include "jobs/cargo_group.h"
+#include "jobs/pool_slots.h"
+#include "player/player.h"
+#include "player/pool.h"
+#include "vehicles/cargo/transport_cargos.h"
+
+namespace Velmora {
+namespace {
+
+// The pool's slots of the deliveries, which data/works.json names by number: a stack of each of the forklift's seven
+// kinds of cargo, the loader's heap of soil, and the markers of the refuelling and the port lines.
+constexpr int kFirstStack = 10;
+constexpr int kSoilHeap = 17;
+constexpr int kFuelPoint = 18;
+constexpr int kContainerMark = 19;
+
+Object& FromModel(const std::string& name, const std::string& file) {
+  Object& root = Object::CreateTemplate(name);
+  Model::BuiltIn(fmt::format("models/work/{}.glb", file))->BuildInto(root);
+  return root;
+}
+
+template <class Item>
+Object& Stack(const std::string& file, int kind) {
+  Object& root = FromModel("Cargo stack " + file, file);
+  auto& group = root.Add<CargoGroup>();
+  for (int place = 0;; ++place) {
+    Object* node = root.FindDescendant(fmt::format("Cargo{}", place));
+    if (!node) break;
+    auto& cargo = node->Add<Item>();
+    if constexpr (std::is_same_v<Item, ForkliftCargo>) {
+      cargo._forkCargoType = static_cast<ForkCargoType>(kind);
+    } else {
+      cargo._bobcatCargoType = static_cast<BobcatCargoType>(kind);
+    }
+    group._cargos.emplace_back(cargo);
+  }
+  group._greenPoint = root.FindDescendant("GreenPoint");
+  return root;
+}
+
+}  // namespace
+
+void BuildDeliveries(Player& player) {
+  CarDelivery::Build(player);
+
+  Pool& pool = Object::FindWithTag(Pool::kTag)->Require<Pool>();
+  if (std::ssize(pool.poolPrefabs) < WorkPoolSlot::kCount) pool.poolPrefabs.resize(WorkPoolSlot::kCount);
+  for (int kind = 1; kind <= 7; ++kind) {
+    pool.poolPrefabs[kFirstStack + kind - 1].go = Stack<ForkliftCargo>(fmt::format("stack_{}", kind), kind);
+  }
+  pool.poolPrefabs[kSoilHeap].go = Stack<BobcatCargoItem>("soil_heap", static_cast<int>(BobcatCargoType::Soil));
+  pool.poolPrefabs[kFuelPoint].go = FromModel("Fuel point", "fuel_point");
+  pool.poolPrefabs[kContainerMark].go = FromModel("Container mark", "container_mark");
+}
+
+}  // namespace Velmora
