@@ -62,6 +62,13 @@ void CarDelivery::_EnterCar() {
 void CarDelivery::WorkUpdate() {
   const WorkTask* task = nullptr;
   Work* work = CurrentDelivery(&task);
+  // A job that has ended, or given way to another, takes its cargo stacks with it.
+  if (_site && _site.Get() != work) {
+    _site->ClearWarehouseCargo();
+    Delivery::Return(_site->ObjectOnStart);
+    _site->CargoGroupOnStart = nullptr;
+  }
+  _site = work;
   if (!work || player->isOkDelivery || !player->InCar() || !player->car || !player->car_Korvel) return;
   Korvel_VehicleController& car = *player->car_Korvel;
   const float speed = Delivery::SpeedKmh(*player);

@@ -48,6 +48,8 @@ class CarDelivery : public Component {
   void _EnterCar();
   // The running car delivery's site and task, or null.
   Work* CurrentDelivery(const WorkTask** task) const;
+
+  Ref<Work> _site;  // of the car delivery running at the last frame
 };
 
 }  // namespace Velmora

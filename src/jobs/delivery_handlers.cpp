@@ -3,7 +3,6 @@
 #include "engine/core/log.h"
 #include "jobs/work.h"
 #include "player/player.h"
-#include "player/player_ui.h"
 #include "protocol/handlers/handler.h"
 
 namespace Velmora {
@@ -65,21 +64,13 @@ void getWorkDeliveryReload_AddLinePoints(Network& network, PacketReadRequest& pa
   }
 }
 
-void getRewardWorkBooster(Network& network, PacketReadRequest& packet) {
-  Player& player = *network.player;
-  player.workMoney = packet.getInt();
-  player.playerUI->UpdateMoney();
-}
-
 }  // namespace
 
 std::vector<Handler> DeliveryHandlers() {
-  return {VELMORA_HANDLER(getWorkDelivery, NamedLoaded),
-          VELMORA_HANDLER(getWorkDeliveryOk, NamedLoaded),
+  return {VELMORA_HANDLER(getWorkDelivery, NamedLoaded), VELMORA_HANDLER(getWorkDeliveryOk, NamedLoaded),
           VELMORA_HANDLER(getWorkDeliveryReload, NamedLoaded),
           VELMORA_HANDLER(getWorkDelivery_AddLinePoints, NamedLoaded),
-          VELMORA_HANDLER(getWorkDeliveryReload_AddLinePoints, NamedLoaded),
-          VELMORA_HANDLER(getRewardWorkBooster, NamedLoaded)};
+          VELMORA_HANDLER(getWorkDeliveryReload_AddLinePoints, NamedLoaded)};
 }
 
 }  // namespace Velmora

@@ -56,13 +56,12 @@ Deliveries::Deliveries(GameServer& server) : Module(server), _works(server.Get<W
   On(ServerAction::ChangeWorkStatusCheckpoint, &Deliveries::Checkpoint);
   On(ServerAction::ChangeWorkStatusComeback, &Deliveries::Comeback);
   On(ServerAction::MultiplyTransportationReward, &Deliveries::Multiply);
-  On(ServerAction::EndWorkSecond, &Deliveries::EndSecond);
 }
 
 int Deliveries::Reward(const WorkTask& task, double seconds, int allowance) {
   const int low = std::min(task.rewardMin, task.rewardMax), high = std::max(task.rewardMin, task.rewardMax);
   if (allowance <= 0) return high;
-  const double late = std::clamp(seconds / (1.5 * allowance), 0.0, 1.0);
+  const double late = std::clamp((seconds - allowance) / (0.5 * allowance), 0.0, 1.0);
   return high - static_cast<int>((high - low) * late);
 }
 
@@ -166,16 +165,6 @@ void Deliveries::Multiply(Session& session, PacketReadRequest&) {
   Balances::Give(session, PriceType::Moneys, cycle->lastReward);
   job->money += std::exchange(cycle->lastReward, 0);
   session.Send(ServerEvent::getRewardWorkBooster, PacketWriteRequest().addInt(job->money));
-}
-
-void Deliveries::EndSecond(Session& session, PacketReadRequest& request) {
-  request.getBool();
-  request.getVec3();
-  request.getFloat();
-  Cycle* cycle = nullptr;
-  if (!Delivery(session, &cycle)) return;
-  _cycles.erase(session.id);
-  _works.End(session);
 }
 
 }  // namespace Velmora::Server

@@ -20,8 +20,8 @@ class Deliveries : public Module {
     int lastReward = 0;   // money of the last cycle, until an ad doubles it
   };
 
-  // The pay of a finished cycle: a share of the task's range by how quickly it went, and a bonus for beating the
-  // allowance. Seconds.
+  // The pay of a finished cycle: the top of the task's range within the allowance, falling to its foot at one and a
+  // half times the allowance; and a bonus for keeping within it. Seconds.
   static int Reward(const WorkTask& task, double seconds, int allowance);
   static int Bonus(int reward, double seconds, int allowance);
 
@@ -33,7 +33,6 @@ class Deliveries : public Module {
   void Checkpoint(Session& session, PacketReadRequest& request);
   void Comeback(Session& session, PacketReadRequest& request);
   void Multiply(Session& session, PacketReadRequest& request);
-  void EndSecond(Session& session, PacketReadRequest& request);
 
   // The running car delivery and its cycle, or null.
   Works::Job* Delivery(Session& session, Cycle** cycle);
