@@ -193,8 +193,7 @@ void CarDelivery::ChangePointOnBobcatWork(InstanceObjectWork& instance) {
 }
 
 void CarDelivery::DisableCargoOnTransport() {
-  if (!player->car_Korvel || !player->car_Korvel->loadObject) return;
-  if (auto* cargo = player->car_Korvel->loadObject->Get<TransportCargos>()) cargo->HideCargo();
+  if (player->car_Korvel && player->car_Korvel->TransportCargo) player->car_Korvel->TransportCargo->HideCargo();
 }
 
 void CarDelivery::ShowReward(int lastEarning, int bonus) {

@@ -20,8 +20,7 @@ void CargoGroup::Initialize(bool objectsActive) {
 }
 
 void CargoGroup::FindTransportCargos(Player& player) {
-  if (!player.car_Korvel || !player.car_Korvel->loadObject) return;
-  if (auto* display = player.car_Korvel->loadObject->Get<TransportCargos>()) _transportCargos = Ref(display);
+  if (player.car_Korvel && player.car_Korvel->TransportCargo) _transportCargos = player.car_Korvel->TransportCargo;
 }
 
 // A stack moves each of its cargos once; a move beyond that does nothing.

@@ -37,8 +37,7 @@ PacketWriteRequest CarSample(const Player& player) {
     const Object& trailer = car.attachedTrailer->GetObject();
     packet.addBool(true).addByte(kTrailer).addVec3(trailer.LocalPosition()).addVec3(trailer.LocalEuler());
   } else if (car.loadObject) {
-    const auto* cargo = car.loadObject->Get<TransportCargos>();
-    const int kind = cargo ? cargo->CurrentCargoTypeIndex() : 0;
+    const int kind = car.TransportCargo ? car.TransportCargo->CurrentCargoTypeIndex() : 0;
     packet.addBool(true).addByte(car.loadObject->IsActive() ? kLoadShown : kLoadHidden);
     packet.addByte(static_cast<uint8_t>(std::clamp(kind, 0, 255)));
   } else {

@@ -34,7 +34,7 @@ Object& Stack(const std::string& file, int kind) {
     Object* node = root.FindDescendant(fmt::format("Cargo{}", place));
     if (!node) break;
     auto& cargo = node->Add<Item>();
-    if constexpr (std::is_same_v<Item, ForkliftCargo>) {
+    if constexpr (std::is_same_v<Item, Forklift::Cargo>) {
       cargo._forkCargoType = static_cast<ForkCargoType>(kind);
     } else {
       cargo._bobcatCargoType = static_cast<BobcatCargoType>(kind);
@@ -53,9 +53,9 @@ void BuildDeliveries(Player& player) {
   Pool& pool = Object::FindWithTag(Pool::kTag)->Require<Pool>();
   if (std::ssize(pool.poolPrefabs) < WorkPoolSlot::kCount) pool.poolPrefabs.resize(WorkPoolSlot::kCount);
   for (int kind = 1; kind <= 7; ++kind) {
-    pool.poolPrefabs[kFirstStack + kind - 1].go = Stack<ForkliftCargo>(fmt::format("stack_{}", kind), kind);
+    pool.poolPrefabs[kFirstStack + kind - 1].go = Stack<Forklift::Cargo>(fmt::format("stack_{}", kind), kind);
   }
-  pool.poolPrefabs[kSoilHeap].go = Stack<BobcatCargoItem>("soil_heap", static_cast<int>(BobcatCargoType::Soil));
+  pool.poolPrefabs[kSoilHeap].go = Stack<Bobcat::Cargo>("soil_heap", static_cast<int>(BobcatCargoType::Soil));
   pool.poolPrefabs[kFuelPoint].go = FromModel("Fuel point", "fuel_point");
   pool.poolPrefabs[kContainerMark].go = FromModel("Container mark", "container_mark");
 }

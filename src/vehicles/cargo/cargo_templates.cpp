@@ -32,11 +32,11 @@ Object* AddCargoDisplay(Object& root) {
   Object* load = root.FindDescendant("Load");
   if (!load) return nullptr;
   if (Object* fork = root.FindDescendant("Fork")) {
-    AddCargos<ForkCargo, ForkliftCargo, ForkCargoType>(*load, 7);
+    AddCargos<ForkCargo, Forklift::Cargo, ForkCargoType>(*load, 7);
     auto& lift = fork->Add<Fork>();
     lift._forkCargo = load->Get<ForkCargo>();
   } else if (root.FindDescendant("Bucket")) {
-    AddCargos<BobcatCargo, BobcatCargoItem, BobcatCargoType>(*load, 1);
+    AddCargos<BobcatCargo, Bobcat::Cargo, BobcatCargoType>(*load, 1);
   } else {
     load->Add<TransportCargos>();
   }

@@ -34,17 +34,23 @@ class Cargo : public Component {
   void Disable();
 };
 
-class ForkliftCargo : public Cargo {
+namespace Forklift {
+// A pallet of one of the forklift's kinds.
+class Cargo : public Velmora::Cargo {
  public:
   ForkCargoType _forkCargoType = ForkCargoType::None;
   int CargoTypeIndex() const override { return static_cast<int>(_forkCargoType); }
 };
+}  // namespace Forklift
 
-class BobcatCargoItem : public Cargo {
+namespace Bobcat {
+// A bucketful for the loader.
+class Cargo : public Velmora::Cargo {
  public:
   BobcatCargoType _bobcatCargoType = BobcatCargoType::None;
   int CargoTypeIndex() const override { return static_cast<int>(_bobcatCargoType); }
 };
+}  // namespace Bobcat
 
 // The cargo shown on a vehicle: the component on its load object (`Korvel_VehicleController::loadObject`). Entry n - 1
 // of the list shows cargo type index n; 0 shows nothing.

@@ -9,6 +9,7 @@
 #include "vehicles/boats/boat_foam.h"
 #include "vehicles/car_player.h"
 #include "vehicles/cargo/cargo_templates.h"
+#include "vehicles/cargo/transport_cargos.h"
 #include "vehicles/driving/korvel_vehicle_controller.h"
 #include "vehicles/driving/vehicle_rig.h"
 #include "vehicles/enemy_car.h"
@@ -99,7 +100,9 @@ CarPlayer& BuildPlayerCar(Object& root, const CarSpec& spec) {
   auto& car = root.Add<CarPlayer>();
   car.type_car = spec.Type;
   car.CarControllerKorvel = RigVehicle(root, LoadHandling(spec), parts);
-  car.CarControllerKorvel->loadObject = AddCargoDisplay(root);
+  Korvel_VehicleController& controller = *car.CarControllerKorvel;
+  controller.loadObject = AddCargoDisplay(root);
+  if (controller.loadObject) controller.TransportCargo = controller.loadObject->Get<TransportCargos>();
   Equip(car, spec, *car.CarControllerKorvel, parts);
   root.Add<CarSounds>(CarSoundsData::Load(spec.EngineSound), nullptr);
   root.SetLayerOfTree(Layers::kCarCollision);
