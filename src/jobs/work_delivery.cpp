@@ -92,16 +92,23 @@ void Work::SetLinePositions(const std::string& line) {
   }
 }
 
-void Work::getWorkDelivery_AddLinePoints(int positionIndex, Player& player, const std::string& line, int lineTime) {
-  const WorkTask* task = CurrentTask(*this, player);
-  if (!task || !IsDeliveryPoint(*this, *task, positionIndex)) return;
+// A leg that the server sends with its line: the line and its time are kept when the point and at least one of the
+// line's pieces name the task's delivery positions.
+static bool TakeLine(Work& work, Player& player, int positionIndex, const std::string& line, int lineTime) {
+  const WorkTask* task = CurrentTask(work, player);
+  if (!task || !IsDeliveryPoint(work, *task, positionIndex)) return false;
   if (ParseLine(line, std::ssize(task->positions_Warehouse_Delivery)).empty()) {
-    return Log::Error("Site {} got an empty delivery line \"{}\"", id, line);
+    Log::Error("Site {} got an empty delivery line \"{}\"", work.id, line);
+    return false;
   }
-  this->player = player;
-  work_linePositions_time = lineTime;
-  SetLinePositions(line);
-  getWorkDelivery(positionIndex, player);
+  work.player = player;
+  work.work_linePositions_time = lineTime;
+  work.SetLinePositions(line);
+  return true;
+}
+
+void Work::getWorkDelivery_AddLinePoints(int positionIndex, Player& player, const std::string& line, int lineTime) {
+  if (TakeLine(*this, player, positionIndex, line, lineTime)) getWorkDelivery(positionIndex, player);
 }
 
 // The marker of a leg's first point, and the cargo stacks where the line has them. False when there is no line.
@@ -220,15 +227,9 @@ void Work::getWorkDeliveryReload(int positionIndex, int count, int money, int la
 
 void Work::getWorkDeliveryReload_AddLinePoints(int positionIndex, int count, int money, int lastEarning, int bonus,
                                                Player& player, const std::string& line, int lineTime) {
-  const WorkTask* task = CurrentTask(*this, player);
-  if (!task || !IsDeliveryPoint(*this, *task, positionIndex)) return;
-  if (ParseLine(line, std::ssize(task->positions_Warehouse_Delivery)).empty()) {
-    return Log::Error("Site {} got an empty delivery line \"{}\"", id, line);
+  if (TakeLine(*this, player, positionIndex, line, lineTime)) {
+    getWorkDeliveryReload(positionIndex, count, money, lastEarning, bonus, 0, player);
   }
-  this->player = player;
-  work_linePositions_time = lineTime;
-  SetLinePositions(line);
-  getWorkDeliveryReload(positionIndex, count, money, lastEarning, bonus, 0, player);
 }
 
 void Work::SetCargoOnStartPoint() {
