@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "jobs/cargo_group.h"
 #include "jobs/delivery_markers.h"
+#include "jobs/pool_slots.h"
 #include "jobs/work.h"
 #include "jobs/work_reward_window.h"
 #include "navigation/map/map.h"
@@ -10,6 +11,7 @@
 #include "player/hud/progress_bar.h"
 #include "player/player.h"
 #include "player/player_ui.h"
+#include "player/pool.h"
 #include "protocol/network.h"
 #include "vehicles/cargo/transport_cargos.h"
 #include "vehicles/driving/korvel_vehicle_controller.h"
@@ -20,8 +22,16 @@ CarDelivery& CarDelivery::Build(Player& player) {
   auto& delivery = player.GetObject().CreateChild("CarDelivery").Add<CarDelivery>();
   delivery.player = player;
   delivery.rewardWindow = WorkRewardWindow::Build(player);
+  delivery.stacks = Object::Create("Cargo stacks");
   player.Register(delivery);
   return delivery;
+}
+
+void CarDelivery::OnWake() {
+  const Ref<Pool> pool = Pool::instance();
+  if (!pool) return;
+  if (std::ssize(pool->poolPrefabs) < WorkPoolSlot::kCount) pool->poolPrefabs.resize(WorkPoolSlot::kCount);
+  for (const auto& [slot, root] : poolTemplates) pool->poolPrefabs.at(slot).go = root;
 }
 
 // The sites of the deliveries' range of ids on the map, each with its icon and number.

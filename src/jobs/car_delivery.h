@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "engine/scene/component.h"
 
 namespace Velmora {
@@ -41,8 +44,13 @@ class CarDelivery : public Component {
 
   Ref<Player> player;
   Ref<WorkRewardWindow> rewardWindow;
+  // The pool's templates of the deliveries' slots, handed to the pool once the scene is there.
+  std::vector<std::pair<int, Ref<Object>>> poolTemplates;
+  // Where the cargo stacks stand while they are out of the pool: they follow the floating origin with their sites.
+  Ref<Object> stacks;
 
  private:
+  void OnWake() override;
   void OnStart() override;
   void OnFrame() override { WorkUpdate(); }
   void _EnterCar();

@@ -78,6 +78,13 @@ void SetLoad(Work& work, Player& player, bool loaded) {
   if (car->loadObject) car->loadObject->SetActive(loaded);
 }
 
+// A cargo stack stands outside the pool, which follows the floating origin: the site moves its stacks itself.
+void KeepApart(Player& player, const InstanceObjectWork& stack) {
+  if (const Ref<CarDelivery> delivery = player.Find<CarDelivery>(); delivery && delivery->stacks) {
+    stack.obj.trans->SetParent(&*delivery->stacks, Keep::WorldPose);
+  }
+}
+
 void SetControl(Player& player, bool on) {
   if (player.car_Korvel) player.car_Korvel->canControl = on;
 }
@@ -245,6 +252,7 @@ void Work::SetCargoOnStartPoint() {
   const MyTransform& point = task->positions_Warehouse_Delivery[work_linePositions_list[line]];
   InstanceObjectWork stack = Delivery::Take(_currentCargoId, player->ToLocal(point.position), point.localRotation);
   if (!stack.obj.trans) return;
+  KeepApart(*player, stack);
   ObjectOnStart = stack;
   CargoGroupOnStart = stack.obj.trans->Get<CargoGroup>();
   if (!CargoGroupOnStart) return Log::Error("Pool slot {} is no cargo stack", _currentCargoId);
@@ -270,6 +278,7 @@ void Work::SetCargoOnEndPoint() {
   const MyTransform& point = task->WarehousePositions[player->workCount % places];
   InstanceObjectWork stack = Delivery::Take(_currentCargoId, player->ToLocal(point.position), point.localRotation);
   if (!stack.obj.trans) return;
+  KeepApart(*player, stack);
   ObjectsOnWarehouse.push_back(stack);
   CargoGroupWarehouse = stack.obj.trans->Get<CargoGroup>();
   if (CargoGroupWarehouse) CargoGroupWarehouse->Initialize(false);

@@ -5,9 +5,7 @@
 #include "engine/models/model.h"
 #include "jobs/car_delivery.h"
 #include "jobs/cargo_group.h"
-#include "jobs/pool_slots.h"
 #include "player/player.h"
-#include "player/pool.h"
 #include "vehicles/cargo/transport_cargos.h"
 
 namespace Velmora {
@@ -48,16 +46,13 @@ Object& Stack(const std::string& file, int kind) {
 }  // namespace
 
 void BuildDeliveries(Player& player) {
-  CarDelivery::Build(player);
-
-  Pool& pool = Object::FindWithTag(Pool::kTag)->Require<Pool>();
-  if (std::ssize(pool.poolPrefabs) < WorkPoolSlot::kCount) pool.poolPrefabs.resize(WorkPoolSlot::kCount);
-  for (int kind = 1; kind <= 7; ++kind) {
-    pool.poolPrefabs[kFirstStack + kind - 1].go = Stack<Forklift::Cargo>(fmt::format("stack_{}", kind), kind);
-  }
-  pool.poolPrefabs[kSoilHeap].go = Stack<Bobcat::Cargo>("soil_heap", static_cast<int>(BobcatCargoType::Soil));
-  pool.poolPrefabs[kFuelPoint].go = FromModel("Fuel point", "fuel_point");
-  pool.poolPrefabs[kContainerMark].go = FromModel("Container mark", "container_mark");
+  CarDelivery& delivery = CarDelivery::Build(player);
+  auto add = [&](int slot, Object& root) { delivery.poolTemplates.emplace_back(slot, root); };
+  for (int kind = 1; kind <= 7; ++kind)
+    add(kFirstStack + kind - 1, Stack<Forklift::Cargo>(fmt::format("stack_{}", kind), kind));
+  add(kSoilHeap, Stack<Bobcat::Cargo>("soil_heap", static_cast<int>(BobcatCargoType::Soil)));
+  add(kFuelPoint, FromModel("Fuel point", "fuel_point"));
+  add(kContainerMark, FromModel("Container mark", "container_mark"));
 }
 
 }  // namespace Velmora

@@ -220,6 +220,9 @@ void DrawTanker(Drawing& car) {
   car.Mirrored([&] {
     car.Trim(Palette::kSilver)
         .Beam({0.3f, kAxis + kRadius + 0.35f, kRear + 0.3f}, {0.3f, kAxis + kRadius + 0.35f, kFront - 0.3f}, 0.03f);
+    for (float z = kRear + 0.3f; z < kFront - 0.2f; z += 0.9f) {
+      car.Trim(Palette::kSilver).Beam({0.3f, kAxis + kRadius - 0.12f, z}, {0.3f, kAxis + kRadius + 0.35f, z}, 0.03f);
+    }
     car.Trim(Palette::kSlate).Box({1.0f, 0.95f, -1.2f}, {0.12f, 0.5f, 1.6f});
   });
   car.Trim(Palette::kSilver).Beam({0.4f, 0.6f, kRear - 0.28f}, {0.4f, kAxis + kRadius, kRear - 0.28f}, 0.04f);
