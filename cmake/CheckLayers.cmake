@@ -1,11 +1,7 @@
 # Run as a test: fails when a file includes a folder that its library does not link, or when game code includes a
-# third-party header that only the engine may. The includes that upward_includes.txt lists are the last that still
-# reach up the game's order; each is let through, and the test fails once one has gone and is still listed, so that
-# the list only shrinks.
+# third-party header that only the engine may.
 cmake_minimum_required(VERSION 3.25)
 include(${TABLE})
-file(STRINGS ${ROOT}/cmake/upward_includes.txt allowed REGEX "^[^#]")
-set(seen "")
 
 # The library with the deepest folder that holds the path.
 function(owner_of out path)
@@ -36,22 +32,10 @@ foreach(file ${files})
         set(owner_${included} "${in_src}${in_tools}")
       endif()
       if(library AND owner_${included} AND NOT owner_${included} IN_LIST uses_${library})
-        file(RELATIVE_PATH relative ${ROOT} ${file})
-        string(REGEX MATCH "\"(.*)\"" quoted "${line}")
-        set(pair "${relative} ${CMAKE_MATCH_1}")
-        if(pair IN_LIST allowed)
-          list(APPEND seen "${pair}")
-        else()
-          message(SEND_ERROR "${file}: ${line}, but ${library} does not link ${owner_${included}}")
-        endif()
+        message(SEND_ERROR "${file}: ${line}, but ${library} does not link ${owner_${included}}")
       endif()
     elseif("game" IN_LIST uses_${library} AND line MATCHES "<(SDL|GLES|EGL|bt|Bullet|AL/|boost|curl|unicode|ft2|tiny_)")
       message(SEND_ERROR "${file}: ${line} belongs in the engine")
     endif()
   endforeach()
-endforeach()
-foreach(pair ${allowed})
-  if(NOT pair IN_LIST seen)
-    message(SEND_ERROR "cmake/upward_includes.txt lists ${pair}, which no longer reaches up: take it off the list")
-  endif()
 endforeach()

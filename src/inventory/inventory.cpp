@@ -5,6 +5,7 @@
 #include "places/interiors/interior_changer.h"
 #include "player/player.h"
 #include "protocol/network.h"
+#include "protocol/start_parts.h"
 
 namespace Velmora {
 
@@ -28,7 +29,7 @@ InventoryItem* Inventory::GetInventoryItem(ItemType type) {
 }
 
 void Inventory::UpdateItemsCount() {
-  for (const auto& [type, count] : _player->network->InventoryItems) {
+  for (const auto& [type, count] : _player->network->startParts->InventoryItems) {
     if (InventoryItem* item = GetInventoryItem(type)) item->Count = count;
   }
   OnItemsCountChanged();

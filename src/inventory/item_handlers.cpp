@@ -5,6 +5,8 @@
 #include "inventory/items/item.h"
 #include "player/player.h"
 #include "protocol/handlers/handler.h"
+#include "protocol/network.h"
+#include "protocol/start_parts.h"
 
 namespace Velmora {
 namespace {
@@ -41,7 +43,7 @@ void GetItemActions(Network& network, PacketReadRequest& packet) {
 }
 
 void GetInventoryItems(Network& network, PacketReadRequest& packet) {
-  network.GetInventoryFromMessage(packet);
+  network.startParts->GetInventoryFromMessage(packet);
   if (network.player) network.player->_inventory->UpdateItemsCount();
 }
 

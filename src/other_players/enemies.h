@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "characters/seats/remote_seats.h"
 #include "engine/scene/component.h"
 #include "other_players/enemie.h"
+#include "vehicles/passengers/remote_rides.h"
 
 namespace Velmora {
 
@@ -29,7 +29,7 @@ enum class ServerAction : uint8_t;
 // The other players around the local one, and their cars, as the server reports them. Each is shown half a second in
 // the past, between the two samples that bracket that moment; those farther than 150 m go back to the pools, and those
 // that have sent nothing for 15 s are forgotten. Frame times are seconds.
-class Enemies : public RemoteSeats {
+class Enemies : public RemoteRides {
  public:
   // After the player has moved, before the car views read the pose that this sets.
   static constexpr CallOrder kOrder = CallOrder::Default;
@@ -69,6 +69,10 @@ class Enemies : public RemoteSeats {
   // Another player's seat, which the seats ask of the registry.
   bool SitDownRemote(int playerId, int seatId, bool isOutside) override;
   std::optional<int> GetUpRemote(int playerId, bool isOutside) override;
+  // What the vehicles ask of the registry (enemies_ride.cpp).
+  std::optional<RemoteCar> FindRemoteCar(int carId) const override;
+  SeatedAvatar SeatAvatar(int skinId, Object& seat, SeatPose pose) override;
+  void UnseatAvatar(const Ref<EnemieScript>& avatar, int skinId) override;
 
   // Incoming messages, with the reader at the body.
   void GetPlayers(PacketReadRequest& packet);            // 3: a player's sample
@@ -91,14 +95,14 @@ class Enemies : public RemoteSeats {
   // walking.
   void ApplyPassenger(PooledVehicle& vehicle, int seat, int playerId, int skin, int hat, const std::string& name,
                       const std::string& clan, const std::array<int, 3>& tops);
-  void ClearPassenger(PooledVehicle& vehicle, int seat);
+  void ClearPassenger(PooledVehicle& vehicle, int seat) override;
 
   // Once a frame: moves everyone shown, culls and forgets, closes a bubble and asks for descriptions. It allocates
   // nothing once the pools have grown to the crowd.
   void FramePass();
 
   // Ends the local player's ride in another player's car, and puts the character down beside it.
-  void OffEnterCarId();
+  void OffEnterCarId() override;
 
   // The synchronised server time, seconds.
   double GetCurrentServerTime() const;

@@ -3,6 +3,7 @@
 #include "characters/catalogue/skin_catalog.h"
 #include "characters/character_animation_parameters.h"
 #include "characters/character_builder.h"
+#include "characters/rig/character_skin.h"
 #include "characters/rig/hand_cargo_changer.h"
 #include "characters/rig/hat_changer.h"
 #include "engine/animation/animator.h"
@@ -109,6 +110,22 @@ void Enemies::RemoveEnemyToPool(EnemieScript& avatar, int model) {
   avatar.GetObject().SetParent(nullptr);
   RemoveEnemyCanvasToPool(avatar.enemieCanvasScript.Get());
   avatar.enemieCanvasScript = nullptr;
+}
+
+RemoteRides::SeatedAvatar Enemies::SeatAvatar(int skinId, Object& seat, SeatPose pose) {
+  EnemieScript& character = GetEnemyFromPool(skinId);
+  character.GetObject().SetParent(&seat, Keep::LocalPose);
+  character.GetObject().SetLocalPose({}, Quat());
+  character.SetIsTransportSkin();
+  character.SetSeatPose(pose);
+  character.ApplyDrivePoseOffset();
+  character.HandCargoChanger().ChangeCargo(HandCargoType::None);
+  return {
+      .avatar = character, .animator = character.animator, .skin = character.Skin(), .hats = character.HatChanger()};
+}
+
+void Enemies::UnseatAvatar(const Ref<EnemieScript>& avatar, int skinId) {
+  if (avatar) RemoveEnemyToPool(*avatar, skinId);
 }
 
 EnemieCanvasScript& Enemies::GetEnemyCanvasFromPool() {

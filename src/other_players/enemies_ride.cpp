@@ -63,6 +63,12 @@ void Enemies::CheckRideSeat() {
   if (!isSeated) OffEnterCarId();
 }
 
+std::optional<RemoteRides::RemoteCar> Enemies::FindRemoteCar(int carId) const {
+  const Enemie* record = FindCar(carId);
+  if (!record) return std::nullopt;
+  return RemoteCar{.isCloseDoor = record->isCloseDoor, .isFullCar = record->isFullCar, .enemyCar = record->enemyCar};
+}
+
 void Enemies::OffEnterCarId() {
   CarAccess& access = *player->carAccess;
   const auto found = cars.find(access.enterCarId);

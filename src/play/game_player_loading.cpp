@@ -18,6 +18,7 @@
 #include "player/layers.h"
 #include "player/player_ui.h"
 #include "protocol/network.h"
+#include "protocol/start_parts.h"
 #include "tuning/tuning_controller.h"
 #include "uikit/loading_screen.h"
 #include "vehicles/catalogue/my_cars.h"
@@ -104,9 +105,10 @@ void GamePlayer::LoadPlayer() {
   Log::Warning("NO Start Quest");
 
   LoadBalances();
-  playerUI->myCars = std::exchange(network->startMyCars, {});
-  playerUI->NextGarageSlotPriceType = network->StartNextGarageSlotPriceType;
-  playerUI->NextGarageSlotPrice = network->StartNextGarageSlotPrice;
+  StartParts& garage = *network->startParts;
+  playerUI->myCars = std::exchange(garage.startMyCars, {});
+  playerUI->NextGarageSlotPriceType = garage.StartNextGarageSlotPriceType;
+  playerUI->NextGarageSlotPrice = garage.StartNextGarageSlotPrice;
   playerUI->OnGarageChanged();
   world->Initialize();
   // After the world, which has begun to load the catalogue that lists the interiors.

@@ -9,6 +9,7 @@
 #include "engine/services/terms.h"
 #include "platform/services/multi.h"
 #include "player/player.h"
+#include "protocol/start_parts.h"
 #include "protocol/start_screen.h"
 #include "protocol/wire/alt_server.h"
 #include "vehicles/catalogue/my_cars.h"
@@ -24,7 +25,7 @@ constexpr double kAnswerShare = 1.0 / 3;
 
 }  // namespace
 
-Network::Network() = default;
+Network::Network() : startParts(std::make_unique<StartParts>()) {}
 Network::~Network() = default;
 
 void Network::OnWake() {

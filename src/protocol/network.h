@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <span>
 
 #include "engine/core/color.h"
@@ -19,6 +20,7 @@ class Enemies;
 class Player;
 class StartScreen;
 struct Handler;
+struct StartParts;
 struct AltEventReply;
 struct Uri;
 
@@ -103,8 +105,11 @@ class Network : public Component, public StartValues {
   // Seconds: game time minus the server's time, from the quickest round of the clock synchronisation.
   double currentServerTimeTemp = 0;
 
-  // Once a login has been accepted and read whole: each feature takes its part of the start values.
-  Event<> OnLoggedIn;
+  // Once a login has been accepted and read whole: each feature takes its part of the start values, those of one
+  // feature from the parts handed over. A feature of the game scene, which comes later, takes them from startParts.
+  Event<const StartParts&> OnLoggedIn;
+  // What the login answer brings for one feature each: never null.
+  const std::unique_ptr<StartParts> startParts;
   // When the game leaves for the start or the restart scene, while the present scene still runs: what lives for one
   // connection is reset by its listeners.
   static Event<>& OnConnectionEnded();

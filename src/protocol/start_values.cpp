@@ -1,5 +1,7 @@
 #include "protocol/start_values.h"
 
+#include "protocol/start_parts.h"
+
 #include "protocol/wire/packet_read_request.h"
 
 namespace Velmora {
@@ -33,7 +35,7 @@ void StartValues::GetAccessoriesFromMessage(PacketReadRequest& packet) {
   CurrentHat = worn;
 }
 
-void StartValues::GetInventoryFromMessage(PacketReadRequest& packet) {
+void StartParts::GetInventoryFromMessage(PacketReadRequest& packet) {
   InventoryItems.clear();
   for (int left = packet.getCount(kPairSize); left > 0; --left) {
     const ItemType type{packet.getInt()};

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -10,12 +9,8 @@
 
 namespace Velmora {
 
-struct MyCars;  // complete where the start values are read or taken
-
 class PacketReadRequest;
 enum class HatType : int32_t;
-enum class ItemType : int32_t;
-enum class ComplexType : int32_t;
 
 // A shared building and how far it has been built.
 struct Building {
@@ -23,12 +18,12 @@ struct Building {
   int level = -1;
 };
 
-// The account as the login answer states it. It is part of Network, and later messages keep some of it current.
-// Ids are the server's word: check one before indexing by it.
+// The account as the login answer states it, where several features read it. It is part of Network, and later
+// messages keep some of it current. The parts that one feature takes for itself are in start_parts.h. Ids are the
+// server's word: check one before indexing by it.
 struct StartValues {
   // The owned accessories and the worn ones, of which the client knows only hats.
   void GetAccessoriesFromMessage(PacketReadRequest& packet);
-  void GetInventoryFromMessage(PacketReadRequest& packet);
 
   int userId = -1;        // of the account
   int userIdServer = -1;  // under which other players see this one
@@ -41,18 +36,12 @@ struct StartValues {
   Vec3 startPosition;  // world space
   Vec3 startRotation;  // Euler angles
   int StartInteriorId = 0;
-  bool IsInApartment = false;
-  ComplexType Complex{};
-  int BuildingId = 0;
-  int FlatId = 0;
-  int Floor = 0;
 
   int startMoney = 0;
   int startDiamonds = 0;
   int startLevel = 0;
   int startExp = 0;
   std::array<int, kResourceTypeCount> startResources{};
-  std::map<ItemType, int> InventoryItems;
 
   std::string startName;
   bool startName_first = false;       // the nickname has never been changed on this device
@@ -61,23 +50,12 @@ struct StartValues {
   HatType CurrentHat{-1};
   int startClanId = 0;
   int startClanRole = 0;
-  int startChatBan = 0;
-
-  std::vector<MyCars> startMyCars;
-  PriceType StartNextGarageSlotPriceType = PriceType::None;
-  int StartNextGarageSlotPrice = 0;
-  std::vector<int> BoatsPlayerBuyed;
-  std::map<int, int> BoatsPlayerSellPrices;  // by boat id
 
   int startStartQuest = 0;  // 0: the introduction is still to be played
-  int startNoAds = 0;       // 1: the account has no ads
   int startDailyBonus = 0;
   int startRacesId = 0;
   std::string startWorksOneTime;  // work * 1000 + point, joined by ";"; "-" or empty for none
   std::vector<Building> buildings;
-  int startChristmasSnow = 0;
-  int startChristmasFire = 0;
-  int startChristmasMusic = 0;
   bool isLotteryReady = false;
   bool isLotteryStarted = false;
   bool isLotteryEnd = false;

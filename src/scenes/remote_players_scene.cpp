@@ -14,6 +14,7 @@ void BuildRemotePlayers(Player& player) {
   enemies.GetObject().Add<NameplateLayout>().enemies = enemies;
   player.enemies = enemies;
   player.Register<RemoteSeats>(enemies);
+  player.Register<RemoteRides>(enemies);
 }
 
 }  // namespace Velmora

@@ -9,6 +9,7 @@
 #include "platform/app_settings.h"
 #include "player/player.h"
 #include "protocol/network.h"
+#include "protocol/start_parts.h"
 #include "protocol/wire/alt_server.h"
 #include "server/modules/cars.h"
 #include "support/journey.h"
@@ -181,10 +182,11 @@ TEST(StartUp, TheLoginAnswerFillsTheStartValues) {
   EXPECT_EQ(std::tuple(network.startName, network.startMoney, network.ServerName), std::tuple("Ann", 7, "Last field"));
   EXPECT_THAT(network.skinsPlayerBuyed, testing::ElementsAre(2, 0));
   EXPECT_THAT(network.HatsAvailable, testing::ElementsAre(HatType{5}, network.CurrentHat));
-  ASSERT_EQ(network.startMyCars.size(), 2u);
-  EXPECT_EQ(std::pair(network.startMyCars[0].id, network.startMyCars[1].TuningData.Power), std::pair(-1, 3));
-  EXPECT_EQ(network.BoatsPlayerSellPrices.at(20), 900);
-  EXPECT_EQ(network.InventoryItems.at(ItemType{1}), 4);
+  const StartParts& parts = *network.startParts;
+  ASSERT_EQ(parts.startMyCars.size(), 2u);
+  EXPECT_EQ(std::pair(parts.startMyCars[0].id, parts.startMyCars[1].TuningData.Power), std::pair(-1, 3));
+  EXPECT_EQ(parts.BoatsPlayerSellPrices.at(20), 900);
+  EXPECT_EQ(parts.InventoryItems.at(ItemType{1}), 4);
   EXPECT_NEAR(network.restartServerOldVersionTime, Time::Now() + 90, 0.1);
 }
 

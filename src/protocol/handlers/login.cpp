@@ -6,6 +6,7 @@
 #include "player/player.h"
 #include "protocol/handlers/handler.h"
 #include "protocol/localization.h"
+#include "protocol/start_parts.h"
 #include "protocol/start_screen.h"
 #include "protocol/wire/login_result.h"
 #include "vehicles/catalogue/my_cars.h"
@@ -49,16 +50,16 @@ MyCars ReadGarageSlot(PacketReadRequest& packet) {
   return {id, packet.getInt(), packet.getInt(), TuningData::Parse(packet), status};
 }
 
-void ReadGarage(Network& network, PacketReadRequest& packet) {
-  network.startMyCars.clear();
-  for (int left = packet.getCount(kPairSize); left > 0; --left) network.startMyCars.push_back(ReadGarageSlot(packet));
-  network.StartNextGarageSlotPriceType = PriceType{packet.getInt()};
-  network.StartNextGarageSlotPrice = packet.getInt();
+void ReadGarage(StartParts& garage, PacketReadRequest& packet) {
+  garage.startMyCars.clear();
+  for (int left = packet.getCount(kPairSize); left > 0; --left) garage.startMyCars.push_back(ReadGarageSlot(packet));
+  garage.StartNextGarageSlotPriceType = PriceType{packet.getInt()};
+  garage.StartNextGarageSlotPrice = packet.getInt();
 }
 
 void ReadAccount(Network& network, PacketReadRequest& packet) {
   network.isAdmin = packet.getBool();
-  network.startNoAds = packet.getInt();
+  network.startParts->startNoAds = packet.getInt();
   network.startDailyBonus = packet.getInt();
   network.skinsPlayerBuyed.resize(packet.getCount(kIntSize));
   for (int& skin : network.skinsPlayerBuyed) skin = packet.getInt();
@@ -68,15 +69,15 @@ void ReadAccount(Network& network, PacketReadRequest& packet) {
   const int milliseconds = packet.getInt();
   network.restartServerOldVersionTime =
       static_cast<float>(milliseconds > 0 ? milliseconds / 1000.0 + Time::Now() : milliseconds);
-  network.startChatBan = packet.getInt();
+  network.startParts->startChatBan = packet.getInt();
   network.userId = packet.getInt();
   network.userIdServer = packet.getInt();
 }
 
 void ReadEvents(Network& network, PacketReadRequest& packet) {
-  network.startChristmasSnow = packet.getInt();
-  network.startChristmasFire = packet.getInt();
-  network.startChristmasMusic = packet.getInt();
+  network.startParts->startChristmasSnow = packet.getInt();
+  network.startParts->startChristmasFire = packet.getInt();
+  network.startParts->startChristmasMusic = packet.getInt();
   network.isLotteryReady = packet.getBool();
   network.isLotteryStarted = packet.getBool();
   network.isLotteryEnd = packet.getBool();
@@ -93,20 +94,21 @@ void ReadAlarm(Network& network, PacketReadRequest& packet) {
 }
 
 void ReadBelongings(Network& network, PacketReadRequest& packet) {
+  StartParts& parts = *network.startParts;
   network.GetAccessoriesFromMessage(packet);
-  network.GetInventoryFromMessage(packet);
-  network.IsInApartment = packet.getBool();
-  if (network.IsInApartment) {
-    network.Complex = ComplexType{packet.getInt()};
-    network.BuildingId = packet.getInt();
-    network.FlatId = packet.getInt();
-    network.Floor = packet.getInt();
+  parts.GetInventoryFromMessage(packet);
+  parts.IsInApartment = packet.getBool();
+  if (parts.IsInApartment) {
+    parts.Complex = ComplexType{packet.getInt()};
+    parts.BuildingId = packet.getInt();
+    parts.FlatId = packet.getInt();
+    parts.Floor = packet.getInt();
   }
-  network.BoatsPlayerBuyed.resize(packet.getCount(kPairSize));
-  network.BoatsPlayerSellPrices.clear();
-  for (int& boat : network.BoatsPlayerBuyed) {
+  parts.BoatsPlayerBuyed.resize(packet.getCount(kPairSize));
+  parts.BoatsPlayerSellPrices.clear();
+  for (int& boat : parts.BoatsPlayerBuyed) {
     boat = packet.getInt();
-    network.BoatsPlayerSellPrices[boat] = packet.getInt();
+    parts.BoatsPlayerSellPrices[boat] = packet.getInt();
   }
 }
 
@@ -114,7 +116,7 @@ void ReadSuccess(Network& network, PacketReadRequest& packet) {
   Log::Warning("Authorization OK!");
   network.ShowProgress(Localization::loc_LoadingData.Key());
   ReadStanding(network, packet);
-  ReadGarage(network, packet);
+  ReadGarage(*network.startParts, packet);
   network.ShowProgress(Localization::loc_CheckingTheInternetConnection.Key());
   ReadAccount(network, packet);
   ReadEvents(network, packet);
@@ -123,7 +125,7 @@ void ReadSuccess(Network& network, PacketReadRequest& packet) {
   network.StartInteriorId = packet.getInt();
   ReadBelongings(network, packet);
   network.ServerName = packet.getString();
-  network.OnLoggedIn();
+  network.OnLoggedIn(*network.startParts);
   TechnicalAnalyticsLogger::OnNextStep(TechnicalStep::AuthorizationSuccess);
 }
 

@@ -5,6 +5,7 @@
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "protocol/network.h"
+#include "protocol/start_parts.h"
 
 namespace Velmora {
 namespace {
@@ -50,8 +51,8 @@ Ads::Ads(Network& network) : _network(network) {
   network.OnLoggedIn.Subscribe(this, &Ads::ReadLogin);
 }
 
-void Ads::ReadLogin() {
-  if (_network->startNoAds == 1) NoAds = true;
+void Ads::ReadLogin(const StartParts& parts) {
+  if (parts.startNoAds == 1) NoAds = true;
   if (_network->isAdmin) ExtraAds = true;
 }
 

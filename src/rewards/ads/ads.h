@@ -8,6 +8,7 @@
 namespace Velmora {
 
 class Network;
+struct StartParts;
 
 // The one place where the game asks for an ad. It decides whether one may run, drives the platform's provider, and
 // hands an earned reward to the player. Reach it as `player.network->ads`.
@@ -39,7 +40,7 @@ class Ads : public Component {
 
  private:
   void OnFrame() override;
-  void ReadLogin();
+  void ReadLogin(const StartParts& parts);
   void ApplyButtonsLook(bool enabled);
   void OnRewardedShown();
   void OnRewardedShowFailed();

@@ -15,6 +15,7 @@
 #include "engine/ui/widgets/scroll_view.h"
 #include "player/player.h"
 #include "protocol/network.h"
+#include "protocol/start_parts.h"
 #include "social/chat/chat_input.h"
 #include "social/chat/chat_line.h"
 
@@ -356,7 +357,7 @@ void Chat::Greet() {
   AddChatMessage(-1, Term("Game/Chat rules").Text(), Term("Game/Chat rules text").Text(), ChatSenders::kRules,
                  ChatSenders::kRules, {}, static_cast<int>(ChatType::Info));
   if (network.restartServerOldVersionTime > 0) DisableInputFields();
-  GetChatBanInfo(network.startChatBan);
+  GetChatBanInfo(network.startParts->startChatBan);
 }
 
 }  // namespace Velmora

@@ -5,7 +5,6 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/services/prefs.h"
-#include "other_players/enemies.h"
 #include "places/interiors/interior_changer.h"
 #include "player/player.h"
 #include "player/player_ui.h"
@@ -17,6 +16,7 @@
 #include "vehicles/enemy_car.h"
 #include "vehicles/own_car/places_for_cars.h"
 #include "vehicles/own_car/teleporter.h"
+#include "vehicles/passengers/remote_rides.h"
 #include "world/ground_search.h"
 #include "world/world.h"
 
@@ -39,14 +39,15 @@ void CarAccess::EnterCar() {
   if (player->_interiorChanger->IsInsideOrLoading()) return;
   if (player->SeatsController->IsSitting()) return;
   if (enterCarIdTemp_1 == kNoCar) return;
-  const Enemie* other = enterCarIdTemp_1 >= 0 ? player->enemies->FindCar(enterCarIdTemp_1) : nullptr;
+  const std::optional<RemoteRides::RemoteCar> other =
+      enterCarIdTemp_1 >= 0 ? player->Find<RemoteRides>()->FindRemoteCar(enterCarIdTemp_1) : std::nullopt;
   if (enterCarIdTemp_1 >= 0 && (!other || other->isCloseDoor || other->isFullCar)) return;
   lastTimeSendSpawnToServer = Time::Now();
   if (!Prefs::Has(kFirstDoorKey)) {
     Prefs::SetInt(kFirstDoorKey, 1);
     Prefs::Save();
   }
-  if (other) return player->network->Send(ServerAction::EnterEnemyCar, PacketWriteRequest().addInt(other->id));
+  if (other) return player->network->Send(ServerAction::EnterEnemyCar, PacketWriteRequest().addInt(enterCarIdTemp_1));
   player->network->Send(ServerAction::EnterExitCar, PacketWriteRequest().addBool(true));
 }
 
@@ -63,7 +64,7 @@ void CarAccess::ExitCar() {
 // Beside another player's car, on the right first, or with both sides blocked where the seat is. Off a boat, at the
 // rescue point when help was called, else onto land beside it, and with no land near not at all.
 void CarAccess::LeaveOtherCar() {
-  const Enemie* record = player->enemies->FindCar(enterCarId);
+  const std::optional<RemoteRides::RemoteCar> record = player->Find<RemoteRides>()->FindRemoteCar(enterCarId);
   const Object& seat = *player->transform_PlayerController;
   const Ref<EnemyCar> view = record ? record->enemyCar : nullptr;
   if (view && view->isBoat) {
@@ -104,7 +105,7 @@ void CarAccess::_EnterCar() {
 }
 
 void CarAccess::_ExitCar() {
-  if (enterCarId >= 0) return player->enemies->OffEnterCarId();
+  if (enterCarId >= 0) return player->Find<RemoteRides>()->OffEnterCarId();
   if (player->InCar()) {
     // The server may also put the player out unasked.
     const Object& car = *player->car;

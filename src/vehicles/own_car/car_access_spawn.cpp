@@ -3,7 +3,6 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigid_body.h"
-#include "other_players/enemies.h"
 #include "places/interiors/interior_changer.h"
 #include "player/player.h"
 #include "player/player_ui.h"
@@ -16,6 +15,7 @@
 #include "vehicles/own_car/car_access.h"
 #include "vehicles/own_car/places_for_cars.h"
 #include "vehicles/passengers/passengers_panel.h"
+#include "vehicles/passengers/remote_rides.h"
 
 namespace Velmora {
 namespace {
@@ -89,9 +89,9 @@ void CarAccess::RemoveCurrentCar() {
     LeaveTheWheel();
   }
   // The pool keeps the car; its passengers' plates and characters go back to theirs.
-  if (player->enemies) {
+  if (const Ref<RemoteRides> registry = player->Find<RemoteRides>()) {
     for (int seat = 0; seat < std::ssize(player->carPlayer->playersPlaces); ++seat) {
-      player->enemies->ClearPassenger(*player->carPlayer, seat);
+      registry->ClearPassenger(*player->carPlayer, seat);
     }
   }
   player->carPlayer->Release();

@@ -1,19 +1,17 @@
 #include "vehicles/passengers/vehicle_seat.h"
 
 #include "characters/rig/character_skin.h"
-#include "characters/rig/hand_cargo_changer.h"
 #include "characters/rig/hat_changer.h"
 #include "engine/animation/animator.h"
-#include "other_players/enemie_script.h"
-#include "other_players/enemies.h"
 #include "player/player.h"
+#include "vehicles/passengers/remote_rides.h"
 
 namespace Velmora {
 namespace {
 
-Ref<Enemies> Registry() {
+Ref<RemoteRides> Registry() {
   const Ref<Player> player = Player::instance();
-  return player ? player->enemies : nullptr;
+  return player ? player->Find<RemoteRides>() : nullptr;
 }
 
 }  // namespace
@@ -21,29 +19,27 @@ Ref<Enemies> Registry() {
 void VehicleSeat::SetSkin(int skinId, HatType hat) {
   if (_skin && _skinId != skinId) RemoveSkin();
   if (!_skin) {
-    const Ref<Enemies> registry = Registry();
+    const Ref<RemoteRides> registry = Registry();
     if (!registry) return;
-    EnemieScript& character = registry->GetEnemyFromPool(skinId);
-    character.GetObject().SetParent(&GetObject(), Keep::LocalPose);
-    character.GetObject().SetLocalPose({}, Quat());
-    character.SetIsTransportSkin();
-    character.SetSeatPose(_pose);
-    character.ApplyDrivePoseOffset();
-    character.HandCargoChanger().ChangeCargo(HandCargoType::None);
-    _skin = character;
+    const RemoteRides::SeatedAvatar character = registry->SeatAvatar(skinId, GetObject(), _pose);
+    _skin = character.avatar;
+    _animator = character.animator;
+    _hats = character.hats;
     _skinId = skinId;
     for (const LimbTarget& limb : inverseKinematics) {
       _iks->push_back({IKSolver(*character.animator, limb.Goal), limb.Target, limb.Hint,
-                       character.Skin().GetBoneDirection(limb.Goal)});
+                       character.skin->GetBoneDirection(limb.Goal)});
     }
   }
   SetHat(hat);
 }
 
 void VehicleSeat::RemoveSkin() {
-  const Ref<Enemies> registry = Registry();
-  if (_skin && registry) registry->RemoveEnemyToPool(*_skin, _skinId);
+  const Ref<RemoteRides> registry = Registry();
+  if (_skin && registry) registry->UnseatAvatar(_skin, _skinId);
   _skin = nullptr;
+  _animator = nullptr;
+  _hats = nullptr;
   _skinId = -1;
   _iks->clear();
 }
@@ -51,7 +47,7 @@ void VehicleSeat::RemoveSkin() {
 void VehicleSeat::OnAfterFrame() {
   // The limbs keep what they last reached until the character is posed again: one who is not drawn is not posed, and
   // one far away is posed every few frames.
-  if (!_skin || !_skin->animator || !_skin->animator->IsPosedThisFrame()) return;
+  if (!_skin || !_animator || !_animator->IsPosedThisFrame()) return;
   for (IKEntry& limb : *_iks) {
     if (!limb.Target) continue;
     limb.Solver.SetWeight(1);
@@ -63,7 +59,7 @@ void VehicleSeat::OnAfterFrame() {
 }
 
 void VehicleSeat::SetHat(HatType hat) {
-  if (_skin && _skin->HatChanger().CurrentHatType() != hat) _skin->HatChanger().ChangeHat(hat);
+  if (_skin && _hats->CurrentHatType() != hat) _hats->ChangeHat(hat);
 }
 
 }  // namespace Velmora

@@ -8,10 +8,12 @@
 
 namespace Velmora {
 
+class Animator;
 class EnemieScript;
+class HatChanger;
 
 // A seat of a vehicle that shows the character who sits there, in the seat's pose. The characters are other players'
-// avatars, from the pools of the registry.
+// avatars, from the pools of the registry, which the seat asks through RemoteRides.
 class VehicleSeat : public Component {
  public:
   // Where a hand or a foot of the seated character goes: the wheel, the handlebars, the pedals.
@@ -49,6 +51,8 @@ class VehicleSeat : public Component {
   Fresh<std::vector<IKEntry>> _iks;
   int _skinId = -1;
   Ref<EnemieScript> _skin;
+  Ref<Animator> _animator;  // the seated character's
+  Ref<HatChanger> _hats;    // the seated character's
 };
 
 }  // namespace Velmora
