@@ -140,19 +140,23 @@ void BakeWorkCargo(const Folders& folders) {
   // A heap that the loader takes away in portions: the last is the biggest.
   WriteModel(out / "soil_heap.glb", Stack([](int place) { return SoilLoad(1.3f + 0.15f * place); }));
 
+  // The tanker stops in the ring, beside the station's filler.
   MeshBuilder pump;
-  GlowRing(pump, 2.2f, kOrange);
-  pump.Paint(kRed).BevelBox({0, 0.8f, 0}, {0.6f, 1.6f, 0.45f}, 0.05f);
-  pump.Paint(kWhite).Box({0, 1.2f, 0.23f}, {0.4f, 0.3f, 0.02f});
-  pump.Paint(kCharcoal).Cylinder({0.32f, 1.1f, 0}, {0.5f, 0.4f, 0.1f}, 0.04f, 6);
+  constexpr float kFiller = 3.2f;
+  GlowRing(pump, 2.6f, kOrange);
+  pump.Paint(kRed).BevelBox({kFiller, 0.8f, 0}, {0.6f, 1.6f, 0.45f}, 0.05f);
+  pump.Paint(kWhite).Box({kFiller, 1.2f, 0.23f}, {0.4f, 0.3f, 0.02f});
+  pump.Paint(kCharcoal).Cylinder({kFiller - 0.32f, 1.1f, 0}, {kFiller - 0.5f, 0.4f, 0.1f}, 0.04f, 6);
   WriteModel(out / "fuel_point.glb", Marker(pump.Take()));
 
+  // The truck stops in the ring, beside the container that it takes.
   MeshBuilder dock;
   GlowRing(dock, 3.4f, kTeal);
-  dock.Paint(kTeal).Box({0, 1.3f, 0}, {2.4f, 2.6f, 6.0f});
+  constexpr float kBeside = 4.2f;
+  dock.Paint(kTeal).Box({kBeside, 1.3f, 0}, {2.4f, 2.6f, 6.0f});
   dock.Paint(Shade(kTeal, 0.8f));
-  for (float z = -2.7f; z <= 2.8f; z += 0.45f) dock.Box({0, 1.3f, z}, {2.44f, 2.5f, 0.08f});
-  dock.Paint(kWhite).Box({0, 2.2f, 3.01f}, {1.2f, 0.3f, 0.02f});
+  for (float z = -2.7f; z <= 2.8f; z += 0.45f) dock.Box({kBeside, 1.3f, z}, {2.44f, 2.5f, 0.08f});
+  dock.Paint(kWhite).Box({kBeside, 2.2f, 3.01f}, {1.2f, 0.3f, 0.02f});
   WriteModel(out / "container_mark.glb", Marker(dock.Take()));
 }
 

@@ -79,8 +79,6 @@ void DrawLoader(Drawing& car) {
   car.Trim(kUpholstery).BevelBox({0, 1.15f, -0.2f}, {0.5f, 0.14f, 0.45f}, 0.04f);
   car.Trim(kUpholstery).BevelBox({0, 1.45f, -0.45f}, {0.5f, 0.5f, 0.1f}, 0.04f);
   DrawGuard(car, -0.55f, 0.55f, kHalf - 0.04f, 1.1f, 2.1f);
-  car.Window().Polygon({{-0.42f, 1.2f, 0.56f}, {-0.4f, 2.0f, 0.44f}, {0.4f, 2.0f, 0.44f}, {0.42f, 1.2f, 0.56f}},
-                       kForward);
   car.Mirrored([&] {
     car.Trim(kHeadlamp, 1).Box({kHalf - 0.08f, 2.0f, 0.5f}, {0.1f, 0.08f, 0.04f});
     car.Trim(kTailLamp, 1).Box({kHalf - 0.1f, 1.2f, kRear - 0.01f}, {0.12f, 0.06f, 0.04f});
