@@ -23,6 +23,8 @@ inline constexpr AnimationParameter SeatPose = "SeatPose";
 inline constexpr AnimationParameter GestureType = "GestureType";
 inline constexpr AnimationParameter GestureIndex = "GestureIndex";
 inline constexpr AnimationParameter OnGesture = "OnGesture";
+inline constexpr AnimationParameter IsWork = "isWork";  // a job's work animation plays
+inline constexpr AnimationParameter WorkID = "WorkID";  // which one: CharacterAssets::kWorkClips
 
 }  // namespace CharacterAnimationParameters
 

@@ -28,17 +28,33 @@ void AddHandItems(Object& root, Object& hand) {
   }
 }
 
+// A pile in the arms for each kind of cargo: how many pieces it shows at most, and how high each lies on the last.
 void AddCargo(Object& root, Object& chest) {
-  constexpr int kBags = 4;
-  constexpr Vec3 kInArms(0, -0.19f, 0.3f);               // from the chest bone
-  constexpr float kBagHeight = 0.088f, kUntidiness = 5;  // metres, degrees
-  auto& cement = chest.CreateChild("Cement", kInArms).Add<HandCargo>();
-  for (int i = 0; i < kBags; ++i) {
-    Object& bag = Model::BuiltIn(Names::kCementModel)->Instantiate({&cement.GetObject(), {}, {}, false});
-    bag.SetLocalPose(kUp * (kBagHeight * static_cast<float>(i)), AngleAxis(i % 2 ? kUntidiness : -kUntidiness, kUp));
-    cement.stack.emplace_back(bag);
+  struct Pile {
+    HandCargoType type;
+    int pieces;
+    float pieceHeight;  // metres
+  };
+  constexpr Pile kPiles[] = {{HandCargoType::Cement, 4, 0.088f},
+                             {HandCargoType::Logs, 3, 0.13f},
+                             {HandCargoType::Stones, 3, 0.12f},
+                             {HandCargoType::Saplings, 3, 0}};
+  constexpr Vec3 kInArms(0, -0.19f, 0.3f);  // from the chest bone
+  constexpr float kUntidiness = 5;          // degrees
+  constexpr float kSaplingsApart = 0.13f;   // side by side, metres
+  auto& changer = root.Add<HandCargoChanger>();
+  for (const Pile& pile : kPiles) {
+    auto& cargo = chest.CreateChild("Cargo" + std::to_string(static_cast<int>(pile.type)), kInArms).Add<HandCargo>();
+    for (int i = 0; i < pile.pieces; ++i) {
+      Object& piece =
+          Model::BuiltIn(Names::HandCargoModel(pile.type))->Instantiate({&cargo.GetObject(), {}, {}, false});
+      const float side = pile.pieceHeight > 0 ? 0 : (static_cast<float>(i) - 1) * kSaplingsApart;
+      piece.SetLocalPose({side, pile.pieceHeight * static_cast<float>(i), 0},
+                         AngleAxis(i % 2 ? kUntidiness : -kUntidiness, kUp));
+      cargo.stack.emplace_back(piece);
+    }
+    changer.objects.emplace_back(pile.type, cargo);
   }
-  root.Add<HandCargoChanger>().objects.emplace_back(HandCargoType::Cement, cement);
 }
 
 // The clips of the seat poses already sit on the origin, so no model needs a drive-pose offset.

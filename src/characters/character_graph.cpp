@@ -51,6 +51,12 @@ Motion Gestures() {
   return Motion::Blend(Parameters::GestureType, types);
 }
 
+Motion Works() {
+  Stops stops;
+  for (int id = 0; id < Names::kWorkClipCount; ++id) stops.emplace_back(id, Motion::Clip(Names::WorkClip(id)));
+  return Motion::Blend(Parameters::WorkID, stops);
+}
+
 AnimationLayer BodyLayer(const Pace& pace) {
   // Apart, so that a speed near the limit does not flicker between the two. m/s.
   constexpr float kStartSpeed = 0.25f, kStopSpeed = 0.15f;
@@ -68,13 +74,17 @@ AnimationLayer BodyLayer(const Pace& pace) {
                      {kAirborne, airborne},
                      {"Landing", Motion::Clip(Names::kLandClip), false},
                      {"Seated", Seats()},
-                     {kGestures, Gestures(), false}},
+                     {kGestures, Gestures(), false},
+                     {"Working", Works()}},
           .transitions = {
               // Sitting down and getting up move the whole character at once, so a fade would show it sunk or afloat.
               {{}, "Seated", 0, {When::On(Parameters::SeatPose)}},
               {{"Seated"}, "Idle", 0, {When::Off(Parameters::SeatPose)}},
               {upright, kAirborne, 0.14f, {When::Off(Parameters::IsGrounded)}},
               {upright, kGestures, 0.2f, {When::Triggered(Parameters::OnGesture)}},
+              // A job's work holds the character still while its bar runs.
+              {{"Idle", kMoving, "Landing"}, "Working", 0.2f, {When::On(Parameters::IsWork)}},
+              {{"Working"}, "Idle", 0.25f, {When::Off(Parameters::IsWork)}},
               {{kAirborne}, kMoving, 0.12f, {grounded, moves}},
               {{kAirborne}, "Landing", 0.07f, {grounded}},
               {{"Idle", "Landing"}, kMoving, 0.14f, {moves}},

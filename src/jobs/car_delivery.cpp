@@ -3,11 +3,10 @@
 #include "engine/core/log.h"
 #include "jobs/cargo_group.h"
 #include "jobs/delivery_markers.h"
+#include "jobs/player_works.h"
 #include "jobs/pool_slots.h"
 #include "jobs/work.h"
 #include "jobs/work_reward_window.h"
-#include "navigation/map/map.h"
-#include "navigation/map/map_icons_datas.h"
 #include "player/hud/progress_bar.h"
 #include "player/player.h"
 #include "player/player_ui.h"
@@ -34,15 +33,7 @@ void CarDelivery::OnWake() {
   for (const auto& [slot, root] : poolTemplates) pool->poolPrefabs.at(slot).go = root;
 }
 
-// The sites of the deliveries' range of ids on the map, each with its icon and number.
 void CarDelivery::OnStart() {
-  if (player->playerUI && player->playerUI->map) {
-    for (const WorkSite& site : WorkCatalogue::BuiltIn().sites) {
-      if (site.id < kFirstSite || site.id > kLastSite || site.mapIcon.empty()) continue;
-      const IconType icon = IconTypeNamed(site.mapIcon);
-      if (icon != IconType::None) player->playerUI->map->CreateIcon(icon, site.position, site.idNumber);
-    }
-  }
   player->OnEnterCar.Subscribe(this, &CarDelivery::_EnterCar);
   if (player->playerUI && player->playerUI->progressBar) {
     player->playerUI->progressBar->OnCompleted.Subscribe(this, &CarDelivery::ProgressBarUpdate);
@@ -64,8 +55,7 @@ void CarDelivery::_EnterCar() {
   const WorkTask* task = nullptr;
   Work* work = CurrentDelivery(&task);
   if (!work || work->Status != WorkStatus::Working) return;
-  Delivery::Return(work->instance_waypoint_Yellow_Work_player);
-  Delivery::HideYellow(*player);
+  work->Remove_instance_waypoint_Yellow_Work_player();
   player->network->Send(ServerAction::EnterWorkCar);
 }
 
@@ -93,10 +83,7 @@ void CarDelivery::WorkUpdate() {
     player->isOkDelivery = true;
     const bool returnNow = task->Type() == WorkTaskType::SingleCargoCarDelivery ||
                            (task->Type() == WorkTaskType::MultiCargoCarDelivery && work->professionId != 13);
-    if (returnNow) {
-      Delivery::Return(work->instance_waypoint_Green_Work_player);
-      Delivery::HideGreen(*player);
-    }
+    if (returnNow) work->Remove_instance_waypoint_Green_Work_player();
     // The factories' input leg asks how much to unload first; that dialog starts the bar.
     if (Delivery::IsFactory(*work) && player->currentWorkTask == 1) {
       Log::Info("Site {} waits for the amount to unload", work->id);
@@ -114,8 +101,7 @@ void CarDelivery::WorkUpdate() {
     const Object& marker = *work->instance_waypoint_Yellow_Work_player->obj.trans;
     if (Distance(at, marker.Position()) >= car.distanceCarOpenButton || !stopped) return;
     player->isOkDelivery = true;
-    Delivery::Return(work->instance_waypoint_Yellow_Work_player);
-    Delivery::HideYellow(*player);
+    work->Remove_instance_waypoint_Yellow_Work_player();
     bar.EnableProgressBar(kComebackBar);
     car.canControl = false;
   }
@@ -138,7 +124,7 @@ void CarDelivery::ProgressBarUpdate() {
   const bool isLoader = Delivery::IsLoaderTask(*work, *task);
   if (isLine && work->work_linePositions_index < std::ssize(work->work_linePositions_list) - 1) {
     // The next point of the line: nothing goes to the server.
-    Delivery::Return(work->instance_waypoint_Green_Work_player);
+    work->Remove_instance_waypoint_Green_Work_player();
     ++work->work_linePositions_index;
     int slot = task->waypoint_Green_id;
     if (type == WorkTaskType::Refueling || (isPort && !task->gameObjectIds.empty())) {
@@ -159,12 +145,12 @@ void CarDelivery::ProgressBarUpdate() {
     Delivery::ShowGreen(*player, instance.obj.trans->Position(), !isLoader);
     player->EngineCarOnOff(true);
     player->isOkDelivery = false;
+    if (const Ref<PlayerWorks> works = player->Find<PlayerWorks>()) works->UpdateWorkWidget(2);
     return;
   }
   // The last point.
   if ((type == WorkTaskType::Refueling && !isPort) || (type == WorkTaskType::MultiCargoCarDelivery && isPort)) {
-    Delivery::Return(work->instance_waypoint_Green_Work_player);
-    Delivery::HideGreen(*player);
+    work->Remove_instance_waypoint_Green_Work_player();
   }
   if (isLoader) DisableCargoOnTransport();
   if (Delivery::IsForklift(*work) && work->CargoGroupWarehouse) work->CargoGroupWarehouse->AddObject(*player);

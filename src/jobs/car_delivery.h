@@ -22,8 +22,6 @@ class CarDelivery : public Component {
   static constexpr float kDeliveryBar = 4;    // seconds at a delivery point
   static constexpr float kComebackBar = 2;    // seconds at the return point
   static constexpr float kPortUnloadBar = 10;
-  // The ids of the delivery sites, whose icons this puts on the map.
-  static constexpr int kFirstSite = 10, kLastSite = 19;
 
   static CarDelivery& Build(Player& player);
 

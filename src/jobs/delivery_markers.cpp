@@ -46,14 +46,6 @@ void ShowYellow(Player& player, Vec3 localPosition, bool withRoute) {
   }
 }
 
-void HideGreen(Player& player) {
-  if (player.playerUI && player.playerUI->map) player.playerUI->map->SetActive_GreenWaypoint(false, {}, false);
-}
-
-void HideYellow(Player& player) {
-  if (player.playerUI && player.playerUI->map) player.playerUI->map->SetActive_YellowWaypoint(false, {}, false);
-}
-
 float SpeedKmh(const Player& player) { return player.rigid ? Length(player.rigid->Velocity()) * 3.6f : 0; }
 
 }  // namespace Velmora::Delivery

@@ -23,11 +23,9 @@ void Return(std::optional<InstanceObjectWork>& object);
 // A random slot of the task's objects, or `fallback` when it has none.
 int RandomObject(const WorkTask& task, int fallback);
 
-// The HUD's green and yellow markers and the arrow. Positions in the scene.
+// The HUD's green and yellow markers and the arrow, with the route line or without. Positions in the scene.
 void ShowGreen(Player& player, Vec3 localPosition, bool withRoute);
 void ShowYellow(Player& player, Vec3 localPosition, bool withRoute);
-void HideGreen(Player& player);
-void HideYellow(Player& player);
 
 // Of the player's vehicle, while they sit in it.
 float SpeedKmh(const Player& player);

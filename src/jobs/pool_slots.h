@@ -11,6 +11,9 @@ inline constexpr int kGreenMarker = 1;   // where to work or deliver
 inline constexpr int kYellowMarker = 2;  // the warehouse, the car or the way back
 inline constexpr int kOneTimeDropOnFoot = 3;
 // 4 to 8: what the foot tasks harvest and plant.
+inline constexpr int kTree = 4;     // felled by a lumberjack
+inline constexpr int kStone = 5;    // broken by a miner
+inline constexpr int kSapling = 6;  // planted
 inline constexpr int kOneTimeDropTruck = 9;
 // 10 to 29: the car deliveries' cargo stacks and line markers. 30 to 39: the one-time works. 40 to 49: factories,
 // building sites and the warehouse's markers.

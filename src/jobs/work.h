@@ -37,12 +37,14 @@ class Work : public Component {
   // A site as the catalogue authors it.
   explicit Work(const WorkSite& site);
 
-  // Every live site; the first with the id, or null.
+  // Every live site; the first job site with the id, or null. A tuning garage's zone is never found by its id.
   static Work* Find(int id);
   static const std::vector<Ref<Work>>& worksList();
 
   // Seconds of the work bar for a task of this site.
   float GetProgressBarDuration(int taskIndex) const;
+  // Null for an index outside the tasks.
+  const WorkTask* Task(int taskIndex) const;
 
   // The task that the server assigned, and the foot cycles.
   void getWorkResult(int taskIndex, int positionIndex, WorkTaskType type, Player& player);
@@ -117,6 +119,8 @@ class Work : public Component {
 
  private:
   void OnWake() override;
+  void OnStart() override;
+  void OnFrame() override;
   void OnDestroy() override;
   void OnZoneEnter(Collider& other);
   void OnZoneExit(Collider& other);

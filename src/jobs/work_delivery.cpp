@@ -8,6 +8,7 @@
 #include "jobs/car_delivery.h"
 #include "jobs/cargo_group.h"
 #include "jobs/delivery_markers.h"
+#include "jobs/player_works.h"
 #include "jobs/work.h"
 #include "player/player.h"
 #include "player/player_ui.h"
@@ -85,6 +86,10 @@ void KeepApart(Player& player, const InstanceObjectWork& stack) {
   }
 }
 
+void UpdateWidget(Player& player, int type) {
+  if (const Ref<PlayerWorks> works = player.Find<PlayerWorks>()) works->UpdateWorkWidget(type);
+}
+
 void SetControl(Player& player, bool on) {
   if (player.car_Korvel) player.car_Korvel->canControl = on;
 }
@@ -120,7 +125,7 @@ void Work::getWorkDelivery_AddLinePoints(int positionIndex, Player& player, cons
 
 // The marker of a leg's first point, and the cargo stacks where the line has them. False when there is no line.
 static bool PlaceFirstMarker(Work& work, const WorkTask& task, Player& player, int positionIndex, bool isReload) {
-  Delivery::Return(work.instance_waypoint_Green_Work_player);
+  work.Remove_instance_waypoint_Green_Work_player();
   const bool isLoader = Delivery::IsLoaderTask(work, task);
   Vec3 at;
   Quat rotation(1, 0, 0, 0);
@@ -172,6 +177,7 @@ void Work::getWorkDelivery(int positionIndex, Player& player) {
   if (player.uI_Music_Player) player.uI_Music_Player->GetObject().SetActive(false);
   player.currentWorkPos = positionIndex;
   PlaceFirstMarker(*this, *task, player, positionIndex, false);
+  UpdateWidget(player, 1);
 }
 
 void Work::GetWorkDeliveryOk(int positionIndex, Player& player) {
@@ -184,12 +190,13 @@ void Work::GetWorkDeliveryOk(int positionIndex, Player& player) {
   Status = WorkStatus::Comeback;
   SetControl(player, true);
   player.isOkDelivery = false;
+  UpdateWidget(player, 2);
   SetLoad(*this, player, false);
   if (task->WithoutComeback) {
     player.network->Send(ServerAction::ChangeWorkStatusComeback, PacketWriteRequest().addInt(0));
     return;
   }
-  Delivery::Return(instance_waypoint_Yellow_Work_player);
+  Remove_instance_waypoint_Yellow_Work_player();
   const MyTransform& point = task->positions[positionIndex];
   InstanceObjectWork marker =
       Delivery::Take(task->waypoint_Yellow_id, player.ToLocal(point.position), point.localRotation);
@@ -213,6 +220,7 @@ void Work::getWorkDeliveryReload(int positionIndex, int count, int money, int la
   PlaceFirstMarker(*this, *task, player, positionIndex, true);
   SetControl(player, true);
   player.isOkDelivery = false;
+  UpdateWidget(player, 1);
   SetLoad(*this, player, true);
 
   if (!Delivery::IsFactory(*this)) {

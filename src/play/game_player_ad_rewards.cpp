@@ -1,3 +1,4 @@
+#include "jobs/player_works.h"
 #include "platform/analytics/ad_placements.h"
 #include "play/game_player.h"
 #include "player/player_ui.h"
@@ -15,6 +16,9 @@ void GamePlayer::OnRewarded(RewardType rewardType) {
       break;
     case RewardType::RentCar: playerUI->carRental->OnRentCarRewarded(); break;
     case RewardType::AdditionalRentCarTime: playerUI->carRental->OnAdditionalRentCarTime(); break;
+    case RewardType::AdditionalTime:
+      if (const Ref<PlayerWorks> works = Find<PlayerWorks>()) works->OnAdditionalTimeRewarded();
+      break;
     case RewardType::WorkReward: network->Send(ServerAction::MultiplyTransportationReward); break;
     case RewardType::NoFuel:
       playerUI->noFuelWindow->TopUp();

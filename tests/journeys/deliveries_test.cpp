@@ -41,46 +41,18 @@ Vec3 MarkerAt(Journey& game, const std::optional<InstanceObjectWork>& marker) {
   return game.GetPlayer().ToWorld(marker->obj.trans->Position());
 }
 
-// Until the job's own window and hand-over are here: the site, the task's start and the work car as they would make
-// them.
+// Takes the site's first task in its window, and waits for the work car that the server hands over.
 Korvel_VehicleController& TakeJob(Journey& game, int id) {
   Player& player = game.GetPlayer();
   player._dayNightCycle->SetMode(DayNightCycleMode::Day);
-  const WorkSite& data = *WorkCatalogue::BuiltIn().Site(id);
-  Pool& pool = *Pool::instance();
-  if (std::ssize(pool.poolPrefabs) < 3) pool.poolPrefabs.resize(WorkPoolSlot::kCount);
-  for (int slot : {1, 2}) {
-    if (!pool.poolPrefabs[slot].go) pool.poolPrefabs[slot].go = Object::CreateTemplate("Marker" + std::to_string(slot));
-  }
-  Work* site = Work::Find(id);
-  if (!site) {
-    site = &Object::Create("Site").Add<Work>(data);
-    player.OnDifferencePosition.Subscribe(site, &Work::DifferencePositions);
-    player._updateWorldPositionDifferenceTargets.emplace_back(pool.GetObject());
-  }
-  game.JumpTo(data.position);
-  game.GetNetwork().Send(ServerAction::StartWork, PacketWriteRequest().addInt(id).addInt(0));
-  game.WaitUntil("the task", [&] { return game.Received().Count(ServerEvent::getWorkResult) > 0; });
-  PacketReadRequest start = game.Received().Last(ServerEvent::getWorkResult);
-  start.getShort();
-  start.getInt();
-  start.getInt();
-  const int position = start.getShort();
-  const int carId = start.getInt();
-  const Vec3 at = start.getVec3();
-  const Vec3 euler = start.getVec3();
-  Korvel_VehicleController& car = ParkCar(game, carId, at, euler.y);
-  car.massCarStart = car.rigid->Mass();
-  player.currentWork = *site;
-  player.currentWorkTask = 0;
-  player.isWork = true;
-  site->player = player;
-  site->Status = WorkStatus::Working;
-  site->instance_waypoint_Yellow_Work_player =
-      InstanceObjectWork{.obj = pool.GetPoolObj(site->tasks[0].waypoint_Yellow_id)};
-  site->instance_waypoint_Yellow_Work_player->obj.trans->SetPosition(
-      player.ToLocal(site->tasks[0].positions[position].position));
-  return car;
+  game.JumpTo(WorkCatalogue::BuiltIn().Site(id)->position);
+  game.WaitUntil("the offer", [&] { return game.IsShown("Hud/Action"); });
+  game.Tap("Hud/Action");
+  game.WaitUntil("the task rows", [&] { return game.IsShown("WorkWindow/Task0"); });
+  game.Tap("WorkWindow/Task0");
+  game.WaitUntil("the work car", [&] { return player.isWork && player.IsCar() && player.car_id == TaskOf(id).carId; });
+  game.RunFor(1);
+  return *player.car_Korvel;
 }
 
 // Walks to the work car and gets in, which starts the first leg.
@@ -156,14 +128,19 @@ TEST(Deliveries, ATruckTakesItsCratesOutComesBackEmptyAndIsPaid) {
 
   game.Tap("WorkReward/WatchAd");
   EXPECT_FALSE(game.IsShown("WorkReward"));
-  game.WaitUntil("the doubled pay", [&] { return game.Received().Count(ServerEvent::getRewardWorkBooster) > 0; });
-  EXPECT_EQ(game.Received().Last(ServerEvent::getRewardWorkBooster).getInt(), earned + TaskOf(kTownDepot).rewardMax);
+  game.WaitUntil("the doubled pay", [&] { return player.workMoney > earned; });
+  EXPECT_EQ(player.workMoney, earned + TaskOf(kTownDepot).rewardMax);
 
-  // Leaving midway, with the car on its way to the next drop.
+  // Leaving midway, with the truck on its way to the next drop.
   game.RunFor(2.1);
-  game.GetNetwork().Send(ServerAction::EndWork);
-  game.WaitUntil("the end", [&] { return game.Received().Count(ServerEvent::getWorkEnd) > 0; });
-  EXPECT_EQ(game.Received().Last(ServerEvent::getWorkEnd).getInt(), 1000 + earned + TaskOf(kTownDepot).rewardMax);
+  game.Sent().Clear();
+  game.Tap("WorkWidget/EndWork");
+  game.WaitUntil("the end", [&] { return !player.isWork; });
+  EXPECT_EQ(player.money, 1000 + earned + TaskOf(kTownDepot).rewardMax);
+  EXPECT_EQ(game.Sent().Count(ServerAction::EndWorkSecond), 1);
+  EXPECT_FALSE(site.instance_waypoint_Green_Work_player);
+  game.RunFor(0.5);
+  EXPECT_FALSE(game.IsShown("WorkReward"));
 }
 
 TEST(Deliveries, ALorryUnloadsItsTrailerAndLoadsItAgain) {

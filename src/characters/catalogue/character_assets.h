@@ -17,6 +17,11 @@ inline std::string HatModel(HatType hat) { return fmt::format("models/hats/{}.gl
 inline std::string HatIcon(HatType hat) { return fmt::format("icons/hats/{}.png", static_cast<int>(hat)); }
 inline std::string HandItemModel(HandItem item) { return fmt::format("models/hand/{}.glb", static_cast<int>(item)); }
 inline constexpr const char* kCementModel = "models/hand/cement.glb";
+// One piece of a carried pile: a bag of cement, a log, a stone or a sapling in its pot.
+inline std::string HandCargoModel(HandCargoType cargo) {
+  return cargo == HandCargoType::Cement ? kCementModel
+                                        : fmt::format("models/hand/cargo_{}.glb", static_cast<int>(cargo));
+}
 inline constexpr const char* kClipsModel = "models/characters/clips.glb";
 
 inline constexpr int kFootstepCount = 6;
@@ -37,6 +42,11 @@ inline constexpr std::array kGaits{kCreep, kStroll, kWalk, kJog, kRun};
 
 inline constexpr const char *kIdleClip = "Idle", *kRiseClip = "Rise", *kFallClip = "Fall", *kLandClip = "Land",
                             *kCarryClip = "Carry", *kPhoneClip = "Phone";
+
+// The loops of a job's work, by the "WorkID" that a task gives: 0 felling with an axe, 1 digging with a shovel,
+// 2 breaking stone with a pickaxe.
+inline constexpr int kWorkClipCount = 3;
+inline std::string WorkClip(int id) { return "Work" + std::to_string(id); }
 
 inline std::string SeatClip(SeatPose pose) { return "Seat" + std::to_string(static_cast<int>(pose)); }
 inline std::string GestureClip(GestureType gesture, int variant) {

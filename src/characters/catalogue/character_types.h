@@ -12,7 +12,10 @@ enum class HandItem : int32_t { None = -1, Axe, Shovel, Pickaxe, Hammer, Phone }
 inline constexpr std::array kHandItems{HandItem::Axe, HandItem::Shovel, HandItem::Pickaxe, HandItem::Hammer,
                                        HandItem::Phone};
 
-enum class HandCargoType : int32_t { None = -1, Cement };
+enum class HandCargoType : int32_t { None = -1, Cement, Logs, Stones, Saplings };
+
+inline constexpr std::array kHandCargos{HandCargoType::Cement, HandCargoType::Logs, HandCargoType::Stones,
+                                        HandCargoType::Saplings};
 
 enum class AccessoryType : int32_t { Hat };
 

@@ -153,6 +153,12 @@ WorkCatalogue WorkCatalogue::Parse(std::string_view text) {
   return catalogue;
 }
 
+float WorkBarSeconds(int professionId, int taskIndex) {
+  if (professionId == 1 && taskIndex == 0) return 8;
+  if (professionId == 16 && taskIndex == 1) return 1;
+  return 4;
+}
+
 const WorkCatalogue& WorkCatalogue::BuiltIn() {
   static const WorkCatalogue catalogue = Parse(BuiltIn::Read("data/works.json"));
   return catalogue;

@@ -93,6 +93,12 @@ struct WorkOneTimeSite {
   std::vector<MyTransform> warehousePoints;
 };
 
+// Seconds of the work bar at an item or a planting spot of a foot task, which the server also waits out before it
+// takes the step.
+float WorkBarSeconds(int professionId, int taskIndex);
+// Seconds of the bar at a foot task's warehouse.
+inline constexpr float kWarehouseBarSeconds = 2;
+
 // The island's job sites and one-time works: data/works.json.
 struct WorkCatalogue {
   static const WorkCatalogue& BuiltIn();

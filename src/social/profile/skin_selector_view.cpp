@@ -174,7 +174,8 @@ void SkinSelectorView::SetIsBought(bool value) {
 void SkinSelectorView::SetIsSelected(bool value) {
   isSelected->SetActive(value);
   isNotSelected->SetActive(!value);
-  selectButton->SetInteractable(!value);
+  // A job's clothes stay on until it ends.
+  selectButton->SetInteractable(!value && !(_playerUI && _playerUI->player && _playerUI->player->isWork));
 }
 
 void SkinSelectorView::AddSkinToOrder(int skin) { skinsOrder.push_back(skin); }

@@ -251,8 +251,10 @@ void GaragePage::UpdateButtons() {
   _sell->SetInteractable(!(isThisCarOut && player.InCar()));
   const bool isNear =
       isThisCarOut && Distance(player.car->Position(), player.GetTransformPlayer()->Position()) < kNearSpawnedCar;
-  _spawn->SetInteractable(!player.InCar() && !isNear);
-  if (player.InCar()) {
+  _spawn->SetInteractable(!player.InCar() && !isNear && !player.isWork);
+  if (player.isWork) {
+    _spawnNote->SetText(Term("Work/NotDuringJob"));
+  } else if (player.InCar()) {
     _spawnNote->SetText(Term("Garage/CallInCar"));
   } else if (isNear) {
     _spawnNote->SetText(Term("Garage/CallNear"));

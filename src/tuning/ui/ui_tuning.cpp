@@ -135,7 +135,7 @@ void UI_Tuning::Tuning_OnTriggerEnter(Work& work) {
     return;
   }
   const bool rented = own.playerUI->carRental && own.playerUI->carRental->isRentalCar;
-  if (rented || !own.carAccess->IsCurrentCarAvailable()) return;
+  if (rented || own.isWork || !own.carAccess->IsCurrentCarAvailable()) return;
   tuningWork = work;
   isTuning = true;
 }

@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/services/prefs.h"
 #include "places/interiors/interior_changer.h"
+#include "player/hud/progress_bar.h"
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "protocol/network.h"
@@ -36,6 +37,7 @@ constexpr float kUnstickLift = 2;
 }  // namespace
 
 void CarAccess::EnterCar() {
+  if (player->playerUI->progressBar && player->playerUI->progressBar->isProgressBar) return;
   if (player->_interiorChanger->IsInsideOrLoading()) return;
   if (player->SeatsController->IsSitting()) return;
   if (enterCarIdTemp_1 == kNoCar) return;
@@ -52,6 +54,8 @@ void CarAccess::EnterCar() {
 }
 
 void CarAccess::ExitCar() {
+  // Not while a work step or a paid fill holds the car at its place.
+  if (player->playerUI->progressBar && player->playerUI->progressBar->isProgressBar) return;
   if (enterCarId >= 0) return LeaveOtherCar();
   if (!player->InCar()) return;
   if (player->car_Korvel->isBoat) {

@@ -51,6 +51,9 @@ void BakeCharacters(const Folders& folders) {
   }
   for (const HandItem item : kHandItems) WriteModel(out / Names::HandItemModel(item), ModelOf(BuildHandItem(item)));
   WriteModel(out / Names::kCementModel, ModelOf(BuildCementBag()));
+  WriteModel(out / Names::HandCargoModel(HandCargoType::Logs), ModelOf(BuildCarriedLog()));
+  WriteModel(out / Names::HandCargoModel(HandCargoType::Stones), ModelOf(BuildCarriedStone()));
+  WriteModel(out / Names::HandCargoModel(HandCargoType::Saplings), ModelOf(BuildCarriedSapling()));
   for (int step = 0; step < Names::kFootstepCount; ++step) {
     WriteSound(out / "sounds" / (Names::FootstepClip(step) + ".wav"), MakeFootstep(step));
   }

@@ -75,7 +75,7 @@ ModelData BuildCharacter(const Look& look) {
 
 ModelData BuildClips() {
   ModelData model{.nodes = SkeletonNodes()};
-  for (const auto& family : {GaitPerformances(), GesturePerformances(), SeatPerformances()}) {
+  for (const auto& family : {GaitPerformances(), GesturePerformances(), SeatPerformances(), WorkPerformances()}) {
     for (const Performance& performance : family) model.clips.push_back(Record(performance));
   }
   return model;

@@ -56,6 +56,27 @@ MeshData BuildCementBag() {
   return mesh.Take();
 }
 
+MeshData BuildCarriedLog() {
+  MeshBuilder mesh;
+  mesh.Glow(kNightFill).Paint(P::kBark).Cylinder({-0.32f, 0.065f, 0}, {0.32f, 0.065f, 0}, 0.065f, 7);
+  mesh.Paint(P::kWood).Disc({0.321f, 0.065f, 0}, kRight, 0.05f, 7).Disc({-0.321f, 0.065f, 0}, -kRight, 0.05f, 7);
+  return mesh.Take();
+}
+
+MeshData BuildCarriedStone() {
+  MeshBuilder mesh;
+  mesh.Glow(kNightFill).Paint(P::kRock).Sphere({0, 0.06f, 0}, {0.17f, 0.065f, 0.12f}, 6, 4);
+  return mesh.Take();
+}
+
+MeshData BuildCarriedSapling() {
+  MeshBuilder mesh;
+  mesh.Glow(kNightFill).Paint(P::kTerracotta).Cone({0, 0, 0}, {0, 0.1f, 0}, 0.045f, 0.06f, 7);
+  mesh.Paint(P::kEarth).Disc({0, 0.095f, 0}, kUp, 0.055f, 7);
+  mesh.Paint(P::kLeaf).Cone({0, 0.09f, 0}, {0, 0.32f, 0}, 0.07f, 0, 6);
+  return mesh.Take();
+}
+
 Sound MakeFootstep(int number) {
   constexpr double kSeconds = 0.22;
   const auto seed = static_cast<uint32_t>(number + 1);

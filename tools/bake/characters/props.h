@@ -10,6 +10,10 @@ namespace Velmora::Bake {
 MeshData BuildHandItem(HandItem item);
 // One bag, lying on its origin.
 MeshData BuildCementBag();
+// One piece of the piles that the foot jobs carry, lying across the arms.
+MeshData BuildCarriedLog();
+MeshData BuildCarriedStone();
+MeshData BuildCarriedSapling();
 // A shoe on paving. Each number gives a slightly different step.
 Sound MakeFootstep(int number);
 

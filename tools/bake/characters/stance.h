@@ -72,5 +72,6 @@ struct Performance {
 std::vector<Performance> GaitPerformances();
 std::vector<Performance> GesturePerformances();
 std::vector<Performance> SeatPerformances();
+std::vector<Performance> WorkPerformances();
 
 }  // namespace Velmora::Bake

@@ -7,6 +7,7 @@
 
 #include "engine/core/time.h"
 #include "server/modules/balances.h"
+#include "server/modules/cars.h"
 #include "server/session.h"
 
 namespace Velmora::Server {
@@ -86,6 +87,8 @@ void Deliveries::Start(Session& session, Works::Job& job) {
   _cycles[session.id] = Cycle{};
   const MyTransform& spot = task.positions[0];
   job.position = 0;
+  // The client spawns the work car itself, in place of the player's own.
+  server.Get<Cars>().Hand(session, task.carId, spot.position, ToEuler(spot.localRotation));
   session.Send(ServerEvent::getWorkResult, PacketWriteRequest()
                                                .addShort(static_cast<int16_t>(task.Type()))
                                                .addInt(job.site)

@@ -10,6 +10,10 @@ namespace Velmora::Server {
 Works::Works(GameServer& server) : Module(server), _catalogue(WorkCatalogue::BuiltIn()) {
   On(ServerAction::StartWork, &Works::StartWork);
   On(ServerAction::EndWork, &Works::EndWork);
+  // A car delivery's end and a building delivery's end end the job like the end button.
+  On(ServerAction::EndWorkSecond, &Works::EndWork);
+  On(ServerAction::EndWorkThird, &Works::EndWork);
+  On(ServerAction::RequestWorkInfo, &Works::RequestWorkInfo);
 }
 
 Works::Job* Works::Current(Session& session) {
@@ -32,7 +36,21 @@ void Works::StartWork(Session& session, PacketReadRequest& request) {
 
 void Works::EndWork(Session& session, PacketReadRequest&) { End(session); }
 
+// The reward range of each task of the site.
+void Works::RequestWorkInfo(Session& session, PacketReadRequest& request) {
+  const WorkSite* site = _catalogue.Site(request.getInt());
+  if (!site) return;
+  PacketWriteRequest info;
+  info.addInt(static_cast<int>(site->tasks.size()));
+  for (const WorkTask& task : site->tasks) info.addInt(task.rewardMin).addInt(task.rewardMax);
+  session.Send(ServerEvent::GetWorkInfoEvent, info);
+}
+
 void Works::End(Session& session) {
+  if (const Job* job = Current(session); job && job->shownObject) {
+    server.SendToOnlookers(session, ServerEvent::getPlayerWorkRemoveObject,
+                           PacketWriteRequest().addInt(job->site).addInt(job->shownObject));
+  }
   _jobs.erase(session.id);
   const Json& account = session.Account();
   PacketWriteRequest end;

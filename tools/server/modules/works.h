@@ -18,10 +18,13 @@ class Works : public Module {
   struct Job {
     int site = -1;
     int task = -1;
-    int position = -1;    // the current position index
-    int count = 0;        // cycles done
-    int money = 0;        // earned so far (a resource amount on a resource task)
-    double stepTime = 0;  // Time::Real of the last step, to refuse steps faster than a cycle can be
+    int position = -1;                     // the current position index
+    int count = 0;                         // cycles done
+    int money = 0;                         // earned so far (a resource amount on a resource task)
+    double stepTime = 0;                   // Time::Real of the last step, to refuse steps faster than a cycle can be
+    int phase = 0;                         // of the cycle, as its kind counts them
+    std::array<int, 3> spots{-1, -1, -1};  // a planting cycle's
+    int shownObject = 0;                   // the increment id of the object that onlookers see at the position, 0 none
   };
 
   // Null while the client does no job.
@@ -44,6 +47,7 @@ class Works : public Module {
  private:
   void StartWork(Session& session, PacketReadRequest& request);
   void EndWork(Session& session, PacketReadRequest& request);
+  void RequestWorkInfo(Session& session, PacketReadRequest& request);
 
   const WorkCatalogue& _catalogue;
   std::array<Starter, 5> _starters;  // by WorkTaskType

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+
+namespace Velmora {
+
+class Collider;
+class Player;
+class Work;
+
+// Whether the collider is the local character's.
+bool IsLocalCharacter(const Player& player, const Collider& other);
+
+// A marker of a job that the character walks into: the place to work or deliver to, the warehouse, the money
+// booster's pick-up or the building place of an unbuilt site. It tells the player's jobs (PlayerWorks).
+class WorkWaypoint : public Component {
+ public:
+  enum class Kind { Work, Booster, Building };
+
+  explicit WorkWaypoint(Kind kind) : kind(kind) {}
+  WorkWaypoint(const WorkWaypoint&) = default;
+
+  Kind kind;
+  Ref<Work> work;  // the site of a building place
+
+ private:
+  void OnWake() override;
+  void Enter(Collider& other);
+};
+
+// A tree that is felled: it stands while it is taken from the pool, and falls over away from the character once told.
+class Felling : public Component {
+ public:
+  static constexpr float kFallSeconds = 1.1f;
+
+  // Falls after that many seconds, away from `from` (a position in the scene).
+  void Fell(float delay, Vec3 from);
+
+ private:
+  void OnEnable() override;
+  void OnFrame() override;
+
+  Ref<Object> _trunk;  // the child that turns about the stump
+  double _fallStart = -1;
+  Vec3 _axis{1, 0, 0};
+};
+
+// A planted sapling: it rises out of the ground.
+class Sprouting : public Component {
+ public:
+  static constexpr float kGrowSeconds = 1.5f;
+
+  void Sprout();
+
+ private:
+  void OnFrame() override;
+
+  double _start = -1;
+};
+
+}  // namespace Velmora

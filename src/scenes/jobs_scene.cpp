@@ -1,0 +1,136 @@
+// The job sites of the island, each with its zone in which the action button offers its window; the player's side of
+// the jobs (the work window, the HUD's work widget, the booster and extra-time offers); and the scene pool's markers
+// and the foot jobs' objects.
+
+#include "engine/models/model.h"
+#include "engine/physics/collider.h"
+#include "engine/ui/kit.h"
+#include "jobs/catalogue/foot_work_models.h"
+#include "jobs/catalogue/work_catalogue.h"
+#include "jobs/legacy_interaction_area.h"
+#include "jobs/player_works.h"
+#include "jobs/pool_slots.h"
+#include "jobs/work.h"
+#include "jobs/work_objects.h"
+#include "jobs/work_windows.h"
+#include "player/layers.h"
+#include "player/player.h"
+#include "player/player_ui.h"
+#include "player/pool.h"
+#include "tuning/car_rental.h"
+#include "world/zone_marker.h"
+
+namespace Velmora {
+namespace {
+
+constexpr Color kSiteZone = Color::Hex(0x3d8bfd);
+constexpr Color kGreenMarker = Color::Hex(0x3ddc6a);
+constexpr Color kYellowMarker = Color::Hex(0xf5c53c);
+constexpr Color kBoosterMarker = Color::Hex(0xffc830);
+constexpr float kMarkerRadius = 1.1f;  // metres: a step into it is enough
+
+// Hands the scene's pool the templates of the jobs' slots once the scene is there, and takes the booster's
+// pick-up from it. The copies lie under the pool, which follows the floating origin.
+class JobPoolSlots : public Component {
+ public:
+  std::vector<std::pair<int, Ref<Object>>> templates;
+  Ref<PlayerWorks> works;
+
+ private:
+  void OnWake() override {
+    Pool& pool = *Pool::instance();
+    if (std::ssize(pool.poolPrefabs) < WorkPoolSlot::kCount) pool.poolPrefabs.resize(WorkPoolSlot::kCount);
+    for (const auto& [slot, root] : templates) pool.poolPrefabs.at(slot).go = root;
+    works->player->_updateWorldPositionDifferenceTargets.emplace_back(pool.GetObject());
+    works->boosterPickup = pool.GetPoolObj(WorkPoolSlot::kBooster).trans;
+    works->boosterPickup->SetActive(false);
+  }
+};
+
+Object& Slot(JobPoolSlots& pool, int slot, const std::string& name) {
+  Object& root = Object::CreateTemplate(name);
+  pool.templates.emplace_back(slot, root);
+  return root;
+}
+
+Object& Marker(JobPoolSlots& pool, int slot, const std::string& name, Color color, WorkWaypoint::Kind kind) {
+  Object& root = Slot(pool, slot, name);
+  MakeZone(root, kMarkerRadius, color);
+  root.Add<WorkWaypoint>(kind);
+  return root;
+}
+
+void BuildPool(PlayerWorks& works) {
+  JobPoolSlots& pool = works.GetObject().Add<JobPoolSlots>();
+  pool.works = works;
+
+  Object& booster = Marker(pool, WorkPoolSlot::kBooster, "BoosterPickup", kBoosterMarker, WorkWaypoint::Kind::Booster);
+  Model::BuiltIn(FootWorkModels::kBooster)->Instantiate({&booster});
+  Marker(pool, WorkPoolSlot::kGreenMarker, "GreenMarker", kGreenMarker, WorkWaypoint::Kind::Work);
+  Marker(pool, WorkPoolSlot::kYellowMarker, "YellowMarker", kYellowMarker, WorkWaypoint::Kind::Work);
+
+  Object& tree = Slot(pool, WorkPoolSlot::kTree, "Tree");
+  Model::BuiltIn(FootWorkModels::kTree)->Instantiate({&tree});
+  tree.Add<Felling>();
+  Object& stone = Slot(pool, WorkPoolSlot::kStone, "Stone");
+  Model::BuiltIn(FootWorkModels::kStone)->Instantiate({&stone});
+  Object& sapling = Slot(pool, WorkPoolSlot::kSapling, "Sapling");
+  Model::BuiltIn(FootWorkModels::kSapling)->Instantiate({&sapling});
+  sapling.Add<Sprouting>();
+}
+
+void BuildSites(Player& player) {
+  Object& root = Object::Create("WorkSites");
+  player._updateWorldPositionDifferenceTargets.emplace_back(root);
+  for (const WorkSite& site : WorkCatalogue::BuiltIn().sites) {
+    if (site.id < 0) continue;
+    Object& place = root.CreateChild("Work" + std::to_string(site.id), site.position);
+    place.SetEuler({0, site.heading, 0});
+    MakeZone(place, site.zoneRadius, kSiteZone);
+    Work& work = place.Add<Work>(site);
+    place.Add<LegacyInteractionArea>().work = work;
+    // A lumberyard's warehouse keeps its logs.
+    if (site.professionId == 0) {
+      for (const WorkTask& task : site.tasks) {
+        if (task.Type() != WorkTaskType::Harvest) continue;
+        Object& pile = root.CreateChild("LogPile", task.position_Warehouse.position + Vec3(2.2f, 0, 0));
+        pile.SetRotation(task.position_Warehouse.localRotation);
+        Model::BuiltIn(FootWorkModels::kLogPile)->Instantiate({&pile});
+      }
+    }
+  }
+}
+
+}  // namespace
+
+// Needs the HUD, the map and the world's pool.
+void BuildJobs(Player& player) {
+  PlayerUI& playerUI = *player.playerUI;
+  Object& object = Object::Create("PlayerWorks");
+  PlayerWorks& works = object.Add<PlayerWorks>();
+  works.player = player;
+  player.Register(works);
+
+  WorkWindow& window = WorkWindow::Build(player, works);
+  playerUI.AddScreen(window);
+  works.workWindow = window;
+  works.workWidget = WorkWidget::Build(player, works);
+
+  WorkOffer& booster = WorkOffer::Build(player, "BoosterWindow", Term("Work/BoosterTitle"), Term("Work/BoosterText"),
+                                        Term("Work/BoosterWatch"), "rocket_launch");
+  booster.confirm->OnClick.Subscribe(&works, &PlayerWorks::BoosterWindowClick);
+  booster.cancel->OnClick.Subscribe(&works, &PlayerWorks::CloseBoosterWindow);
+  works.boosterWindow = booster.GetObject();
+  WorkOffer& extraTime = WorkOffer::Build(player, "ExtraTimeWindow", Term("Work/TimeOutTitle"),
+                                          Term("Work/TimeOutText"), Term("Work/TimeOutWatch"), "more_time");
+  extraTime.confirm->OnClick.Subscribe(&works, &PlayerWorks::BoosterAddTimeWindowClick);
+  extraTime.cancel->SetText(Term("Work/EndJob"));
+  extraTime.cancel->OnClick.Subscribe(&works, &PlayerWorks::EndWork);
+  works.extraTimeWindow = extraTime.GetObject();
+
+  if (playerUI.carRental) works.OnOldCarDestroyed.Subscribe(&*playerUI.carRental, &CarRental::EndRentalCar);
+  BuildPool(works);
+  BuildSites(player);
+}
+
+}  // namespace Velmora

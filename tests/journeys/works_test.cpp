@@ -1,0 +1,267 @@
+// The jobs on foot: a site's window, felling trees and carrying the logs, planting, the widget's count, pay and time,
+// ending a job midway, and another player's work seen in the world.
+
+#include <nlohmann/json.hpp>
+
+#include "characters/movement/character_input.h"
+#include "characters/rig/hand_cargo_changer.h"
+#include "engine/core/time.h"
+#include "jobs/player_works.h"
+#include "jobs/work.h"
+#include "jobs/work_objects.h"
+#include "player/hud/progress_bar.h"
+#include "player/player.h"
+#include "player/player_ui.h"
+#include "support/journey.h"
+
+namespace Velmora {
+namespace {
+
+constexpr int kLumberyard = 0;
+constexpr Vec3 kLumberyardAt(-1680, 175.25f, 6930);
+
+Work& Site(int id) {
+  Work* site = Work::Find(id);
+  if (!site) throw std::runtime_error("no site " + std::to_string(id));
+  return *site;
+}
+
+// Where a marker of the running cycle stands, in the world.
+Vec3 MarkerAt(Journey& game, const std::optional<InstanceObjectWork>& marker) {
+  if (!marker) throw std::runtime_error("the marker is not shown");
+  return game.GetPlayer().ToWorld(marker->obj.trans->Position());
+}
+
+void OpenWindow(Journey& game) {
+  game.JumpTo(kLumberyardAt + Vec3(-7, 0, 0));
+  game.WalkTo(kLumberyardAt, 1.0f);
+  game.WaitUntil("the offer", [&] { return game.IsShown("Hud/Action"); });
+  game.Tap("Hud/Action");
+  game.WaitUntil("the task rows", [&] { return game.IsShown("WorkWindow/Task1"); });
+}
+
+// Walks into the marker, which starts its bar and holds the character until the bar ends, and waits for the step.
+void WorkAt(Journey& game, Vec3 marker, const std::function<bool()>& stepDone) {
+  game.WalkTo(marker, 0.9f);
+  game.WaitUntil("the step at " + std::to_string(marker.x) + " " + std::to_string(marker.z), stepDone, 12);
+}
+
+TEST(Works, ALumberjackFellsTreesAndCarriesTheLogs) {
+  Journey game;
+  Player& player = game.GetPlayer();
+  OpenWindow(game);
+  EXPECT_TRUE(game.Sees("Lumberyard #1"));
+  EXPECT_EQ(game.Text("WorkWindow/Task0/Price"), "3-5");
+  EXPECT_EQ(game.Text("WorkWindow/Task1/Price"), "40-60");
+  EXPECT_FALSE(game.IsShown("WorkWindow/Task2"));
+  game.Shot("work_window");
+
+  game.Tap("WorkWindow/Task0");
+  game.WaitUntil("the job", [&] { return player.isWork; });
+  EXPECT_FALSE(game.IsShown("WorkWindow")) << "starting a task closes the window";
+  EXPECT_FALSE(game.IsShown("Hud/Action"));
+  Work& site = Site(kLumberyard);
+  EXPECT_EQ(game.Text("WorkWidget/WorkName"), "Fell trees");
+  EXPECT_EQ(game.Text("WorkWidget/WorkTask"), "Go to the tree and fell it");
+  EXPECT_EQ(game.Text("WorkWidget/WorkTime"), "03:00") << "1.5 times the task's 120 s";
+  ASSERT_TRUE(site.instanceObjectWork_player) << "a tree stands at the position";
+  const Ref<Object> tree = site.instanceObjectWork_player->obj.trans;
+
+  for (int cycle = 1; cycle <= 2; ++cycle) {
+    game.Sent().Clear();
+    ProgressBar& bar = *player.playerUI->progressBar;
+    if (cycle == 1) {
+      // Put down beside the tree, on the side of the site's middle, the bar is caught as it runs. The booster's
+      // pick-up, which the jump would cross, is the planter's test.
+      PlayerWorks& works = *player.Find<PlayerWorks>();
+      game.WaitUntil(
+          "the booster's pick-up", [&] { return works.boosterPickup->IsActive(); }, 3);
+      works.HideBooster();
+      const Vec3 treeAt = MarkerAt(game, site.instance_waypoint_Green_Work_player);
+      game.JumpTo(treeAt + Normalized(kLumberyardAt - treeAt) * 1.3f);
+      game.WaitUntil(
+          "the work bar", [&] { return bar.isProgressBar; }, 5);
+      game.Sent().Clear();
+      game.Tap("WorkWidget/EndWork");
+      game.RunFor(0.5);
+      EXPECT_EQ(game.Sent().Count(ServerAction::EndWork), 0) << "a job does not end during a work bar";
+      game.WaitUntil(
+          "the swing", [&] { return bar.Value() > 0.4f; }, 4);
+      game.Shot("work_swinging");
+      game.WaitUntil(
+          "the fall", [&] { return bar.Value() > 0.9f; }, 4);
+      game.Shot("work_felling");
+    } else {
+      game.WalkTo(MarkerAt(game, site.instance_waypoint_Green_Work_player), 0.9f);
+    }
+    game.WaitUntil(
+        "the tree felled", [&] { return site.Status == WorkStatus::Checkpoint; }, 8);
+    game.RunFrames(2);
+    EXPECT_FALSE(tree->IsActive()) << "the felled tree goes back to the pool";
+    EXPECT_EQ(bar.progressBarTime, 4);
+    EXPECT_EQ(game.Sent().Count(ServerAction::ChangeWorkStatus), 1);
+    EXPECT_EQ(game.Text("WorkWidget/WorkTask"), "Carry the logs to the warehouse");
+    const HandCargoChanger& arms = *player.characterInput->HandCargoChanger();
+    EXPECT_EQ(arms.Cargo(), HandCargoType::Logs);
+    EXPECT_TRUE(arms.IsCarrying()) << "the logs are carried to the warehouse";
+    if (cycle == 1) game.Shot("work_carrying");
+    WorkAt(game, MarkerAt(game, site.instance_waypoint_Yellow_Work_player), [&] { return player.workCount == cycle; });
+    EXPECT_EQ(site.Status, WorkStatus::Working);
+    EXPECT_FALSE(arms.IsCarrying()) << "and put down there";
+    EXPECT_EQ(game.Text("WorkWidget/WorkCount"), std::to_string(cycle));
+    EXPECT_GE(player.workMoney, 3 * cycle);
+    EXPECT_LE(player.workMoney, 5 * cycle);
+  }
+  game.Shot("work_widget");
+
+  const int earned = player.workMoney;
+  const int woodBefore = player.resources[0];
+  game.Tap("WorkWidget/EndWork");
+  game.WaitUntil("the end", [&] { return !player.isWork; });
+  EXPECT_EQ(player.resources[0], woodBefore + earned) << "the wood comes as the new balance";
+  EXPECT_EQ(game.Account().at("resources").at(0), player.resources[0]);
+  EXPECT_FALSE(game.IsShown("WorkWidget"));
+  EXPECT_FALSE(site.instance_waypoint_Green_Work_player);
+  EXPECT_FALSE(site.instanceObjectWork_player);
+  game.WalkTo(kLumberyardAt, 1.0f);
+  game.WaitUntil(
+      "the site offered again", [&] { return game.IsShown("Hud/Action"); }, 5);
+}
+
+TEST(Works, APlanterTakesSaplingsAndPlantsThreeSpots) {
+  Journey game;
+  Player& player = game.GetPlayer();
+  OpenWindow(game);
+  game.Tap("WorkWindow/Task1");
+  game.WaitUntil("the job", [&] { return player.isWork; });
+  Work& site = Site(kLumberyard);
+  EXPECT_EQ(site.Status, WorkStatus::Checkpoint) << "planting starts at the warehouse";
+  EXPECT_EQ(game.Text("WorkWidget/WorkTask"), "Take saplings at the warehouse");
+
+  // A second into the job the booster's pick-up shows; walking into it offers the booster for an ad.
+  Object& booster = *player.Find<PlayerWorks>()->boosterPickup;
+  game.WaitUntil(
+      "the booster's pick-up", [&] { return booster.IsActive(); }, 3);
+  game.WalkTo(player.ToWorld(booster.Position()), 0.9f);
+  game.WaitUntil(
+      "the booster's offer", [&] { return game.IsShown("BoosterWindow"); }, 3);
+  game.Shot("work_booster");
+  game.Tap("BoosterWindow/Confirm");
+  EXPECT_FALSE(booster.IsActive());
+  game.RunFor(7);
+  if (game.IsShown("PlaceholderAd")) game.Tap("PlaceholderAd/Close");
+  game.WaitUntil(
+      "the booster's reward", [&] { return game.Sent().Count(ServerAction::EarnAdReward) == 1; }, 5);
+  EXPECT_EQ(game.Sent().Last(ServerAction::EarnAdReward).getInt(), 2);
+
+  const int moneyBefore = player.money;
+  WorkAt(game, MarkerAt(game, site.instance_waypoint_Yellow_Work_player),
+         [&] { return player.currentWorkPosList.size() == 3 && site.instance_waypoint_Green_Work_player; });
+  EXPECT_EQ(game.Text("WorkWidget/WorkTask"), "Plant the saplings [0/3]");
+  for (int spot = 0; spot < 3; ++spot) {
+    EXPECT_EQ(player.currentWorkPosList_index, spot);
+    const Vec3 spotAt = MarkerAt(game, site.instance_waypoint_Green_Work_player);
+    WorkAt(game, spotAt, [&] {
+      return !player.playerUI->progressBar->isProgressBar &&
+             (player.currentWorkPosList_index > spot || site.Status == WorkStatus::Checkpoint);
+    });
+    ASSERT_FALSE(site.instanceObjectWorksList.empty());
+    EXPECT_LT(Distance(game.GetPlayer().ToWorld(site.instanceObjectWorksList.back().obj.trans->Position()), spotAt),
+              0.01f)
+        << "a sapling stands where it was planted";
+    if (spot == 1) game.Shot("work_planting");
+  }
+  game.WaitUntil(
+      "the pay", [&] { return player.workCount == 1; }, 5);
+  EXPECT_EQ(site.Status, WorkStatus::Checkpoint) << "back to the warehouse";
+  EXPECT_GE(player.workMoney, 40);
+  EXPECT_LE(player.workMoney, 60);
+
+  const int earned = player.workMoney;
+  game.Tap("WorkWidget/EndWork");
+  game.WaitUntil("the end", [&] { return !player.isWork; });
+  EXPECT_EQ(player.money, moneyBefore + earned);
+  // The saplings stand for 20 s, and go one a frame.
+  game.RunFor(21);
+  EXPECT_TRUE(site.instanceObjectWorksList.empty());
+}
+
+TEST(Works, AJobEndsAtAnyPointAndItsStepsWaitForTheirTurn) {
+  Journey game;
+  Player& player = game.GetPlayer();
+  OpenWindow(game);
+  game.Sent().Clear();
+  game.Tap("WorkWindow/Task0");
+  player.Find<PlayerWorks>()->GetWork(0);
+  EXPECT_EQ(game.Sent().Count(ServerAction::StartWork), 1) << "a second tap within 2 s is dropped";
+  game.WaitUntil("the job", [&] { return player.isWork; });
+  Work& site = Site(kLumberyard);
+
+  // Two steps within the spacing: the second waits for it and is then sent.
+  PlayerWorks& works = *player.Find<PlayerWorks>();
+  game.RunFor(2.1);
+  game.Sent().Clear();
+  game.Received().Clear();
+  works.SendObjectWork_Ok();
+  works.SendObjectWork_Ok();
+  game.RunFrames(2);
+  EXPECT_EQ(game.Sent().Count(ServerAction::ChangeWorkStatus), 1);
+  game.RunFor(2.1);
+  EXPECT_EQ(game.Sent().Count(ServerAction::ChangeWorkStatus), 2);
+  // The first came sooner than a tree can be felled: the server refuses it.
+  game.WaitUntil(
+      "the refusal", [&] { return game.Received().Count(ServerEvent::getCancelRequest) >= 1; }, 5);
+  game.ExpectError("CancelRequest. requestId: 11");
+
+  // A doubled reward is the new total of the job.
+  game.Push(ServerEvent::getRewardWorkBooster, PacketWriteRequest().addInt(12));
+  EXPECT_EQ(player.workMoney, 12);
+  EXPECT_EQ(game.Text("WorkWidget/WorkMoney"), "12");
+
+  // A step that waits for its turn goes with the job that is ended meanwhile.
+  game.RunFor(2.1);
+  works.SendWork_Reload();
+  works.SendWork_Reload();
+  game.Tap("WorkWidget/EndWork");
+  game.WaitUntil("the end", [&] { return !player.isWork; });
+  EXPECT_FALSE(site.instance_waypoint_Green_Work_player) << "the markers go with the job";
+  EXPECT_FALSE(site.instanceObjectWork_player);
+  EXPECT_EQ(player.currentWorkTask, -1);
+  game.Sent().Clear();
+  game.RunFor(2.5);
+  EXPECT_EQ(game.Sent().Count(ServerAction::ReloadWork), 0) << "nothing of the ended job is sent later";
+  game.TakeErrors();  // the server refuses the reload that came before the tree
+}
+
+TEST(Works, AnotherPlayersTreeIsSeenWhileSheWorks) {
+  Journey game;
+  game.JumpTo(kLumberyardAt + Vec3(0, 0, -8));
+  ScriptedPlayer other = game.Join("Ada");
+  other.ReportOnFoot(kLumberyardAt + Vec3(2, 0, 0), {});
+  game.RunFor(1);
+  Work& site = Site(kLumberyard);
+  other.Send(ServerAction::StartWork, PacketWriteRequest().addInt(kLumberyard).addInt(0));
+  game.WaitUntil(
+      "her tree", [&] { return site.instanceObjectWorksList.size() == 1; }, 5);
+  EXPECT_TRUE(site.instanceObjectWorksList[0].obj.trans->IsActive());
+  other.Send(ServerAction::EndWork);
+  game.WaitUntil(
+      "her tree gone", [&] { return site.instanceObjectWorksList.empty(); }, 5);
+
+  // Bad indexes from the wire are logged and change nothing.
+  game.Push(ServerEvent::getPlayerWorkAddObject,
+            PacketWriteRequest().addInt(kLumberyard).addInt(7).addShort(0).addInt(99));
+  game.ExpectError("isError. workTaskId [7] | tasks.Length [2] | idPos [0] | tasks[7].positions.Length [-1]");
+  game.Push(ServerEvent::getPlayerWorkAddObject, PacketWriteRequest().addInt(555).addInt(0).addShort(0).addInt(99));
+  game.Push(ServerEvent::getPlayerWorkRemoveObject, PacketWriteRequest().addInt(kLumberyard).addInt(99));
+  EXPECT_TRUE(site.instanceObjectWorksList.empty());
+  // Another player's object lasts 35 s.
+  game.Push(ServerEvent::getPlayerWorkAddObject,
+            PacketWriteRequest().addInt(kLumberyard).addInt(0).addShort(2).addInt(7));
+  EXPECT_EQ(site.instanceObjectWorksList.size(), 1u);
+  game.RunFor(36);
+  EXPECT_TRUE(site.instanceObjectWorksList.empty());
+}
+
+}  // namespace
+}  // namespace Velmora
