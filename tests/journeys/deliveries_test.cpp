@@ -49,6 +49,7 @@ Korvel_VehicleController& TakeJob(Journey& game, int id) {
   game.WaitUntil("the offer", [&] { return game.IsShown("Hud/Action"); });
   game.Tap("Hud/Action");
   game.WaitUntil("the task rows", [&] { return game.IsShown("WorkWindow/Task0"); });
+  game.Shot("delivery_window");
   game.Tap("WorkWindow/Task0");
   game.WaitUntil("the work car", [&] { return player.isWork && player.IsCar() && player.car_id == TaskOf(id).carId; });
   game.RunFor(1);

@@ -76,9 +76,9 @@ void Cartons(MeshBuilder& mesh) {
   }
 }
 
-// A flat ring that glows, so that a marker is read from afar.
+// A flat ring that glows, so that a marker is read from afar; it stands clear of a kerb or a road.
 void GlowRing(MeshBuilder& mesh, float radius, Color32 color) {
-  mesh.Paint(color).Glow(0.6f).Torus({0, 0.05f, 0}, radius, 0.08f, 24, 4).Glow(0);
+  mesh.Paint(color).Glow(0.6f).Torus({0, 0.22f, 0}, radius, 0.08f, 24, 4).Glow(0);
 }
 
 // A stack: its places as nodes Cargo0.. in a row across, and the point ahead where the vehicle stops.
