@@ -177,6 +177,14 @@ TEST(Deliveries, AFuelRoundVisitsEachPumpOfItsLineAndReportsOnlyTheLast) {
   }
   game.WaitUntil("the way back", [&] { return depot.Status == WorkStatus::Comeback; });
   EXPECT_EQ(game.Sent().Count(ServerAction::ChangeWorkStatusCheckpoint), 1) << "the stops before the last say nothing";
+
+  // Back at the depot, the next round comes with its own line.
+  ArriveAt(game, MarkerAt(game, depot.instance_waypoint_Yellow_Work_player));
+  game.WaitUntil("the next round", [&] { return game.GetPlayer().workCount == 1; });
+  EXPECT_EQ(depot.work_linePositions_index, 0);
+  EXPECT_FALSE(depot.work_linePositions_list.empty());
+  EXPECT_EQ(depot.Status, WorkStatus::Checkpoint);
+  EXPECT_TRUE(depot.instance_waypoint_Green_Work_player);
 }
 
 TEST(Deliveries, APortTruckWaitsTenSecondsAtEachContainer) {
