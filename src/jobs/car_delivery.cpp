@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "jobs/cargo_group.h"
 #include "jobs/delivery_markers.h"
+#include "jobs/factories/factory_add_resi_window.h"
 #include "jobs/player_works.h"
 #include "jobs/pool_slots.h"
 #include "jobs/work.h"
@@ -86,7 +87,9 @@ void CarDelivery::WorkUpdate() {
     if (returnNow) work->Remove_instance_waypoint_Green_Work_player();
     // The factories' input leg asks how much to unload first; that dialog starts the bar.
     if (Delivery::IsFactory(*work) && player->currentWorkTask == 1) {
-      Log::Info("Site {} waits for the amount to unload", work->id);
+      if (const Ref<FactoryAddResiWindow> dialog = player->Find<FactoryAddResiWindow>()) {
+        dialog->OpenFactoryAddResiWindow();
+      }
     } else if (work->professionId == 13 && player->currentWorkTask == 2) {
       bar.EnableProgressBar(0);
     } else if (work->professionId == 13 && player->currentWorkTask == 0) {
@@ -113,7 +116,9 @@ void CarDelivery::ProgressBarUpdate() {
   if (!work || !player->isOkDelivery) return;
   Network& network = *player->network;
   if (work->Status == WorkStatus::Comeback) {
-    network.Send(ServerAction::ChangeWorkStatusComeback, PacketWriteRequest().addInt(OpenFactoryAddResiWindow_resi));
+    const Ref<FactoryAddResiWindow> dialog = player->Find<FactoryAddResiWindow>();
+    network.Send(ServerAction::ChangeWorkStatusComeback,
+                 PacketWriteRequest().addInt(dialog ? dialog->OpenFactoryAddResiWindow_resi : 0));
     return;
   }
   if (work->Status != WorkStatus::Checkpoint) return;

@@ -37,9 +37,6 @@ class CarDelivery : public Component {
   // The reward window of a finished cycle: what it earned and its bonus.
   void ShowReward(int lastEarning, int bonus);
 
-  // Amount last chosen in a factory's add-resources dialog, reported with the return leg.
-  int OpenFactoryAddResiWindow_resi = 0;
-
   Ref<Player> player;
   Ref<WorkRewardWindow> rewardWindow;
   // The pool's templates of the deliveries' slots, handed to the pool once the scene is there.

@@ -1,3 +1,4 @@
+#include "jobs/factories/factories_list.h"
 #include "jobs/player_works.h"
 #include "platform/analytics/ad_placements.h"
 #include "play/game_player.h"
@@ -23,6 +24,12 @@ void GamePlayer::OnRewarded(RewardType rewardType) {
     case RewardType::NoFuel:
       playerUI->noFuelWindow->TopUp();
       OnRefuel();
+      break;
+    case RewardType::FactoryAddResources:
+      if (const Ref<FactoriesList> list = Find<FactoriesList>()) list->OnFactoryAddResourcesRewarded();
+      break;
+    case RewardType::FactoryRemoveResources:
+      if (const Ref<FactoriesList> list = Find<FactoriesList>()) list->OnFactoryRemoveResourcesRewarded();
       break;
     default: break;
   }

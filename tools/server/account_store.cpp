@@ -17,7 +17,10 @@ AccountStore::AccountStore(std::filesystem::path file) : _file(std::move(file)) 
   if (!std::filesystem::exists(_file)) return;
   try {
     _savedText = ReadFile(_file).value();
-    _kept = nlohmann::json::parse(_savedText).at("accounts").get<nlohmann::json::object_t>();
+    const nlohmann::json saved = nlohmann::json::parse(_savedText);
+    _kept = saved.at("accounts").get<nlohmann::json::object_t>();
+    // Files from before the world was kept have none.
+    _world = saved.value("world", nlohmann::json::object()).get<nlohmann::json::object_t>();
     for (const auto& account : _kept) _nextId = std::max(_nextId, account.at("id").get<int>() + 1);
   } catch (const std::exception& error) {
     throw std::runtime_error(fmt::format("{} is not a state file: {}", _file.string(), error.what()));
@@ -32,7 +35,8 @@ nlohmann::json& AccountStore::Open(const std::string& deviceId, bool isKept) {
 
 void AccountStore::Save() {
   if (_file.empty()) return;
-  std::string text = nlohmann::json{{"accounts", _kept}}.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+  std::string text = nlohmann::json{{"accounts", _kept}, {"world", _world}}.dump(
+      2, ' ', false, nlohmann::json::error_handler_t::replace);
   if (text == _savedText) return;
   if (_file.has_parent_path()) std::filesystem::create_directories(_file.parent_path());
   ReplaceFile(_file, text);

@@ -19,11 +19,14 @@ class AccountStore {
 
   // By device id; without those of bots.
   nlohmann::json& All() { return _kept; }
+  // What every player shares, such as the sites that have been built: an object, of which every module owns some keys.
+  nlohmann::json& World() { return _world; }
 
  private:
   std::filesystem::path _file;
   nlohmann::json _kept = nlohmann::json::object();
   nlohmann::json _transient = nlohmann::json::object();
+  nlohmann::json _world = nlohmann::json::object();
   std::string _savedText;
   int _nextId = 1;
 };

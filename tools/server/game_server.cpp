@@ -186,4 +186,6 @@ void GameServer::AddModule(std::type_index type, std::unique_ptr<Module> module)
 void GameServer::Route(ServerAction action, Handler handler) { _routes.emplace(action, std::move(handler)); }
 Json& GameServer::Accounts() const { return _accounts->All(); }
 
+Json& GameServer::World() const { return _accounts->World(); }
+
 }  // namespace Velmora::Server

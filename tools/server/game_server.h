@@ -70,6 +70,8 @@ class GameServer {
   void Route(ServerAction action, Handler handler);
   // The stored accounts, by device id.
   Json& Accounts() const;
+  // What every player shares, stored with the accounts; each module keeps its own keys.
+  Json& World() const;
 
   const Options options;
   // For tests: the first has the last word on an account before the modules read it, the second on the answer.

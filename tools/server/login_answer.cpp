@@ -48,7 +48,8 @@ PacketWriteRequest LoginAnswer::Write() const {
   packet.addBool(isAdmin).addInt(hasNoAds ? 1 : 0).addInt(0);  // no daily bonus
   WriteCount(packet, skins.size());
   for (const int skin : skins) packet.addInt(skin);
-  packet.addInt(0);  // buildings
+  WriteCount(packet, buildings.size());
+  for (const auto& [id, level] : buildings) packet.addInt(id).addInt(level);
   packet.addInt(oldVersionMilliseconds).addInt(chatBan).addInt(accountId).addInt(sessionId);
   packet.addInt(0).addInt(0).addInt(0);                 // festive switches
   packet.addBool(false).addBool(false).addBool(false);  // lottery

@@ -49,7 +49,8 @@ struct LoginAnswer {
   std::map<int, int> inventory;  // count by item type
 
   std::string name;
-  std::vector<int> skins;  // the one worn first
+  std::vector<int> skins;                      // the one worn first
+  std::vector<std::pair<int, int>> buildings;  // the sites that have been built: id, level
   std::vector<int> hats;
   int hat = kNone;
   int chatBan = 0;

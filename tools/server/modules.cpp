@@ -5,6 +5,7 @@
 #include "server/modules/cars.h"
 #include "server/modules/chat.h"
 #include "server/modules/deliveries.h"
+#include "server/modules/factories.h"
 #include "server/modules/foot_works.h"
 #include "server/modules/fuel.h"
 #include "server/modules/garage.h"
@@ -35,6 +36,7 @@ void AddModules(GameServer& server) {
   server.Add<Garage>();
   server.Add<TuningShop>();
   server.Add<Showroom>();
+  server.Add<Factories>();  // before the works, to read a job as it ends
   server.Add<Works>();
   server.Add<FootWorks>();  // after the works, whose jobs it runs
   server.Add<Deliveries>();  // after the works, whose jobs it runs

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -16,6 +17,7 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr int kMaxSiteId = 999;
+constexpr int kResourceCount = 6;  // ResourceType
 
 const std::map<std::string, WorkTaskType> kTaskTypes = {
     {"Harvest", WorkTaskType::Harvest},
@@ -31,10 +33,17 @@ struct Frame {
   float heading = 0;
 };
 
+// A point is authored in its site's frame ("at"), or where the site's frame does not reach, such as a depot across the
+// island, in the world's ("world", with a heading of its own).
 MyTransform ReadPoint(const Json& entry, const Frame& frame) {
   MyTransform point;
-  point.position = frame.origin + frame.rotation * ReadVec3(entry.at("at"));
-  point.localRotation = FromEuler(0, frame.heading + entry.value("heading", 0.0f), 0);
+  if (entry.contains("world")) {
+    point.position = ReadVec3(entry.at("world"));
+    point.localRotation = FromEuler(0, entry.value("heading", 0.0f), 0);
+  } else {
+    point.position = frame.origin + frame.rotation * ReadVec3(entry.at("at"));
+    point.localRotation = FromEuler(0, frame.heading + entry.value("heading", 0.0f), 0);
+  }
   point.price = entry.value("price", -1);
   point.time = entry.value("time", -1);
   point.linePositions = entry.value("line", "");
@@ -110,6 +119,9 @@ WorkSite ReadSite(const Json& entry) {
   site.isBuild = entry.value("isBuild", false);
   site.resources_for_build = entry.value("resourcesForBuild", site.resources_for_build);
   site.create_exp_add = entry.value("buildExp", 0);
+  if (std::ranges::any_of(site.resources_for_build, [](int need) { return need < 0; }) || site.create_exp_add < 0) {
+    throw std::runtime_error(fmt::format("site {} has a negative building need", site.id));
+  }
   const Frame frame{site.position, FromEuler(0, site.heading, 0), site.heading};
   for (const Json& task : entry.value("tasks", Json::array())) {
     site.tasks.push_back(ReadTask(task, frame));
@@ -126,6 +138,28 @@ WorkOneTimeSite ReadOneTime(const Json& entry) {
           entry.value("mapIcon", ""),
           ReadPoints(entry, "points", world),
           ReadPoints(entry, "dropPoints", world)};
+}
+
+int ReadResource(const Json& entry, const char* name) {
+  const int resource = entry.at(name);
+  if (resource < 0 || resource >= kResourceCount)
+    throw std::runtime_error(fmt::format("{} {} is no resource", name, resource));
+  return resource;
+}
+
+FactoryKind ReadFactory(const Json& entry) {
+  FactoryKind factory{.professionId = entry.at("profession"),
+                      .inputResource = ReadResource(entry, "input"),
+                      .outputResource = ReadResource(entry, "output"),
+                      .inputPerBatch = entry.at("inputPerBatch"),
+                      .outputPerBatch = entry.at("outputPerBatch"),
+                      .batchSeconds = entry.at("batchSeconds"),
+                      .outputCapacity = entry.at("outputCapacity")};
+  if (factory.inputPerBatch <= 0 || factory.outputPerBatch <= 0 || !(factory.batchSeconds > 0) ||
+      factory.outputCapacity < factory.outputPerBatch) {
+    throw std::runtime_error(fmt::format("the factory of profession {} cannot run", factory.professionId));
+  }
+  return factory;
 }
 
 }  // namespace
@@ -150,6 +184,13 @@ WorkCatalogue WorkCatalogue::Parse(std::string_view text) {
       throw std::runtime_error(fmt::format("one-time work {} is not at its index", catalogue.oneTimeWorks.back().id));
     }
   }
+  for (const Json& entry : json.value("factories", Json::array())) {
+    catalogue.factories.push_back(ReadFactory(entry));
+    if (std::ranges::count(catalogue.factories, catalogue.factories.back().professionId, &FactoryKind::professionId) >
+        1) {
+      throw std::runtime_error(fmt::format("profession {} has two factories", catalogue.factories.back().professionId));
+    }
+  }
   return catalogue;
 }
 
@@ -165,6 +206,11 @@ const WorkCatalogue& WorkCatalogue::BuiltIn() {
 }
 
 const WorkSite* WorkCatalogue::Site(int id) const { return id >= 0 && id < std::ssize(sites) ? &sites[id] : nullptr; }
+
+const FactoryKind* WorkCatalogue::Factory(int professionId) const {
+  const auto found = std::ranges::find(factories, professionId, &FactoryKind::professionId);
+  return found == factories.end() ? nullptr : &*found;
+}
 
 const WorkTask* WorkCatalogue::Task(int siteId, int taskIndex) const {
   const WorkSite* site = Site(siteId);

@@ -93,6 +93,25 @@ struct WorkOneTimeSite {
   std::vector<MyTransform> warehousePoints;
 };
 
+// What a factory makes, shared by every site of its profession (6 sawmill, 7 block factory, 8 steel works): each batch
+// takes `inputPerBatch` of the input resource and, `batchSeconds` later, adds `outputPerBatch` of the output, while
+// the output store keeps below `outputCapacity`. Only the server runs them; the client shows what it sends.
+struct FactoryKind {
+  int professionId = -1;
+  int inputResource = -1;   // ResourceType
+  int outputResource = -1;  // ResourceType
+  int inputPerBatch = 0;
+  int outputPerBatch = 0;
+  float batchSeconds = 0;
+  int outputCapacity = 0;
+};
+
+// The factories list of the phone shows the factories of these professions, in this order, so a factory's index there
+// is its profession less the first. The last (9) is a site that is built but makes nothing.
+inline constexpr int kFactoriesListFirstProfession = 6;
+inline constexpr int kFactoriesListCount = 4;
+// Once this site is built, what is priced in metal can be bought with it.
+inline constexpr int kMetalWorkSiteId = 47;
 // Seconds of the work bar at an item or a planting spot of a foot task, which the server also waits out before it
 // takes the step.
 float WorkBarSeconds(int professionId, int taskIndex);
@@ -110,9 +129,12 @@ struct WorkCatalogue {
   // Null for an id that no site has.
   const WorkSite* Site(int id) const;
   const WorkTask* Task(int siteId, int taskIndex) const;
+  // Null for a profession that runs no factory.
+  const FactoryKind* Factory(int professionId) const;
 
   std::vector<WorkSite> sites;  // by id; an id that no site has leaves an entry whose id is -1
   std::vector<WorkOneTimeSite> oneTimeWorks;
+  std::vector<FactoryKind> factories;  // the factories list's order
 };
 
 }  // namespace Velmora

@@ -63,6 +63,15 @@ void Phone::KeepAlertsClear(PlayerUI& playerUI) {
 
 void Phone::OnWake() { Terms::OnLanguageChanged().Subscribe(this, &Phone::ShowAccount); }
 
+// The tab list gives the alerts the room that they take at its foot, and scrolls when that leaves too little.
+void Phone::OnFrame() {
+  if (!mobileCanvas->GetObject().IsActive()) return;
+  const bool any =
+      std::ranges::any_of(_alerts->GetObject().Children(), [](const auto& child) { return child->IsActive(); });
+  const float room = any ? _alerts->Size().y : 0;
+  if (std::abs(_alertsRoom->Style().size.y - room) > 0.5f) _alertsRoom->EditStyle().size.y = room;
+}
+
 void Phone::ShowPlayer(std::string_view nickname, int userId, std::string_view serverName) {
   nicknameText->SetText(Literal(nickname));
   _userId = userId;
@@ -95,6 +104,8 @@ void Phone::BuildSideBar(ui::Node parent, PlayerUI& playerUI) {
   widgets.diamondsTextMobile = ui::Price(wallet, "Diamonds", Currency::Diamonds);
 
   _tabList = ui::Scroll(bar, "Tabs").Gap(4).content;
+  _alertsRoom = ui::Column(bar, "AlertsRoom");
+  _alerts = playerUI.hud.alerts;
   const auto footer = ui::Column(bar, "Footer").Gap(2);
   userIdText = ui::Caption(footer, "UserId").OneLine();
   serverNameText = ui::Caption(footer, "ServerName").Ellipsis();

@@ -13,7 +13,7 @@ class MobileTabGroup;
 class PlayerUI;
 
 // The places of the phone's tabs, from the top. The first that exists is the one the phone opens on.
-enum class PhoneTab { Profile, Garage, Items, Map, Settings };
+enum class PhoneTab { Profile, Garage, Items, Factories, Map, Settings };
 
 // The in-game menu: the player's level and balances and a tab for each feature, beside the open page.
 // PlayerUI opens and closes it.
@@ -46,11 +46,14 @@ class Phone : public Component {
 
  private:
   void OnWake() override;
+  void OnFrame() override;
   void BuildSideBar(ui::Node parent, PlayerUI& playerUI);
   void KeepAlertsClear(PlayerUI& playerUI);
   void ShowAccount();
 
   Ref<ui::Element> _tabList;
+  Ref<ui::Element> _alertsRoom;  // as tall as the alerts that stand over the side bar's foot
+  Ref<ui::Element> _alerts;
   std::vector<PhoneTab> _tabs;  // in the list's order
   Ref<ui::Element> mobilePanelBlackInactive;
   int _userId = 0;

@@ -14,4 +14,7 @@ inline constexpr int kNicknameChangePrice = 5000;  // money
 // stand-in ranks its players by the experience that they have gathered in all.
 inline constexpr int kExperiencePerLevel = 256;
 
+// The most of a resource that one dialog puts into a factory, as the client offers it and the stand-in takes it.
+inline constexpr int kMostResourcesAtOnce = 200;
+
 }  // namespace Velmora

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/ui/fwd.h"
+#include "jobs/catalogue/work_catalogue.h"
 #include "tuning/garage/price_tag.h"
 #include "uikit/popup.h"
 
@@ -23,7 +24,7 @@ class GarageShop : public Popup {
   static constexpr int kTabCount = 5;
   static constexpr int kPayInDiamonds = 0, kPayInMetal = 1;
   // The job site that makes metal; until it is built, nothing is bought for metal.
-  static constexpr int kMetalWorkId = 47;
+  static constexpr int kMetalWorkId = kMetalWorkSiteId;
 
   // The order of the shop and the rental offers, from data/cars.json.
   struct Catalogue {

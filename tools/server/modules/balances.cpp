@@ -3,6 +3,7 @@
 #include <climits>
 #include <nlohmann/json.hpp>
 
+#include "protocol/wire/game_rules.h"
 #include "server/login_answer.h"
 
 namespace Velmora::Server {
@@ -36,6 +37,15 @@ bool Balances::Spend(Session& session, PriceType currency, int amount) {
 void Balances::Give(Session& session, PriceType currency, int amount) {
   if (currency == PriceType::None) return;
   Balance(session, currency) = std::clamp<int64_t>(int64_t{Amount(session, currency)} + amount, 0, INT_MAX);
+}
+
+void Balances::GiveExperience(Session& session, int amount) {
+  Json& account = session.Account();
+  int level = account.at("level");
+  int64_t exp = int64_t{account.at("exp").get<int>()} + std::max(amount, 0);
+  while (exp >= int64_t{level} * kExperiencePerLevel && level < INT_MAX) exp -= int64_t{level++} * kExperiencePerLevel;
+  account["level"] = level;
+  account["exp"] = static_cast<int>(exp);
 }
 
 void Balances::NewAccount(Json& account) {

@@ -15,6 +15,8 @@ class Balances : public Module {
   // False, with nothing taken, when there is not enough.
   static bool Spend(Session& session, PriceType currency, int amount);
   static void Give(Session& session, PriceType currency, int amount);
+  // Adds experience, passing as many levels as it fills (each takes its number times kExperiencePerLevel).
+  static void GiveExperience(Session& session, int amount);
 
   void NewAccount(Json& account) override;
   void OnLogin(Session& session, LoginAnswer& answer) override;

@@ -11,12 +11,14 @@
 #include "server/login_answer.h"
 #include "server/modules/balances.h"
 #include "server/modules/cars.h"
+#include "server/modules/factories.h"
 #include "vehicles/catalogue/car_data.h"
 
 namespace Velmora::Server {
 namespace {
 
-constexpr int kPayInDiamonds = 0;  // the currency choice of a car priced in diamonds and metal
+constexpr int kPayInDiamonds = 0;  // the currency choices of a car priced in diamonds and metal
+constexpr int kPayInMetal = 1;
 
 struct SlotPrice {
   PriceType currency = PriceType::None;
@@ -94,8 +96,11 @@ void Garage::BuyCar(Session& session, int slot, int carId, int currencyChoice) {
     paid = Balances::Spend(session, PriceType::Moneys, spec->BuyPrice);
   } else if (spec->CanBuyWithDiamonds() && currencyChoice == kPayInDiamonds) {
     paid = Balances::Spend(session, PriceType::Diamonds, spec->BuyPriceInDiamonds);
+  } else if (spec->CanBuyWithMetal() && currencyChoice == kPayInMetal &&
+             server.Get<Factories>().IsBuilt(kMetalWorkSiteId)) {
+    // Metal buys nothing until the site that works it has been built.
+    paid = Balances::Spend(session, PriceType::Metal, spec->BuyPriceInMetal);
   }
-  // Metal buys nothing until the site that makes it has been built.
   if (paid) garage[slot] = {{"model", carId}, {"tuning", Json::object()}};
 }
 

@@ -8,6 +8,7 @@
 #include "engine/services/built_in.h"
 #include "protocol/wire/feature_codes.h"
 #include "server/modules/balances.h"
+#include "server/modules/factories.h"
 #include "server/modules/garage.h"
 #include "vehicles/catalogue/car_data.h"
 
@@ -57,8 +58,9 @@ void Showroom::Buy(Session& session, int standId) {
   const std::optional<Offer> offer = OfferOf(standId);
   Json& garage = session.Account().at("garage");
   const auto freeSlot = std::ranges::find_if(garage, [](const Json& slot) { return slot.is_null(); });
-  // Metal buys nothing until the site that makes it has been built.
-  const bool payable = offer && offer->currency != PriceType::Metal;
+  // Metal buys nothing until the site that works it has been built.
+  const bool payable =
+      offer && (offer->currency != PriceType::Metal || server.Get<Factories>().IsBuilt(kMetalWorkSiteId));
   if (payable && freeSlot != garage.end() && Balances::Spend(session, offer->currency, offer->price)) {
     *freeSlot = {{"model", offer->carId}, {"tuning", Json::object()}};
   } else {
