@@ -38,7 +38,7 @@ void AddModules(GameServer& server) {
   server.Add<Showroom>();
   server.Add<Factories>();  // before the works, to read a job as it ends
   server.Add<Works>();
-  server.Add<FootWorks>();  // after the works, whose jobs it runs
+  server.Add<FootWorks>();   // after the works, whose jobs it runs
   server.Add<Deliveries>();  // after the works, whose jobs it runs
   server.Add<Bots>();
 }
