@@ -40,7 +40,7 @@ void getWorkResult(Network& network, PacketReadRequest& packet) {
     // The site is checked first, so that a bad id never costs the player their car.
     Work* site = Work::Find(siteId);
     const WorkTask* task = site ? site->Task(taskIndex) : nullptr;
-    if (!task || position < 0 || position >= std::ssize(task->positions)) {
+    if (!task || task->TypeId() != type || position < 0 || position >= std::ssize(task->positions)) {
       Log::Error("The assigned car task {} of site {} at position {} is not there", taskIndex, siteId, position);
       if (works) works->CloseWorkWindow();
       return;

@@ -13,6 +13,7 @@
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "support/journey.h"
+#include "vehicles/own_car/car_access.h"
 
 namespace Velmora {
 namespace {
@@ -38,6 +39,13 @@ void OpenWindow(Journey& game) {
   game.WaitUntil("the offer", [&] { return game.IsShown("Hud/Action"); });
   game.Tap("Hud/Action");
   game.WaitUntil("the task rows", [&] { return game.IsShown("WorkWindow/Task1"); });
+}
+
+// Takes a task of the lumberyard's window and waits for the job.
+void StartTask(Journey& game, int row) {
+  OpenWindow(game);
+  game.Tap("WorkWindow/Task" + std::to_string(row));
+  game.WaitUntil("the job", [&] { return game.GetPlayer().isWork; });
 }
 
 // Walks into the marker, which starts its bar and holds the character until the bar ends, and waits for the step.
@@ -131,9 +139,7 @@ TEST(Works, ALumberjackFellsTreesAndCarriesTheLogs) {
 TEST(Works, APlanterTakesSaplingsAndPlantsThreeSpots) {
   Journey game;
   Player& player = game.GetPlayer();
-  OpenWindow(game);
-  game.Tap("WorkWindow/Task1");
-  game.WaitUntil("the job", [&] { return player.isWork; });
+  StartTask(game, 1);
   Work& site = Site(kLumberyard);
   EXPECT_EQ(site.Status, WorkStatus::Checkpoint) << "planting starts at the warehouse";
   EXPECT_EQ(game.Text("WorkWidget/WorkTask"), "Take saplings at the warehouse");
@@ -158,6 +164,12 @@ TEST(Works, APlanterTakesSaplingsAndPlantsThreeSpots) {
   WorkAt(game, MarkerAt(game, site.instance_waypoint_Yellow_Work_player),
          [&] { return player.currentWorkPosList.size() == 3 && site.instance_waypoint_Green_Work_player; });
   EXPECT_EQ(game.Text("WorkWidget/WorkTask"), "Plant the saplings [0/3]");
+  // The origin moves under the job: its marker stays where it is in the world.
+  const Vec3 firstSpot = MarkerAt(game, site.instance_waypoint_Green_Work_player);
+  game.RunFor(1);
+  player.UpdateWorldPositionDifference();
+  game.RunFrames(2);
+  EXPECT_LT(Distance(MarkerAt(game, site.instance_waypoint_Green_Work_player), firstSpot), 0.01f);
   for (int spot = 0; spot < 3; ++spot) {
     EXPECT_EQ(player.currentWorkPosList_index, spot);
     const Vec3 spotAt = MarkerAt(game, site.instance_waypoint_Green_Work_player);
@@ -262,6 +274,82 @@ TEST(Works, AnotherPlayersTreeIsSeenWhileSheWorks) {
   game.RunFor(36);
   EXPECT_TRUE(site.instanceObjectWorksList.empty());
 }
+
+TEST(Works, WhenTheTimeRunsOutAnAdGivesAMinuteMore) {
+  Journey game;
+  Player& player = game.GetPlayer();
+  StartTask(game, 0);
+  PlayerWorks& works = *player.Find<PlayerWorks>();
+  game.WaitUntil(
+      "the booster's pick-up", [&] { return works.boosterPickup->IsActive(); }, 3);
+  works.HideBooster();
+  game.RunFor(178);
+  EXPECT_FALSE(game.IsShown("ExtraTimeWindow"));
+  game.RunFor(3);
+  game.WaitUntil(
+      "the offer of more time", [&] { return game.IsShown("ExtraTimeWindow"); }, 2);
+  EXPECT_EQ(game.Text("WorkWidget/WorkTime"), "00:00");
+  game.Shot("work_time_up");
+  game.Tap("ExtraTimeWindow/Confirm");
+  game.RunFor(7);
+  if (game.IsShown("PlaceholderAd")) game.Tap("PlaceholderAd/Close");
+  game.WaitUntil(
+      "the minute", [&] { return game.Sent().Count(ServerAction::ExtraRewardedAdTime) == 1; }, 5);
+  EXPECT_EQ(game.Sent().Last(ServerAction::ExtraRewardedAdTime).getInt(), 1);
+  EXPECT_FALSE(game.IsShown("ExtraTimeWindow"));
+  const float left = *works.RemainingTime();
+  EXPECT_GT(left, 58);
+  EXPECT_LE(left, 60);
+
+  // Its other button ends the job.
+  game.RunFor(61);
+  game.WaitUntil(
+      "the offer again", [&] { return game.IsShown("ExtraTimeWindow"); }, 2);
+  game.Tap("ExtraTimeWindow/Cancel");
+  game.WaitUntil("the end", [&] { return !player.isWork; });
+  EXPECT_FALSE(game.IsShown("ExtraTimeWindow"));
+}
+
+TEST(Works, AWorkCarForASiteThatIsNotThereLeavesTheOwnCar) {
+  Journey game;
+  Player& player = game.GetPlayer();
+  player.carAccess->SpawnCar(0);
+  game.WaitUntil("the car", [&] { return player.IsCar(); });
+  const Ref<Object> own = player.car;
+  const Vec3 parked = player.ToWorld(own->Position());
+  for (const int site : {555, kLumberyard}) {
+    game.Push(ServerEvent::getWorkResult, PacketWriteRequest()
+                                              .addShort(2)
+                                              .addInt(site)
+                                              .addInt(0)
+                                              .addShort(0)
+                                              .addInt(1)
+                                              .addVec3(kLumberyardAt)
+                                              .addVec3({0, 90, 0}));
+    game.ExpectError("is not there");
+  }
+  ASSERT_TRUE(player.car);
+  EXPECT_LT(Distance(player.ToWorld(player.car->Position()), parked), 0.5f)
+      << "neither a missing site nor a task that is not a car's costs the car";
+  EXPECT_FALSE(player.isWork);
+}
+
+// The longest languages: nothing of the window, the widget or the offers is cut short.
+void ShowInLanguage(LanguageType language, const std::string& name) {
+  Journey game({.language = language});
+  Player& player = game.GetPlayer();
+  OpenWindow(game);
+  game.Shot("work_window_" + name);
+  game.Tap("WorkWindow/Task1");
+  game.WaitUntil("the job", [&] { return player.isWork; });
+  game.RunFor(1.5);
+  game.Shot("work_widget_" + name);
+  player.Find<PlayerWorks>()->extraTimeWindow->SetActive(true);
+  game.Shot("work_time_up_" + name);
+}
+
+TEST(Works, TheWindowAndTheWidgetFitInRussian) { ShowInLanguage(LanguageType::Russian, "ru"); }
+TEST(Works, TheWindowAndTheWidgetFitInGerman) { ShowInLanguage(LanguageType::German, "de"); }
 
 }  // namespace
 }  // namespace Velmora
