@@ -26,7 +26,10 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-  add_link_options(-fuse-ld=mold)
+  # Each segment on pages of its own: otherwise mold 1.10 may begin the span that is made read-only after relocation,
+  # at an empty thread-local section, on the page before the writable segment, which the loader cannot protect, and
+  # the program then fails to start ("cannot apply additional memory protection after relocation").
+  add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
 endif()
 
 # Thin archives name their objects instead of copying them.

@@ -120,6 +120,7 @@ void Work::OnWake() {
 
 void Work::OnStart() {
   player = Player::instance();
+  if (player) player->OnDifferencePosition.Subscribe(this, &Work::DifferencePositions);
   // The site's icon on the map and the minimap.
   const IconType icon = IconTypeNamed(_mapIcon);
   if (Map* map = player ? MapOf(*player) : nullptr; map && icon != IconType::None && !isTuning) {
@@ -266,7 +267,7 @@ void Work::getWorkEnd(Player& player) {
   Remove_instance_Object_Work_player();
   Remove_instance_waypoint_Green_Work_player();
   Remove_instance_waypoint_Yellow_Work_player();
-  // The cargo stacks at the end point go with the job end of the car deliveries.
+  ClearWarehouseCargo();
 
   const Ref<PlayerWorks> works = player.Find<PlayerWorks>();
   if (professionId >= 6 && professionId <= 9 && player.currentWorkTask == 0) {

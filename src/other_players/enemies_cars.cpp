@@ -200,7 +200,9 @@ void Enemies::Extrapolate(Enemie& record, size_t start, double serverTime, doubl
   MoveTrailer(record, from, newest, span2 == 0 ? 0 : static_cast<float>((renderTime - from.time) / span2));
 }
 
+// Also shows the load that the newer sample reports, which a car with a trailer has none of.
 void Enemies::MoveTrailer(const Enemie& record, const PositionInfo& start, const PositionInfo& stop, float t) {
+  record.enemyCar->SetLoadObject(stop.isLoadObject, stop.LoadObjectId);
   const EnemyCar& view = *record.enemyCar;
   if (!view.isTruck || !view.truck || !start.is_pos_2 || !stop.is_pos_2) return;
   view.truck->SetLocalPose(Lerp(start.pos_2, stop.pos_2, t), Lerp(start.rot_2, stop.rot_2, t));

@@ -1,6 +1,7 @@
 // What the player does every frame and every fixed step.
 
 #include "engine/core/time.h"
+#include "engine/render/render.h"
 #include "places/interiors/interior_changer.h"
 #include "play/game_player.h"
 #include "player/player_ui.h"
@@ -41,7 +42,10 @@ void GamePlayer::WatchFrameRate() {
   const int level = static_cast<int>(settings.GetGraphicType());
   const bool aimsAt60 = settings.GetFPSLimit() != FPSLimit::Limit30;
 
-  if (!World::IsInitialized || playerUI->isMobile() || arrival.isTaxi || arrival.isExitCarDelivery) {
+  // The frames that prepare a preset's shaders, slow for a moment after each change of preset, are left out as those
+  // behind a menu are: counted, they would make the automatic preset step down from a level that is fast enough.
+  if (!World::IsInitialized || playerUI->isMobile() || arrival.isTaxi || arrival.isExitCarDelivery ||
+      Render::IsPreparing()) {
     _frameRate.Pause();
   } else if (const std::optional<int> mean = _frameRate.CountFrame(Time::Now())) {
     network->Send(ServerAction::SendFPS, PacketWriteRequest().addInt(*mean).addInt(level).addInt(aimsAt60 ? 60 : 30));

@@ -9,6 +9,7 @@
 #include "player/player_ui.h"
 #include "protocol/network.h"
 #include "vehicles/car_player.h"
+#include "vehicles/cargo/transport_cargos.h"
 #include "vehicles/driving/korvel_truck_trailer.h"
 #include "vehicles/driving/korvel_vehicle_controller.h"
 
@@ -26,14 +27,21 @@ PacketWriteRequest Sample(const Player& player, const Object& object) {
   return packet;
 }
 
+// After the pose comes what the vehicle tows or carries: a trailer's pose in the truck's frame, or whether a work
+// vehicle's load is shown and the kind of cargo on it.
 PacketWriteRequest CarSample(const Player& player) {
-  constexpr uint8_t kTrailer = 0;
+  enum : uint8_t { kTrailer = 0, kLoadShown = 1, kLoadHidden = 2 };
   const Korvel_VehicleController& car = *player.car_Korvel;
   PacketWriteRequest packet = Sample(player, *player.car);
-  packet.addBool(car.isAttachedTrailer);
   if (car.isAttachedTrailer) {
     const Object& trailer = car.attachedTrailer->GetObject();
-    packet.addByte(kTrailer).addVec3(trailer.LocalPosition()).addVec3(trailer.LocalEuler());
+    packet.addBool(true).addByte(kTrailer).addVec3(trailer.LocalPosition()).addVec3(trailer.LocalEuler());
+  } else if (car.loadObject) {
+    const int kind = car.TransportCargo ? car.TransportCargo->CurrentCargoTypeIndex() : 0;
+    packet.addBool(true).addByte(car.loadObject->IsActive() ? kLoadShown : kLoadHidden);
+    packet.addByte(static_cast<uint8_t>(std::clamp(kind, 0, 255)));
+  } else {
+    packet.addBool(false);
   }
   packet.addByte(player.carPlayer->GetTogglesState().Toggles);
   return packet;

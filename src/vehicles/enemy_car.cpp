@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "player/player.h"
 #include "vehicles/base/car_base.h"
+#include "vehicles/cargo/transport_cargos.h"
 #include "vehicles/catalogue/tuning_data.h"
 #include "vehicles/features/air_suspension.h"
 #include "vehicles/features/cabriolet.h"
@@ -55,8 +56,21 @@ void EnemyCar::OnDisable() {
 void EnemyCar::Release() {
   OnStopEngine();
   RemoveSkins();
+  SetLoadObject(false, 0);
   isMine = false;
   PooledObject::Release();
+}
+
+void EnemyCar::SetLoadObject(bool shown, int cargoTypeIndex) {
+  if (!loadObject) return;
+  loadObject->SetActive(shown);
+  auto* cargo = loadObject->Get<TransportCargos>();
+  if (!cargo) return;
+  if (!shown || cargoTypeIndex <= 0) {
+    if (cargo->CurrentCargoTypeIndex() != 0) cargo->HideCargo();
+  } else {
+    cargo->ShowCargo(cargoTypeIndex);
+  }
 }
 
 void EnemyCar::DisableStartEngine(float duration) {

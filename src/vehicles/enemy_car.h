@@ -10,6 +10,7 @@
 namespace Velmora {
 
 class EnemieCanvasScript;
+class TransportCargos;
 struct TuningData;
 
 // Another player's vehicle. It has no physics: something else moves it, and this makes the movement look and sound
@@ -35,6 +36,8 @@ class EnemyCar : public PooledVehicle, public SimulatedRevs {
   void DisableStartEngine(float duration);
   void DisableAudioSources() { OnStopEngine(); }
   void Release() override;
+  // Shows the load that the driver's reports say their vehicle carries, and its kind of cargo.
+  void SetLoadObject(bool shown, int cargoTypeIndex);
 
   void OnWake() override;
   void OnEnable() override;
@@ -54,7 +57,8 @@ class EnemyCar : public PooledVehicle, public SimulatedRevs {
   float carDistanceLimit_2 = 100;  // the engine runs within this of the player
   float carUpY = 0;                // of the origin, above what the car stands on
   bool isTruck = false;
-  Ref<Object> truck;  // the trailer
+  Ref<Object> truck;       // the trailer
+  Ref<Object> loadObject;  // a work vehicle's load, with its TransportCargos
   float cameraTpsDistance = 0;
   float cameraTpsHeight = 0;
   float cameraTpsOffsetY = 0;

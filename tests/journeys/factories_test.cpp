@@ -60,8 +60,8 @@ TEST(Factories, AnUnbuiltSiteShowsWhatItNeedsAndBuildingStartsItsDelivery) {
   EXPECT_EQ(start.getInt(), kBlockFactory);
   EXPECT_EQ(start.getInt(), 0) << "the building delivery";
   EXPECT_FALSE(game.IsShown("Building"));
-  // Until the car delivery cycles run on the stand-in, it refuses the task.
-  game.ExpectError("CancelRequest. requestId: 0. errorId = 1");
+  // The stand-in runs the delivery: the work car is handed over.
+  game.WaitUntil("the work car", [&] { return game.GetPlayer().isWork && game.GetPlayer().IsCar(); });
 }
 
 TEST(Factories, ABuiltFactoryIsFedFromThePhoneAndRunsItsBatch) {
@@ -123,7 +123,7 @@ TEST(Factories, ABuiltFactoryIsFedFromThePhoneAndRunsItsBatch) {
   PacketReadRequest take = game.Sent().Last(ServerAction::StartWork);
   EXPECT_EQ(take.getInt(), kSawmill);
   EXPECT_EQ(take.getInt(), 2) << "taking the output";
-  game.ExpectError("CancelRequest. requestId: 0. errorId = 1");
+  game.WaitUntil("the work car", [&] { return game.GetPlayer().isWork && game.GetPlayer().IsCar(); });
 }
 
 // The input delivery's arrival at the bay opens the dialog (the delivery cycle's part); the amount waits for the

@@ -3,6 +3,7 @@
 #include <regex>
 #include <set>
 
+#include "engine/ui/element.h"
 #include "player/player.h"
 #include "settings/game_settings.h"
 #include "support/journey.h"
@@ -23,6 +24,11 @@ TEST(FirstMinute, TheLoadingScreenCountsOnlyOnceItKnowsHowManyAndThePlayerStands
   // The first frame without the loading screen: the player stands on the pavement, with the keyboard's legend.
   game.Shot("first_frame_by_night");
   EXPECT_FALSE(game.IsShown("Stick")) << "no touch controls on a desktop";
+  // The minimap shows the player's own place, in its middle, from that frame on.
+  const ui::Box minimap = game.Find("MiniMap").ScreenBox();
+  EXPECT_LT(glm::distance(game.Find("MiniMap/Icon28").ScreenBox().Center(), minimap.Center()), 2) << "pixels";
+  const Object& arrow = game.Find("MiniMap/Icon28/Picture").GetObject();
+  const float heading = arrow.LocalEuler().z;
   const float standing = game.Position().y;
   float lowest = standing;
   for (int frame = 0; frame < 15; ++frame) {
@@ -30,6 +36,8 @@ TEST(FirstMinute, TheLoadingScreenCountsOnlyOnceItKnowsHowManyAndThePlayerStands
     lowest = std::min(lowest, game.Position().y);
   }
   EXPECT_LT(standing - lowest, 0.02f) << "not dropping onto the ground";
+  EXPECT_NEAR(DeltaAngle(heading, arrow.LocalEuler().z), 0, 1)
+      << "the arrow points as the player faces, from the first";
   game.GetPlayer()._dayNightCycle->SetMode(DayNightCycleMode::Day);
   game.RunFrames(2);
   game.Shot("first_minute_by_day");

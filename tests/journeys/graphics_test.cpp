@@ -14,10 +14,12 @@
 #include "player/player.h"
 #include "server/modules/presence.h"
 #include "settings/game_settings.h"
+#include "support/driver.h"
 #include "support/journey.h"
 #include "world/load_materials_from_bundle.h"
 #include "world/scenery/day_night_cycle.h"
 #include "world/world.h"
+#include "world/world_sites.h"
 
 namespace Velmora {
 namespace {
@@ -188,6 +190,19 @@ TEST(ShadersOfTheStreet, OfACarThatComesLaterWereBuiltWhileLoading) {
   EXPECT_EQ(Render::ShadersBuiltInPlay(), inPlay);
 }
 
+// Whatever goes under the sea's level after loading, a car driven into the harbour or what streams in by the shore, has
+// its variants ready, as the ground's are.
+TEST(ShadersOfTheStreet, OfWhatGoesUnderTheSeaWereBuiltWhileLoading) {
+  Journey game = InAWindow(GraphicType::Maximum, DayNightCycleMode::Day);
+  const int inPlay = Render::ShadersBuiltInPlay();
+  const Vec3 quay = WorldSites::Get().Find("pier").position + Vec3(-50, 0, 0);
+  game.JumpTo(quay);
+  ParkCar(game, 1, {quay.x, 149, quay.z + 8}, 270);  // in the harbour, whose water lies at 150
+  game.RunFor(2);
+  LookRound(game);
+  EXPECT_EQ(Render::ShadersBuiltInPlay(), inPlay);
+}
+
 // A preset chosen in the settings has its variants built in the one frame after the choice, and none in play after it.
 TEST(ShadersOfAPreset, ChosenLaterAreBuiltInTheFrameAfterTheChoice) {
   Journey game = InAWindow(GraphicType::Low, DayNightCycleMode::Night);
@@ -219,6 +234,28 @@ TEST(ShadersOfAPreset, ChosenByTheAutomaticPresetAreBuiltInTheFrameAfterEachStep
   GameSettings& settings = GameSettings::Instance();
   game.WaitUntil(
       "the automatic preset to reach Normal", [&] { return settings.GetGraphicType() == GraphicType::Normal; }, 60);
+  LookRound(game);
+  EXPECT_EQ(Render::ShadersBuiltInPlay(), inPlay);
+}
+
+// A preparation spread over frames moves on in every frame, even where the frame's drawing before it took longer than
+// its whole budget, as at a heavy preset on a slow machine: here every frame's budget is spent before it begins.
+TEST(ShadersOfAPreset, APreparationSpreadOverFramesEndsHoweverLongTheFramesTake) {
+  Journey game = InAWindow(GraphicType::Low, DayNightCycleMode::Day);
+  const int before = Render::ShaderCount();
+  GameSettings::Instance().SetGraphic(GraphicType::Maximum);
+  Render::PrepareNextFrame(0.0);
+  int frames = 0;
+  game.WaitUntil(
+      "the end of the preparation",
+      [&] {
+        ++frames;
+        return !Render::IsPreparing();
+      },
+      20);
+  EXPECT_GT(frames, 2) << "spread over frames";
+  EXPECT_GT(Render::ShaderCount(), before);
+  const int inPlay = Render::ShadersBuiltInPlay();
   LookRound(game);
   EXPECT_EQ(Render::ShadersBuiltInPlay(), inPlay);
 }

@@ -190,6 +190,8 @@ TEST(Map, APlaceFromThePhoneAndAnIconsCard) {
   game.Shot("map_phone_places");
   EXPECT_TRUE(game.IsShown("Mark20") && game.IsShown("Mark21")) << "the car dealer and the casino";
   EXPECT_FALSE(game.IsShown("Mark14")) << "no pier, which has nothing to go to yet";
+  const auto isPier = [](const Ref<Icon>& icon) { return icon->iconType == IconType::Pier; };
+  EXPECT_FALSE(std::ranges::any_of(player.playerUI->map->Icons(), isPier)) << "nor on the map and the minimap";
   game.Tap("Mark10");
   EXPECT_FALSE(player.activity.Is(Activity::Phone)) << "a mark closes the phone";
   game.WaitUntil(

@@ -1,5 +1,7 @@
 // What stands in the street and the fields stops a player who walks or drives into it, and a car rides over stones.
 
+#include <fmt/format.h>
+
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "plan/land_cover.h"
@@ -176,20 +178,26 @@ TEST(SolidThings, AFieldFenceStopsACarAt45) {
   EXPECT_GT(glm::dot(game.Position() - fence.point, fence.outward), 1.5f) << "metres short of the fence, in the field";
 }
 
+// The crossing sign at a corner of the kerb, once the player drives; in world space.
+Vec3 DriveNearTheCornersSignPost(Journey& game) {
+  const auto post = PostNear(game.GetPlayer(), {-2092.8f, kPavement, 6872.4f});
+  if (!post) throw std::runtime_error("no sign post at the corner");
+  StartDriving(game);
+  return *post;
+}
+
 TEST(SolidThings, ACarThatHitsASignPostAtTheCornerBacksOffAndIsFreedWithR) {
   Journey game;
   Player& player = game.GetPlayer();
-  const auto post = PostNear(player, {-2092.8f, kPavement, 6872.4f});
-  ASSERT_TRUE(post);
-  StartDriving(game);
+  const Vec3 post = DriveNearTheCornersSignPost(game);
   // Across the corner of the kerb at a slant from either side, as a driver who turns too early, and along the pavements
   // from both sides, so that the post meets the middle and the corners of the car's nose.
   for (const Vec3& from : {Vec3(-0.6f, 0, 1), Vec3(0.5f, 0, 1), Vec3(-1, 0, 0.5f), Vec3(1, 0, 0.3f)}) {
-    const float fastest = DriveAt(game, *post, 14, from);
+    const float fastest = DriveAt(game, post, 14, from);
     const Vec3 stopped = game.Position();
     game.Shot("sign_post_from_" + std::to_string(static_cast<int>(from.x * 10)));
     EXPECT_GT(fastest * 3.6f, 20) << "km/h";
-    EXPECT_LT(Distance(Horizontal(stopped), Horizontal(*post)), 3.5f)
+    EXPECT_LT(Distance(Horizontal(stopped), Horizontal(post)), 3.5f)
         << "it stopped at the post, coming from " << from.x;
     game.Hold(Key::S, 3);
     EXPECT_GT(Distance(game.Position(), stopped), 1.5f) << "reverses away from the post, coming from " << from.x;
@@ -197,7 +205,7 @@ TEST(SolidThings, ACarThatHitsASignPostAtTheCornerBacksOffAndIsFreedWithR) {
   game.Shot("sign_post_hit");
 
   // Again, and this time R frees it where it stands.
-  DriveAt(game, *post, 14, Vec3(-0.6f, 0, 1));
+  DriveAt(game, post, 14, Vec3(-0.6f, 0, 1));
   game.RunFor(4.5);
   game.Tap("RotateCar");
   game.RunFor(3);
@@ -210,7 +218,112 @@ TEST(SolidThings, ACarThatHitsASignPostAtTheCornerBacksOffAndIsFreedWithR) {
     game.Hold(key, 2.5);
     EXPECT_GT(Distance(game.Position(), before), 1) << "drives off with " << (key == Key::W ? "W" : "S");
   }
-  EXPECT_GT(Distance(Horizontal(freed), Horizontal(*post)), 1.2f);
+  EXPECT_GT(Distance(Horizontal(freed), Horizontal(post)), 1.2f);
+}
+
+// A stretch of guard rail along a highway where the ground falls away, nearest to the town, in world space: a point on
+// the face that it turns to the road, its direction, and level away from the road.
+struct RailSpot {
+  Vec3 point;
+  Vec3 along;
+  Vec3 outward;
+};
+
+RailSpot FindRail() {
+  constexpr Vec3 kTown{-2100, 175, 6877};
+  constexpr float kDrop = 4, kLookout = 34;  // metres: a little more than the drop that gets a rail, where it looks
+  const Plan::WorldPlan& plan = Plan::WorldPlan::Starter();
+  std::optional<RailSpot> best;
+  for (const Plan::Road& road : plan.roads.Roads()) {
+    const Plan::RoadProfile& profile = Plan::ProfileOf(road.kind);
+    if (profile.paved) continue;
+    const auto sectionAt = [&](float metres, bool reversed) {
+      return reversed ? road.SectionAt(road.Length() - metres).Reversed() : road.SectionAt(metres);
+    };
+    for (float metres = 60; metres < road.Length() - 60; metres += road.spacing) {
+      for (const bool reversed : {false, true}) {
+        // Straight and with its rail for 20 m either side.
+        bool railed = true;
+        for (const float aside : {-20.0f, 0.0f, 20.0f}) {
+          const Plan::RoadSection section = sectionAt(metres + aside, reversed);
+          railed = railed && section.centre.y - plan.Height(Plan::Flat(section.At(kLookout))) > kDrop &&
+                   glm::dot(section.forward, sectionAt(metres, reversed).forward) > 0.995f;
+        }
+        const Plan::RoadSection section = sectionAt(metres, reversed);
+        const Vec3 point = section.At(profile.Outer() - 0.2f, 0.5f);
+        if (!railed || (best && Distance(point, kTown) >= Distance(best->point, kTown))) continue;
+        best = RailSpot{point, Plan::AtHeight(section.forward, 0), Plan::AtHeight(Plan::RightOf(section.forward), 0)};
+      }
+    }
+  }
+  if (!best) throw std::runtime_error("no guard rail");
+  return *best;
+}
+
+// Driven into at a slant at 120 km/h and straight at 80, the rail keeps the car on the road, and the car slides along
+// it and drives off again.
+TEST(SolidThings, AGuardRailKeepsACarOnTheRoadAndLetsItGo) {
+  Journey game;
+  const RailSpot rail = FindRail();
+  const Vec3 start = rail.point - rail.outward * 4.0f - rail.along * 10.0f;
+  game.JumpTo(start);
+  ParkCar(game, 1, start + kUp, 0);
+  GetIn(game);
+  const auto roadSide = [&] { return glm::dot(game.Position() - rail.point, rail.outward); };
+  const struct {
+    const char* how;
+    Vec3 from;  // level, from the rail towards where the car starts
+    float back, speed;
+    std::vector<Key> offWith;  // W goes on along the rail after a slanting hit, and only S away from a straight one
+  } kHits[] = {{"at a slant", Normalized(-rail.outward * 0.26f - rail.along * 0.97f), 18, 120, {Key::W, Key::S}},
+               {"straight", -rail.outward, 8, 80, {Key::S}}};
+  float farthest = -kInfinity;
+  game.EveryFrame([&] { farthest = std::max(farthest, roadSide()); });
+  for (const auto& [how, from, back, speed, offWith] : kHits) {
+    farthest = -kInfinity;
+    const float fastest = DriveAt(game, rail.point, back, from, speed / 3.6f, 4);
+    game.Shot(std::string("guard_rail_") + how);
+    EXPECT_GT(fastest * 3.6f, speed - 8) << how << ", km/h";
+    // The car's origin lies a metre or so inside its side, and two metres behind its nose.
+    EXPECT_LT(farthest, -0.7f) << how << ": metres beyond the rail's face";
+    EXPECT_GT(game.Position().y, rail.point.y - 1.5f) << how << ": still up on the road";
+    for (const Key key : offWith) {
+      const Vec3 before = game.Position();
+      game.Hold(key, 3);
+      const std::string with = key == Key::W ? "W" : "S";
+      game.Shot(std::string("guard_rail_") + how + "_then_" + with);
+      EXPECT_GT(Distance(game.Position(), before), 1) << how << ": drives off with " << with;
+    }
+  }
+}
+
+// Once more, the wedge that a player met at a kerb corner: rolling at 30 and 45 km/h across the corner, the post
+// meeting the middle of the nose or either of its corners, as a driver who turns in too early, and W held on after it.
+// Each time the car backs off with S, or else R frees it.
+TEST(SolidThings, ACarRollingIntoASignPostAtTheCornerIsNeverWedged) {
+  Journey game;
+  const Vec3 post = DriveNearTheCornersSignPost(game);
+  const Vec3 from = Normalized(Vec3(-0.6f, 0, 1));
+  const Vec3 aside = glm::cross(kUp, from);
+  for (const float speed : {30.0f, 45.0f}) {
+    for (const float offset : {-0.75f, 0.0f, 0.75f}) {
+      const std::string how = fmt::format("at {:.0f} km/h, {:+.2f} m aside", speed, offset);
+      DriveAt(game, post + aside * offset, 16, from, speed / 3.6f, 5);
+      // Pressed on against it, as a player would, before backing off.
+      game.Hold(Key::W, 1.5);
+      const Vec3 stopped = game.Position();
+      game.Shot(fmt::format("sign_post_rolling_{:.0f}_{:+.0f}", speed, offset * 100));
+      game.Hold(Key::S, 3);
+      if (Distance(game.Position(), stopped) > 1.5f) continue;
+      ADD_FAILURE() << "S did not back it off, " << how;
+      game.RunFor(4.5);
+      game.Tap("RotateCar");
+      game.RunFor(3);
+      const Vec3 freed = game.Position();
+      game.Hold(Key::W, 2.5);
+      EXPECT_GT(Distance(game.Position(), freed), 1) << "R freed it, " << how;
+    }
+  }
 }
 
 // A field stone a hand or two high, in world space, where a car can come at it across 25 m of open ground.

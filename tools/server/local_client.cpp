@@ -36,6 +36,15 @@ void LocalClient::ReportCar(Vec3 position, Vec3 rotation, uint8_t toggles) {
   Send(ServerAction::SendCarTransform, Sample(position, rotation).addBool(hasLoad).addByte(toggles));
 }
 
+void LocalClient::ReportLoadedCar(Vec3 position, Vec3 rotation, bool isLoadShown, int cargoKind) {
+  constexpr uint8_t kLoadShown = 1, kLoadHidden = 2;
+  Send(ServerAction::SendCarTransform, Sample(position, rotation)
+                                           .addBool(true)
+                                           .addByte(isLoadShown ? kLoadShown : kLoadHidden)
+                                           .addByte(static_cast<uint8_t>(cargoKind))
+                                           .addByte(0));
+}
+
 void LocalClient::SpawnCar(int garageSlot, Vec3 position, Vec3 rotation) {
   Send(ServerAction::SpawnCar, PacketWriteRequest().addVec3(position).addVec3(rotation).addInt(garageSlot));
 }

@@ -21,6 +21,8 @@ class LocalClient {
   // Positions are in world space, rotations Euler angles.
   void ReportOnFoot(Vec3 position, Vec3 rotation, bool isGesturing = false, bool isAway = false);
   void ReportCar(Vec3 position, Vec3 rotation, uint8_t toggles = 0);
+  // A work vehicle's report: whether its load is shown, and the kind of cargo on it.
+  void ReportLoadedCar(Vec3 position, Vec3 rotation, bool isLoadShown, int cargoKind);
   void SpawnCar(int garageSlot, Vec3 position, Vec3 rotation);
   void EnterOwnCar();
   void LeaveCar(Vec3 position);

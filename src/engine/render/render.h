@@ -56,6 +56,8 @@ void Prepare();
 // stall then falls in that frame, under the change that the user made, and not in the frames of play after it. With a
 // budget in milliseconds, each frame prepares for about that long and leaves the rest to the frames after it.
 void PrepareNextFrame(std::optional<double> budgetMs = std::nullopt);
+// Until the preparation that PrepareNextFrame asked for has ended.
+bool IsPreparing();
 // The shader variants built since the graphics context was made; 0 when headless.
 int ShaderCount();
 // Of those, the ones that a frame built as it was drawn, not Prepare: each is a stall in play after loading.

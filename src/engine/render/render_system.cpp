@@ -44,12 +44,11 @@ void PrepareFor(std::optional<double> budgetMs, bool unseen) {
   if (!State().compositor) return;
   using Clock = std::chrono::steady_clock;
   const auto start = Clock::now();
-  std::optional<Clock::time_point> deadline;
+  std::optional<Clock::duration> budget;
   if (budgetMs)
-    deadline =
-        start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(*budgetMs));
+    budget = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(*budgetMs));
   const int before = State().compositor->ShaderCount();
-  const bool done = State().compositor->Prepare({.size = Screen::Size()}, deadline);
+  const bool done = State().compositor->Prepare({.size = Screen::Size()}, budget);
   if (unseen) glFinish();
   Log::Info("Prepared {} more shader variants in {:.0f} ms{}", State().compositor->ShaderCount() - before,
             std::chrono::duration<double, std::milli>(Clock::now() - start).count(),
@@ -134,6 +133,8 @@ void Render::PrepareNextFrame(std::optional<double> budgetMs) {
   State().prepareNextFrame = State().options.display == Display::Window;
   State().prepareBudgetMs = budgetMs;
 }
+
+bool Render::IsPreparing() { return State().prepareNextFrame; }
 
 int Render::ShaderCount() { return State().compositor ? State().compositor->ShaderCount() : 0; }
 

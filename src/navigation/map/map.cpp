@@ -206,6 +206,7 @@ void Map::Place(Icon& icon, std::optional<Vec2> position) {
 
 void Map::OnFrame() {
   if (!player->isLoaded) return;
+  _hasFollowedPlayer = true;
   PlaceIcons();
   const bool atRest = Time::Now() > TimeDragDropStart && (!_isFullMap || _isMiniMapTaxiInit);
   if (atRest) {
@@ -216,6 +217,18 @@ void Map::OnFrame() {
   } else {
     _timeDragDrop = Time::Now() + kRecentreDelay;
   }
+}
+
+void Map::OnAfterFrame() {
+  // The player is loaded by a delayed call, after this frame's OnFrame, and the loading screen goes in the same frame:
+  // the minimap that it uncovers shows the player already. Centred first, so that the icons are held to the window
+  // that shows.
+  if (_hasFollowedPlayer || !player->isLoaded) return;
+  CentreOnPlayer();
+  OnFrame();
+  // The camera on foot comes to its place behind the character only later in this frame, facing as the character does.
+  const Ref<Object> body = player->GetTransformPlayer();
+  if (!player->InCar() && body) _arrowPlayerIcon->_iconImage->SetAngle(-body->Euler().y);
 }
 
 void Map::PlaceIcons() {

@@ -115,6 +115,7 @@ class Map : public Component {
 
   void OnWake() override;
   void OnFrame() override;
+  void OnAfterFrame() override;
   void OnDestroy() override;
 
   Icon& TakeFromPool();
@@ -142,6 +143,7 @@ class Map : public Component {
   bool _isMiniMapBig = false;
   bool _isFullMap = false;
   bool _isMiniMapTaxiInit = false;  // centre once on the next frame
+  bool _hasFollowedPlayer = false;  // since the player was loaded
   float _miniMapScale = 1;
   float _miniMapScaleTemp = 1;
   double _timeDragDrop = 0;

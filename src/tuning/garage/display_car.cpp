@@ -4,6 +4,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "jobs/catalogue/warehouse_cargo_data.h"
 #include "vehicles/car_controller.h"
 #include "vehicles/car_player.h"
 #include "vehicles/catalogue/tuning_data.h"
@@ -72,8 +73,8 @@ void DisplayCar::Release() {
 
 CarPlayer* DisplayCar::Get() const { return _car ? &*_car : nullptr; }
 
-void ShowCarFigures(UI_PanelCarInfo& panel, const CarPlayer& car, int seats, int exp) {
-  panel.SetParams(*car.CarControllerKorvel, seats, 0, exp);
+void ShowCarFigures(UI_PanelCarInfo& panel, const CarPlayer& car, int carId, int seats, int exp) {
+  panel.SetParams(*car.CarControllerKorvel, seats, WarehouseCargoData::BuiltIn().GetCarWeight(carId), exp);
 }
 
 }  // namespace Velmora

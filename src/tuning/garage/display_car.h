@@ -43,6 +43,6 @@ class DisplayCar {
 };
 
 // The figures of a car as it is tuned: speed, power, drive, seats, assists and mass. `exp` is what buying it earns.
-void ShowCarFigures(UI_PanelCarInfo& panel, const CarPlayer& car, int seats, int exp = 0);
+void ShowCarFigures(UI_PanelCarInfo& panel, const CarPlayer& car, int carId, int seats, int exp = 0);
 
 }  // namespace Velmora

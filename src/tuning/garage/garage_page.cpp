@@ -233,7 +233,7 @@ void GaragePage::ShowSlot(int slot) {
   car.type_car = spec.Type;
   garage_car.SetChildLayers(Layers::kPreview);
   _carName->SetText(Literal(spec.Name));
-  ShowCarFigures(*_carInfo, car, spec.Places);
+  ShowCarFigures(*_carInfo, car, spec.Id, spec.Places);
   const std::string sellPrice = Format("{0:n0}", record.price_sell);
   _sellPrice->SetText(sellPrice);
   _sellConfirmationPrice->SetText(sellPrice);

@@ -190,7 +190,7 @@ void GarageShop::ShowCar(int index) {
   _garage->garage_car.SetChildLayers(Layers::kPreview);
   _carName->SetText(Literal(spec.Name));
   _carClass->SetText(Term(ClassTerm(spec.Type)));
-  ShowCarFigures(*_carInfo, car, spec.Places, spec.ExpForBuy);
+  ShowCarFigures(*_carInfo, car, spec.Id, spec.Places, spec.ExpForBuy);
   _confirmationName->SetText(Literal(spec.Name));
   ShowPrice(spec);
 

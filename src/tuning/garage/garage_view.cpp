@@ -64,7 +64,7 @@ Routine GarageView::CreateCar() {
   stage.SetCameraHeight(_currentCarId);
   car.type_car = cars.GetTypeCar(_currentCarId);
   // The garage's rule for the assists: those that are on, or "-" for none.
-  ShowCarFigures(*_carInfoPanel, car, cars.GetCarSpec(_currentCarId).Places);
+  ShowCarFigures(*_carInfoPanel, car, _currentCarId, cars.GetCarSpec(_currentCarId).Places);
   co_await NextFrame();
   _car.SetChildLayers(Layers::kPreview);
   if (_car) car.CarControllerKorvel->rigid->SetKinematic(false);

@@ -1,5 +1,7 @@
 #include "vehicles/driving/korvel_vehicle_controller.h"
 
+#include "vehicles/cargo/transport_cargos.h"
+
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -74,6 +76,10 @@ void Korvel_VehicleController::OnEnable() {
   canControl = false;
   isDoorClose = true;
   _secondsOverturned = 0;
+  // A work vehicle's last job may have left it unloaded, lighter, or with cargo on it.
+  if (rigid) rigid->SetMass(massCarStart);
+  if (loadObject) loadObject->SetActive(true);
+  if (TransportCargo && TransportCargo->CurrentCargoTypeIndex() != 0) TransportCargo->HideCargo();
   if (!isGarage) SetBadRoad(false);
   Korvel_SceneManager::OnBehaviorChanged.Subscribe(this, &Korvel_VehicleController::CheckBehavior);
 }

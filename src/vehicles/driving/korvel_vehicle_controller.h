@@ -11,6 +11,7 @@ namespace Velmora {
 class BoatDrive;
 class Korvel_TruckTrailer;
 class Korvel_WheelCollider;
+class TransportCargos;
 class RigidBody;
 struct Collision;
 
@@ -49,7 +50,8 @@ class Korvel_VehicleController : public Component, public Drivetrain {
   Ref<BoatDrive> boatDrive;
   Ref<Korvel_TruckTrailer> attachedTrailer;
   bool isAttachedTrailer = false;
-  Ref<Object> loadObject;  // carries a job's cargo
+  Ref<Object> loadObject;               // carries a job's cargo
+  Ref<TransportCargos> TransportCargo;  // the cargo shown on the load object
   bool isLoadObject = false;
 
   bool isGarage = false;  // on display; set before it is shown

@@ -8,6 +8,8 @@
 #include "vehicles/base/car_base_data.h"
 #include "vehicles/boats/boat_foam.h"
 #include "vehicles/car_player.h"
+#include "vehicles/cargo/cargo_templates.h"
+#include "vehicles/cargo/transport_cargos.h"
 #include "vehicles/driving/korvel_vehicle_controller.h"
 #include "vehicles/driving/vehicle_rig.h"
 #include "vehicles/enemy_car.h"
@@ -98,6 +100,9 @@ CarPlayer& BuildPlayerCar(Object& root, const CarSpec& spec) {
   auto& car = root.Add<CarPlayer>();
   car.type_car = spec.Type;
   car.CarControllerKorvel = RigVehicle(root, LoadHandling(spec), parts);
+  Korvel_VehicleController& controller = *car.CarControllerKorvel;
+  controller.loadObject = AddCargoDisplay(root);
+  if (controller.loadObject) controller.TransportCargo = controller.loadObject->Get<TransportCargos>();
   Equip(car, spec, *car.CarControllerKorvel, parts);
   root.Add<CarSounds>(CarSoundsData::Load(spec.EngineSound), nullptr);
   root.SetLayerOfTree(Layers::kCarCollision);
@@ -108,6 +113,7 @@ EnemyCar& BuildRemoteCar(Object& root, const CarSpec& spec, const Handling& driv
   const VehicleParts parts = FindParts(root, spec);
   auto& car = root.Add<EnemyCar>();
   Equip(car, spec, driven, parts);
+  car.loadObject = AddCargoDisplay(root);
   for (Collider* collider : root.GetAllInChildren<Collider>(Search::All)) DestroyNow(*collider);
 
   car.gears = driven.gears;

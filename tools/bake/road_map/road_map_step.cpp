@@ -81,7 +81,8 @@ json HeightPictures(const Plan::WorldPlan& plan, const HeightGrid& heights, cons
 
 const Plan::Place& FindPlace(const Plan::WorldPlan& plan, std::string_view id) { return plan.FindPlace(id); }
 
-// The icons that stand for places, and the places that a GPS mark leads to, by their names in the game.
+// The icons that stand for places, and the places that a GPS mark leads to, by their names in the game. A place whose
+// feature the game lacks, such as the pier, has no icon: it would lead the player to nothing.
 json Places(const Plan::WorldPlan& plan) {
   const std::pair<const char*, const char*> icons[] = {{"Casino", "casino"},
                                                        {"Bank", "bank"},
@@ -90,8 +91,7 @@ json Places(const Plan::WorldPlan& plan) {
                                                        {"CarMarket", "market_west"},
                                                        {"CarMarket", "market_east"},
                                                        {"Mall", "mall"},
-                                                       {"Tuning", "tuning"},
-                                                       {"Pier", "pier"}};
+                                                       {"Tuning", "tuning"}};
   json fixed = json::array();
   for (const auto& [type, place] : icons) {
     fixed.push_back({{"type", type}, {"place", place}, {"position", Triple(FindPlace(plan, place).position)}});

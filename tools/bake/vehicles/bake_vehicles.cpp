@@ -9,6 +9,7 @@
 #include "bake/kit/folders.h"
 #include "bake/kit/icon_renderer.h"
 #include "bake/kit/output.h"
+#include "bake/vehicles/cargo.h"
 #include "bake/vehicles/spoilers.h"
 #include "bake/vehicles/vehicle_model.h"
 
@@ -91,6 +92,7 @@ void BakeVehicles(const Folders& folders) {
               kSpoilerView);
   }
   BakeMaterials(folders);
+  BakeWorkCargo(folders);
 }
 
 }  // namespace Velmora::Bake

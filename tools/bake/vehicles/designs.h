@@ -23,6 +23,10 @@ void DrawSnowmobile(Drawing& car);
 
 void DrawBoxTruck(Drawing& car);
 void DrawLorry(Drawing& car);
+void DrawFlatbed(Drawing& car);
+void DrawTanker(Drawing& car);
+void DrawForklift(Drawing& car);
+void DrawLoader(Drawing& car);
 
 void DrawSpeedboat(Drawing& boat);
 void DrawCruiser(Drawing& boat);

@@ -1,3 +1,4 @@
+#include "bake/vehicles/cargo.h"
 #include "bake/vehicles/designs.h"
 #include "bake/vehicles/fittings.h"
 
@@ -82,9 +83,8 @@ Node Trailer(const Axles& axles, float couplingZ) {
   return trailer;
 }
 
-}  // namespace
-
-void DrawBoxTruck(Drawing& car) {
+// The box truck's cab, which the flatbed and the tanker share.
+void DrawCab(Drawing& car) {
   car.axles = {3.4f, 1.8f, {RimStyle::Steel, 0.43f, 0.3f, 0.58f}};
   const Cabin cabin{.screenFoot = 2.5f,
                     .roofFront = 2.2f,
@@ -114,7 +114,12 @@ void DrawBoxTruck(Drawing& car) {
   car.Patch(car.Trim(kIndicator, 1), View::Front, Rect(0.6f, 1.0f, 0.88f, 1.06f));
   car.Trim(kPlastic).BevelBox({0, 0.56f, 2.64f}, {2.06f, 0.3f, 0.34f}, 0.06f);
   car.paint.Taper({0, 2.22f, 1.6f}, {1.55f, 1.15f}, {0, 2.85f, 1.12f}, {1.7f, 0.2f});
+}
 
+}  // namespace
+
+void DrawBoxTruck(Drawing& car) {
+  DrawCab(car);
   constexpr Vec3 kLow(-1.1f, 1.0f, -3.2f), kHigh(1.1f, 3.0f, 0.85f);
   DrawChassis(car, -3.1f, 1.0f);
   DrawLoadBox(car, kLow, kHigh, Palette::kCream);
@@ -164,6 +169,69 @@ void DrawLorry(Drawing& car) {
   car.Trim(kCavity).Cylinder({0, 0.9f, kCouplingZ}, {0, 1.28f, kCouplingZ}, 0.45f, 8);
   car.AddHull({-1.15f, 0.5f, -2.65f}, {1.15f, 1.05f, 0.7f});
   if (car.near) car.groundParts.push_back(Trailer(car.axles, kCouplingZ));
+}
+
+// A flat deck with a boom and hook at the back, which tows a car or carries crates strapped to the deck.
+void DrawFlatbed(Drawing& car) {
+  DrawCab(car);
+  constexpr float kDeck = 1.05f, kRear = -3.3f, kFront = 0.85f;
+  DrawChassis(car, -3.1f, 1.0f);
+  car.paint.BevelBox({0, kDeck, (kRear + kFront) / 2}, {2.2f, 0.14f, kFront - kRear}, 0.03f);
+  car.Trim(Palette::kSlate).Box({0, kDeck - 0.12f, (kRear + kFront) / 2}, {2.0f, 0.1f, kFront - kRear - 0.2f});
+  car.Mirrored([&] {
+    car.accent.Box({1.08f, kDeck + 0.12f, (kRear + kFront) / 2}, {0.06f, 0.1f, kFront - kRear});
+    for (float z = kRear + 0.4f; z < kFront; z += 0.8f)
+      car.Trim(Palette::kSilver).Box({1.1f, kDeck + 0.02f, z}, {0.05f, 0.08f, 0.08f});
+  });
+  car.accent.BevelBox({0, kDeck + 0.7f, kFront - 0.05f}, {2.1f, 1.2f, 0.1f}, 0.02f);
+  // The tow bar: a boom that folds under the deck, its arm and hook.
+  car.Trim(Palette::kYellow).Beam({0, kDeck - 0.2f, kRear}, {0, 0.7f, kRear - 0.9f}, 0.22f, 0.18f);
+  car.Trim(Palette::kCharcoal).Box({0, 0.62f, kRear - 1.0f}, {1.4f, 0.12f, 0.18f});
+  car.Mirrored([&] { car.Trim(Palette::kCharcoal).Box({0.62f, 0.55f, kRear - 1.15f}, {0.1f, 0.14f, 0.32f}); });
+  car.Trim(kChrome).Torus({0, 0.5f, kRear - 1.12f}, 0.08f, 0.025f, 8, 4);
+  car.Trim(kIndicator, 1).Box({0, 3.05f, 1.1f}, {0.9f, 0.1f, 0.2f});
+  car.AddHull({-1.1f, 0.5f, kRear}, {1.1f, kDeck + 0.1f, kFront});
+
+  // What it carries: crates and a wrapped box, strapped down; and where a towed car stands.
+  Node load("Load", {0, kDeck + 0.07f, 0});
+  const Vec3 places[] = {{-0.55f, 0, -0.2f}, {0.55f, 0, -0.2f}, {0, 0, -1.6f}};
+  const int kinds[] = {1, 2, 7};
+  for (int i = 0; i < 3; ++i) load.Add({"Crate" + std::to_string(i), places[i], ForkCargo(kinds[i], kTrim)});
+  MeshBuilder straps;
+  straps.Paint(Palette::kOrange);
+  for (float z : {-0.2f, -1.6f}) straps.Box({0, 1.3f, z}, {2.24f, 0.03f, 0.08f});
+  load.Add({"Straps", {}, straps.Take(kTrim)});
+  car.cabinParts.push_back(std::move(load));
+  car.cabinParts.emplace_back("TowPlatform", Vec3(0, kDeck + 0.07f, (kRear + kFront) / 2));
+}
+
+// A tank with its walkway, ladder and hose reel.
+void DrawTanker(Drawing& car) {
+  DrawCab(car);
+  DrawChassis(car, -3.1f, 1.0f);
+  constexpr float kRear = -3.2f, kFront = 0.75f, kAxis = 1.95f, kRadius = 0.95f;
+  car.paint.Smooth(true, 40).Cylinder({0, kAxis, kRear}, {0, kAxis, kFront}, kRadius, 16).Smooth(false);
+  car.paint.Smooth(true, 40).Sphere({0, kAxis, kFront}, Vec3(kRadius, kRadius, 0.25f), 16, 6).Smooth(false);
+  car.paint.Smooth(true, 40).Sphere({0, kAxis, kRear}, Vec3(kRadius, kRadius, 0.25f), 16, 6).Smooth(false);
+  for (float z : {-2.4f, -1.2f, 0.0f})
+    car.accent.Cylinder({0, kAxis, z - 0.06f}, {0, kAxis, z + 0.06f}, kRadius + 0.02f, 16);
+  car.Trim(Palette::kSilver)
+      .Box({0, kAxis + kRadius + 0.03f, (kRear + kFront) / 2}, {0.6f, 0.04f, kFront - kRear - 0.4f});
+  car.Mirrored([&] {
+    car.Trim(Palette::kSilver)
+        .Beam({0.3f, kAxis + kRadius + 0.35f, kRear + 0.3f}, {0.3f, kAxis + kRadius + 0.35f, kFront - 0.3f}, 0.03f);
+    for (float z = kRear + 0.3f; z < kFront - 0.2f; z += 0.9f) {
+      car.Trim(Palette::kSilver).Beam({0.3f, kAxis + kRadius - 0.12f, z}, {0.3f, kAxis + kRadius + 0.35f, z}, 0.03f);
+    }
+    car.Trim(Palette::kSlate).Box({1.0f, 0.95f, -1.2f}, {0.12f, 0.5f, 1.6f});
+  });
+  car.Trim(Palette::kSilver).Beam({0.4f, 0.6f, kRear - 0.28f}, {0.4f, kAxis + kRadius, kRear - 0.28f}, 0.04f);
+  car.Trim(Palette::kSilver).Beam({-0.4f, 0.6f, kRear - 0.28f}, {-0.4f, kAxis + kRadius, kRear - 0.28f}, 0.04f);
+  for (float y = 0.8f; y < kAxis + kRadius; y += 0.35f)
+    car.Trim(Palette::kSilver).Beam({-0.4f, y, kRear - 0.28f}, {0.4f, y, kRear - 0.28f}, 0.03f);
+  car.Trim(Palette::kCharcoal).Cylinder({-1.1f, 0.95f, -2.7f}, {-0.8f, 0.95f, -2.7f}, 0.32f, 12);
+  car.Trim(Palette::kRed).Disc({-1.11f, 0.95f, -2.7f}, -kRight, 0.2f, 10);
+  car.AddHull({-1.0f, 0.5f, kRear - 0.2f}, {1.0f, kAxis + kRadius, kFront + 0.2f});
 }
 
 }  // namespace Velmora::Bake

@@ -21,6 +21,10 @@ const std::map<std::string_view, void (*)(Drawing&)> kDesigns = {{"saloon", Draw
                                                                  {"snowmobile", DrawSnowmobile},
                                                                  {"box_truck", DrawBoxTruck},
                                                                  {"lorry", DrawLorry},
+                                                                 {"flatbed", DrawFlatbed},
+                                                                 {"tanker", DrawTanker},
+                                                                 {"forklift", DrawForklift},
+                                                                 {"loader", DrawLoader},
                                                                  {"speedboat", DrawSpeedboat},
                                                                  {"cruiser", DrawCruiser}};
 

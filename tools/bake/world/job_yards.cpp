@@ -100,7 +100,8 @@ JobYard LayOut(const Plan::WorldPlan& plan, const WorkSite& site, const SiteTitl
   if (!site.place.empty()) {
     return {&site, YardPlace(site, site.position, site.heading, reach, reach, reach), true, SignText(site, titles)};
   }
-  if (site.professionId == kTaxi) {
+  // A taxi stand, or a site whose zone is on a pavement, is a stand at the kerb.
+  if (site.professionId == kTaxi || plan.roads.Clearance(Flat(site.position)) <= 0) {
     return {&site, YardPlace(site, site.position, site.heading, reach, reach, reach), false, SignText(site, titles),
             true};
   }
@@ -208,8 +209,12 @@ std::vector<std::string> YardFaults(const Plan::WorldPlan& plan, const std::vect
     };
     const float yardRise = rise(ground, true);
     if (atSea) fault("reaches the sea");
+    if (yard.hosted) {
+      // Its spot is small, and may reach the kerb; its zone may not.
+      if (plan.roads.Clearance(Flat(yard.site->position)) <= 0) fault("lies on a road or its pavement");
+      continue;
+    }
     if (onRoad) fault("lies on a road or its pavement");
-    if (yard.hosted) continue;
     if (yardRise > kSlope) fault(fmt::format("lies on ground that rises {:.1f} m", yardRise));
     if (const float under = rise(BuildingArea(yard), false); under > kLevel)
       fault(fmt::format("has its building on ground that rises {:.1f} m", under));

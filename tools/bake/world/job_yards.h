@@ -17,7 +17,7 @@ struct JobYard {
   Plan::Place place;      // of kind Yard; for a hosted site, the spot round its zone, in the site's own frame
   bool hosted = false;    // stands on the ground of the place that the site names
   std::string sign;       // what its sign reads
-  bool kerbside = false;  // a taxi stand on a pavement: a pole and its painted zone, off the carriageway
+  bool kerbside = false;  // a taxi stand, or a site on a pavement: a pole and its painted zone, off the carriageway
 };
 
 // The English titles of the sites, by their terms ("Work/Lumberyard"); a site without one is named after its key.

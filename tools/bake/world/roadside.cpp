@@ -100,11 +100,19 @@ void AddBarriers(Pieces& pieces, const Plan::WorldPlan& plan, const Roadside& si
     if (section.centre.y - plan.Height(Plan::Flat(section.At(kBarrierLookout))) < kBarrierDrop) continue;
     const Vec3 origin = section.At(offset);
     const Vec3 end = side.At(metres + step).At(offset) - origin;
+    const Vec3 outward = Plan::AtHeight(Plan::RightOf(section.forward), 0);
+    // The beam's face to the road stands on the line, and the rest lies behind it, over the drop. Its collider is
+    // thicker than the beam, so that a car that hits it hard is pushed back out on the road's side and not through.
+    const auto along = [&](float behind, float height) {
+      const Vec3 centre = outward * behind + kUp * height;
+      return std::pair(centre, end + centre);
+    };
     Sketch rail;
-    Sheet(rail.body.Paint(kSilver), {kUp * 0.45f, kUp * 0.8f, end + kUp * 0.8f, end + kUp * 0.45f});
-    Walls(rail.detail.Paint(kGrey), Plan::AtHeight(Plan::RightOf(section.forward) * 0.1f, -0.2f),
-          {0.12f, 0.95f, 0.12f});
-    Sheet(rail.solid, {kDown * 0.2f, kUp * 0.9f, end + kUp * 0.9f, end + kDown * 0.2f});
+    const auto [beamFrom, beamTo] = along(0.05f, 0.625f);
+    rail.body.Paint(kSilver).Beam(beamFrom, beamTo, 0.1f, 0.35f);
+    Walls(rail.detail.Paint(kGrey), outward * 0.16f + kDown * 0.2f, {0.12f, 0.95f, 0.12f});
+    const auto [solidFrom, solidTo] = along(0.25f, 0.35f);
+    rail.solid.Beam(solidFrom, solidTo, 0.5f, 1.1f);
     Site(pieces).Put(rail.Finish(), origin);
   }
 }

@@ -125,39 +125,35 @@ Car* Cars::Find(int carId) {
   return nullptr;
 }
 
-void Cars::Spawn(Session& owner, int model, Tuning tuning, Vec3 position, Vec3 rotation, int garageSlot) {
+Car* Cars::Hand(Session& owner, int model, Vec3 position, Vec3 rotation) {
   const Json* spec = Spec(model);
-  if (!spec || !IsFinite(position) || !IsFinite(rotation)) return;
+  if (!spec || !IsFinite(position) || !IsFinite(rotation)) return nullptr;
+  Remove(owner);
+  return &(_carsByOwner[owner.id] = {.id = _nextCarId++,
+                                     .ownerId = owner.id,
+                                     .model = model,
+                                     .position = position,
+                                     .rotation = rotation,
+                                     .seats = std::vector(spec->value<size_t>("seats", 1), kNone)});
+}
+
+void Cars::Spawn(Session& owner, int model, Tuning tuning, Vec3 position, Vec3 rotation, int garageSlot) {
   const Car* old = CarOf(owner);
   const bool wasDriving = old && old->seats.front() == owner.id;
-  Remove(owner);
-
-  Car& car = _carsByOwner[owner.id] = {.id = _nextCarId++,
-                                       .ownerId = owner.id,
-                                       .model = model,
-                                       .garageSlot = garageSlot,
-                                       .tuning = std::move(tuning),
-                                       .position = position,
-                                       .rotation = rotation,
-                                       .seats = std::vector(spec->value<size_t>("seats", 1), kNone)};
+  Car* handed = Hand(owner, model, position, rotation);
+  if (!handed) return;
+  Car& car = *handed;
+  car.garageSlot = garageSlot;
+  car.tuning = std::move(tuning);
   PacketWriteRequest answer;
   WriteTuning(answer.addInt(model), car.tuning);
   owner.Send(ServerEvent::getSpawnCar, answer.addVec3(position).addVec3(rotation));
   if (wasDriving) Seat(owner, car, 0);
 }
 
-void Cars::Hand(Session& owner, int model, Vec3 position, Vec3 rotation) {
-  const Json* spec = Spec(model);
-  if (!spec || !IsFinite(position) || !IsFinite(rotation)) return;
+void Cars::HandAtTheWheel(Session& owner, int model, Vec3 position, Vec3 rotation) {
   Unseat(owner);
-  Remove(owner);
-  Car& car = _carsByOwner[owner.id] = {.id = _nextCarId++,
-                                       .ownerId = owner.id,
-                                       .model = model,
-                                       .position = position,
-                                       .rotation = rotation,
-                                       .seats = std::vector(spec->value<size_t>("seats", 1), kNone)};
-  Seat(owner, car, 0);
+  if (Car* car = Hand(owner, model, position, rotation)) Seat(owner, *car, 0);
 }
 
 void Cars::Remove(Session& owner) {

@@ -41,9 +41,10 @@ class Cars : public Module {
   Car* CarOf(const Session& owner);
   // Replaces the player's vehicle, under the driver if there is one, and tells the owner.
   void Spawn(Session& owner, int model, Tuning tuning, Vec3 position, Vec3 rotation, int garageSlot = kNone);
-  // A vehicle that the client has spawned for itself, with the player at the wheel, as a one-time truck run's: the
-  // owner is not told, and the others see it.
-  void Hand(Session& owner, int model, Vec3 position, Vec3 rotation);
+  // The same for a vehicle that the owner's client spawns by itself, as it does a work car: the owner is not told.
+  Car* Hand(Session& owner, int model, Vec3 position, Vec3 rotation);
+  // The same with the player at the wheel, as a one-time truck run's; the others see it.
+  void HandAtTheWheel(Session& owner, int model, Vec3 position, Vec3 rotation);
   // Takes the player's vehicle out of the world. The owner's client is not told.
   void Remove(Session& owner);
   // The tuning of a garage slot has changed: the player's car from that slot, if it is out, shows it to onlookers.

@@ -67,7 +67,7 @@ void Errands::GetTruckWork(Session& session, PacketReadRequest& request) {
     if (Distance(points[index].position, position) > kTruckPlace || IsDone(session, WorkOneTimeKind::kTruck, index))
       continue;
     _truckRuns[session.id] = index;
-    server.Get<Cars>().Hand(session, kTruckModel, position, rotation);
+    server.Get<Cars>().HandAtTheWheel(session, kTruckModel, position, rotation);
     return;
   }
   Log::Info("Player {} asked for a truck run where there is none", session.id);

@@ -40,12 +40,12 @@ ImageData Compositor::Capture(Int2 size) {
   return target.Read();
 }
 
-bool Compositor::Prepare(const Surface& screen, std::optional<std::chrono::steady_clock::time_point> deadline) {
+bool Compositor::Prepare(const Surface& screen, std::optional<std::chrono::steady_clock::duration> budget) {
   const int before = ShaderCount();
   _rehearse = true;
-  // Each program is drawn once in a rehearsal, which a deadline may spread over frames.
+  // Each program is drawn once in a rehearsal, which a budget may spread over frames.
   if (!_painter.rehearsalCut) _painter.ForgetRehearsal();
-  _painter.rehearsalDeadline = deadline;
+  _painter.rehearsalBudget = budget;
   _painter.rehearsalCut = false;
   Draw(screen);
   _rehearse = false;

@@ -12,9 +12,9 @@ class Compositor {
  public:
   void Draw(const Surface& screen);
   ImageData Capture(Int2 size);
-  // Draws a frame, and with it rehearses what the scene may need; see CameraPass::Rehearse. False when it stopped at
-  // the deadline with more to rehearse.
-  bool Prepare(const Surface& screen, std::optional<std::chrono::steady_clock::time_point> deadline = std::nullopt);
+  // Draws a frame, and with it rehearses what the scene may need; see CameraPass::Rehearse. False when the rehearsal
+  // had drawn for its budget with more to rehearse.
+  bool Prepare(const Surface& screen, std::optional<std::chrono::steady_clock::duration> budget = std::nullopt);
 
   void AddOverlay(const DrawList& list) { _overlays.push_back(&list); }
   void AddWorldList(const WorldList& list) { _worldLists.push_back(list); }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include <bit>
+#include <cstring>
 
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
@@ -14,36 +15,58 @@ namespace {
 struct Stream {
   template <class T>
   Stream(Attribute attribute, const std::vector<T>& values, GLint components, GLenum type)
-      : attribute(attribute), bytes(std::as_bytes(std::span(values))), components(components), type(type) {}
+      : attribute(attribute),
+        bytes(std::as_bytes(std::span(values))),
+        size(sizeof(T)),
+        components(components),
+        type(type) {}
 
   Attribute attribute;
   std::span<const std::byte> bytes;
+  size_t size;  // bytes of one vertex's
   GLint components;
   GLenum type;
 };
 
 void Upload(const MeshData& data, const GpuMesh& gpu, GLenum usage) {
-  const Stream streams[] = {
+  const Stream all[] = {
       {kPosition, data.positions, 3, GL_FLOAT},    {kNormal, data.normals, 3, GL_FLOAT},
       {kColor, data.colors, 4, GL_UNSIGNED_BYTE},  {kUv, data.uvs, 2, GL_FLOAT},
       {kJoints, data.joints, 4, GL_UNSIGNED_BYTE}, {kWeights, data.weights, 4, GL_FLOAT},
   };
-  GLsizeiptr total = 0;
-  for (const Stream& stream : streams) total += std::ssize(stream.bytes);
-  glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
-  glBufferData(GL_ARRAY_BUFFER, total, nullptr, usage);
-
-  GLsizeiptr offset = 0;
-  for (const Stream& stream : streams) {
-    if (stream.bytes.empty()) {
+  // Interleaved, so that every mesh with the same streams has the same layout. One stream after another, a small
+  // mesh's streams lie so near each other that the driver binds them as one, at offsets that follow the mesh's count
+  // of vertices, and builds its code for the draw anew for each such count: a stall at each mesh first drawn.
+  const size_t count = data.positions.size();
+  std::vector<const Stream*> streams;
+  size_t stride = 0;
+  for (const Stream& stream : all) {
+    // A stream of another length than the positions' is left out, as if it were missing.
+    if (stream.bytes.empty() || stream.bytes.size() != count * stream.size) {
       glDisableVertexAttribArray(stream.attribute);
       continue;
     }
-    glBufferSubData(GL_ARRAY_BUFFER, offset, std::ssize(stream.bytes), stream.bytes.data());
-    glVertexAttribPointer(stream.attribute, stream.components, stream.type, stream.attribute == kColor, 0,
-                          BufferOffset(offset));
-    glEnableVertexAttribArray(stream.attribute);
-    offset += std::ssize(stream.bytes);
+    streams.push_back(&stream);
+    stride += stream.size;
+  }
+  // Kept from upload to upload, so that a mesh that changes every frame costs no allocation.
+  static std::vector<std::byte> vertices;
+  vertices.resize(stride * count);
+  size_t offset = 0;
+  for (const Stream* stream : streams) {
+    for (size_t vertex = 0; vertex < count; ++vertex) {
+      std::memcpy(&vertices[vertex * stride + offset], &stream->bytes[vertex * stream->size], stream->size);
+    }
+    offset += stream->size;
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
+  glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices), vertices.data(), usage);
+  offset = 0;
+  for (const Stream* stream : streams) {
+    glVertexAttribPointer(stream->attribute, stream->components, stream->type, stream->attribute == kColor,
+                          static_cast<GLsizei>(stride), BufferOffset(static_cast<GLsizeiptr>(offset)));
+    glEnableVertexAttribArray(stream->attribute);
+    offset += stream->size;
   }
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(data.indices) * sizeof(uint32_t), data.indices.data(), usage);

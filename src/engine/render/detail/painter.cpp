@@ -142,7 +142,9 @@ void Painter::Rehearse(const RenderQueue& everything, const Lighting& lighting, 
   // One pixel of one triangle each: the driver builds its code for a program and the state of the draw, not for
   // what it covers. So each program is drawn once with each state and each set of the mesh's streams, and not once for
   // every loaded thing, of which there are thousands.
-  const auto firstOf = [this](const DrawItem& item, ProgramKind kind, Features features) {
+  const auto start = std::chrono::steady_clock::now();
+  bool hasDrawnNew = false;
+  const auto firstOf = [&, this](const DrawItem& item, ProgramKind kind, Features features) {
     if (rehearsalCut) return false;
     const Material& material = *item.material;
     const MeshData& mesh = item.mesh->Data();
@@ -151,14 +153,17 @@ void Painter::Rehearse(const RenderQueue& everything, const Lighting& lighting, 
     const int state = (material.shader == Shader::Additive ? 1 : 0) | (material.IsBlended() ? 2 : 0) |
                       (material.doubleSided ? 4 : 0) | (material.decal ? 8 : 0);
     if (_rehearsed.contains({kind, features, state, streams})) return false;
-    // What was drawn before the deadline was built then, or before; the rest waits for another rehearsal.
-    rehearsalCut = rehearsalDeadline && std::chrono::steady_clock::now() > *rehearsalDeadline;
-    if (!rehearsalCut) _rehearsed.insert({kind, features, state, streams});
-    return !rehearsalCut;
+    // What was drawn within the budget was built then, or before; the rest waits for another rehearsal.
+    rehearsalCut = hasDrawnNew && rehearsalBudget && std::chrono::steady_clock::now() - start > *rehearsalBudget;
+    if (rehearsalCut) return false;
+    _rehearsed.insert({kind, features, state, streams});
+    hasDrawnNew = true;
+    return true;
   };
   glEnable(GL_SCISSOR_TEST);
   glScissor(0, 0, 1, 1);
   const Features shadows = everything.view.shadowDistance > 0 ? Feature::kShadows : Features{};
+  const Features submerged = everything.sea ? Feature::kSubmerged : Features{};
   const std::vector<DrawItem> standIns = GlossyStandIns(everything.sea ? everything.sea->level + 1 : 0);
   for (const auto* items : {&everything.opaque, &everything.backdrop, &everything.blended, &standIns}) {
     for (DrawItem item : *items) {
@@ -170,18 +175,20 @@ void Painter::Rehearse(const RenderQueue& everything, const Lighting& lighting, 
         if (firstOf(item, kind, features)) Paint(item, everything, lamps.Rows(), features);
         continue;
       }
-      if (everything.sea && item.bounds.min.y < everything.sea->level) features |= Feature::kSubmerged;
-      // The ground is mottled only near the camera, and shadows and lamps come and go with the place and the hour;
-      // the backdrop, beyond the far plane, has none of them.
-      features &= ~Feature::kMottled;
+      // The ground is mottled only near the camera, shadows and lamps come and go with the place and the hour, and
+      // whatever moves or streams in by the shore may come under the sea's level; the backdrop, beyond the far plane,
+      // has no shadows or lamps.
+      features &= ~(Feature::kMottled | Feature::kSubmerged);
       const bool isBackdrop = items == &everything.backdrop;
       const Features mottled = features & Feature::kGround && !isBackdrop ? Feature::kMottled : Features{};
       const Features lamp = isBackdrop ? Features{} : Features{Feature::kLamps};
       for (const Features near : {Features{}, mottled}) {
         for (const Features shadowed : {Features{}, isBackdrop ? Features{} : shadows}) {
           for (const Features lit : {Features{}, lamp}) {
-            const Features all = features | near | shadowed | lit;
-            if (firstOf(item, kind, all)) Paint(item, everything, lamps.Rows(), all);
+            for (const Features under : {Features{}, submerged}) {
+              const Features all = features | near | shadowed | lit | under;
+              if (firstOf(item, kind, all)) Paint(item, everything, lamps.Rows(), all);
+            }
           }
         }
       }
@@ -209,6 +216,11 @@ void Painter::Rehearse(const RenderQueue& everything, const Lighting& lighting, 
 
 std::vector<DrawItem> Painter::GlossyStandIns(float height) {
   if (_glossyStandIns.empty()) {
+    // With the streams of a vehicle's body, for the driver builds its code for the streams of the draw too.
+    _glossyStandInMesh = Mesh::Create({.positions = {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}},
+                                       .normals = std::vector(3, -kForward),
+                                       .colors = std::vector(3, Color32::From(kWhite)),
+                                       .indices = {0, 1, 2}});
     const auto reflection = Texture::Create({1, 1, {Color32::From(kWhite)}});
     for (const Shader shader : {Shader::Paint, Shader::Glass}) {
       _glossyStandIns.push_back(Material::Create(shader));
@@ -219,8 +231,8 @@ std::vector<DrawItem> Painter::GlossyStandIns(float height) {
   const Vec3 place(0, height, 0);
   std::vector<DrawItem> items;
   for (const auto& material : _glossyStandIns) {
-    items.push_back({.mesh = Mesh::Quad().get(),
-                     .part = {0, 6},
+    items.push_back({.mesh = _glossyStandInMesh.get(),
+                     .part = {0, 3},
                      .material = material.get(),
                      .matrix = Mat4(1),
                      .bounds = {place, place}});

@@ -36,9 +36,10 @@ class Painter {
   void DrawFlat(const DrawList& list, const Mat4& toClip, bool depthTest);
 
   RenderStats stats;
-  // Rehearse stops drawing what is new to it at the deadline, and says so; the next picks up where it stopped, unless
-  // the rehearsal is forgotten first.
-  std::optional<std::chrono::steady_clock::time_point> rehearsalDeadline;
+  // Rehearse stops drawing what is new to it once it has drawn for this long, and says so; the next picks up where it
+  // stopped, unless the rehearsal is forgotten first. Each draws one new thing at least, so that a frame that is slow
+  // before its rehearsal begins still moves it on.
+  std::optional<std::chrono::steady_clock::duration> rehearsalBudget;
   bool rehearsalCut = false;
   void ForgetRehearsal() { _rehearsed.clear(); }
 
@@ -63,6 +64,7 @@ class Painter {
   ShaderLibrary _shaders;
   std::set<RehearsalKey> _rehearsed;
   std::vector<std::shared_ptr<Material>> _glossyStandIns;
+  std::shared_ptr<Mesh> _glossyStandInMesh;
   GlName _noVertices{GlName::Kind::VertexArray};
   GlName _flatArray{GlName::Kind::VertexArray};
   GlName _flatVertices{GlName::Kind::Buffer};
