@@ -177,9 +177,9 @@ TEST(TruckRental, IsChargedEachMinuteAndEndsWhenUnpaid) {
 
   // A truck driver's site on the pavement, whose first task's place is on the avenue beside it; its work window
   // offers the trucks.
-  WorkSite site{.id = 10, .title = "TruckTitle", .professionId = 2};
-  site.tasks.emplace_back().positions.push_back(
-      {.position = {-2085, 175.25f, 6877}, .localRotation = FromEuler(0, 90, 0)});
+  WorkSite site = *WorkCatalogue::BuiltIn().Site(10);
+  ASSERT_EQ(site.professionId, 2);
+  site.tasks.at(0).positions = {{.position = {-2085, 175.25f, 6877}, .localRotation = FromEuler(0, 90, 0)}};
   Object& place = Object::Create("TruckDriverSite");
   place.SetPosition(player.ToLocal({-2092, 175.25f, 6870}));
   MakeZone(place, 3);

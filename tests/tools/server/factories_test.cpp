@@ -102,6 +102,26 @@ TEST_F(FactoriesTest, ASiteIsBuiltOnlyAfterItsDeliveryAndWithItsMaterials) {
   EXPECT_EQ(bob.Received().Count(ServerEvent::getBuildConstruction), 1);
 }
 
+// A buildable site offers its building until it stands, and its work only once it does.
+TEST_F(FactoriesTest, ABuildableSiteOffersOnlyWhatItsStateAllows) {
+  ScriptedPlayer ann(server, "ann");
+  server.Get<Works>().SetStarter(WorkTaskType::SingleCargoCarDelivery, [](Session&, Works::Job&) {});
+  const auto refusals = [&] { return ann.Received().Count(ServerEvent::getCancelRequest); };
+
+  ann.Send(ServerAction::StartWork, PacketWriteRequest().addInt(kSawmill).addInt(1));
+  EXPECT_EQ(refusals(), 1) << "no input is brought to a sawmill that does not stand";
+  EXPECT_EQ(server.Get<Works>().Current(ann.GetSession()), nullptr);
+
+  DeliverBuilding(server, ann, kSawmill);
+  ASSERT_TRUE(server.Get<Factories>().IsBuilt(kSawmill));
+  const int before = refusals();
+  ann.Send(ServerAction::StartWork, PacketWriteRequest().addInt(kSawmill).addInt(0));
+  EXPECT_EQ(refusals(), before + 1) << "a standing sawmill is not built again";
+  ann.Send(ServerAction::StartWork, PacketWriteRequest().addInt(kSawmill).addInt(1));
+  EXPECT_EQ(refusals(), before + 1);
+  EXPECT_NE(server.Get<Works>().Current(ann.GetSession()), nullptr);
+}
+
 TEST_F(FactoriesTest, AFactoryRunsInBatchesWhileItHasInputAndRoom) {
   ScriptedPlayer ann(server, "ann");
   Factories& factories = server.Get<Factories>();

@@ -95,6 +95,17 @@ TEST_F(WorksTest, APlantingCycleSendsThreeDifferentSpotsAndPaysMoney) {
   EXPECT_EQ(ann.GetSession().Account()["money"], moneyBefore + pay);
 }
 
+// The client clears up an ended car job with its own end report, which must not end the job a second time.
+TEST_F(WorksTest, AJobEndsOnceWhateverTheClientReportsAfterItsEnd) {
+  ScriptedPlayer ann(server, "ann");
+  Start(ann, kLumberyard, 0);
+  ann.Send(ServerAction::EndWork);
+  ann.Send(ServerAction::EndWorkSecond,
+           PacketWriteRequest().addBool(false).addFloat(0).addFloat(0).addFloat(0).addFloat(0));
+  ann.Send(ServerAction::EndWorkThird, PacketWriteRequest().addInt(kLumberyard));
+  EXPECT_EQ(ann.Received().Count(ServerEvent::getWorkEnd), 1);
+}
+
 TEST_F(WorksTest, ATaskOutOfRangeOrASecondJobIsRefusedAndTheWindowLearnsTheRewards) {
   ScriptedPlayer ann(server, "ann");
   for (const auto& [site, task] : {std::pair(kLumberyard, 2), {kLumberyard, -1}, {-1, 0}, {999, 0}}) {

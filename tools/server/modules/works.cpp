@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "server/modules/factories.h"
 #include "server/session.h"
 
 namespace Velmora::Server {
@@ -11,8 +12,9 @@ Works::Works(GameServer& server) : Module(server), _catalogue(WorkCatalogue::Bui
   On(ServerAction::StartWork, &Works::StartWork);
   On(ServerAction::EndWork, &Works::EndWork);
   // A car delivery's end and a building delivery's end end the job like the end button.
-  On(ServerAction::EndWorkSecond, &Works::EndWork);
-  On(ServerAction::EndWorkThird, &Works::EndWork);
+  // A client sends these as a job that the end message has ended clears up: they end only a job that still runs.
+  On(ServerAction::EndWorkSecond, &Works::EndRunningWork);
+  On(ServerAction::EndWorkThird, &Works::EndRunningWork);
   On(ServerAction::RequestWorkInfo, &Works::RequestWorkInfo);
 }
 
@@ -30,11 +32,19 @@ void Works::StartWork(Session& session, PacketReadRequest& request) {
   const int task = request.getInt();
   const WorkTask* found = _catalogue.Task(site, task);
   if (!found || Current(session) || !_starters.at(static_cast<size_t>(found->Type()))) return Cancel(session, 0, 1);
+  // A site that must be built offers its building (task 0) until it stands, and then only its work.
+  if (_catalogue.Site(site)->isBuild && (task == 0) == server.Get<Factories>().IsBuilt(site)) {
+    return Cancel(session, 0, 2);
+  }
   Job& job = _jobs[session.id] = Job{.site = site, .task = task};
   _starters.at(static_cast<size_t>(found->Type()))(session, job);
 }
 
 void Works::EndWork(Session& session, PacketReadRequest&) { End(session); }
+
+void Works::EndRunningWork(Session& session, PacketReadRequest&) {
+  if (Current(session)) End(session);
+}
 
 // The reward range of each task of the site.
 void Works::RequestWorkInfo(Session& session, PacketReadRequest& request) {

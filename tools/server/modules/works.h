@@ -47,6 +47,7 @@ class Works : public Module {
  private:
   void StartWork(Session& session, PacketReadRequest& request);
   void EndWork(Session& session, PacketReadRequest& request);
+  void EndRunningWork(Session& session, PacketReadRequest& request);
   void RequestWorkInfo(Session& session, PacketReadRequest& request);
 
   const WorkCatalogue& _catalogue;
