@@ -50,7 +50,7 @@ void WorkWindow::Dispose() {
 }
 
 WorkWidget& WorkWidget::Build(Player& player, PlayerWorks& works) {
-  const auto panel = ui::HudPanel(player.playerUI->hud.guidance, "WorkWidget").Padding(12, 10).Gap(4).Hidden();
+  const auto panel = ui::HudPanel(player.playerUI->hud.notices, "WorkWidget").Padding(12, 10).Gap(4).Hidden();
   auto& widget = panel.Add<WorkWidget>();
   const auto top = ui::Row(panel, "Top").Gap(8);
   ui::Icon(top, ui::Sprite::Icon("work", ui::Theme::kHudPositive), 26);
