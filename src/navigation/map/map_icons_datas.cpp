@@ -8,12 +8,12 @@
 namespace Velmora {
 namespace {
 
-constexpr std::array<std::string_view, 38> kNames{
+constexpr std::array<std::string_view, 39> kNames{
     "None",         "Axe",       "WarPick",  "Truck",      "Caravan",       "Metal",          "Chest",     "FuelTank",
     "GasPump",      "Warehouse", "Sawmill",  "Brickworks", "SteelFactory",  "DiamondAuction", "Pier",      "Port",
     "Tuning",       "Carousel",  "Forklift", "Taxi",       "WaypointGreen", "WaypointYellow", "Enemy",     "EnemyCar",
     "Construction", "Mall",      "Car",      "Boat",       "PlayerArrow",   "Race",           "GpsMarker", "Gift",
-    "TowTruck",     "CarDealer", "Casino",   "Bank",       "Apartments",    "CarMarket"};
+    "TowTruck",     "CarDealer", "Casino",   "Bank",       "Apartments",    "CarMarket",      "Workshop"};
 
 }  // namespace
 

@@ -48,6 +48,7 @@ enum class IconType {
   Bank = 35,
   Apartments = 36,
   CarMarket = 37,
+  Workshop = 38,  // the metal workshop, which once built lets metal pay
 };
 
 // None for a name that is not a type.
