@@ -162,6 +162,7 @@ void Work::getWorkResult(int taskIndex, int positionIndex, WorkTaskType type, Pl
   player.currentWork = *this;
   player.currentWorkTask = taskIndex;
   player.isWork = true;
+  player.workResourceId = task->isResources ? mineResourcesId : -1;
   if (professionId >= 6 && professionId <= 9 && build_waypoint) build_waypoint->SetActive(false);
 
   switch (type) {
@@ -250,6 +251,7 @@ void Work::getWorkReload(int positionIndex, WorkTaskType type, int count, int mo
   player.workCount = count;
   player.workMoney = money;
   if (player.playerUI) player.playerUI->UpdateMoney();
+  if (player.playerUI) player.playerUI->UpdateWorkResources();
   if (const Ref<PlayerWorks> works = player.Find<PlayerWorks>()) works->UpdateWorkWidget(1);
 }
 
@@ -303,6 +305,7 @@ void Work::getWorkEnd(Player& player) {
   player.workMoney = 0;
   player.currentWorkTask = -1;
   player.isWork = false;
+  player.workResourceId = -1;
   player.currentWork = nullptr;
   player.workStartTime = 0;
   player.isOkDelivery = false;

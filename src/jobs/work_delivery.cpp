@@ -213,6 +213,7 @@ void Work::getWorkDeliveryReload(int positionIndex, int count, int money, int la
   player.workCount = count;
   player.workMoney = money;
   if (player.playerUI) player.playerUI->UpdateMoney();
+  if (player.playerUI) player.playerUI->UpdateWorkResources();
   DebugLog("Work. getWorkDeliveryReload");
   Log::Info("Work. getWorkDeliveryReload. idPos = {}", positionIndex);
   player.currentWorkPos = positionIndex;

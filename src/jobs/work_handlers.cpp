@@ -124,6 +124,7 @@ void getRewardWorkBooster(Network& network, PacketReadRequest& packet) {
   Player& player = *network.player;
   player.workMoney = packet.getInt();
   player.playerUI->UpdateMoney();
+  player.playerUI->UpdateWorkResources();
   if (PlayerWorks* works = Works(network)) works->UpdateWorkWidget(1);
 }
 

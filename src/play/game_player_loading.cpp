@@ -144,6 +144,7 @@ void GamePlayer::LoadBalances() {
   UpdateLevel(level_star);
   UpdateExp(network->startExp);
   resources = network->startResources;
+  resources_star = resources;
 }
 
 }  // namespace Velmora

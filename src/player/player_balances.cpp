@@ -31,6 +31,7 @@ void Player::UpdateExp(int value) {
 
 void Player::UpdateResources(int wood, int stone, int boards, int blocks, int scrapmetal, int metal) {
   resources = {wood, stone, boards, blocks, scrapmetal, metal};
+  playerUI->UpdateWorkResources();
   playerUI->OnBalancesChanged();
 }
 

@@ -24,6 +24,7 @@ struct PlayerBalances {
   int money_star = 0;
   int diamonds_star = 0;
   int level_star = 0;
+  std::array<int, kResourceTypeCount> resources_star{};  // with what the running job has mined so far
 };
 
 }  // namespace Velmora

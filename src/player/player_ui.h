@@ -67,6 +67,9 @@ class PlayerUI : public Component, public PlayerWorkOneTime {
   void UpdateDiamonds();
   void UpdateLevel();
   void UpdateExp();
+  // The resources, with a pop-up for what the running job has mined; and one for what has just been given away.
+  void UpdateWorkResources();
+  void DegreaseResource(ResourceType type, int value);
   // The level and experience are taken only when `exp_add` is positive.
   void getAddExp(int level, int exp, int exp_add, int exp_clan_add);
   void getAddExpClan(int exp_clan_add);

@@ -1,9 +1,11 @@
 // Money, diamonds, level and experience on the HUD and the phone.
 
 #include "engine/ui/label.h"
+#include "engine/ui/theme.h"
 #include "engine/ui/widgets/slider.h"
 #include "platform/services/multi.h"
 #include "player/hud/change_pop_up.h"
+#include "player/hud/resource_sprites.h"
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "protocol/wire/game_rules.h"
@@ -35,6 +37,27 @@ void PlayerUI::UpdateDiamonds() {
   balances.diamondsText->SetText(Grouped(player->diamonds));
   balances.diamondsTextMobile->SetText(Grouped(player->diamonds));
   OnBalancesChanged();
+}
+
+void PlayerUI::UpdateWorkResources() {
+  for (int type = 0; type < kResourceTypeCount; ++type) {
+    int& shown = player->resources_star[type];
+    if (!player->isWork || type != player->workResourceId) {
+      shown = player->resources[type];
+      continue;
+    }
+    const int mined = player->resources[type] + player->workMoney;
+    if (mined == shown) continue;
+    balances.addResources->SetIcon(ResourceSprite(static_cast<ResourceType>(type)));
+    balances.addResources->ShowDifference(int64_t{mined} - shown);
+    shown = mined;
+  }
+}
+
+void PlayerUI::DegreaseResource(ResourceType type, int value) {
+  if (value == 0) return;
+  balances.addResources->SetIcon(ResourceSprite(type));
+  balances.addResources->Show(Format("- {0}", Grouped(value)), ui::Theme::kHudNegative);
 }
 
 void PlayerUI::UpdateLevel() {

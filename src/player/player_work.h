@@ -23,6 +23,7 @@ struct PlayerWork {
   bool isOkDelivery = false;  // an arrival is being processed
   float booster_time = 0;     // game time at which the booster pick-up shows, 0 none
   bool isBooster = false;     // a booster runs
+  int workResourceId = -1;    // the ResourceType that the running task pays in, -1 for money or no job
 };
 
 // The part of PlayerUI that says which one-time errand runs: its kind (the index of the one-time work) and point.

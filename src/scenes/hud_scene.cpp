@@ -5,6 +5,7 @@
 #include "player/hud/change_pop_up.h"
 #include "player/hud/money_booster.h"
 #include "player/hud/progress_bar.h"
+#include "player/hud/resource_sprites.h"
 #include "player/phone/phone.h"
 #include "player/player.h"
 #include "player/player_ui.h"
@@ -75,6 +76,8 @@ void BuildBalances(PlayerUI& playerUI) {
   widgets.addMoneys = ChangePopUp::Build(hud.root, "AddMoney", {60, -30}, ui::CurrencySprite(Currency::Money), ink);
   widgets.addDiamonds =
       ChangePopUp::Build(hud.root, "AddDiamonds", {60, 15}, ui::CurrencySprite(Currency::Diamonds), ink);
+  widgets.addResources =
+      ChangePopUp::Build(hud.root, "AddResources", {60, 60}, ResourceSprite(ResourceType::Wood), ink);
 }
 
 template <class Offer>

@@ -111,6 +111,7 @@ TEST(WarehouseCargo, ATruckIsLoadedWithinItsCapacityAndUnloadedForTheProject) {
   game.RunFor(2.5);
   EXPECT_EQ(project.invested, (std::vector<std::pair<ResourceType, int>>{{ResourceType::Blocks, 12}}));
   EXPECT_EQ(cargo.Resources[0].Count, 18) << "the rest stays in the truck";
+  EXPECT_EQ(game.Text("AddResources/Text"), "- 12") << "the HUD says what was unloaded";
   EXPECT_TRUE(game.IsShown("UnloadingResources"));
   EXPECT_EQ(game.Text("UnloadingResources/Row3/Needed"), "0");
   EXPECT_THROW(game.Tap("UnloadingResources/UnloadAll"), std::exception) << "the project needs nothing more";

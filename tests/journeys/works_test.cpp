@@ -119,6 +119,10 @@ TEST(Works, ALumberjackFellsTreesAndCarriesTheLogs) {
     EXPECT_EQ(game.Text("WorkWidget/WorkCount"), std::to_string(cycle));
     EXPECT_GE(player.workMoney, 3 * cycle);
     EXPECT_LE(player.workMoney, 5 * cycle);
+    if (cycle == 1) {
+      EXPECT_TRUE(game.IsShown("AddResources")) << "the wood mined in the job pops up";
+      EXPECT_EQ(game.Text("AddResources/Text"), "+ " + std::to_string(player.workMoney));
+    }
   }
   game.Shot("work_widget");
 

@@ -6,6 +6,7 @@
 #include "jobs/catalogue/warehouse_cargo_data.h"
 #include "jobs/warehouse_cargo/construction_needs.h"
 #include "player/player.h"
+#include "player/player_ui.h"
 #include "vehicles/car_player.h"
 #include "vehicles/driving/korvel_vehicle_controller.h"
 
@@ -41,6 +42,7 @@ void WarehouseCargoController::UnloadResoruce(Resource& resource) {
     project->Invest(resource.ResourceType, amount);
   }
   resource.Count -= amount;
+  if (player->playerUI) player->playerUI->DegreaseResource(resource.ResourceType, amount);
   DisableCarCargoObject();
 }
 

@@ -22,6 +22,7 @@ struct BalanceWidgets {
   Ref<ChangePopUp> addLevel;
   Ref<ChangePopUp> addMoneys;
   Ref<ChangePopUp> addDiamonds;
+  Ref<ChangePopUp> addResources;  // shows the icon of the resource that it counts
 };
 
 }  // namespace Velmora

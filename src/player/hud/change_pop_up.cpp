@@ -20,7 +20,7 @@ ChangePopUp& ChangePopUp::Build(ui::Node parent, std::string name, Vec2 start, u
   popUp._rect = row;
   popUp._start = start;
   popUp._text = ui::Heading(row, "Text").OneLine().Tint(color);
-  if (icon) ui::Icon(row, std::move(icon));
+  if (icon) popUp._icon = ui::Icon(row, std::move(icon));
   return popUp;
 }
 
@@ -29,6 +29,15 @@ void ChangePopUp::Show(const std::string& text) {
   _startTime = Time::Now();
   _rect->SetActive(true);
   OnFrame();
+}
+
+void ChangePopUp::SetIcon(ui::Sprite icon) {
+  if (_icon) _icon->SetSprite(std::move(icon));
+}
+
+void ChangePopUp::Show(const std::string& text, Color color) {
+  _text->SetColor(color);
+  Show(text);
 }
 
 void ChangePopUp::ShowDifference(int64_t difference, std::string_view pattern) {

@@ -16,6 +16,9 @@ class ChangePopUp : public Component {
 
   // One that is under way starts again.
   void Show(const std::string& text);
+  void Show(const std::string& text, Color color);
+  // For a pop-up that was built with an icon.
+  void SetIcon(ui::Sprite icon);
   // "+ 1,500" in green or "- 1,500" in red, by a pattern of FormatNumber.
   void ShowDifference(int64_t difference, std::string_view pattern = "n0");
 
@@ -24,6 +27,7 @@ class ChangePopUp : public Component {
 
   Ref<ui::Element> _rect;
   Ref<ui::Label> _text;
+  Ref<ui::Image> _icon;
   Vec2 _start;
   double _startTime = 0;
 };
