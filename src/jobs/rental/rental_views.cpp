@@ -1,6 +1,7 @@
 #include "jobs/rental/rental_views.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/format.h"
 #include "engine/ui/kit.h"
@@ -151,6 +152,9 @@ std::string EndRentalButton::TimeText(float seconds) {
   return fmt::format("{:02}:{:02}", whole / 60, whole % 60);
 }
 
-void EndRentalButton::OnFrame() { _button->SetText(TimeText(_controller->Timer)); }
+void EndRentalButton::OnFrame() {
+  const int seconds = static_cast<int>(std::floor(_controller->Timer));
+  if (std::exchange(_shownSeconds, seconds) != seconds) _button->SetText(TimeText(_controller->Timer));
+}
 
 }  // namespace Velmora

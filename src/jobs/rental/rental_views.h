@@ -73,6 +73,7 @@ class EndRentalButton : public Component {
   Ref<TransportRentalController> _controller;
   Ref<EndRentalView> _endRentalView;
   Ref<ui::Button> _button;
+  int _shownSeconds = -1;  // the text is written only when the whole second changes
   Ref<ui::Label> _timer;
 };
 
