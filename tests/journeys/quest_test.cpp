@@ -1,0 +1,140 @@
+// The introductory quest of a new account: the choice of where to start, the voiced cut-scenes, the walk to the
+// nearest job site and the end, which the server keeps, so that the quest never comes again.
+
+#include <nlohmann/json.hpp>
+
+#include "jobs/quests/quests.h"
+#include "jobs/work.h"
+#include "player/player.h"
+#include "player/player_ui.h"
+#include "protocol/network.h"
+#include "support/journey.h"
+
+namespace Velmora {
+namespace {
+
+constexpr const char* kNewcomer = R"({"introDone": false})";
+
+Quests& QuestOf(Journey& game) { return static_cast<Quests&>(*game.GetPlayer().quests); }
+
+void WaitForStep(Journey& game, int step, double seconds = 60) {
+  game.WaitUntil(
+      "quest step " + std::to_string(step), [&] { return QuestOf(game).event_last == step; }, seconds);
+}
+
+// Chooses the town and waits for the welcome on the spot.
+void ChooseTheTown(Journey& game) {
+  game.WaitUntil("the choice of where to start", [&] { return game.IsShown("QuestLocation/Location0"); });
+  EXPECT_FALSE(game.Find("QuestLocation/StartHere").IsInteractable()) << "nothing is chosen yet";
+  game.Tap("QuestLocation/Location0");
+  game.Shot("quest_location");
+  game.Tap("QuestLocation/StartHere");
+  WaitForStep(game, 35);
+}
+
+// Walks to the site that the marker stands at.
+void WalkToTheSite(Journey& game) {
+  Quests& quests = QuestOf(game);
+  const Work* site = Quests::NearestWork(game.GetPlayer().transform_PlayerController->Position());
+  ASSERT_NE(site, nullptr);
+  const Vec3 marker = game.GetPlayer().ToWorld(quests.quests[0].waypoints[30]->Position());
+  EXPECT_LT(Distance(marker, game.GetPlayer().ToWorld(site->GetObject().Position())), 0.01f);
+  game.WalkTo(marker, 1, 120, [&] { return quests.event_last == 37; });
+  WaitForStep(game, 37, 1);
+}
+
+int PositionReports(Journey& game) {
+  return game.Sent().Count(ServerAction::SendPlayerTransform) + game.Sent().Count(ServerAction::SendCarTransform);
+}
+
+TEST(Quest, ANewcomerPlaysItThroughAndStartsWhereChosen) {
+  Journey game({.account = kNewcomer});
+  Quests& quests = QuestOf(game);
+  ASSERT_TRUE(quests.isQuest);
+  EXPECT_TRUE(quests.isCutscene);
+  EXPECT_EQ(game.GetPlayer().GetTransformPlayer().Get(), quests.cameraTransform.Get()) << "the cut-scene stands in";
+  EXPECT_FALSE(game.IsShown("Hud/Wallet")) << "the HUD waits for the end";
+  ChooseTheTown(game);
+  EXPECT_EQ(game.Sent().Last(ServerAction::SendNewLocation).getInt(), 0);
+  EXPECT_NEAR(game.Position().x, -1945, 2) << "where the server put the player";
+
+  game.WaitUntil("the first line", [&] { return game.IsShown("QuestSubtitles/Line"); });
+  game.Shot("quest_welcome");
+  const std::string& first = quests.GetQuestsDialogues().texts[32];
+  EXPECT_EQ(game.Text("QuestSubtitles/Line"), first);
+  EXPECT_TRUE(game.IsShown("QuestSubtitles/Bars"));
+  // The voice sets the pace: two lines, each a second after the one before has been heard.
+  WaitForStep(game, 36, 30);
+  EXPECT_FALSE(quests.isCutscene);
+  EXPECT_FALSE(game.IsShown("QuestSubtitles/Bars"));
+  EXPECT_TRUE(game.IsShown("Hud/MinimapRegion"));
+  game.Shot("quest_walk");
+
+  WalkToTheSite(game);
+  game.WaitUntil("the talk at the site", [&] { return game.IsShown("QuestSubtitles/Line"); });
+  game.Shot("quest_job_site");
+  EXPECT_EQ(PositionReports(game), 0) << "nobody sees the player during the quest";
+  WaitForStep(game, 38, 90);
+  EXPECT_FALSE(quests.isQuest);
+  game.RunFrames(2);
+  EXPECT_EQ(game.Sent().Count(ServerAction::EndStartQuest), 1);
+  EXPECT_TRUE(game.Sent().Last(ServerAction::EndStartQuest).getBool());
+  EXPECT_TRUE(game.Account().at("introDone").get<bool>());
+  game.WaitUntil("the HUD", [&] { return game.IsShown("Hud/Wallet"); });
+  game.WaitUntil(
+      "position reports", [&] { return PositionReports(game) > 0; }, 5);
+  game.Shot("quest_end");
+}
+
+// Skipping every dialogue, even in the second in which a finished one is about to lead on, ends the quest once.
+TEST(Quest, SkippingEverythingEndsItOnceAndForGood) {
+  Journey game({.account = kNewcomer});
+  Quests& quests = QuestOf(game);
+  ChooseTheTown(game);
+  game.WaitUntil("the skip button", [&] { return game.IsShown("QuestSubtitles/Skip"); });
+  game.Tap("QuestSubtitles/Skip");
+  WaitForStep(game, 36, 2);
+  EXPECT_FALSE(game.IsShown("QuestSubtitles/Skip"));
+
+  WalkToTheSite(game);
+  // Let the last line end by itself, and skip in the second before the end is due.
+  QuestsDialogues& talk = quests.GetQuestsDialogues();
+  game.WaitUntil(
+      "the dialogue's end", [&] { return !talk.isEnabled && talk.index > talk.end; }, 90);
+  EXPECT_EQ(PositionReports(game), 0) << "nothing before the end";
+  quests.SkipDialogues();
+  quests.SkipDialogues();
+  EXPECT_EQ(quests.event_last, 38);
+  game.RunFor(2);
+  EXPECT_EQ(game.Sent().Count(ServerAction::EndStartQuest), 1);
+
+  game.SetServerUp(false);
+  game.ExpectError("Connection closed by the remote side");
+  game.SetServerUp(true);
+  game.WaitForPlayer();
+  EXPECT_FALSE(IsQuestRunning(game.GetPlayer())) << "the quest never comes again";
+  EXPECT_TRUE(game.Logged("NO Start Quest"));
+}
+
+// A newcomer who tries to choose a spawn location that does not exist stays where they are; one who has ended the
+// quest cannot use the choice to travel.
+TEST(Quest, TheServerPlacesOnlyANewcomerAtAKnownLocation) {
+  Journey game({.account = kNewcomer});
+  game.WaitUntil("the choice of where to start", [&] { return game.IsShown("QuestLocation/Location2"); });
+  game.Received().Clear();
+  for (const int id : {-1, 3, 999}) game.GetNetwork().SendLocationNew(id);
+  game.RunFor(1);
+  EXPECT_EQ(game.Received().Count(ServerEvent::getSetLocation), 0);
+  game.Tap("QuestLocation/Location2", "QuestLocation/StartHere");
+  WaitForStep(game, 35);
+  EXPECT_NEAR(game.Position().x, 1958, 2) << "the village";
+
+  game.Account()["introDone"] = true;
+  game.Received().Clear();
+  game.GetNetwork().SendLocationNew(0);
+  game.RunFor(1);
+  EXPECT_EQ(game.Received().Count(ServerEvent::getSetLocation), 0);
+}
+
+}  // namespace
+}  // namespace Velmora
