@@ -3,12 +3,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/services/prefs.h"
 #include "jobs/quests/quests.h"
 #include "jobs/work.h"
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "protocol/network.h"
 #include "support/journey.h"
+#include "vehicles/car_player.h"
 
 namespace Velmora {
 namespace {
@@ -134,6 +136,84 @@ TEST(Quest, TheServerPlacesOnlyANewcomerAtAKnownLocation) {
   game.GetNetwork().SendLocationNew(0);
   game.RunFor(1);
   EXPECT_EQ(game.Received().Count(ServerEvent::getSetLocation), 0);
+}
+
+// The steps before the spawn choice are reached only through points of the script, which a variant may place; each is
+// run here in its order, with a look at every cut-scene.
+TEST(Quest, EveryStepOfTheScriptRunsAndKeepsItsCheckpoint) {
+  Journey game({.account = kNewcomer});
+  Quests& quests = QuestOf(game);
+  game.WaitUntil("the choice of where to start", [&] { return game.IsShown("QuestLocation/Location0"); });
+  EXPECT_EQ(Prefs::GetInt("event_quest_save_v1", -1), 33);
+  EXPECT_TRUE(Prefs::Has("event_first_quest"));
+  EXPECT_TRUE(Prefs::Has("event_quest_33"));
+  EXPECT_FALSE(Prefs::Has("event_repeat_quest"));
+
+  const Quest& variant = quests.quests[0];
+  const std::pair<int, const Object*> checkpoints[] = {
+      {-1, variant.cameraTransforms[0].Get()}, {6, variant.cameraTransforms[0].Get()},
+      {7, variant.waypoints[7].Get()},         {14, variant.waypoints[7].Get()},
+      {15, variant.waypoints[17].Get()},       {21, variant.waypoints[17].Get()},
+      {22, &variant.cars[3]->GetObject()}};
+  for (const auto& [checkpoint, transform] : checkpoints) {
+    EXPECT_EQ(quests.CheckpointTransform(checkpoint).Get(), transform) << "checkpoint " << checkpoint;
+  }
+
+  // Those steps come before the spawn choice.
+  game.GetPlayer().playerUI->panelLocation2->SetActive(false);
+
+  // A range beyond the lines is refused, and leads nowhere.
+  quests.StartQuestsDialogue(40, 42, 38);
+  game.ExpectError("!(_start >= 0 && texts.Length > _end && _start < _end)");
+  game.RunFor(3);
+  EXPECT_EQ(quests.event_last, 33);
+
+  const auto step = [&](int id) {
+    quests.GetEvent(id);
+    game.RunFor(0.4);
+    EXPECT_EQ(quests.event_last, id);
+  };
+  const auto talk = [&](int id, int next) {
+    step(id);
+    game.WaitUntil("the line", [&] { return game.IsShown("QuestSubtitles/Line"); });
+    game.Shot("quest_cutscene_" + std::to_string(id));
+    game.Tap("QuestSubtitles/Skip");
+    EXPECT_EQ(quests.event_last, next);
+  };
+  step(0);
+  EXPECT_TRUE(game.GetPlayer().InCar());
+  EXPECT_TRUE(Prefs::Has("event_repeat_quest")) << "step 0 after an earlier step";
+  game.Shot("quest_car_control");
+  game.Tap("QuestCarControl/Wheel", "QuestCarControl/OK");
+  EXPECT_FALSE(game.IsShown("QuestCarControl"));
+  for (int id = 1; id <= 5; ++id) {
+    step(id);
+    if (id == 3) game.Shot("quest_cutscene_3");
+  }
+  EXPECT_FALSE(game.GetPlayer().InCar());
+  talk(6, 7);
+  for (int id = 8; id <= 15; ++id) step(id);
+  game.Shot("quest_cutscene_15");
+  step(16);
+  EXPECT_EQ(Prefs::GetInt("event_quest_save_v1", -1), 15) << "step 16 keeps the checkpoint";
+  step(17);
+  EXPECT_TRUE(game.GetPlayer().InCar());
+  step(18);
+  talk(19, 22);
+  step(23);
+  step(24);
+  EXPECT_EQ(Prefs::GetInt("event_quest_save_v1", -1), 23) << "step 24 keeps the checkpoint";
+  for (int id = 25; id <= 29; ++id) step(id);
+  // The depot's cut-scene stands within reach of the last point, which leads through the loading wait to step 32.
+  quests.GetEvent(30);
+  game.Shot("quest_cutscene_30");
+  WaitForStep(game, 32, 20);
+  game.WaitUntil("the line", [&] { return game.IsShown("QuestSubtitles/Line"); });
+  game.Shot("quest_cutscene_32");
+  game.Tap("QuestSubtitles/Skip");
+  EXPECT_EQ(quests.event_last, 33);
+  EXPECT_TRUE(game.IsShown("QuestLocation/Location0")) << "the spawn choice again";
+  EXPECT_EQ(Prefs::GetInt("event_quest_last", -1), 33);
 }
 
 }  // namespace

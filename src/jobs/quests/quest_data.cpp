@@ -48,7 +48,8 @@ std::vector<QuestVariantData> ParseQuestVariants(std::string_view text) {
       }
     }
     for (const auto& car : entry.at("cars")) {
-      variant.cars.push_back({car.at("car"), ReadVec3(car.at("at")), car.value("yaw", 0.0f)});
+      variant.cars.push_back(
+          {car.at("car"), ReadVec3(car.at("at")), car.value("yaw", 0.0f), car.value("shown", false)});
     }
     for (const auto& figure : entry.at("figures")) {
       variant.figures.push_back({figure.value("skin", -1), ReadVec3(figure.at("at")), figure.value("yaw", 0.0f)});

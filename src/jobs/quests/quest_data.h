@@ -21,7 +21,8 @@ struct QuestVariantData {
   struct Car {
     int car = 0;  // in the catalogue
     Vec3 at;
-    float yaw = 0;  // degrees
+    float yaw = 0;       // degrees
+    bool shown = false;  // from the start of the quest, as if it had been parked there
   };
   struct Figure {
     int skin = -1;  // -1: the player's own

@@ -10,6 +10,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/services/prefs.h"
 #include "engine/services/terms.h"
@@ -28,11 +29,17 @@
 #include "vehicles/car_controller.h"
 #include "vehicles/car_player.h"
 #include "vehicles/controls/korvel_mobile_buttons.h"
+#include "vehicles/driving/korvel_scene_manager.h"
 #include "vehicles/driving/korvel_vehicle_controller.h"
 #include "vehicles/own_car/car_access.h"
 
 namespace Velmora {
 namespace {
+
+// A parked quest car may stand where the ground has not come yet: held, it waits there instead of falling.
+void HoldStill(Object& car, bool held) {
+  for (RigidBody* body : car.GetAllInChildren<RigidBody>(Search::All)) body->SetKinematic(held);
+}
 
 constexpr const char* kSaveKey = "event_quest_save_v1";
 constexpr const char* kFirstKey = "event_first_quest";
@@ -72,6 +79,7 @@ void Quests::Populate(Quest& quest, const QuestVariantData& data) {
                                                            false, false);
     car.SetTuning(nullptr);
     car.GetObject().SetActive(false);
+    HoldStill(car.GetObject(), true);
     quest.cars.emplace_back(car);
   }
   // The double wears the player's own clothes.
@@ -127,6 +135,13 @@ void Quests::StartQuest() {
   Stage(1);
   Log::Warning("StartQuest");
   for (int i = 0; i < std::ssize(quests); ++i) quests[static_cast<size_t>(i)].go->SetActive(i == questId);
+  if (HasVariant() && questId < std::ssize(variantsData)) {
+    const QuestVariantData& data = variantsData[static_cast<size_t>(questId)];
+    Quest& quest = Current();
+    for (size_t i = 0; i < data.cars.size() && i < quest.cars.size(); ++i) {
+      if (data.cars[i].shown) quest.cars[i]->GetObject().SetActive(true);
+    }
+  }
   GetEvent(33);
 }
 
@@ -150,6 +165,8 @@ void Quests::SavePreferences(int id) const {
 }
 
 void Quests::GetEvent(int id) {
+  // After the end, or for a player who never had the quest, a late step would take the HUD away for good.
+  if (!isQuest) return Log::Warning("Quest Event {} without a quest", id);
   event_last = id;
   Log::Warning("Quest Event {}", id);
   SavePreferences(id);
@@ -448,7 +465,11 @@ void Quests::EndQuest() {
   if (player->car &&
       std::ranges::any_of(q.cars, [&](const Ref<CarPlayer>& car) { return &car->GetObject() == player->car.Get(); }))
     ExitCar();
-  for (const Ref<CarPlayer>& car : q.cars) car->Release();
+  Korvel_SceneManager& vehicles = Korvel_SceneManager::Instance();
+  for (const Ref<CarPlayer>& car : q.cars) {
+    if (vehicles.activePlayerVehicle.Get() == car->CarControllerKorvel.Get()) vehicles.activePlayerVehicle = nullptr;
+    car->Release();
+  }
   q.cars.clear();
   Character(true);
   player->network->Send(ServerAction::EndStartQuest, PacketWriteRequest().addBool(true));
@@ -529,6 +550,8 @@ Work* Quests::NearestWork(Vec3 position) {
 void Quests::EnterCar(CarPlayer& car) {
   Player& p = *player;
   Korvel_VehicleController& controller = *car.CarControllerKorvel;
+  HoldStill(car.GetObject(), false);
+  Korvel_SceneManager::Instance().RegisterPlayer(controller);
   p.car = car.GetObject();
   p.car_id = 0;
   p.car_Korvel = controller;
@@ -561,6 +584,7 @@ void Quests::ExitCar() {
   Korvel_VehicleController& controller = *p.car_Korvel;
   controller.canControl = false;
   controller.SetEngine(false);
+  HoldStill(*p.car, true);
   p.car = nullptr;
   p.car_Korvel = nullptr;
   p.carPlayer = nullptr;
