@@ -1,9 +1,15 @@
 // The introductory quest of a new account: the choice of where to start, the voiced cut-scenes, the walk to the
 // nearest job site and the end, which the server keeps, so that the quest never comes again.
 
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+
 #include "engine/services/prefs.h"
+#include "jobs/catalogue/work_catalogue.h"
 #include "jobs/quests/quests.h"
 #include "jobs/work.h"
 #include "player/player.h"
@@ -130,6 +136,13 @@ TEST(Quest, TheServerPlacesOnlyANewcomerAtAKnownLocation) {
   game.Tap("QuestLocation/Location2", "QuestLocation/StartHere");
   WaitForStep(game, 35);
   EXPECT_NEAR(game.Position().x, 1958, 2) << "the village";
+  // Far from where the quest began, past a move of the origin, the marker still stands at the nearest site.
+  game.WaitUntil("the skip button", [&] { return game.IsShown("QuestSubtitles/Skip"); });
+  game.Tap("QuestSubtitles/Skip");
+  WaitForStep(game, 36, 2);
+  const Vec3 marker = game.GetPlayer().ToWorld(QuestOf(game).quests[0].waypoints[30]->Position());
+  EXPECT_LT(Distance(marker, WorkCatalogue::BuiltIn().Site(28)->position), 0.5f) << "the village's taxi stand";
+  WalkToTheSite(game);
 
   game.Account()["introDone"] = true;
   game.Received().Clear();
@@ -137,6 +150,32 @@ TEST(Quest, TheServerPlacesOnlyANewcomerAtAKnownLocation) {
   game.RunFor(1);
   EXPECT_EQ(game.Received().Count(ServerEvent::getSetLocation), 0);
 }
+
+class QuestInLanguages : public testing::TestWithParam<std::pair<LanguageType, Int2>> {};
+
+// Russian reads and hears the Russian set; every other language the other one. Nothing is clipped on a narrow screen.
+TEST_P(QuestInLanguages, TheChoiceAndTheSubtitlesFit) {
+  const auto [language, size] = GetParam();
+  Journey game({.account = kNewcomer, .language = language, .size = size});
+  const std::string suffix = fmt::format("_{}_{}x{}", LanguageCode(language), size.x, size.y);
+  game.WaitUntil("the choice of where to start", [&] { return game.IsShown("QuestLocation/Location0"); });
+  game.Tap("QuestLocation/Location1");
+  game.Shot("quest_location" + suffix);
+  game.Tap("QuestLocation/StartHere");
+  WaitForStep(game, 35);
+  game.WaitUntil("the first line", [&] { return game.IsShown("QuestSubtitles/Line"); });
+  game.Shot("quest_welcome" + suffix);
+  const QuestLines& lines = BuiltInQuestLines();
+  const std::string& expected = language == LanguageType::Russian ? lines.russian[32] : lines.other[32];
+  EXPECT_EQ(game.Text("QuestSubtitles/Line"), expected);
+  const std::string clip = language == LanguageType::Russian ? "quest/ru/32" : "quest/en/32";
+  EXPECT_EQ(QuestOf(game).audioSource->Clip(), AudioClip::Load(clip)) << "the voice of the same set";
+}
+
+INSTANTIATE_TEST_SUITE_P(Quest, QuestInLanguages,
+                         testing::Values(std::pair(LanguageType::Russian, Int2(960, 720)),
+                                         std::pair(LanguageType::German, Int2(960, 720)),
+                                         std::pair(LanguageType::Spanish, Int2(1280, 720))));
 
 // The steps before the spawn choice are reached only through points of the script, which a variant may place; each is
 // run here in its order, with a look at every cut-scene.
