@@ -9,6 +9,7 @@
 #include "engine/audio/audio_source.h"
 
 #include "engine/services/prefs.h"
+#include "engine/services/terms.h"
 #include "jobs/catalogue/work_catalogue.h"
 #include "jobs/quests/quests.h"
 #include "jobs/work.h"
@@ -230,7 +231,19 @@ TEST(Quest, EveryStepOfTheScriptRunsAndKeepsItsCheckpoint) {
     if (id == 3) game.Shot("quest_cutscene_3");
   }
   EXPECT_FALSE(game.GetPlayer().InCar());
-  talk(6, 7);
+  // A change of language in the middle of a dialogue: the lines go on in the set that runs, the voice comes from the
+  // new one, and the skip still reaches the dialogue.
+  step(6);
+  QuestsDialogues& english = quests.GetQuestsDialogues();
+  game.WaitUntil("the first line", [&] { return game.IsShown("QuestSubtitles/Line"); });
+  Terms::SetLanguage(LanguageType::Russian);
+  game.WaitUntil("the second line", [&] { return english.index == 14 && game.IsShown("QuestSubtitles/Line"); });
+  EXPECT_EQ(game.Text("QuestSubtitles/Line"), english.texts[13]);
+  EXPECT_EQ(quests.audioSource->Clip(), AudioClip::Load("quest/ru/13"));
+  game.Shot("quest_cutscene_6");
+  game.Tap("QuestSubtitles/Skip");
+  EXPECT_EQ(quests.event_last, 7);
+  Terms::SetLanguage(LanguageType::English);
   for (int id = 8; id <= 15; ++id) step(id);
   game.Shot("quest_cutscene_15");
   step(16);

@@ -609,9 +609,17 @@ void Quests::StartQuestsDialogue(int start, int end, int eventId) {
   GetQuestsDialogues().StartQuestsDialogue(start, end, eventId);
 }
 
-void Quests::StopQuestsDialogue(int, int) { GetQuestsDialogues().StopQuestsDialogue(false); }
+// The set that runs a dialogue, which after a change of language is not the current one; else the current one.
+QuestsDialogues& Quests::RunningDialogues() const {
+  for (const Ref<QuestsDialogues>& set : questsDialogues) {
+    if (set && set->IsRunning()) return *set;
+  }
+  return GetQuestsDialogues();
+}
 
-void Quests::SkipDialogues() { GetQuestsDialogues().StopQuestsDialogue(true); }
+void Quests::StopQuestsDialogue(int, int) { RunningDialogues().StopQuestsDialogue(false); }
+
+void Quests::SkipDialogues() { RunningDialogues().StopQuestsDialogue(true); }
 
 void Quests::OK_carControl() {
   auto type = MobileController::TouchScreen;
@@ -660,6 +668,8 @@ void QuestsDialogues::StartQuestsDialogue(int _start, int _end, int _eventId) {
   _goStart = CallAfter(1, &QuestsDialogues::GoStart);
 }
 
+bool QuestsDialogues::IsRunning() const { return isEnabled || _goStart.IsRunning() || _isEventDue; }
+
 void QuestsDialogues::GoStart() {
   timeEnd = 0;
   isEnabled = true;
@@ -694,7 +704,7 @@ void QuestsDialogues::ShowText() {
 }
 
 void QuestsDialogues::StopQuestsDialogue(bool critical) {
-  const bool wasRunning = isEnabled || _goStart.IsRunning() || _isEventDue;
+  const bool wasRunning = IsRunning();
   isEnabled = false;
   _goStart.Stop();
   _showText.Stop();

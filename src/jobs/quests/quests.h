@@ -49,6 +49,8 @@ class QuestsDialogues : public Component {
   // Critical: the next step follows at once, else a second later.
   void StopQuestsDialogue(bool critical);
   void GetEvent();
+  // Shows its lines, waits for its start, or has its next step due.
+  bool IsRunning() const;
 
  private:
   void OnFrame() override;
@@ -102,6 +104,7 @@ class Quests : public QuestState {
   void StopQuestsDialogue(int start, int end);
   void SkipDialogues();
   QuestsDialogues& GetQuestsDialogues() const;
+  QuestsDialogues& RunningDialogues() const;
 
   void CheckController();
   void OK_carControl();
