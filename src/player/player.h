@@ -12,6 +12,7 @@
 #include "player/own_car.h"
 #include "player/player_balances.h"
 #include "player/player_work.h"
+#include "player/quest_state.h"
 
 namespace Velmora {
 
@@ -140,6 +141,7 @@ class Player : public Component, public OwnCar, public PlayerBalances, public Pl
   Ref<Enemies> enemies;  // the other players and their cars
   std::shared_ptr<Velmora::TuningController> TuningController;
   Ref<UI_Music_Player> uI_Music_Player;
+  Ref<QuestState> quests;  // the introductory quest
 
   Ref<Network> network;
   Ref<Object> transform_PlayerController;  // the character in use

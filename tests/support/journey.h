@@ -103,8 +103,8 @@ class Journey {
   Player& GetPlayer() const;
   Network& GetNetwork() const;
   Vec3 Position() const;
-  // Steers with the keys, in a straight line, to within that many metres on the ground.
-  void WalkTo(Vec3 position, float within = 0.5f, double seconds = 60);
+  // Steers with the keys, in a straight line, to within that many metres on the ground, or until `stop` holds.
+  void WalkTo(Vec3 position, float within = 0.5f, double seconds = 60, const std::function<bool()>& stop = {});
   // Puts the player there, and waits for the surroundings.
   void JumpTo(Vec3 position);
 

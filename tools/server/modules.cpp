@@ -11,6 +11,7 @@
 #include "server/modules/fuel.h"
 #include "server/modules/garage.h"
 #include "server/modules/gestures.h"
+#include "server/modules/introduction.h"
 #include "server/modules/items.h"
 #include "server/modules/presence.h"
 #include "server/modules/profile.h"
@@ -31,6 +32,7 @@ void AddModules(GameServer& server) {
   server.Add<Tops>();
   server.Add<Seats>();  // before the presence, which moves the player to another interior
   server.Add<Presence>();
+  server.Add<Introduction>();  // after the presence, whose start it moves
   server.Add<Chat>();
   server.Add<Gestures>();
   server.Add<Cars>();
