@@ -9,13 +9,14 @@
 namespace Velmora {
 namespace {
 
-// Canvas units from the middle of the screen: above the character's head and below the HUD's top rows.
-constexpr Vec2 kRestingPlace{0, 130};
+// Canvas units above the bottom edge's middle: low over the character or the car, clear of the job's widget and the
+// route at the top, and of the controls in the corners.
+constexpr Vec2 kRestingPlace{0, 170};
 
 // The daily task's toast: a tick in a gold tile, the sign and the words, on a HUD pill.
 Notification& BuildDailyTaskToast(ui::Node parent) {
   const auto pill =
-      ui::HudPill(parent, "DailyTaskToast").AsRow().Gap(8).Padding(14, 8).At(ui::Anchor::kCenter, kRestingPlace);
+      ui::HudPill(parent, "DailyTaskToast").AsRow().Gap(8).Padding(14, 8).At(ui::Anchor::kBottom, kRestingPlace);
   pill.IgnorePointer();
   auto& toast = pill->GetObject().Add<Notification>();
   toast._notificationType = NotificationType::DailyTaskCompleted;

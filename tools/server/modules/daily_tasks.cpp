@@ -25,7 +25,7 @@ struct Offer {
 
 // A day's list is the next five of these, going round; an account's first day is the first five, which take a new
 // player walking, driving and working.
-constexpr std::array kOffers = {Offer{TaskType::MARATHON, 0.3f, 300},        Offer{TaskType::DRIVER, 1.5f, 500},
+constexpr std::array kOffers = {Offer{TaskType::MARATHON, 0.3f, 300},        Offer{TaskType::DRIVER, 0.5f, 500},
                                 Offer{TaskType::WORK_WOOD_HARVEST, 2, 400},  Offer{TaskType::EARN_MONEYS, 1000, 300},
                                 Offer{TaskType::VISIT_MALL, 1, 200},         Offer{TaskType::NEED_FOR_SPEED, 80, 300},
                                 Offer{TaskType::WORK_STONE_HARVEST, 3, 400}, Offer{TaskType::REFUEL, 1, 200},
