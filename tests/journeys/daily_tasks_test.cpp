@@ -61,14 +61,16 @@ struct Toasts {
   }
   // Waits for the toast number `number` and until it has gone.
   void WaitFor(int number, const std::string& shot = "") {
-    game.WaitUntil("toast " + std::to_string(number), [&] { return count >= number; }, 10);
+    game.WaitUntil(
+        "toast " + std::to_string(number), [&] { return count >= number; }, 10);
     EXPECT_EQ(count, number) << "one toast for each task done";
     EXPECT_EQ(text, "+ Daily task done");
     if (!shot.empty() && wasShown) {
       game.RunFor(0.6);
       game.Shot(shot);
     }
-    game.WaitUntil("the toast to go", [&] { return !wasShown; }, 4);
+    game.WaitUntil(
+        "the toast to go", [&] { return !wasShown; }, 4);
   }
 
   Journey& game;
@@ -79,7 +81,8 @@ struct Toasts {
 
 void OpenWindow(Journey& game) {
   game.Tap("DailyTasksButton");
-  game.WaitUntil("the rows", [&] { return game.IsShown("DailyTasks/Task0"); }, 5);
+  game.WaitUntil(
+      "the rows", [&] { return game.IsShown("DailyTasks/Task0"); }, 5);
 }
 
 Work& Lumberyard() {
@@ -97,7 +100,8 @@ TEST(DailyTasks, WalkingDrivingAndWorkingAreCountedWithAToastForEachTaskDone) {
   // On the main street's carriageway, where nothing stands in the way of a long walk.
   Journey game({.account = R"({"position": [-2100, 175.2, 6879], "yaw": 90})"});
   Player& player = game.GetPlayer();
-  game.WaitUntil("the day's tasks", [&] { return Controller(game).Tasks.size() == 5; }, 5);
+  game.WaitUntil(
+      "the day's tasks", [&] { return Controller(game).Tasks.size() == 5; }, 5);
   OpenWindow(game);
   EXPECT_EQ(game.Text("DailyTasks/Task0/Name"), "Marathon runner") << "a target of at most one has no count";
   EXPECT_EQ(game.Text("DailyTasks/Task0/Description"), "Walk 0.3 km on foot");
@@ -118,7 +122,8 @@ TEST(DailyTasks, WalkingDrivingAndWorkingAreCountedWithAToastForEachTaskDone) {
   toasts.WaitFor(1);
   EXPECT_TRUE(IsDone(game, TaskType::MARATHON));
   EXPECT_EQ(ServerTask(game, TaskType::DRIVER)["progress"], 0) << "walking is not driving";
-  game.WaitUntil("the reward", [&] { return game.Account()["money"].get<int>() == player.money; }, 3);
+  game.WaitUntil(
+      "the reward", [&] { return game.Account()["money"].get<int>() == player.money; }, 3);
   EXPECT_GE(player.money, moneyBefore + 300);
 
   // Into the mall: a visit.
@@ -156,9 +161,11 @@ TEST(DailyTasks, WalkingDrivingAndWorkingAreCountedWithAToastForEachTaskDone) {
   player.Find<PlayerWorks>()->HideBooster();
   for (int cycle = 1; cycle <= 2; ++cycle) {
     game.WalkTo(MarkerAt(game, site.instance_waypoint_Green_Work_player), 0.9f);
-    game.WaitUntil("the tree felled", [&] { return site.Status == WorkStatus::Checkpoint; }, 12);
+    game.WaitUntil(
+        "the tree felled", [&] { return site.Status == WorkStatus::Checkpoint; }, 12);
     game.WalkTo(MarkerAt(game, site.instance_waypoint_Yellow_Work_player), 0.9f);
-    game.WaitUntil("the logs carried", [&] { return player.workCount == cycle; }, 12);
+    game.WaitUntil(
+        "the logs carried", [&] { return player.workCount == cycle; }, 12);
     if (cycle == 1) {
       EXPECT_EQ(ServerTask(game, TaskType::WORK_WOOD_HARVEST)["progress"], 1);
     }
@@ -188,7 +195,8 @@ void SetServerTasks(Journey& game, const Server::Json& tasks) {
 }
 
 Server::Json Record(TaskType type, float progress, float target) {
-  return {{"type", static_cast<int>(type)}, {"progress", progress}, {"target", target}, {"reward", 100}, {"done", false}};
+  return {
+      {"type", static_cast<int>(type)}, {"progress", progress}, {"target", target}, {"reward", 100}, {"done", false}};
 }
 
 TEST(DailyTasks, EachKindMeasuresOnlyWhatItCountsAndAShorterListStopsTheRest) {
@@ -287,6 +295,25 @@ TEST(DailyTasks, AStreakOrAListLongerThanTheWindowIsCutToIt) {
   EXPECT_FALSE(game.IsShown("DailyTasks/Task6"));
   game.Shot("daily_tasks_full");
 }
+
+// The longest names and descriptions, a task done and the toast, in a language whose words run long.
+void ShowInLanguage(LanguageType language, const std::string& name) {
+  Journey game({.language = language});
+  SetServerTasks(game, {Record(TaskType::TRUCK_DRIVER, 1.5f, 12.5f), Record(TaskType::WORK_FUEL_DELIVERY_LONG, 1, 3),
+                        Record(TaskType::ADD_CLAN_MONEYS, 5000, 5000), Record(TaskType::EARN_CLAN_EXP, 0, 2500),
+                        Record(TaskType::TOW_TRUCK, 0, 2)});
+  game.Account()["dailyTasks"]["streak"] = 6;
+  OpenWindow(game);
+  game.Shot("daily_tasks_window_" + name);
+  game.Tap("DailyTasks/Close");
+  Controller(game).CompleteTask();
+  game.RunFor(0.5);
+  game.Shot("daily_task_toast_" + name);
+}
+
+TEST(DailyTasks, TheWindowAndTheToastFitInRussian) { ShowInLanguage(LanguageType::Russian, "ru"); }
+TEST(DailyTasks, TheWindowAndTheToastFitInGerman) { ShowInLanguage(LanguageType::German, "de"); }
+TEST(DailyTasks, TheWindowAndTheToastFitInSpanish) { ShowInLanguage(LanguageType::Spanish, "es"); }
 
 }  // namespace
 }  // namespace Velmora

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/format.h"
 #include "engine/ui/kit.h"
 #include "jobs/daily_tasks/daily_tasks_controller.h"
 #include "player/check_input_type_is_keyboard.h"
@@ -26,7 +27,7 @@ void BuildDay(DailyTasks& view, ui::Node days, int index) {
   Day day;
   day.circle = ui::Icon(cell, "radio_button_unchecked", kDayCell).Tint(ui::Theme::kTrack).At(ui::Anchor::kCenter);
   day.tick = ui::Icon(cell, "check_circle", kDayCell).Tint(ui::Theme::kPositive).At(ui::Anchor::kCenter);
-  ui::Caption(cell, "Number", std::to_string(index + 1)).Bold().At(ui::Anchor::kCenter).Muted();
+  day.number = ui::Caption(cell, "Number", std::to_string(index + 1)).Bold().At(ui::Anchor::kCenter).Muted();
   view._days.push_back(day);
 }
 
@@ -51,11 +52,13 @@ void BuildRow(DailyTasks& view, ui::Node list, int index) {
 
 void Day::Reset() {
   circle->SetActive(true);
+  number->SetActive(true);
   tick->SetActive(false);
 }
 
 void Day::Complete() {
   circle->SetActive(false);
+  number->SetActive(false);
   tick->SetActive(true);
 }
 
@@ -63,7 +66,7 @@ std::string TaskUi::NameText(const Task& task) {
   std::string text = Translate("DailyTasks/Name/" + std::string(TaskNameText(task._taskName)));
   if (task.Target > 1) {
     const float scale = IsDistanceTask(task._taskType) ? kMetresPerKm : 1;
-    text += fmt::format(" ({}/{})", Whole(task.Progress * scale), Whole(task.Target * scale));
+    text += Format(" ({0}/{1})", Whole(task.Progress * scale), Whole(task.Target * scale));
   }
   return text;
 }
@@ -142,7 +145,7 @@ void DailyTasks::Hide() {
 
 void DailyTasks::UpdateInfo() {
   const DailyTasksController& controller = Controller();
-  _streakReward->SetText("+" + std::to_string(controller.StreackReward));
+  _streakReward->SetText(Format("+{0}", controller.StreackReward));
   for (Day& day : _days) day.Reset();
   // A streak or a list longer than the popup shows as much as it has room for.
   const int streak = std::clamp(controller.Streack, 0, static_cast<int>(_days.size()));

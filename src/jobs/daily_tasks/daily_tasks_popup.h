@@ -18,6 +18,7 @@ class Task;
 struct Day {
   Ref<ui::Image> circle;
   Ref<ui::Image> tick;
+  Ref<ui::Label> number;  // inside the circle
 
   void Reset();
   void Complete();

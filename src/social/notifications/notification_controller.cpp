@@ -13,7 +13,7 @@ namespace {
 // route at the top, and of the controls in the corners.
 constexpr Vec2 kRestingPlace{0, 170};
 
-// The daily task's toast: a tick in a gold tile, the sign and the words, on a HUD pill.
+// The daily task's toast: a gold tick, the sign and the words, on a HUD pill.
 Notification& BuildDailyTaskToast(ui::Node parent) {
   const auto pill =
       ui::HudPill(parent, "DailyTaskToast").AsRow().Gap(8).Padding(14, 8).At(ui::Anchor::kBottom, kRestingPlace);
@@ -23,7 +23,7 @@ Notification& BuildDailyTaskToast(ui::Node parent) {
   toast._addColor = ui::Theme::kGold;
   toast._removeColor = ui::Theme::kHudNegative;
   toast._changeIconColor = false;
-  toast._icon = ui::IconTile(pill, "task_alt", ui::Theme::kGold, 40);
+  toast._icon = ui::Icon(pill, "task_alt", 32).Tint(ui::Theme::kGold);
   toast._symbolText = ui::Heading(pill, "Symbol").Bold();
   toast._valueText = ui::Heading(pill, "Value").Bold();
   toast._canvasGroup = pill;
