@@ -9,6 +9,7 @@
 #include "places/interiors/interior_changer.h"
 #include "player/player.h"
 #include "protocol/wire/feature_codes.h"
+#include "social/notifications/notification_controller.h"
 #include "support/driver.h"
 #include "support/journey.h"
 #include "vehicles/driving/korvel_vehicle_controller.h"
@@ -98,7 +99,7 @@ Vec3 MarkerAt(Journey& game, const std::optional<InstanceObjectWork>& marker) {
 
 TEST(DailyTasks, WalkingDrivingAndWorkingAreCountedWithAToastForEachTaskDone) {
   // On the main street's carriageway, where nothing stands in the way of a long walk.
-  Journey game({.account = R"({"position": [-2100, 175.2, 6879], "yaw": 90})"});
+  Journey game({.account = R"({"position": [-2100, 175.2, 6879], "yaw": 90})", .dailyTasks = true});
   Player& player = game.GetPlayer();
   game.WaitUntil(
       "the day's tasks", [&] { return Controller(game).Tasks.size() == 5; }, 5);
@@ -200,7 +201,7 @@ Server::Json Record(TaskType type, float progress, float target) {
 }
 
 TEST(DailyTasks, EachKindMeasuresOnlyWhatItCountsAndAShorterListStopsTheRest) {
-  Journey game({.account = R"({"position": [-2100, 175.2, 6879], "yaw": 90})"});
+  Journey game({.account = R"({"position": [-2100, 175.2, 6879], "yaw": 90})", .dailyTasks = true});
   Player& player = game.GetPlayer();
   DailyTasksController& controller = Controller(game);
   SetServerTasks(game, {Record(TaskType::MARATHON, 0, 5), Record(TaskType::DRIVER, 1.2345f, 5),
@@ -281,7 +282,7 @@ TEST(DailyTasks, EachKindMeasuresOnlyWhatItCountsAndAShorterListStopsTheRest) {
 }
 
 TEST(DailyTasks, AStreakOrAListLongerThanTheWindowIsCutToIt) {
-  Journey game;
+  Journey game({.dailyTasks = true});
   PacketWriteRequest info;
   info.addByte(static_cast<uint8_t>(DailyTaskEvent::Info)).addInt(99).addInt(1500).addLong(0).addInt(9);
   for (int task = 0; task < 9; ++task) info.addInt(task).addFloat(task % 2 ? 1 : 0).addFloat(1).addInt(50);
@@ -298,7 +299,7 @@ TEST(DailyTasks, AStreakOrAListLongerThanTheWindowIsCutToIt) {
 
 // The longest names and descriptions, a task done and the toast, in a language whose words run long.
 void ShowInLanguage(LanguageType language, const std::string& name) {
-  Journey game({.language = language});
+  Journey game({.language = language, .dailyTasks = true});
   SetServerTasks(game, {Record(TaskType::TRUCK_DRIVER, 1.5f, 12.5f), Record(TaskType::WORK_FUEL_DELIVERY_LONG, 1, 3),
                         Record(TaskType::ADD_CLAN_MONEYS, 5000, 5000), Record(TaskType::EARN_CLAN_EXP, 0, 2500),
                         Record(TaskType::TOW_TRUCK, 0, 2)});
@@ -314,6 +315,29 @@ void ShowInLanguage(LanguageType language, const std::string& name) {
 TEST(DailyTasks, TheWindowAndTheToastFitInRussian) { ShowInLanguage(LanguageType::Russian, "ru"); }
 TEST(DailyTasks, TheWindowAndTheToastFitInGerman) { ShowInLanguage(LanguageType::German, "de"); }
 TEST(DailyTasks, TheWindowAndTheToastFitInSpanish) { ShowInLanguage(LanguageType::Spanish, "es"); }
+
+TEST(DailyTasks, ASecondToastOfAKindWithinItsTimeIsDroppedAndTheNextStartsWhereTheFirstDid) {
+  Journey game({.dailyTasks = true});
+  NotificationController& toasts = *game.GetPlayer().Find<NotificationController>();
+  toasts.Show(NotificationType::Money, "1000", true);
+  game.RunFrames(2);
+  EXPECT_FALSE(game.IsShown("DailyTaskToast")) << "a kind without a widget shows nothing";
+
+  Controller(game).CompleteTask();
+  game.RunFrames(1);
+  const Vec2 start = game.Middle("DailyTaskToast");
+  game.RunFor(1);
+  const Vec2 risen = game.Middle("DailyTaskToast");
+  EXPECT_GT(risen.y, start.y + 20) << "it floats up";
+  Controller(game).CompleteTask();
+  game.RunFrames(1);
+  EXPECT_NEAR(game.Middle("DailyTaskToast").y, risen.y, 5) << "the second did not restart the first";
+  game.RunFor(2.1);
+  EXPECT_FALSE(game.IsShown("DailyTaskToast")) << "3 s in all";
+  Controller(game).CompleteTask();
+  game.RunFrames(1);
+  EXPECT_NEAR(game.Middle("DailyTaskToast").y, start.y, 2) << "the next one starts from the resting place";
+}
 
 }  // namespace
 }  // namespace Velmora

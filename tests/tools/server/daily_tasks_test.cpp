@@ -29,7 +29,7 @@ struct Info {
 
 class DailyTasksTest : public SceneTest {
  public:
-  GameServer server{{}};
+  GameServer server{{.dailyTasks = true}};
 
   static Info LastInfo(const ScriptedPlayer& player) {
     for (PacketReadRequest packet : std::views::reverse(player.Received().All(ServerEvent::GetDailyTaskEvent))) {
@@ -166,7 +166,7 @@ TEST_F(DailyTasksTest, OnlyAnAdministratorGetsANewListOnRequest) {
   ann.Send(ServerAction::DailyTask, PacketWriteRequest().addByte(static_cast<uint8_t>(DailyTaskRequest::Refresh)));
   EXPECT_EQ(LastInfo(ann).tasks[0].type, firstType);
 
-  GameServer adminServer{{.admin = true}};
+  GameServer adminServer{{.admin = true, .dailyTasks = true}};
   ScriptedPlayer boss(adminServer, "boss");
   AskInfo(boss);
   boss.Send(ServerAction::DailyTask, PacketWriteRequest().addByte(static_cast<uint8_t>(DailyTaskRequest::Refresh)));

@@ -84,7 +84,7 @@ void DailyTasks::NewAccount(Json& account) {
 void DailyTasks::NewList(Json& daily) {
   const int list = daily.at("list").get<int>();
   Json tasks = Json::array();
-  for (int index = 0; index < kTasksADay; ++index) {
+  for (int index = 0; server.options.dailyTasks && index < kTasksADay; ++index) {
     const Offer& offer = kOffers[static_cast<size_t>(list * kTasksADay + index) % kOffers.size()];
     tasks.push_back({{"type", static_cast<int>(offer.type)},
                      {"progress", 0.0},
