@@ -17,10 +17,6 @@ void Send(const Task::Context& context, const PacketWriteRequest& packet) {
 
 }  // namespace
 
-DailyTasksController::~DailyTasksController() {
-  for (const auto& task : Tasks) task->Clear();
-}
-
 void DailyTasksController::GetInfo() {
   Send(_context, PacketWriteRequest().addByte(static_cast<uint8_t>(DailyTaskRequest::Info)));
 }

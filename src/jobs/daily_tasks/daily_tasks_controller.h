@@ -19,7 +19,6 @@ class DailyTasksController {
  public:
   explicit DailyTasksController(Task::Context context) : _context(std::move(context)) {}
   DailyTasksController(const DailyTasksController&) = delete;
-  ~DailyTasksController();
 
   // Asks for the list.
   void Initialize() { GetInfo(); }
