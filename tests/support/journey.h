@@ -29,6 +29,8 @@ struct JourneyOptions {
   Int2 size{1280, 720};
   int bots = 0;
   bool admin = false;
+  // The stand-in's daily tasks, whose rewards change the balances.
+  bool dailyTasks = false;
   // False: the journey begins at launch, not with the player standing in the world.
   bool waitForPlayer = true;
   // Real sockets, threads and time, in place of streams in memory and a driven clock. The frames neither wait for

@@ -37,7 +37,7 @@ int PassesPerFrame(Milliseconds interval) {
 }  // namespace
 
 JourneyServer::JourneyServer(const JourneyOptions& options)
-    : server({.bots = options.bots, .admin = options.admin}),
+    : server({.bots = options.bots, .admin = options.admin, .dailyTasks = options.dailyTasks}),
       _usesSockets(options.realSockets),
       _playerAccount(options.account),
       _webHost(0, std::bind_front(&JourneyServer::Answer, this)) {

@@ -4,6 +4,7 @@
 #include "server/modules/balances.h"
 #include "server/modules/cars.h"
 #include "server/modules/chat.h"
+#include "server/modules/daily_tasks.h"
 #include "server/modules/deliveries.h"
 #include "server/modules/errands.h"
 #include "server/modules/factories.h"
@@ -48,6 +49,7 @@ void AddModules(GameServer& server) {
   server.Add<Errands>();
   server.Add<TruckRental>();  // after the cars, which spawn the rented truck
   server.Add<TaxiRides>();
+  server.Add<DailyTasks>();  // after the works, whose cycles it counts
   server.Add<Bots>();
 }
 
