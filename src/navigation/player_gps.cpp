@@ -1,5 +1,6 @@
 #include "navigation/player_gps.h"
 
+#include "engine/core/log.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/line_renderer.h"
 #include "navigation/strelka.h"
@@ -161,6 +162,79 @@ void PlayerGps::DrawLine(Vec3 here) {
     for (int i = segment; i > first_point_GPS; --i) add(player->ToLocal(PathPoint(i)));
   }
   for (const Vec3& point : linePositions) add(point);
+}
+
+void PlayerGps::GPS_Set_Race(const std::vector<Vec3>& points, const std::vector<Vec3>& /*waypoints*/,
+                             const std::vector<int>& indexes) {
+  Log::Info("GPS_Set_Race");
+  path_GPS_Race = points;
+  index_waypoints_GPS_Race = indexes;
+  isGPS_Race = !path_GPS_Race.empty();
+  first_point_GPS_Race = static_cast<int>(path_GPS_Race.size()) - 1;
+}
+
+void PlayerGps::OffGPS_Race() {
+  if (!isGPS_Race) return;
+  isGPS_Race = false;
+  if (gps_line_race) gps_line_race->points.clear();
+}
+
+void PlayerGps::UpdateGPS_Race() {
+  if (!isGPS_Race || path_GPS_Race.empty()) return;
+  const Vec3 here = PlayerWorld();
+  const int last = static_cast<int>(path_GPS_Race.size()) - 1;
+  first_point_GPS_Race = std::clamp(first_point_GPS_Race, 0, last);
+  // The line waits at the checkpoint that is still to be passed.
+  int lowest = 0;
+  if (currentWaypoint_Race >= 0 && currentWaypoint_Race < static_cast<int>(index_waypoints_GPS_Race.size())) {
+    lowest = std::clamp(index_waypoints_GPS_Race[currentWaypoint_Race], 0, last);
+  }
+  float nearest = std::numeric_limits<float>::max();
+  int ahead = -1;
+  for (int i = first_point_GPS_Race; i >= lowest; --i) {
+    const float distance = Distance(path_GPS_Race[i], here);
+    if (distance > kAhead && distance < nearest) {
+      nearest = distance;
+      ahead = i;
+    }
+  }
+  if (ahead >= 0) first_point_GPS_Race = ahead;
+
+  std::array<Vec3, kRaceLinePoints> line{};
+  line[0] = player->ToLocal(path_GPS_Race[first_point_GPS_Race]);
+  if (first_point_GPS_Race < last) {
+    const Vec3 a = path_GPS_Race[first_point_GPS_Race + 1];
+    const Vec3 b = path_GPS_Race[first_point_GPS_Race];
+    line[0] = player->ToLocal(Nearest(a, b, here));
+  }
+  for (int point = 1; point < kRaceLinePoints; ++point) {
+    const int index = first_point_GPS_Race - (point - 1);
+    if (index < 0 && point <= 3) {
+      OffGPS_Race();
+      Strelka::OffStrelka();
+      return;
+    }
+    line[point] = player->ToLocal(path_GPS_Race[std::max(index, 0)]);
+  }
+  linePositions_Race = line;
+  first_pos_GPS = line[2];
+  DrawRaceLine(here);
+}
+
+void PlayerGps::DrawRaceLine(Vec3 here) {
+  if (!gps_line_race) return;
+  gps_line_race->points.clear();
+  const auto add = [this](Vec3 local) {
+    gps_line_race->points.emplace_back(local.x, local.z, -(local.y + kAboveRoad));
+  };
+  (void)here;
+  Vec3 previous(std::numeric_limits<float>::max());
+  for (const Vec3& point : linePositions_Race) {
+    // The finish repeats at the end of the line: a ribbon has no use for points on top of each other.
+    if (Distance(point, previous) < 0.01f) continue;
+    add(point);
+    previous = point;
+  }
 }
 
 void PlayerGps::GoToRoadCar() {

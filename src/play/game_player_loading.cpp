@@ -1,5 +1,6 @@
 // From a freshly loaded game scene to a player who stands in the streamed world.
 
+#include "jobs/races/races.h"
 #include "characters/movement/character_input.h"
 #include "characters/on_foot/character_camera.h"
 #include "characters/rig/hand_item_changer.h"
@@ -129,6 +130,8 @@ void GamePlayer::LoadPlayer3() {
   Render::Prepare();
   if (!_interiorChanger->IsLoading()) _loadingScreen->Hide();
   isLoaded = true;
+  // The track that is open now.
+  if (const Ref<Races> races = Find<Races>()) races->getRaceRespawn(network->startRacesId);
 
   isLoadPlayerProcess = true;
   _inventory->UpdateItemsCount();

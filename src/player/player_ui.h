@@ -29,6 +29,7 @@ class Phone;
 class Player;
 class Popup;
 class PopupTriggerActionButton;
+class RaceState;
 class ProgressBar;
 class RentalOffer;
 class ServerNotices;
@@ -118,6 +119,7 @@ class PlayerUI : public Component, public PlayerWorkOneTime {
   Ref<NoFuelWindow> noFuelWindow;
   Ref<Camera> cameraGarage;  // films the car that the phone's garage shows
   Ref<UI_Tuning> tuning;
+  Ref<RaceState> races;  // the street races
 
   std::vector<MyCars> myCars;  // the garage, by slot
   PriceType NextGarageSlotPriceType = PriceType::None;

@@ -14,6 +14,7 @@
 #include "server/modules/items.h"
 #include "server/modules/presence.h"
 #include "server/modules/profile.h"
+#include "server/modules/races.h"
 #include "server/modules/seats.h"
 #include "server/modules/showroom.h"
 #include "server/modules/taxi.h"
@@ -46,6 +47,7 @@ void AddModules(GameServer& server) {
   server.Add<Errands>();
   server.Add<TruckRental>();  // after the cars, which spawn the rented truck
   server.Add<TaxiRides>();
+  server.Add<Races>();  // after the cars and the balances
   server.Add<Bots>();
 }
 
