@@ -1,5 +1,5 @@
-#include "player/race_state.h"
 #include "play/car_buttons.h"
+#include "player/race_state.h"
 
 #include <limits>
 
@@ -117,8 +117,11 @@ void CarButtons::OfferExit(bool mayAsk) {
   const bool slow = mayAsk && player.InCar() && player.speed < kFastestExit;
   Button_OpenCloseDoorCar->SetActive(slow);
   if (player.carAccess->enterCarId >= 0) return OfferExitFromOtherCar(mayAsk);
-  // From the grid on, the race holds the player in the car.
-  if (const Ref<RaceState> race = _player->Find<RaceState>(); race && race->PastWaiting()) return;
+  // From the grid on, the race holds the player in the car, and no exit is offered.
+  if (const Ref<RaceState> race = _player->Find<RaceState>(); race && race->PastWaiting()) {
+    Button_DoorExitCar->SetActive(false);
+    return;
+  }
   sos_button_enemy_car->SetActive(false);
   Button_DoorExitCar->SetActive(slow &&
                                 (!player.car_Korvel->isBoat || player.carAccess->CheckPositionOpenBoatButton()));

@@ -1,6 +1,5 @@
 // From a freshly loaded game scene to a player who stands in the streamed world.
 
-#include "jobs/races/races.h"
 #include "characters/movement/character_input.h"
 #include "characters/on_foot/character_camera.h"
 #include "characters/rig/hand_item_changer.h"
@@ -11,6 +10,7 @@
 #include "engine/render/render.h"
 #include "inventory/inventory.h"
 #include "inventory/items/item.h"
+#include "jobs/races/races.h"
 #include "other_players/enemies.h"
 #include "places/interiors/interior_changer.h"
 #include "platform/analytics/technical_analytics_logger.h"

@@ -1,7 +1,7 @@
 // The phone's opening and closing, which stop and start the car and the character, and the switch of account.
 
-#include "player/race_state.h"
 #include "play/game_player_ui.h"
+#include "player/race_state.h"
 
 #include "characters/movement/character_input.h"
 #include "engine/render/camera.h"

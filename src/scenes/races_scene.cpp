@@ -19,10 +19,10 @@
 namespace Velmora {
 namespace {
 
-constexpr float kOrganiserZone = 10;     // metres around the stand in which the panel is offered
-constexpr float kCheckpointReach = 12;   // metres from a checkpoint at which it counts as passed
-constexpr float kCheckpointRing = 6;     // the marker's ring on the road
-constexpr float kCheckpointWall = 4;     // and its wall of light
+constexpr float kOrganiserZone = 10;    // metres around the stand in which the panel is offered
+constexpr float kCheckpointReach = 12;  // metres from a checkpoint at which it counts as passed
+constexpr float kCheckpointRing = 6;    // the marker's ring on the road
+constexpr float kCheckpointWall = 4;    // and its wall of light
 constexpr Color kBlueMarker = Color::Hex(0x2f8cff);
 constexpr Color kGreenMarker = Color::Hex(0x2ed573);
 constexpr Color kRaceZone = Color::Hex(0xff4757);
@@ -113,7 +113,8 @@ void BuildPanel(Player& player, Races& races) {
   const auto enter = ui::PrimaryButton(row, "Enter", Term("Races/Enter"), "flag");
   line.button = enter;
   line.button_go = enter.GetObject();
-  line.button_noCar = ui::Caption(row, "NoCar", Term("Races/NoCar")).Tint(ui::Theme::kWarning).MaxWidth(150).GetObject();
+  line.button_noCar =
+      ui::Caption(row, "NoCar", Term("Races/NoCar")).Tint(ui::Theme::kWarning).MaxWidth(150).GetObject();
   races.races_Line = line;
 }
 

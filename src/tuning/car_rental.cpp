@@ -1,5 +1,5 @@
-#include "player/race_state.h"
 #include "tuning/car_rental.h"
+#include "player/race_state.h"
 
 #include "engine/core/time.h"
 #include "engine/ui/kit.h"

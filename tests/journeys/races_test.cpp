@@ -1,7 +1,7 @@
 // Street races: two players in one room, the countdown on the grid, three checkpoints and the prize.
 
-#include "jobs/catalogue/race_catalogue.h"
 #include "jobs/races/races.h"
+#include "jobs/catalogue/race_catalogue.h"
 #include "player/player.h"
 #include "server/modules/balances.h"
 #include "server/modules/cars.h"
@@ -35,7 +35,8 @@ TEST(Races, TwoPlayersRaceOverThreeCheckpointsAndTheWinnerIsPaid) {
   game.RunFor(1.5);
   game.JumpTo(slot0 + Vec3(-8, 0, -2.5f));
   GetIn(game);
-  game.WaitUntil("the organiser's offer", [&] { return game.IsShown("Hud/Action"); }, 5);
+  game.WaitUntil(
+      "the organiser's offer", [&] { return game.IsShown("Hud/Action"); }, 5);
   game.Tap("Hud/Action");
   game.WaitUntil("the rooms", [&] { return game.IsShown("Races/Room/Enter"); });
   EXPECT_EQ(game.Sent().Last(ServerAction::RequestRaceListUpdate).getInt(), 0) << "the open track's list";
@@ -62,7 +63,8 @@ TEST(Races, TwoPlayersRaceOverThreeCheckpointsAndTheWinnerIsPaid) {
   game.Shot("race_waiting");
 
   // The grid: the car on its slot, held, and the countdown.
-  game.WaitUntil("the grid", [&] { return races.status == 2; }, 40);
+  game.WaitUntil(
+      "the grid", [&] { return races.status == 2; }, 40);
   EXPECT_LT(Distance(player.ToWorld(player.car->Position()), slot0), 1.0f);
   EXPECT_FALSE(player.car_Korvel->canControl);
   EXPECT_TRUE(races.inRaceReady);
@@ -70,7 +72,8 @@ TEST(Races, TwoPlayersRaceOverThreeCheckpointsAndTheWinnerIsPaid) {
   EXPECT_EQ(races.currentWaypoint, 0);
   game.WaitUntil("the countdown", [&] { return !game.Text("RaceCountdown").empty(); });
   game.Shot("race_grid");
-  game.WaitUntil("the start", [&] { return races.status == 3; }, 15);
+  game.WaitUntil(
+      "the start", [&] { return races.status == 3; }, 15);
   EXPECT_TRUE(player.car_Korvel->canControl);
   EXPECT_EQ(game.Text("RaceCountdown"), "");
   game.RunFor(0.5);
@@ -83,7 +86,8 @@ TEST(Races, TwoPlayersRaceOverThreeCheckpointsAndTheWinnerIsPaid) {
     sawGreen = sawGreen || races.waypointGreen->IsActive();
     if (races.currentWaypoint == 1 && !std::exchange(shot, true)) game.Shot("race_driving");
   });
-  game.WaitUntil("the prize", [&] { return !races.inRace; }, 20);
+  game.WaitUntil(
+      "the prize", [&] { return !races.inRace; }, 20);
   EXPECT_TRUE(sawGreen);
   EXPECT_EQ(game.Sent().Count(ServerAction::GetRaceWaypoint), 3);
   EXPECT_EQ(player.money, kStartMoney + track.prize);

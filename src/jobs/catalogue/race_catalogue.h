@@ -16,8 +16,8 @@ struct PositionStart {
 
 // One street-race track as data/races.json authors it. Positions are world positions.
 struct RaceTrack {
-  std::string name;  // its terms are "Races/Track/" and the name
-  int prize = 0;     // the winner's money; the next places get a half and a third of it
+  std::string name;          // its terms are "Races/Track/" and the name
+  int prize = 0;             // the winner's money; the next places get a half and a third of it
   std::vector<int> classes;  // the car classes that may enter: 0 regular, 1 SUV, 2 sport, 3 super, 4 other
   Vec3 organiser{0};
   float organiserHeading = 0;  // degrees

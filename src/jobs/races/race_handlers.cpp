@@ -41,9 +41,9 @@ void getRaceEnd(Network& network, PacketReadRequest& packet) {
 }  // namespace
 
 std::vector<Handler> RaceHandlers() {
-  return {VELMORA_HANDLER(getRaceRespawn, NamedLoaded),    VELMORA_HANDLER(getRaceListUpdate, NamedLoaded),
-          VELMORA_HANDLER(getEnterRace, NamedLoaded),      VELMORA_HANDLER(getRaceRoomUpdate, NamedLoaded),
-          VELMORA_HANDLER(getRaceStatus, NamedLoaded),     VELMORA_HANDLER(getRaceEnd, NamedLoaded)};
+  return {VELMORA_HANDLER(getRaceRespawn, NamedLoaded), VELMORA_HANDLER(getRaceListUpdate, NamedLoaded),
+          VELMORA_HANDLER(getEnterRace, NamedLoaded),   VELMORA_HANDLER(getRaceRoomUpdate, NamedLoaded),
+          VELMORA_HANDLER(getRaceStatus, NamedLoaded),  VELMORA_HANDLER(getRaceEnd, NamedLoaded)};
 }
 
 }  // namespace Velmora

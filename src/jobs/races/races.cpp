@@ -236,7 +236,8 @@ void Races::getRaceStatus(PacketReadRequest& packet) {
   switch (status) {
     case kGrid: {
       const Race* track = Track(raceId);
-      if (player->IsCar() && track && idPlaceRace >= 0 && idPlaceRace < static_cast<int>(track->startPositions.size())) {
+      if (player->IsCar() && track && idPlaceRace >= 0 &&
+          idPlaceRace < static_cast<int>(track->startPositions.size())) {
         const PositionStart& slot = track->startPositions[idPlaceRace];
         player->car_Korvel->canControl = false;
         player->rigid->SetKinematic(true);

@@ -29,7 +29,7 @@ class Race : public Component {
   bool isGPS = true;
   std::vector<Vec3> gps;
   std::vector<int> waypoints_index_gps;
-  Ref<Object> NPC;  // the organiser
+  Ref<Object> NPC;                  // the organiser
   Ref<LegacyInteractionArea> area;  // where the race panel is offered
 };
 
@@ -114,7 +114,7 @@ class Races : public RaceState {
   const Race* Track(int id) const;
   void ReleaseCar();
   void HideMarkers();
-  std::string _text;  // reused for every row
+  std::string _text;                       // reused for every row
   Ref<LegacyInteractionArea> _drivenInto;  // the area that the player's car is in
 };
 

@@ -1,5 +1,5 @@
-#include "player/race_state.h"
 #include "tuning/garage/garage_page.h"
+#include "player/race_state.h"
 
 #include "characters/on_foot/third_person_camera_my.h"
 #include "engine/core/format.h"

@@ -80,8 +80,8 @@ MeshData StartGantry() {
     mesh.Paint(i % 2 == 0 ? kBlack : kWhite);
     for (int row = 0; row < 2; ++row) {
       const float x = -5.75f + static_cast<float>(i) * 0.5f;
-      mesh.Paint((i + row) % 2 == 0 ? kBlack : kWhite).Box({x, 0.02f, -0.25f + static_cast<float>(row) * 0.5f},
-                                                          {0.5f, 0.02f, 0.5f});
+      mesh.Paint((i + row) % 2 == 0 ? kBlack : kWhite)
+          .Box({x, 0.02f, -0.25f + static_cast<float>(row) * 0.5f}, {0.5f, 0.02f, 0.5f});
     }
   }
   return mesh.Take();

@@ -43,7 +43,8 @@ void Races::Open(int trackId) {
   if (!RaceCatalogue::BuiltIn().Track(trackId)) return;
   for (Room& room : _rooms) {
     for (const Racer& racer : room.racers) {
-      if (Session* session = server.Find(racer.sessionId)) session->Send(ServerEvent::getRaceStatus, PacketWriteRequest().addInt(kLeave));
+      if (Session* session = server.Find(racer.sessionId))
+        session->Send(ServerEvent::getRaceStatus, PacketWriteRequest().addInt(kLeave));
     }
     Reset(room);
     room.classes = RaceCatalogue::BuiltIn().tracks[trackId].classes;
@@ -114,8 +115,8 @@ bool Races::MayEnter(const Session& session, const Room& room) const {
 void Races::Enter(Session& session, PacketReadRequest& request) {
   const int trackId = request.getInt();
   const int roomId = request.getInt();
-  Room* room = trackId == _openTrack && roomId >= 0 && roomId < static_cast<int>(_rooms.size()) ? &_rooms[roomId]
-                                                                                               : nullptr;
+  Room* room =
+      trackId == _openTrack && roomId >= 0 && roomId < static_cast<int>(_rooms.size()) ? &_rooms[roomId] : nullptr;
   if (!room || RoomOf(session.id) || !MayEnter(session, *room)) {
     return Log::Info("Player {} may not enter race room {} of track {}", session.id, roomId, trackId);
   }
@@ -156,8 +157,8 @@ void Races::PassCheckpoint(Session& session, PacketReadRequest& request) {
   const Vec3 checkpoint = track.waypoints.at(index);
   const Vec3 from = index == 0 ? track.startPositions.at(racer->slot).position : track.waypoints.at(index - 1);
   const double seconds = Time::Real() - racer->lastPassed;
-  const bool isNear = Distance(reported, checkpoint) <= kCheckpointReach &&
-                      Distance(session.avatar.position, checkpoint) <= kCarReach;
+  const bool isNear =
+      Distance(reported, checkpoint) <= kCheckpointReach && Distance(session.avatar.position, checkpoint) <= kCarReach;
   const bool isPossible = Distance(from, checkpoint) <= seconds * kFastestMetresPerSecond;
   if (!isNear || !isPossible) return Log::Info("Player {} is not at race checkpoint {}", session.id, index);
 
@@ -204,10 +205,10 @@ void Races::Reset(Room& room) {
 
 void Races::SendRoom(Session& session, const Room& room) const {
   session.Send(ServerEvent::getRaceRoomUpdate, PacketWriteRequest()
-                                                    .addInt(Capacity())
-                                                    .addInt(static_cast<int>(room.racers.size()))
-                                                    .addInt(room.status)
-                                                    .addInt(MillisecondsLeft(room)));
+                                                   .addInt(Capacity())
+                                                   .addInt(static_cast<int>(room.racers.size()))
+                                                   .addInt(room.status)
+                                                   .addInt(MillisecondsLeft(room)));
 }
 
 void Races::OnTick() {

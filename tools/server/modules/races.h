@@ -17,15 +17,15 @@ class Races : public Module {
   enum Status : int { kWaiting = 0, kLastCall = 1, kGrid = 2, kRacing = 3, kResults = 4, kLeave = 5 };
 
   static constexpr int kRoomsPerTrack = 2;
-  static constexpr double kLobbySeconds = 20;     // from the first entry to the grid
-  static constexpr double kLastCallSeconds = 5;   // the end of the lobby
-  static constexpr double kGridSeconds = 10;      // the countdown on the start line
-  static constexpr double kRaceSeconds = 600;     // after which those still driving are sent home
-  static constexpr double kResultsSeconds = 15;   // the winner is shown in the list
-  static constexpr double kTrackSeconds = 1800;   // the open track changes when no room is busy
-  static constexpr float kEntryReach = 50;        // metres from the first start slot
-  static constexpr float kCheckpointReach = 25;   // from a checkpoint, of the reported position
-  static constexpr float kCarReach = 60;          // and of the car as the server last saw it
+  static constexpr double kLobbySeconds = 20;             // from the first entry to the grid
+  static constexpr double kLastCallSeconds = 5;           // the end of the lobby
+  static constexpr double kGridSeconds = 10;              // the countdown on the start line
+  static constexpr double kRaceSeconds = 600;             // after which those still driving are sent home
+  static constexpr double kResultsSeconds = 15;           // the winner is shown in the list
+  static constexpr double kTrackSeconds = 1800;           // the open track changes when no room is busy
+  static constexpr float kEntryReach = 50;                // metres from the first start slot
+  static constexpr float kCheckpointReach = 25;           // from a checkpoint, of the reported position
+  static constexpr float kCarReach = 60;                  // and of the car as the server last saw it
   static constexpr double kFastestMetresPerSecond = 120;  // no car covers the way between two checkpoints faster
   static constexpr int kInRaceRequest = -5;
 
@@ -45,8 +45,8 @@ class Races : public Module {
   struct Racer {
     int sessionId = kNone;
     int slot = 0;
-    int next = 0;            // the checkpoint to be passed
-    double lastPassed = 0;   // when the last was, or the start
+    int next = 0;           // the checkpoint to be passed
+    double lastPassed = 0;  // when the last was, or the start
     bool finished = false;
   };
   struct Room {
