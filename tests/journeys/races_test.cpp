@@ -30,10 +30,10 @@ TEST(Races, TwoPlayersRaceOverThreeCheckpointsAndTheWinnerIsPaid) {
 
   // The player drives up to the organiser in a car of the garage.
   const Vec3 slot0 = track.startPositions[0].position;
-  game.GetServer().Get<Server::Cars>().Spawn(game.GetSession(), kSaloon, {}, slot0 + Vec3(-35.5f, 0, 0), {0, 90, 0}, 0);
+  game.GetServer().Get<Server::Cars>().Spawn(game.GetSession(), kSaloon, {}, slot0 + Vec3(26.5f, 0, 0), {0, 90, 0}, 0);
   game.WaitUntil("the car", [&] { return player.IsCar() && player.car_id == kSaloon; });
   game.RunFor(1.5);
-  game.JumpTo(slot0 + Vec3(-35.5f, 0, -2.5f));
+  game.JumpTo(slot0 + Vec3(26.5f, 0, -2.5f));
   GetIn(game);
   game.WaitUntil(
       "the organiser's offer", [&] { return game.IsShown("Hud/Action"); }, 5);
