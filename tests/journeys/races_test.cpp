@@ -1,7 +1,9 @@
 // Street races: two players in one room, the countdown on the grid, three checkpoints and the prize.
 
 #include "jobs/races/races.h"
+#include "engine/render/line_renderer.h"
 #include "jobs/catalogue/race_catalogue.h"
+#include "navigation/player_gps.h"
 #include "player/player.h"
 #include "server/modules/balances.h"
 #include "server/modules/cars.h"
@@ -84,7 +86,17 @@ TEST(Races, TwoPlayersRaceOverThreeCheckpointsAndTheWinnerIsPaid) {
   bool sawGreen = false, shot = false;
   DriveAlong(game, route, 300, [&] {
     sawGreen = sawGreen || races.waypointGreen->IsActive();
-    if (races.currentWaypoint == 1 && !std::exchange(shot, true)) game.Shot("race_driving");
+    if (races.currentWaypoint != 1 || std::exchange(shot, true)) return;
+    game.Shot("race_driving");
+    // From the chase camera the line is seen only if it comes back to beside the car; its first point proper is
+    // 13 m ahead. Redrawn here: the arrow redraws it only every 0.05 s.
+    PlayerGps& route = *player.gps;
+    route.UpdateGPS_Race();
+    ASSERT_FALSE(route.gps_line_race->points.empty());
+    const Vec3 car = player.car->Position();
+    const Vec3 ribbon = route.gps_line_race->points.front();  // (x, z, -y)
+    EXPECT_LT(Length(Vec3(ribbon.x - car.x, 0, ribbon.y - car.z)), 2.0f);
+    EXPECT_NEAR(Length(Horizontal(route.linePositions_Race[0] - car)), PlayerGps::kAhead, 0.1f);
   });
   game.WaitUntil(
       "the prize", [&] { return !races.inRace; }, 20);
