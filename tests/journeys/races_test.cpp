@@ -3,6 +3,7 @@
 #include "jobs/races/races.h"
 #include "engine/render/line_renderer.h"
 #include "jobs/catalogue/race_catalogue.h"
+#include "jobs/legacy_interaction_area.h"
 #include "navigation/player_gps.h"
 #include "player/player.h"
 #include "server/modules/balances.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr int kSaloon = 1;  // a regular car
 constexpr int kStartMoney = 1000;
+constexpr float kCarefulCornering = 1.5f;  // m/s²: the track turns at junctions, lane to lane
 
 const RaceTrack& Avenue() { return RaceCatalogue::BuiltIn().tracks.at(0); }
 
@@ -125,6 +127,55 @@ TEST(Races, TwoPlayersRaceOverThreeCheckpointsAndTheWinnerIsPaid) {
   EXPECT_EQ(Server::Balances::Amount(rival.GetSession(), PriceType::Moneys), rivalMoney + track.prize / 2);
   EXPECT_EQ(rival.Received().Count(ServerEvent::getRaceEnd), 1);
 }
+
+// A long track driven alone from its grid to its finish, in a car of its classes: the lone racer wins.
+struct Lap {
+  int track;
+  int model;
+};
+
+class TrackLaps : public testing::TestWithParam<Lap> {};
+
+TEST_P(TrackLaps, ALoneRacerDrivesTheTrackThroughAndIsPaid) {
+  const auto [trackId, model] = GetParam();
+  Journey game({.account = R"({"money": 1000})"});
+  Player& player = game.GetPlayer();
+  Races& races = *player.Find<Races>();
+  const RaceTrack& track = RaceCatalogue::BuiltIn().tracks.at(trackId);
+  game.GetServer().Get<Server::Races>().Open(trackId);
+  game.WaitUntil("the track", [&] { return races.currentRaceId == trackId; });
+  EXPECT_TRUE(races.races[trackId]->GetObject().IsActive());
+
+  // To the organiser, in a car, and into the first room.
+  const PositionStart& slot = track.startPositions[0];
+  const Vec3 parked = slot.position + FromEuler(slot.rotation) * Vec3(0, 0, -12);
+  game.GetServer().Get<Server::Cars>().Spawn(game.GetSession(), model, {}, parked, slot.rotation, 0);
+  game.WaitUntil("the car", [&] { return player.IsCar() && player.car_id == model; });
+  game.RunFor(1.5);
+  game.JumpTo(parked + FromEuler(slot.rotation) * Vec3(-2.5f, 0, 0));
+  GetIn(game);
+  game.JumpTo(player.ToWorld(races.races[trackId]->area->GetObject().Position()));
+  game.WaitUntil(
+      "the organiser's offer", [&] { return game.IsShown("Hud/Action"); }, 5);
+  game.Tap("Hud/Action");
+  game.WaitUntil("the rooms", [&] { return game.IsShown("Races/Room/Enter"); });
+  game.Tap("Races/Room/Enter");
+  game.WaitUntil("the room", [&] { return races.inRace; });
+  game.WaitUntil(
+      "the start", [&] { return races.status == 3; }, 60);
+  EXPECT_LT(Distance(player.ToWorld(player.car->Position()), slot.position), 1.5f);
+
+  std::vector<Vec3> route(track.gps.begin() + 1, track.gps.end());
+  DriveAlong(game, route, 900, {}, kCarefulCornering);
+  game.WaitUntil(
+      "the prize", [&] { return !races.inRace; }, 20);
+  EXPECT_EQ(game.Sent().Count(ServerAction::GetRaceWaypoint), static_cast<int>(track.waypoints.size()));
+  EXPECT_EQ(player.money, kStartMoney + track.prize);
+  EXPECT_EQ(Server::Balances::Amount(game.GetSession(), PriceType::Moneys), kStartMoney + track.prize);
+}
+
+INSTANTIATE_TEST_SUITE_P(Races, TrackLaps, testing::Values(Lap{2, 1}),
+                         [](const auto& info) { return RaceCatalogue::BuiltIn().tracks.at(info.param.track).name; });
 
 }  // namespace
 }  // namespace Velmora
