@@ -106,10 +106,13 @@ void BuildPanel(Player& player, Races& races) {
   const auto row = ui::Row(card, "Room").Gap(12).Across(ui::Align::Center);
   auto& line = card.Add<Races_Line>();
   ui::IconTile(row, "sports_score", ui::Theme::kAccent, 44);
-  const auto about = ui::Column(row, "About").Gap(2).Grow();
+  // The classes take the row's width, with the room's players and status beneath them: a room open to every class
+  // names five of them.
+  const auto about = ui::Column(row, "About").Gap(4).Grow();
   line.typeCars = ui::Text(about, "Classes").Bold();
-  line.players = ui::Caption(about, "Players").Muted().OneLine();
-  line.status = ui::Text(row, "Status").MinWidth(120).Right();
+  const auto facts = ui::Row(about, "Facts").Gap(10).Across(ui::Align::Center);
+  line.players = ui::Caption(facts, "Players").Muted().OneLine();
+  line.status = ui::Caption(facts, "Status");
   const auto enter = ui::PrimaryButton(row, "Enter", Term("Races/Enter"), "flag");
   line.button = enter;
   line.button_go = enter.GetObject();

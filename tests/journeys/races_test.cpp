@@ -2,6 +2,7 @@
 
 #include "jobs/races/races.h"
 #include "engine/render/line_renderer.h"
+#include "engine/ui/label.h"
 #include "jobs/catalogue/race_catalogue.h"
 #include "jobs/legacy_interaction_area.h"
 #include "navigation/player_gps.h"
@@ -22,8 +23,9 @@ constexpr float kCarefulCornering = 1.5f;  // m/s²: the track turns at junction
 
 const RaceTrack& Avenue() { return RaceCatalogue::BuiltIn().tracks.at(0); }
 
-TEST(Races, TwoPlayersRaceOverThreeCheckpointsAndTheWinnerIsPaid) {
-  Journey game({.account = R"({"money": 1000})"});
+// In English, and in German, the longest of the languages, with its shots named "..._de".
+void RaceTwoPlayers(LanguageType language, const std::string& suffix) {
+  Journey game({.account = R"({"money": 1000})", .language = language});
   Player& player = game.GetPlayer();
   Races& races = *player.Find<Races>();
   const RaceTrack& track = Avenue();
@@ -44,8 +46,10 @@ TEST(Races, TwoPlayersRaceOverThreeCheckpointsAndTheWinnerIsPaid) {
   game.Tap("Hud/Action");
   game.WaitUntil("the rooms", [&] { return game.IsShown("Races/Room/Enter"); });
   EXPECT_EQ(game.Sent().Last(ServerAction::RequestRaceListUpdate).getInt(), 0) << "the open track's list";
-  EXPECT_EQ(game.Text("Races/Prize/Amount"), "1,500");
-  game.Shot("race_panel");
+  if (language == LanguageType::English) {
+    EXPECT_EQ(game.Text("Races/Prize/Amount"), "1,500");
+  }
+  game.Shot("race_panel" + suffix);
 
   // A rival joins the same room from the next slot.
   ScriptedPlayer rival = game.Join("Rival");
@@ -64,7 +68,7 @@ TEST(Races, TwoPlayersRaceOverThreeCheckpointsAndTheWinnerIsPaid) {
   game.WaitUntil("both in the room", [&] { return game.Text("RaceWidget/Players") == "2 / 6"; });
   game.RunFor(1.2);
   EXPECT_EQ(game.Sent().Last(ServerAction::RequestRaceListUpdate).getInt(), -5) << "in a room the room is polled";
-  game.Shot("race_waiting");
+  game.Shot("race_waiting" + suffix);
 
   // The grid: the car on its slot, held, and the countdown.
   game.WaitUntil(
@@ -75,7 +79,7 @@ TEST(Races, TwoPlayersRaceOverThreeCheckpointsAndTheWinnerIsPaid) {
   EXPECT_TRUE(races.waypointBlue->IsActive());
   EXPECT_EQ(races.currentWaypoint, 0);
   game.WaitUntil("the countdown", [&] { return !game.Text("RaceCountdown").empty(); });
-  game.Shot("race_grid");
+  game.Shot("race_grid" + suffix);
   game.WaitUntil(
       "the start", [&] { return races.status == 3; }, 15);
   EXPECT_TRUE(player.car_Korvel->canControl);
@@ -89,7 +93,7 @@ TEST(Races, TwoPlayersRaceOverThreeCheckpointsAndTheWinnerIsPaid) {
   DriveAlong(game, route, 300, [&] {
     sawGreen = sawGreen || races.waypointGreen->IsActive();
     if (races.currentWaypoint != 1 || std::exchange(shot, true)) return;
-    game.Shot("race_driving");
+    game.Shot("race_driving" + suffix);
     // From the chase camera the line is seen only if it comes back to beside the car; its first point proper is
     // 13 m ahead. Redrawn here: the arrow redraws it only every 0.05 s.
     PlayerGps& route = *player.gps;
@@ -126,7 +130,21 @@ TEST(Races, TwoPlayersRaceOverThreeCheckpointsAndTheWinnerIsPaid) {
   pass(2);
   EXPECT_EQ(Server::Balances::Amount(rival.GetSession(), PriceType::Moneys), rivalMoney + track.prize / 2);
   EXPECT_EQ(rival.Received().Count(ServerEvent::getRaceEnd), 1);
+
+  // Back at the organiser, the room shows its winner for a while.
+  game.JumpTo(slot0 + Vec3(26.5f, 0, -2.5f));
+  game.RunFor(1);
+  game.WaitUntil(
+      "the organiser's offer", [&] { return game.IsShown("Hud/Action"); }, 5);
+  game.Tap("Hud/Action");
+  game.WaitUntil("the winner", [&] { return game.IsShown("Races/Rooms") && races.races_Lines_List.size() == 2; });
+  EXPECT_NE(races.races_Lines_List[0]->status->GetText().find("Player"), std::string::npos);
+  game.Shot("race_results" + suffix);
 }
+
+TEST(Races, TwoPlayersRaceOverThreeCheckpointsAndTheWinnerIsPaid) { RaceTwoPlayers(LanguageType::English, ""); }
+
+TEST(Races, TheRaceInGerman) { RaceTwoPlayers(LanguageType::German, "_de"); }
 
 // A long track driven alone from its grid to its finish, in a car of its classes: the lone racer wins.
 struct Lap {
