@@ -11,6 +11,7 @@
 #include "inventory/inventory.h"
 #include "inventory/items/item.h"
 #include "jobs/daily_tasks/daily_tasks_controller.h"
+#include "jobs/races/races.h"
 #include "other_players/enemies.h"
 #include "places/interiors/interior_changer.h"
 #include "platform/analytics/technical_analytics_logger.h"
@@ -146,6 +147,8 @@ void GamePlayer::LoadPlayer3() {
   Render::Prepare();
   if (!_interiorChanger->IsLoading()) _loadingScreen->Hide();
   isLoaded = true;
+  // The track that is open now.
+  if (const Ref<Races> races = Find<Races>()) races->getRaceRespawn(network->startRacesId);
 
   isLoadPlayerProcess = true;
   _inventory->UpdateItemsCount();

@@ -52,7 +52,7 @@ PacketWriteRequest LoginAnswer::Write() const {
   packet.addInt(oldVersionMilliseconds).addInt(chatBan).addInt(accountId).addInt(sessionId);
   packet.addInt(0).addInt(0).addInt(0);                 // festive switches
   packet.addBool(false).addBool(false).addBool(false);  // lottery
-  packet.addInt(0);                                     // races
+  packet.addInt(raceId);
   packet.addBool(announcement.has_value());
   if (announcement) {
     for (const std::string& text : *announcement) packet.addString(text);

@@ -60,6 +60,7 @@ struct LoginAnswer {
   std::vector<GarageSlot> garage;
   PriceType nextSlotPriceType = PriceType::None;
   int nextSlotPrice = 0;
+  int raceId = 0;            // the open race track
   std::map<int, int> boats;  // sell price by id
 };
 

@@ -16,6 +16,7 @@
 #include "server/modules/items.h"
 #include "server/modules/presence.h"
 #include "server/modules/profile.h"
+#include "server/modules/races.h"
 #include "server/modules/seats.h"
 #include "server/modules/showroom.h"
 #include "server/modules/taxi.h"
@@ -50,6 +51,7 @@ void AddModules(GameServer& server) {
   server.Add<TruckRental>();  // after the cars, which spawn the rented truck
   server.Add<TaxiRides>();
   server.Add<DailyTasks>();  // after the works, whose cycles it counts
+  server.Add<Races>();  // after the cars and the balances
   server.Add<Bots>();
 }
 
