@@ -11,6 +11,7 @@
 #include "server/modules/fuel.h"
 #include "server/modules/garage.h"
 #include "server/modules/gestures.h"
+#include "server/modules/housing.h"
 #include "server/modules/items.h"
 #include "server/modules/presence.h"
 #include "server/modules/profile.h"
@@ -31,6 +32,7 @@ void AddModules(GameServer& server) {
   server.Add<Tops>();
   server.Add<Seats>();  // before the presence, which moves the player to another interior
   server.Add<Presence>();
+  server.Add<Housing>();  // after the presence, whose place at login it changes for one whose flat has gone
   server.Add<Chat>();
   server.Add<Gestures>();
   server.Add<Cars>();
