@@ -66,8 +66,8 @@ void BuildHousing(Player& player) {
   const auto data = nlohmann::json::parse(BuiltIn::Read("data/housing.json"));
   Object& root = Object::Create("Housing");
   player._updateWorldPositionDifferenceTargets.emplace_back(root);
-  Housing& housing = root.Add<Housing>(player);
-  Intercom& intercom = root.Add<Intercom>(player, housing);
+  Housing& housing = root.Add<Housing>(Ref<Player>(&player));
+  Intercom& intercom = root.Add<Intercom>(Ref<Player>(&player), housing);
   housing.intercom = intercom;
   player.Register(housing);
   player.Register(intercom);

@@ -158,6 +158,27 @@ TEST(Housing, TheOwnerAnswersTheIntercomGivesAKeyAndSells) {
   Journey game({.account = kAtTheApartments, .language = LanguageType::Russian});
   ScriptedPlayer bob = game.Join("Bob");
   BuyFlat(game, 1);
+
+  // The bank's bills screen, which comes later, asks for the bills and pays one; the list goes at once, unannounced.
+  Homes::Housing& housing = HousingOf(game);
+  int billUpdates = 0;
+  housing.OnBillsUpdated.Subscribe(&game.GetPlayer(), [&] { ++billUpdates; });
+  game.Push(ServerEvent::GetHousingEvent, PacketWriteRequest()
+                                              .addByte(static_cast<uint8_t>(HousingEvent::SetBills))
+                                              .addInt(1)
+                                              .addInt(0)
+                                              .addInt(0)
+                                              .addInt(0)
+                                              .addInt(150));
+  game.WaitUntil("the bills", [&] { return billUpdates == 1; });
+  ASSERT_EQ(housing.Bills.size(), 1u);
+  EXPECT_EQ(housing.Bills.front().Debt, 150);
+  housing.PayBill(housing.Bills.front());
+  EXPECT_TRUE(housing.Bills.empty());
+  EXPECT_EQ(billUpdates, 1);
+  game.RunFrames(2);
+  EXPECT_EQ(billUpdates, 2) << "the server answers a payment with the bills that are left";
+
   EnterOwnFlat(game, "Flat1");
   OpenIntercom(game);
   EXPECT_TRUE(game.IsShown("Intercom/Keys")) << "an owner sees the keys and the flat";

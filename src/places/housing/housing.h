@@ -66,7 +66,8 @@ struct Bill {
 // decides every purchase, key and payment; the requests here only ask.
 class Housing : public Component {
  public:
-  explicit Housing(Player& player) : _player(player) {}
+  // Without a player (in a test) it only reads messages.
+  explicit Housing(Ref<Player> player) : _player(player) {}
 
   std::vector<std::shared_ptr<Flat>> Flats;  // in the order of the wire
   // Rows of the screens hold these by address, which a list keeps.

@@ -52,7 +52,7 @@ class Intercom : public Component {
  public:
   static constexpr const char* kSoundPreference = "IntercomSound";  // 1 rings on calls, 0 is silent
 
-  Intercom(Player& player, Housing& housing) : _player(player), _housing(housing) {}
+  Intercom(Ref<Player> player, Housing& housing) : _player(player), _housing(housing) {}
 
   bool SoundEnabled() const { return _soundEnabled; }
   // Stores the preference when it changes.
