@@ -223,7 +223,7 @@ TEST(Housing, TheOwnerAnswersTheIntercomGivesAKeyAndSells) {
   game.Tap("SellPlayers/Price");
   for (int i = 0; i < 5; ++i) game.Press(Key::Backspace);
   game.Type("100");
-  game.Press(Key::Enter);
+  game.Tap("SellPlayers/Frame");  // a tap beside the field ends its editing
   EXPECT_EQ(game.Text("SellPlayers/Price"), "17500") << "a price below the developer's is reset";
   game.Tap("SellPlayers/Price");
   game.Type("0");

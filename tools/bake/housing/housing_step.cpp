@@ -201,8 +201,8 @@ void FurnishLivingRoom(Flat& flat) {
       flat.look.Paint(books[i]).Box({-0.22f, y + 0.17f, -0.6f + i * 0.24f}, {0.04f, 0.34f, 0.18f});
     }
   }
-  flat.look.Paint(kTerracotta).Cone({-4.7f, 0, -0.9f}, {-4.7f, 0.45f, -0.9f}, 0.22f, 0.28f, 10);
-  flat.look.Paint(kLeaf).Sphere({-4.7f, 0.85f, -0.9f}, 0.4f, 8, 5);
+  flat.look.Paint(kTerracotta).Cone({-4.7f, 0, 1.9f}, {-4.7f, 0.45f, 1.9f}, 0.22f, 0.28f, 10);
+  flat.look.Paint(kLeaf).Sphere({-4.7f, 0.85f, 1.9f}, 0.4f, 8, 5);
   // A coat rack by the door.
   flat.look.Paint(kBark).Box({-4.0f, 1.6f, -kHalfDepth + 0.08f}, {1.0f, 0.08f, 0.06f});
   flat.look.Paint(kNavy).Box({-4.2f, 1.25f, -kHalfDepth + 0.14f}, {0.35f, 0.65f, 0.1f});

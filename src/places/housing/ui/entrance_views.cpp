@@ -29,7 +29,7 @@ struct EntranceLayout {
 
   static ui::Scrolled ListArea(ui::Node body, std::string name) {
     const ui::Scrolled scroll = ui::Scroll(body, std::move(name)).Gap(8);
-    scroll.view.Height(360);
+    scroll.view.MaxHeight(360);
     return scroll;
   }
 
@@ -344,13 +344,10 @@ BuildingView& EntranceLayout::Build(Player& player) {
   view._housing = housing;
   view._complexName = window.title;
   view._closeButton = window.close;
-  const auto summary = ui::Row(window, "Summary").Gap(12);
+  const auto summary = ui::Column(window, "Summary").Gap(8);
   view._buildingText = ui::Stat(summary, "BuildingNumber", Term("Housing/Building"));
   view._availableFlatsText = ui::Stat(summary, "AvailableFlats", Term("Housing/AvailableFlats"));
   view._billText = ui::Stat(summary, "Bill", Term("Housing/Bill"));
-  for (const Ref<ui::Label>& stat : {view._buildingText, view._availableFlatsText, view._billText}) {
-    ui::Around(ui::Node(stat)).Grow();
-  }
   view._flatsButton = ui::SecondaryButton(window.footer, "AllFlats", Term("Housing/AllFlats"), "apartment");
   ui::Spacer(window.footer);
   view._enterButton = ui::PrimaryButton(window.footer, "Enter", Term("Housing/Enter"), "door_front");
@@ -386,11 +383,13 @@ BuildingView& EntranceLayout::Build(Player& player) {
     auto& purchase = sale.root.Hidden().Add<PurchasingView>();
     purchase._player = player;
     sale.close.Hidden();
-    const auto facts = ui::Grid(sale, "Facts", 240).Gap(8);
-    purchase._nicknameText = ui::Stat(facts, "Owner", Term("Housing/Owner"));
+    const auto facts = ui::Column(sale, "Facts").Gap(8);
+    purchase._nicknameText = ui::Stat(facts, "Owner", Term("Housing/Owner")).Ellipsis();
     purchase._flatText = ui::Stat(facts, "FlatNumber", Term("Housing/FlatNo"));
     purchase._floorText = ui::Stat(facts, "Floor", Term("Housing/Floor"));
-    purchase._priceText = ui::Price(facts, "Price", Currency::Money);
+    const auto price = ui::Row(facts, "PriceRow");
+    ui::Text(price, "Caption", Term("Housing/Price")).Muted().Grow();
+    purchase._priceText = ui::Price(price, "Price", Currency::Money);
     purchase._backButton = ui::SecondaryButton(sale.footer, "Back", Term("Common/Back"), "arrow_back");
     ui::Spacer(sale.footer);
     purchase._callButton = ui::SecondaryButton(sale.footer, "Call", Term("Housing/Call"), "notifications_active");

@@ -616,7 +616,7 @@ IntercomView& IntercomLayout::Build(Player& player) {
     house._intercomView = view;
     house._confirmActionView = confirm;
     house._complexName = ui::Heading(page, "Complex");
-    const auto facts = ui::Grid(page, "Facts", 180).Gap(8);
+    const auto facts = ui::Column(page, "Facts").Gap(8);
     house._buildingText = ui::Stat(facts, "BuildingNumber", Term("Housing/Building"));
     house._floorText = ui::Stat(facts, "Floor", Term("Housing/Floor"));
     house._flatText = ui::Stat(facts, "FlatNumber", Term("Housing/FlatNo"));
