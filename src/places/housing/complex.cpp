@@ -167,8 +167,7 @@ Routine IntercomTriggerArea::Begin() {
   const Ref<Player> player = Player::instance();
   const Ref<Housing> housing = player ? player->Find<Housing>() : nullptr;
   if (!housing) co_return;
-  InteriorLoader& loader = player->_interiorChanger->GetInteriorLoader();
-  co_await While([&loader] { return loader.IsLoading(); });
+  co_await While(player->_interiorChanger->GetInteriorLoader().IsLoadingFunc());
   const Flat* flat = housing->CurrentFlat.get();
   GetObject().SetActive(flat && (flat->IsOwner || flat->IsKeyKeeper));
   housing->OnKeyGiven.Subscribe(this, &IntercomTriggerArea::Activate);

@@ -23,6 +23,10 @@ class InteriorLoader : public Component {
   void Load(const std::string& address);
   void Unload();
   bool IsLoading() const { return _isLoading; }
+  // For a routine that waits while an interior loads.
+  std::function<bool()> IsLoadingFunc() const {
+    return [self = Ref<const InteriorLoader>(this)] { return self && self->IsLoading(); };
+  }
   // A feature whose interiors carry its own components makes them so, in place of a plain Interior.
   using Wiring = std::function<void(Object& root, const InteriorSpec& spec)>;
   void SetWiring(const std::string& address, Wiring wiring) { _wirings[address] = std::move(wiring); }

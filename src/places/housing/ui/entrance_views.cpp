@@ -20,18 +20,8 @@ struct EntranceLayout {
 
   static BuildingView& Build(Player& player);
 
-  static ScrollList& List(ScrollElementView& prefab, const ui::Scrolled& scroll) {
-    auto& list = scroll.view.Add<ScrollList>();
-    list._parent = scroll.content;
-    list._elementPrefab = prefab;
-    return list;
-  }
-
-  static ui::Scrolled ListArea(ui::Node body, std::string name) {
-    const ui::Scrolled scroll = ui::Scroll(body, std::move(name)).Gap(8);
-    scroll.view.MaxHeight(360);
-    return scroll;
-  }
+  static ScrollList& List(ScrollElementView& prefab, const ui::Scrolled& scroll) { return ListOf(prefab, scroll); }
+  static ui::Scrolled ListArea(ui::Node body, std::string name) { return ScrolledList(body, std::move(name), 360); }
 
   // A column of a caption over a value.
   static Ref<ui::Label> Cell(ui::Node row, std::string name, ui::Words caption, float width) {
@@ -40,16 +30,22 @@ struct EntranceLayout {
     return ui::Text(cell, "Value").Bold().Ellipsis();
   }
 
+  // A row's flat number, floor and owner, each under its caption.
+  static ui::Node FlatLine(ui::Node card, Ref<ui::Label>& number, Ref<ui::Label>& floor, Ref<ui::Label>& owner) {
+    const auto line = ui::Row(card, "Line").Gap(16).MinHeight(kRowHeight);
+    number = Cell(line, "Number", Term("Housing/FlatNo"), 80);
+    floor = Cell(line, "Floor", Term("Housing/Floor"), 80);
+    const auto names = ui::Column(line, "Owner").Gap(0).Grow();
+    ui::Caption(names, "Caption", Term("Housing/Owner")).Muted().Ellipsis();
+    owner = ui::Text(names, "Nickname").Bold().Ellipsis();
+    return line;
+  }
+
   static FlatInEntranceElement& EntranceRow(ui::Node parent, Housing& housing) {
     const auto card = ui::Card(parent).Named("Flat").Hidden();
     auto& row = card.Add<FlatInEntranceElement>();
     row.housing = housing;
-    const auto line = ui::Row(card, "Line").Gap(16).MinHeight(kRowHeight);
-    row._numberText = Cell(line, "Number", Term("Housing/FlatNo"), 90);
-    row._floorText = Cell(line, "Floor", Term("Housing/Floor"), 90);
-    const auto owner = ui::Column(line, "Owner").Gap(0).Grow();
-    ui::Caption(owner, "Caption", Term("Housing/Owner")).Muted().Ellipsis();
-    row._nicknameText = ui::Text(owner, "Nickname").Bold().Ellipsis();
+    const auto line = FlatLine(card, row._numberText, row._floorText, row._nicknameText);
     row._keyText = ui::Text(line, "Key").OneLine();
     row._enterFromKeyButton = ui::PrimaryButton(line, "EnterByKey", Term("Housing/Enter"), "vpn_key");
     row._enterFromCallButton = ui::PrimaryButton(line, "EnterByCall", Term("Housing/Enter"), "door_front");
@@ -60,12 +56,7 @@ struct EntranceLayout {
     const auto card = ui::Card(parent).Named("Flat").Hidden();
     auto& row = card.Add<FlatInFlatsElement>();
     row.housing = housing;
-    const auto line = ui::Row(card, "Line").Gap(16).MinHeight(kRowHeight);
-    row._numberText = Cell(line, "Number", Term("Housing/FlatNo"), 80);
-    row._floorText = Cell(line, "Floor", Term("Housing/Floor"), 80);
-    const auto owner = ui::Column(line, "Owner").Gap(0).Grow();
-    ui::Caption(owner, "Caption", Term("Housing/Owner")).Muted().Ellipsis();
-    row._nicknameText = ui::Text(owner, "Nickname").Bold().Ellipsis();
+    const auto line = FlatLine(card, row._numberText, row._floorText, row._nicknameText);
     row._inSaleText = Cell(line, "Sale", Term("Housing/ForSale"), 110);
     const auto actions = ui::Row(line, "Actions").Gap(8).MinWidth(190).Along(ui::Align::End);
     const auto timer = ui::Badge(actions, "Timer", "", ui::Theme::kMutedInk);

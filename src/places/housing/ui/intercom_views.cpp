@@ -49,15 +49,10 @@ struct IntercomLayout {
   static IntercomView& Build(Player& player);
   static constexpr float kListHeight = 300;
 
-  static ScrollList& List(ScrollElementView& prefab, const ui::Scrolled& scroll) {
-    auto& list = scroll.view.Add<ScrollList>();
-    list._parent = scroll.content;
-    list._elementPrefab = prefab;
-    return list;
-  }
-
+  static ScrollList& List(ScrollElementView& prefab, const ui::Scrolled& scroll) { return ListOf(prefab, scroll); }
   static ui::Scrolled ListArea(ui::Node page) {
-    const ui::Scrolled scroll = ui::Scroll(page, "List").Gap(8);
+    const ui::Scrolled scroll = ScrolledList(page, "List", kListHeight);
+    // The tabs keep one height, whichever is open.
     scroll.view.Height(kListHeight);
     return scroll;
   }
