@@ -150,6 +150,19 @@ TEST(Housing, TheFlatAtNight) {
   EnterOwnFlat(game, "Flat6");
   EXPECT_EQ(HousingOf(game).CurrentFlat->Floor, 2);
   game.Shot("housing_flat_night");
+  // Through the doorways to the kitchen and to the bedroom, in the flat's own frame.
+  const Object& flat = Changer(game).GetInterior()->GetObject();
+  // The model's converter may mirror an axis: the intercom's handset, drawn at (-4.6, 0, -0.1), says which.
+  const Vec3 handset = flat.FindDescendant("Intercom")->LocalPosition();
+  const Vec3 mirror(handset.x < 0 ? 1 : -1, 1, handset.z < 0 ? 1 : -1);
+  const auto walk = [&](Vec3 local) { game.WalkTo(game.GetPlayer().ToWorld(flat.PointToWorld(local * mirror)), 0.4f); };
+  walk({-0.7f, 0, -2.0f});
+  walk({1.3f, 0, -2.0f});
+  game.RunFor(1);
+  game.Shot("housing_flat_bedroom");
+  for (const Vec3& step : {Vec3(-0.7f, 0, -2.0f), Vec3(-0.7f, 0, 2.0f), Vec3(1.3f, 0, 2.0f)}) walk(step);
+  game.RunFor(1);
+  game.Shot("housing_flat_kitchen");
 }
 
 // The owner is the player; a visitor rings, is let in, gets a key and gives it back. Then the flat is put up for sale
