@@ -86,6 +86,7 @@ void BuildHousing(Player& player) {
     }
   }
 
+  housing.ExitPositions = exits;
   // A flat is one scene for every flat, which its complex puts where the flat is.
   InteriorLoader& loader = player._interiorChanger->GetInteriorLoader();
   loader.SetWiring(data.at("flatScene"), [exits](Object& flat, const InteriorSpec& spec) {

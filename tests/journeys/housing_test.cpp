@@ -165,6 +165,21 @@ TEST(Housing, TheFlatAtNight) {
   game.Shot("housing_flat_kitchen");
 }
 
+// A login that names a flat that the building does not list leaves the player at the building's door.
+TEST(Housing, ALoginIntoAFlatThatIsNotListedStartsAtTheDoor) {
+  Journey game(
+      {.account = R"({"position": [-1109.7, 181, 7035.6], "yaw": 90})", .answer = [](Server::LoginAnswer& answer) {
+         answer.apartment = Server::LoginAnswer::Apartment{0, 0, 99, 3};
+         answer.interiorId = 10;
+       }});
+  game.ExpectError("The login puts the player in flat 99 of building 0");
+  game.RunFor(1);
+  EXPECT_FALSE(Changer(game).IsInInterior());
+  EXPECT_FALSE(HousingOf(game).InFlat());
+  EXPECT_TRUE(Shell(game, 0).IsActive());
+  EXPECT_LT(Distance(game.Position(), kWayOut), 1.5f);
+}
+
 // The owner is the player; a visitor rings, is let in, gets a key and gives it back. Then the flat is put up for sale
 // and sold to the developer, which puts both out of it.
 TEST(Housing, TheOwnerAnswersTheIntercomGivesAKeyAndSells) {

@@ -233,6 +233,10 @@ void Housing::EnterLoginFlat() {
     Log::Error("The login puts the player in flat {} of building {}, which the scene or the building lacks",
                CurrentFlat->Id, Building);
     CurrentFlat = nullptr;
+    // He starts outside, at the door of that building, not inside its walls.
+    if (Building >= 0 && Building < std::ssize(ExitPositions)) {
+      _player->_interiorChanger->Teleport(_player->ToLocal(ExitPositions[static_cast<size_t>(Building)]));
+    }
     return;
   }
   CurrentFlat = *listed;

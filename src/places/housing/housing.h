@@ -122,6 +122,8 @@ class Housing : public Component {
   std::vector<Ref<Complex>> Complexes;
   Complex* GetComplex(Velmora::ComplexType complexType) const;
   Ref<Intercom> intercom;
+  // World space, by building: the doors that the flats' exits lead to.
+  std::vector<Vec3> ExitPositions;
 
   // Every request but the building's information waits for the end of loading.
   bool CanSend() const;

@@ -453,9 +453,7 @@ void SellToUserView::Sell() {
   if (text.empty() || text.find('-') != std::string::npos) return;
   const std::optional<int64_t> price = ReadNumber(text);
   // What is not a number, or more than a price can be, is asked at the developer's price.
-  const int64_t asked = price && *price <= std::numeric_limits<int32_t>::max() && *price >= _intercom->InstantSellPrice
-                            ? *price
-                            : _intercom->InstantSellPrice;
+  const int64_t asked = price && *price <= std::numeric_limits<int32_t>::max() ? *price : _intercom->InstantSellPrice;
   _intercom->SellFlatToUser(static_cast<int>(asked));
   Back();
 }
