@@ -18,7 +18,7 @@ namespace {
 // World space: before the door of building 0, the door's zone, and where its flats' door leads.
 constexpr Vec3 kBeforeTheDoor{-1124, 175.25f, 7035.6f};
 constexpr Vec3 kEntrance{-1119.3f, 175.22f, 7035.6f};
-constexpr Vec3 kWayOut{-1120.3f, 175.22f, 7035.6f};
+constexpr Vec3 kWayOut{-1121.9f, 175.22f, 7035.6f};
 constexpr const char* kAtTheApartments = R"({"position": [-1124, 175.25, 7035.6], "yaw": 90})";
 
 Homes::Housing& HousingOf(const Journey& game) { return *game.GetPlayer().Find<Homes::Housing>(); }
