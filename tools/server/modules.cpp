@@ -4,6 +4,7 @@
 #include "server/modules/balances.h"
 #include "server/modules/cars.h"
 #include "server/modules/chat.h"
+#include "server/modules/daily_tasks.h"
 #include "server/modules/deliveries.h"
 #include "server/modules/errands.h"
 #include "server/modules/factories.h"
@@ -12,6 +13,7 @@
 #include "server/modules/garage.h"
 #include "server/modules/gestures.h"
 #include "server/modules/housing.h"
+#include "server/modules/introduction.h"
 #include "server/modules/items.h"
 #include "server/modules/presence.h"
 #include "server/modules/profile.h"
@@ -32,7 +34,8 @@ void AddModules(GameServer& server) {
   server.Add<Tops>();
   server.Add<Seats>();  // before the presence, which moves the player to another interior
   server.Add<Presence>();
-  server.Add<Housing>();  // after the presence, whose place at login it changes for one whose flat has gone
+  server.Add<Introduction>();  // after the presence, whose start it moves
+  server.Add<Housing>();       // after the presence, whose place at login it changes for one whose flat has gone
   server.Add<Chat>();
   server.Add<Gestures>();
   server.Add<Cars>();
@@ -48,6 +51,7 @@ void AddModules(GameServer& server) {
   server.Add<Errands>();
   server.Add<TruckRental>();  // after the cars, which spawn the rented truck
   server.Add<TaxiRides>();
+  server.Add<DailyTasks>();  // after the works, whose cycles it counts
   server.Add<Bots>();
 }
 
