@@ -61,7 +61,9 @@ PacketWriteRequest LoginAnswer::Write() const {
   packet.addBool(isModerator).addInt(interiorId);
   WriteAccessories(packet, hats, hat);
   WritePairs(packet, inventory);
-  packet.addBool(false);  // not in a flat
+  packet.addBool(apartment.has_value());
+  if (apartment)
+    packet.addInt(apartment->complex).addInt(apartment->building).addInt(apartment->flat).addInt(apartment->floor);
   WritePairs(packet, boats);
   return packet.addString(serverName);
 }

@@ -12,6 +12,7 @@
 #include "server/modules/fuel.h"
 #include "server/modules/garage.h"
 #include "server/modules/gestures.h"
+#include "server/modules/housing.h"
 #include "server/modules/introduction.h"
 #include "server/modules/items.h"
 #include "server/modules/presence.h"
@@ -35,6 +36,7 @@ void AddModules(GameServer& server) {
   server.Add<Seats>();  // before the presence, which moves the player to another interior
   server.Add<Presence>();
   server.Add<Introduction>();  // after the presence, whose start it moves
+  server.Add<Housing>();       // after the presence, whose place at login it changes for one whose flat has gone
   server.Add<Chat>();
   server.Add<Gestures>();
   server.Add<Cars>();
