@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/services/prefs.h"
+#include "engine/services/terms.h"
 #include "places/housing/complex.h"
 #include "places/housing/housing.h"
 #include "places/housing/intercom.h"
@@ -300,6 +301,7 @@ TEST(Housing, AVisitorRingsIsLetInAndHoldsAKeyForAWhile) {
   game.Tap("Flats/Back", "Building/Enter");
   game.WaitUntil("the open door", [&] { return game.IsShown("Entrance/Flat5/EnterByCall"); });
   EXPECT_THAT(game.Text("Entrance/Flat5/Key"), testing::MatchesRegex("0[23]:[0-5][0-9]"));
+  EXPECT_EQ(game.Text("DoorOpenedToast"), "+ " + Terms::Translate("Housing/DoorOpened", LanguageType::Spanish));
   game.Shot("housing_door_opened");
   game.Tap("Entrance/Flat5/EnterByCall");
   game.WaitUntil("ann's flat", [&] { return Changer(game).IsInInterior(); });
@@ -315,14 +317,21 @@ TEST(Housing, AVisitorRingsIsLetInAndHoldsAKeyForAWhile) {
   ann.Send(ServerAction::Housing, Request(HousingRequest::IssueKey, 0, 4).addInt(AccountId(game)));
   game.RunFrames(3);
   EXPECT_TRUE(zoneShown()) << "a key given while inside opens the intercom at once";
+  EXPECT_TRUE(game.IsShown("FlatKeyToast"));
+  EXPECT_EQ(game.Text("FlatKeyToast"), "+ " + Terms::Translate("Housing/GivenKey", LanguageType::Spanish));
+  game.RunFor(0.5);
+  game.Shot("housing_key_given_toast");
   OpenIntercom(game);
   EXPECT_FALSE(game.IsShown("Intercom/Keys")) << "a key holder sees only the calls and the guests";
   game.Tap("Intercom/Guests");
   game.Shot("intercom_key_holder_guests");
   game.Tap("Intercom/Close");
+  game.WaitUntil("the key's toast to end", [&] { return !game.IsShown("FlatKeyToast"); });
   ann.Send(ServerAction::Housing, Request(HousingRequest::RemoveKey, 0, 4).addInt(AccountId(game)));
   game.RunFrames(3);
   EXPECT_FALSE(zoneShown()) << "the key taken back closes it again";
+  EXPECT_EQ(game.Text("FlatKeyToast"), "- " + Terms::Translate("Housing/RemovedKey", LanguageType::Spanish))
+      << "the gift's toast had ended";
 }
 
 }  // namespace
