@@ -10,6 +10,7 @@
 #include "engine/render/render.h"
 #include "inventory/inventory.h"
 #include "inventory/items/item.h"
+#include "jobs/delivery_tasks/delivery_task_controller.h"
 #include "other_players/enemies.h"
 #include "places/interiors/interior_changer.h"
 #include "platform/analytics/technical_analytics_logger.h"
@@ -133,6 +134,7 @@ void GamePlayer::LoadPlayer3() {
   isLoadPlayerProcess = true;
   _inventory->UpdateItemsCount();
   network->Send(ServerAction::OnPlayerLoad);
+  if (const Ref<DeliveryTaskController> tow = Find<DeliveryTaskController>()) tow->Initialize();
 }
 
 void GamePlayer::LoadBalances() {
