@@ -31,7 +31,7 @@ DeliveryTaskController& Tow(Journey& game) { return *game.GetPlayer().Find<Deliv
 DeliveryTask& Task(Journey& game) { return *Tow(game).GetTask(kTask); }
 
 // Walks into the task's start area, and opens its offer with the HUD's button.
-void OpenOffer(Journey& game) {
+void OpenOffer(Journey& game, const std::string& shot) {
   game.GetPlayer()._dayNightCycle->SetMode(DayNightCycleMode::Day);
   game.WaitUntil("the tasks' info",
                  [&] { return game.Received().Count(ServerEvent::GetDeliveryTaskEvent) >= std::ssize(Data().tasks); });
@@ -40,6 +40,7 @@ void OpenOffer(Journey& game) {
   game.WaitUntil("the start area", [&] { return static_cast<bool>(Task(game)._startArea); });
   game.WalkTo(start, 0.6f);
   game.WaitUntil("the offer", [&] { return game.IsShown("Hud/Open"); });
+  game.Shot(shot);
   game.Tap("Hud/Open");
   game.WaitUntil("the screen", [&] { return game.IsShown("DeliveryTask"); });
 }
@@ -77,7 +78,7 @@ TEST(TowErrands, ACarIsTowedToTheYardPaidOnceAndSeenOnTheTruckByAnotherPlayer) {
     EXPECT_TRUE(task->_icon->GetObject().IsActive()) << "the map shows each task that may be started";
   }
   ScriptedPlayer greta = game.Join("Greta");
-  OpenOffer(game);
+  OpenOffer(game, "tow_start_area");
   EXPECT_EQ(game.Text("DeliveryTask/Money"), std::to_string(Entry().reward));
   game.Shot("tow_offer");
   game.Tap("DeliveryTask/Start");
@@ -109,6 +110,10 @@ TEST(TowErrands, ACarIsTowedToTheYardPaidOnceAndSeenOnTheTruckByAnotherPlayer) {
   // At the car: too fast starts nothing; slow starts the bar; speeding up stops it; a stop loads the car.
   ProgressBar& bar = *player.playerUI->progressBar;
   const Vec3 marker = player.ToWorld(Task(game)._currentTargetPoint->MarkerPoint->Position());
+  const Object& waiting = Task(game)._currentTargetPoint->GetObject();
+  player.car->SetRotation(waiting.Rotation());  // behind the car, facing the way it faces
+  StopAt(game, marker - waiting.Forward() * 24.0f - waiting.Right() * 3.5f);  // down the road, in the other lane
+  game.Shot("tow_approach");
   Cruise cruise(game);
   cruise.kmh = 14;
   game.JumpTo(marker);
@@ -168,10 +173,10 @@ TEST(TowErrands, ACarIsTowedToTheYardPaidOnceAndSeenOnTheTruckByAnotherPlayer) {
   game.Shot("tow_done");
 
   // Another player's tow truck, as its driver's reports show it.
-  const Vec3 parked = player.ToWorld(player.transform_PlayerController->Position()) + Vec3(0, 0, 12);
-  game.GetServer().Get<Server::Cars>().Spawn(greta.GetSession(), Data()._workCarId, {}, parked, {0, 180, 0});
+  const Vec3 parked = player.ToWorld(player.transform_PlayerController->Position()) + Vec3(0, 0, 14);
+  game.GetServer().Get<Server::Cars>().Spawn(greta.GetSession(), Data()._workCarId, {}, parked, {});
   greta.EnterOwnCar();
-  game.EveryFrame([&] { greta.ReportLoadedCar(parked, {0, 180, 0}, true, towed + 1); });
+  game.EveryFrame([&] { greta.ReportLoadedCar(parked, {}, true, towed + 1); });
   EnemyCar* seen = nullptr;
   game.WaitUntil("the other tow truck", [&] {
     for (const auto& [id, record] : player.enemies->cars) {
@@ -188,7 +193,7 @@ TEST(TowErrands, GivingUpTakesTheTruckAwayAndSendsNothing) {
   Journey game({.language = LanguageType::Russian, .size = {960, 720}});
   Player& player = game.GetPlayer();
   DeliveryTaskController& tow = Tow(game);
-  OpenOffer(game);
+  OpenOffer(game, "tow_start_area_ru");
   game.Shot("tow_offer_ru");
   game.Tap("DeliveryTask/Start");
   ASSERT_TRUE(tow.Launched());
