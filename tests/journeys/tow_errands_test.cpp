@@ -111,7 +111,7 @@ TEST(TowErrands, ACarIsTowedToTheYardPaidOnceAndSeenOnTheTruckByAnotherPlayer) {
   ProgressBar& bar = *player.playerUI->progressBar;
   const Vec3 marker = player.ToWorld(Task(game)._currentTargetPoint->MarkerPoint->Position());
   const Object& waiting = Task(game)._currentTargetPoint->GetObject();
-  player.car->SetRotation(waiting.Rotation());  // behind the car, facing the way it faces
+  player.car->SetRotation(waiting.Rotation());                                // behind the car, facing the way it faces
   StopAt(game, marker - waiting.Forward() * 24.0f - waiting.Right() * 3.5f);  // down the road, in the other lane
   game.Shot("tow_approach");
   Cruise cruise(game);
@@ -130,6 +130,11 @@ TEST(TowErrands, ACarIsTowedToTheYardPaidOnceAndSeenOnTheTruckByAnotherPlayer) {
   EXPECT_NE(CargoOnTruck(game), towed + 1);
   cruise.kmh.reset();
   StopAt(game, marker);
+  game.WaitUntil(
+      "the bar again", [&] { return bar.isProgressBar; }, 3);
+  // Out of the marker, at a standstill, the bar runs on and loads the car.
+  StopAt(game, marker + waiting.Forward() * 15.0f - waiting.Right() * 3.5f);
+  EXPECT_FALSE(tow._targetTruckPoint->_marker->Entered());
   game.WaitUntil(
       "the car on the truck", [&] { return CargoOnTruck(game) == towed + 1; }, 8);
   EXPECT_FALSE(pickUp._currentCar);
