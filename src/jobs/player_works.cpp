@@ -37,6 +37,7 @@
 #include "vehicles/car_player.h"
 #include "vehicles/catalogue/tuning_data.h"
 #include "vehicles/driving/korvel_vehicle_controller.h"
+#include "vehicles/hud/ui_music_player.h"
 #include "vehicles/own_car/car_access.h"
 #include "vehicles/passengers/passengers_panel.h"
 
@@ -475,6 +476,8 @@ void PlayerWorks::SpawnWorkCar(int carId, Vec3 position, Vec3 euler) {
 }
 
 CarPlayer& PlayerWorks::HandOverCar(int carId, Vec3 position, Vec3 euler) {
+  // An errand's truck has no music.
+  if (player->uI_Music_Player) player->uI_Music_Player->GetObject().SetActive(false);
   DestroyOldCar();
   player->playerUI->panelPlayersCar->Clear();
   CarPlayer& car = player->carController->SpawnPlayerCar(carId, position, euler, false, true);

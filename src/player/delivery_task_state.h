@@ -5,9 +5,8 @@
 
 namespace Velmora {
 
-// Whether a tow errand runs. The errands' controller (jobs/delivery_tasks/) is one and registers itself as this, so
-// that what lies below the jobs (the car's spawn, the tuning garage, the dashboard's buttons, the road prompt) can
-// treat the tow truck as a work vehicle.
+// Whether a tow errand runs. The errands' controller (jobs/delivery_tasks/) is one: `Player::deliveryTaskController`.
+// What lies below the jobs (the car's spawn, the tuning garage) reads it and treats the tow truck as a work vehicle.
 class DeliveryTaskState : public Component {
  public:
   bool Launched() const { return _launched; }
@@ -17,8 +16,7 @@ class DeliveryTaskState : public Component {
 };
 
 inline bool IsDeliveryTaskLaunched(const Player& player) {
-  const Ref<DeliveryTaskState> state = player.Find<DeliveryTaskState>();
-  return state && state->Launched();
+  return player.deliveryTaskController && player.deliveryTaskController->Launched();
 }
 
 }  // namespace Velmora

@@ -22,6 +22,7 @@ class CharacterCamera;
 class CharacterInput;
 class CheckInputTypeIsKeyboard;
 class DayNightCycle;
+class DeliveryTaskState;
 class Enemies;
 class GPS_Points_Game;
 class InteriorChanger;
@@ -140,6 +141,7 @@ class Player : public Component, public OwnCar, public PlayerBalances, public Pl
   Ref<Enemies> enemies;  // the other players and their cars
   std::shared_ptr<Velmora::TuningController> TuningController;
   Ref<UI_Music_Player> uI_Music_Player;
+  Ref<DeliveryTaskState> deliveryTaskController;  // the tow errands
 
   Ref<Network> network;
   Ref<Object> transform_PlayerController;  // the character in use

@@ -71,7 +71,7 @@ void BuildDeliveryTasks(Player& player) {
   auto& controller = root.Add<DeliveryTaskController>();
   controller.player = player;
   player.Register(controller);
-  player.Register<DeliveryTaskState>(controller);
+  player.deliveryTaskController = controller;
   ReadShop(controller);
 
   for (const DeliveryTaskEntry& entry : controller._deliveryTaskData->tasks) {
