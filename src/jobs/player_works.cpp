@@ -16,11 +16,14 @@
 #include "engine/services/terms.h"
 #include "engine/ui/kit.h"
 #include "engine/ui/literal.h"
+#include "jobs/errands/errands.h"
 #include "jobs/legacy_interaction_area.h"
+#include "jobs/warehouse_cargo/warehouse_cargo_controller.h"
 #include "jobs/work.h"
 #include "jobs/work_objects.h"
 #include "jobs/work_windows.h"
 #include "platform/analytics/gameplay_analytics_loggers.h"
+#include "player/delivery_task_state.h"
 #include "player/hud/progress_bar.h"
 #include "player/hud/time_formats.h"
 #include "player/player.h"
@@ -31,9 +34,11 @@
 #include "protocol/wire/packet_read_request.h"
 #include "rewards/ads/ads.h"
 #include "uikit/action_button.h"
+#include "vehicles/car_controller.h"
 #include "vehicles/car_player.h"
 #include "vehicles/catalogue/tuning_data.h"
 #include "vehicles/driving/korvel_vehicle_controller.h"
+#include "vehicles/hud/ui_music_player.h"
 #include "vehicles/own_car/car_access.h"
 #include "vehicles/passengers/passengers_panel.h"
 
@@ -148,7 +153,7 @@ void PlayerWorks::ExitLegacyInteractionArea(LegacyInteractionArea& left) {
 }
 
 void PlayerWorks::ShowActionButton() {
-  if (!area || player->isWork || player->playerUI->isWorkOneTime) return;
+  if (!area || player->isWork || player->playerUI->isWorkOneTime || IsDeliveryTaskLaunched(*player)) return;
   ActionButton& button = *player->playerUI->_actionButton;
   button.Hide();
   const bool site = static_cast<bool>(work);
@@ -473,6 +478,37 @@ void PlayerWorks::SpawnWorkCar(int carId, Vec3 position, Vec3 euler) {
   player->car_Korvel->useFuelConsumption = true;
   if (player->rigid) player->car_Korvel->massCarStart = player->rigid->Mass();
   player->car_Korvel->canControl = false;
+}
+
+CarPlayer& PlayerWorks::HandOverCar(int carId, Vec3 position, Vec3 euler) {
+  // An errand's truck has no music.
+  if (player->uI_Music_Player) player->uI_Music_Player->GetObject().SetActive(false);
+  DestroyOldCar();
+  player->playerUI->panelPlayersCar->Clear();
+  CarPlayer& car = player->carController->SpawnPlayerCar(carId, position, euler, false, true);
+  player->car = car.GetObject();
+  player->carPlayer = car;
+  player->car_Korvel = car.CarControllerKorvel;
+  player->rigid = car.CarControllerKorvel->rigid;
+  player->car_id = carId;
+  car.SetTuning(nullptr);
+  car.CarControllerKorvel->useFuelConsumption = true;
+  car.CarControllerKorvel->massCarStart = player->rigid->Mass();
+  car.CarControllerKorvel->SetCanControl(false);
+  player->carAccess->garage_select_car_id_SpawnCar_Temp = CarAccess::kNoSlot;
+  player->carAccess->_EnterCar();
+  return car;
+}
+
+void PlayerWorks::SpawnTowTruck(Vec3 position, Vec3 euler, int carId) {
+  HandOverCar(carId, position + kUp * kTowTruckLift, euler);
+}
+
+void PlayerWorks::RemoveTowTruck() {
+  player->carAccess->_ExitCar();
+  player->carAccess->RemoveCurrentCar();
+  if (const Ref<Errands> errands = player->Find<Errands>()) errands->HideDeliveryTaskWidget();
+  if (const Ref<WarehouseCargoController> cargo = player->Find<WarehouseCargoController>()) cargo->RemoveAllResouces();
 }
 
 // The booster and the extra time.

@@ -11,6 +11,7 @@
 
 namespace Velmora {
 
+class CarPlayer;
 class LegacyInteractionArea;
 class PacketReadRequest;
 class Player;
@@ -79,6 +80,14 @@ class PlayerWorks : public Component {
   void DestroyOldCar();
   // Message 12 of a car task: the work car takes the place of the player's own (position and Euler degrees world).
   void SpawnWorkCar(int carId, Vec3 position, Vec3 euler);
+  // A truck of an errand takes the place of the player's own car, and the player sits in it with control off
+  // (position in the scene, Euler degrees).
+  CarPlayer& HandOverCar(int carId, Vec3 position, Vec3 euler);
+  // The tow errands' truck: a metre above its start point.
+  void SpawnTowTruck(Vec3 position, Vec3 euler, int carId);
+  // The player gets out, the truck goes, and so do the errand's widget and any warehouse cargo.
+  void RemoveTowTruck();
+  static constexpr float kTowTruckLift = 1;
 
   // The money booster's pick-up at a site.
   void PlaceBooster(const MyTransform& point);

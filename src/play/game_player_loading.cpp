@@ -11,6 +11,7 @@
 #include "inventory/inventory.h"
 #include "inventory/items/item.h"
 #include "jobs/daily_tasks/daily_tasks_controller.h"
+#include "jobs/delivery_tasks/delivery_task_controller.h"
 #include "jobs/races/races.h"
 #include "other_players/enemies.h"
 #include "places/housing/housing.h"
@@ -156,6 +157,7 @@ void GamePlayer::LoadPlayer3() {
   isLoadPlayerProcess = true;
   _inventory->UpdateItemsCount();
   network->Send(ServerAction::OnPlayerLoad);
+  if (const Ref<DeliveryTaskController> tow = Find<DeliveryTaskController>()) tow->Initialize();
   if (DailyTasksController) DailyTasksController->Initialize();
 }
 

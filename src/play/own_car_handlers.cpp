@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "other_players/enemies.h"
 #include "places/interiors/interior_changer.h"
+#include "player/delivery_task_state.h"
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "protocol/handlers/handler.h"
@@ -20,6 +21,8 @@ void getSpawnCar(Network& network, PacketReadRequest& packet) {
   const TuningData tuning = TuningData::Parse(packet);
   const Vec3 position = packet.getVec3();
   const Vec3 rotation = packet.getVec3();
+  // The tow truck of a running tow errand stays.
+  if (IsDeliveryTaskLaunched(*network.player)) return;
   network.player->carAccess->_SpawnCar(carId, tuning, position, rotation);
 }
 

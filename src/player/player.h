@@ -23,6 +23,7 @@ class CharacterCamera;
 class CharacterInput;
 class CheckInputTypeIsKeyboard;
 class DayNightCycle;
+class DeliveryTaskState;
 class Enemies;
 class GPS_Points_Game;
 class InteriorChanger;
@@ -144,7 +145,8 @@ class Player : public Component, public OwnCar, public PlayerBalances, public Pl
   Ref<Enemies> enemies;  // the other players and their cars
   std::shared_ptr<Velmora::TuningController> TuningController;
   Ref<UI_Music_Player> uI_Music_Player;
-  Ref<QuestState> quests;  // the introductory quest
+  Ref<DeliveryTaskState> deliveryTaskController;  // the tow errands
+  Ref<QuestState> quests;                         // the introductory quest
   std::shared_ptr<DailyTasks::DailyTasksController>
       DailyTasksController;  // the day's tasks; empty outside the game scene
 

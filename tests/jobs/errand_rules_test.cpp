@@ -1,7 +1,8 @@
-// The errands' and the rental's small rules.
+// The errands', the tow errands' and the rental's small rules.
 
 #include <gmock/gmock.h>
 
+#include "jobs/delivery_tasks/delivery_task_view.h"
 #include "jobs/errands/errands.h"
 #include "jobs/rental/rental_views.h"
 #include "jobs/rental/transport_rental_controller.h"
@@ -13,6 +14,17 @@ TEST(Errands, PricesAreCutToWholeNumbers) {
   EXPECT_EQ(Errands::ShownPrice(1000, 1.5f), 1500);
   EXPECT_EQ(Errands::ShownPrice(999, 1.25f), 1248);
   EXPECT_EQ(Errands::ShownPrice(600, 1), 600);
+}
+
+TEST(DeliveryTaskView, TheRewardTimesTheSalaryMultiplierIsCutToAWholeNumber) {
+  const struct {
+    int reward;
+    float multiplier;
+    int shown;
+  } cases[] = {{101, 1.5f, 151}, {900, 1, 900}, {333, 1.25f, 416}, {1, 0.5f, 0}};
+  for (const auto& [reward, multiplier, shown] : cases) {
+    EXPECT_EQ(DeliveryTaskView::ShownReward(reward, multiplier), shown) << reward << " x " << multiplier;
+  }
 }
 
 TEST(Errands, TheNearestDropPointIsTheFirstOfEquallyNearOnes) {

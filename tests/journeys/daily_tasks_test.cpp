@@ -283,6 +283,8 @@ TEST(DailyTasks, EachKindMeasuresOnlyWhatItCountsAndAShorterListStopsTheRest) {
 
 TEST(DailyTasks, AStreakOrAListLongerThanTheWindowIsCutToIt) {
   Journey game({.dailyTasks = true});
+  // The server's own list, asked for at loading, comes first, and the long one replaces it.
+  game.WaitUntil("the day's list", [&] { return game.Received().Count(ServerEvent::GetDailyTaskEvent) >= 1; });
   PacketWriteRequest info;
   info.addByte(static_cast<uint8_t>(DailyTaskEvent::Info)).addInt(99).addInt(1500).addLong(0).addInt(9);
   for (int task = 0; task < 9; ++task) info.addInt(task).addFloat(task % 2 ? 1 : 0).addFloat(1).addInt(50);

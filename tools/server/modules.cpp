@@ -22,6 +22,7 @@
 #include "server/modules/showroom.h"
 #include "server/modules/taxi.h"
 #include "server/modules/tops.h"
+#include "server/modules/tow_errands.h"
 #include "server/modules/truck_rental.h"
 #include "server/modules/tuning.h"
 #include "server/modules/works.h"
@@ -50,6 +51,7 @@ void AddModules(GameServer& server) {
   server.Add<FootWorks>();   // after the works, whose jobs it runs
   server.Add<Deliveries>();  // after the works, whose jobs it runs
   server.Add<Errands>();
+  server.Add<TowErrands>();   // after the cars, which hand it the tow truck
   server.Add<TruckRental>();  // after the cars, which spawn the rented truck
   server.Add<TaxiRides>();
   server.Add<DailyTasks>();  // after the works, whose cycles it counts

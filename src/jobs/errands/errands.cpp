@@ -6,6 +6,8 @@
 #include "engine/core/log.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/services/prefs.h"
+#include "jobs/delivery_tasks/delivery_task_controller.h"
+#include "jobs/delivery_tasks/delivery_task_view.h"
 #include "jobs/errands/work_one_time.h"
 #include "jobs/errands/world_works_one_time.h"
 #include "jobs/legacy_interaction_area.h"
@@ -14,6 +16,7 @@
 #include "jobs/warehouse_cargo/warehouse_cargo_controller.h"
 #include "navigation/map/map.h"
 #include "navigation/player_gps.h"
+#include "player/delivery_task_state.h"
 #include "player/hud/progress_bar.h"
 #include "player/player.h"
 #include "player/player_ui.h"
@@ -70,7 +73,9 @@ void Errands::CloseOffer() {
 void Errands::OfferWorkOneTime(const LegacyInteractionArea& area) {
   if (!Prefs::Has(kFirstActionKey)) Prefs::SetInt(kFirstActionKey, 1);
   PlayerUI& ui = *_player->playerUI;
-  if (ui.isWorkOneTime || _player->isWork || !area.isWorkOneTime || IsQuestRunning(*_player)) return;
+  if (ui.isWorkOneTime || _player->isWork || IsDeliveryTaskLaunched(*_player) || !area.isWorkOneTime ||
+      IsQuestRunning(*_player))
+    return;
   ui.workOneTime_id_1 = area.workOneTime_id_1;
   ui.workOneTime_id_2 = area.workOneTime_id_2;
   const WorkOneTime* work = CurrentWork();
@@ -140,22 +145,9 @@ void Errands::RemoveMarker() {
 // The player's car, if any, gives way to the truck, which comes where the pallet stood.
 void Errands::SpawnTruck(const WorkOneTimePoint& point) {
   Player& player = *_player;
-  _playerWorks->DestroyOldCar();
-  player.playerUI->panelPlayersCar->Clear();
   const Vec3 position = player.ToLocal(point.position) + kUp * kTruckLift;
   const Vec3 euler = ToEuler(point.localRotation);
-  CarPlayer& truck = player.carController->SpawnPlayerCar(kTruckCarId, position, euler, false, true);
-  player.car = truck.GetObject();
-  player.carPlayer = truck;
-  player.car_Korvel = truck.CarControllerKorvel;
-  player.rigid = truck.CarControllerKorvel->rigid;
-  player.car_id = kTruckCarId;
-  truck.SetTuning(nullptr);
-  truck.CarControllerKorvel->useFuelConsumption = true;
-  truck.CarControllerKorvel->massCarStart = player.rigid->Mass();
-  truck.CarControllerKorvel->SetCanControl(false);
-  player.carAccess->garage_select_car_id_SpawnCar_Temp = CarAccess::kNoSlot;
-  player.carAccess->_EnterCar();
+  _playerWorks->HandOverCar(kTruckCarId, position, euler);
   player.network->Send(ServerAction::GetTruckWork, PacketWriteRequest().addVec3(point.position).addVec3(euler));
 }
 
@@ -248,7 +240,12 @@ void Errands::getWorkOneTime(int money) {
 void Errands::CancelWorkOneTime() {
   Player& player = *_player;
   PlayerUI& ui = *player.playerUI;
-  if (ui.progressBar->isProgressBar || !ui.isWorkOneTime) return;
+  if (ui.progressBar->isProgressBar) return;
+  if (const Ref<DeliveryTaskController> tow = player.Find<DeliveryTaskController>(); tow && tow->Launched()) {
+    _playerWorks->RemoveTowTruck();
+    return tow->CancelTask();
+  }
+  if (!ui.isWorkOneTime) return;
   if (WorkOneTime* work = CurrentWork()) work->EnablePoint(ui.workOneTime_id_2);
   if (ui.workOneTime_id_1 == WorkOneTimeKind::kTruck) {
     LeaveTruck();
@@ -267,6 +264,20 @@ void Errands::EndErrand() {
   ui.workOneTime_id_1 = -1;
   ui.workOneTime_id_2 = -1;
   _widget->SetActive(false);
+}
+
+void Errands::ShowDeliveryTaskWidget(const std::string& taskName, const std::string& description) {
+  _widgetTitle->SetText(Term(taskName));
+  _widgetTask->SetText(Term(description));
+  const Ref<DeliveryTaskView> offer = _player->Find<DeliveryTaskView>();
+  _widgetMoney->SetText(std::to_string(offer ? offer->Reward : 0));
+  _widgetMoneyAmount->SetActive(true);
+  _widgetScrapAmount->SetActive(false);
+  _widget->SetActive(true);
+}
+
+void Errands::HideDeliveryTaskWidget() {
+  if (!_player->playerUI->isWorkOneTime) _widget->SetActive(false);
 }
 
 void Errands::workOneTimeUpdate() { _works->EnableAllPoints(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -35,8 +36,12 @@ class Errands : public Component {
   // The chest window's button, and the reward of its ad.
   void WorkOneTime_Chest_WindowClick();
   void OnWorkOneTimeChestRewarded();
-  // The widget's cancel button.
+  // The widget's cancel button. It also gives up a running tow errand.
   void CancelWorkOneTime();
+  // The widget of a tow errand: its name, the step's text (both terms) and the offer's reward in money.
+  void ShowDeliveryTaskWidget(const std::string& taskName, const std::string& description);
+  // Hides the widget of a tow errand; that of a running errand stays.
+  void HideDeliveryTaskWidget();
   // The character has touched the drop marker.
   void EnterWorkOneTimeWaypoint();
   // Message 31, with the new balance: the errand is paid.

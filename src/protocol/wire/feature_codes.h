@@ -17,6 +17,9 @@ inline constexpr int32_t kNewGarageSlot = -999;
 // The first byte of ServerAction::CarShowroom.
 enum class ShowroomRequest : uint8_t { GetData, BuyCar };
 
+// The first byte of ServerAction::DeliveryTask, the tow errands.
+enum class DeliveryTaskRequest : uint8_t { GetInfo, StartTask, CompleteTask };
+
 // The channel of a chat line: the number after the text of ServerAction::SendChatMessage, and the second number of
 // ServerEvent::getChatMessage. The server takes and sends only the first three; the others are lines of the client's
 // own.

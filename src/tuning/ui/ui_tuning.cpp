@@ -14,6 +14,7 @@
 #include "places/interiors/interior_changer.h"
 #include "places/interiors/interior_loader.h"
 #include "player/check_input_type_is_keyboard.h"
+#include "player/delivery_task_state.h"
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "protocol/network.h"
@@ -135,7 +136,7 @@ void UI_Tuning::Tuning_OnTriggerEnter(Work& work) {
     return;
   }
   const bool rented = own.playerUI->carRental && own.playerUI->carRental->isRentalCar;
-  if (rented || own.isWork || !own.carAccess->IsCurrentCarAvailable()) return;
+  if (rented || own.isWork || IsDeliveryTaskLaunched(own) || !own.carAccess->IsCurrentCarAvailable()) return;
   tuningWork = work;
   isTuning = true;
 }

@@ -28,7 +28,11 @@ void AddCargos(Object& load, int count) {
 }  // namespace
 
 Object* AddCargoDisplay(Object& root) {
-  if (Object* platform = root.FindDescendant("TowPlatform")) platform->Add<TowTruckCargo>();
+  // A tow truck's platform is its load: what it shows and reports is the towed car.
+  if (Object* platform = root.FindDescendant("TowPlatform")) {
+    platform->Add<TowTruckCargo>();
+    return platform;
+  }
   Object* load = root.FindDescendant("Load");
   if (!load) return nullptr;
   if (Object* fork = root.FindDescendant("Fork")) {

@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/services/prefs.h"
 #include "places/interiors/interior_changer.h"
+#include "player/delivery_task_state.h"
 #include "player/hud/progress_bar.h"
 #include "player/player.h"
 #include "player/player_ui.h"
@@ -182,7 +183,8 @@ void CarAccess::LeaveTheWheel() {
 
 void CarAccess::SetFuelStationStatus(bool isEnable) {
   if (const Ref<Object>& marker = player->world->tuningCylinder) {
-    marker->SetActive(isEnable && !player->car_Korvel->isBoat && IsCurrentCarAvailable());
+    marker->SetActive(isEnable && !player->car_Korvel->isBoat && !IsDeliveryTaskLaunched(*player) &&
+                      IsCurrentCarAvailable());
   }
 }
 

@@ -25,6 +25,10 @@ void DrawBoxTruck(Drawing& car);
 void DrawLorry(Drawing& car);
 void DrawFlatbed(Drawing& car);
 void DrawTanker(Drawing& car);
+void DrawTowTruck(Drawing& car);
+// The box truck's cab and the chassis under a truck's load, for the trucks drawn in files of their own.
+void DrawTruckCab(Drawing& car);
+void DrawTruckChassis(Drawing& car, float rear, float front);
 void DrawForklift(Drawing& car);
 void DrawLoader(Drawing& car);
 

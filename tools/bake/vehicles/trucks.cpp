@@ -118,6 +118,9 @@ void DrawCab(Drawing& car) {
 
 }  // namespace
 
+void DrawTruckCab(Drawing& car) { DrawCab(car); }
+void DrawTruckChassis(Drawing& car, float rear, float front) { DrawChassis(car, rear, front); }
+
 void DrawBoxTruck(Drawing& car) {
   DrawCab(car);
   constexpr Vec3 kLow(-1.1f, 1.0f, -3.2f), kHigh(1.1f, 3.0f, 0.85f);
@@ -171,7 +174,7 @@ void DrawLorry(Drawing& car) {
   if (car.near) car.groundParts.push_back(Trailer(car.axles, kCouplingZ));
 }
 
-// A flat deck with a boom and hook at the back, which tows a car or carries crates strapped to the deck.
+// A flat deck with a boom and hook at the back, which carries crates strapped to the deck.
 void DrawFlatbed(Drawing& car) {
   DrawCab(car);
   constexpr float kDeck = 1.05f, kRear = -3.3f, kFront = 0.85f;
@@ -192,7 +195,7 @@ void DrawFlatbed(Drawing& car) {
   car.Trim(kIndicator, 1).Box({0, 3.05f, 1.1f}, {0.9f, 0.1f, 0.2f});
   car.AddHull({-1.1f, 0.5f, kRear}, {1.1f, kDeck + 0.1f, kFront});
 
-  // What it carries: crates and a wrapped box, strapped down; and where a towed car stands.
+  // What it carries: crates and a wrapped box, strapped down.
   Node load("Load", {0, kDeck + 0.07f, 0});
   const Vec3 places[] = {{-0.55f, 0, -0.2f}, {0.55f, 0, -0.2f}, {0, 0, -1.6f}};
   const int kinds[] = {1, 2, 7};
@@ -202,7 +205,6 @@ void DrawFlatbed(Drawing& car) {
   for (float z : {-0.2f, -1.6f}) straps.Box({0, 1.3f, z}, {2.24f, 0.03f, 0.08f});
   load.Add({"Straps", {}, straps.Take(kTrim)});
   car.cabinParts.push_back(std::move(load));
-  car.cabinParts.emplace_back("TowPlatform", Vec3(0, kDeck + 0.07f, (kRear + kFront) / 2));
 }
 
 // A tank with its walkway, ladder and hose reel.

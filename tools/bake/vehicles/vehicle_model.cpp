@@ -23,6 +23,7 @@ const std::map<std::string_view, void (*)(Drawing&)> kDesigns = {{"saloon", Draw
                                                                  {"lorry", DrawLorry},
                                                                  {"flatbed", DrawFlatbed},
                                                                  {"tanker", DrawTanker},
+                                                                 {"tow_truck", DrawTowTruck},
                                                                  {"forklift", DrawForklift},
                                                                  {"loader", DrawLoader},
                                                                  {"speedboat", DrawSpeedboat},
