@@ -29,6 +29,8 @@ class PlayerGps : public Component {
   void OffGPS();
   // Draws the route; called by the guide arrow and after an origin shift.
   void UpdateGPS();
+  // Makes `graph` the active road graph, which every later search uses; a route on another is turned off.
+  void UseGraph(GPS_Points_Game& graph);
   // Puts the player's car back on the road, where the line begins, facing along it.
   void GoToRoadCar();
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/render/render.h"
+#include "navigation/player_gps.h"
 #include "places/interiors/interior_changer.h"
 #include "play/game_player.h"
 #include "player/player_ui.h"
@@ -15,7 +16,12 @@
 namespace Velmora {
 
 void GamePlayer::OnFixedStep() {
-  if (_gps) _gps->Process();
+  // The active road graph: the construction project's while it is unfinished, else the island's.
+  if (gps && gps->gps) {
+    gps->gps->Process();
+  } else if (_gps) {
+    _gps->Process();
+  }
   if (arrival.IsPending()) SettleAfterWait();
   if (!isLoaded) return;
   SendReports();

@@ -4,6 +4,7 @@
 #include "server/modules/balances.h"
 #include "server/modules/cars.h"
 #include "server/modules/chat.h"
+#include "server/modules/construction.h"
 #include "server/modules/deliveries.h"
 #include "server/modules/errands.h"
 #include "server/modules/factories.h"
@@ -41,8 +42,9 @@ void AddModules(GameServer& server) {
   server.Add<Showroom>();
   server.Add<Factories>();  // before the works, to read a job as it ends
   server.Add<Works>();
-  server.Add<FootWorks>();   // after the works, whose jobs it runs
-  server.Add<Deliveries>();  // after the works, whose jobs it runs
+  server.Add<FootWorks>();     // after the works, whose jobs it runs
+  server.Add<Deliveries>();    // after the works, whose jobs it runs
+  server.Add<Construction>();  // after the works and the factories, whose job cycles and balances it uses
   server.Add<Errands>();
   server.Add<TruckRental>();  // after the cars, which spawn the rented truck
   server.Add<TaxiRides>();

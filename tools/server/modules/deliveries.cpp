@@ -155,6 +155,7 @@ void Deliveries::Comeback(Session& session, PacketReadRequest& request) {
   ++job->count;
   job->money += reward + bonus;
   cycle->lastReward = reward;
+  _works.CyclePaid(session, *job);
   cycle->leg = Leg::Delivering;
   cycle->legStart = Time::Real();
   SendLeg(session, *job, true, reward, bonus);
