@@ -23,7 +23,10 @@ constexpr float kBuildingHeading = 180;  // its front faces the plot's middle, t
 constexpr Vec3 kBoardAt(140, 365.5f, 918);
 constexpr float kBoardHeading = 270;
 constexpr float kBoardMetresPerUnit = 0.008f;
-constexpr int kModels = 6;  // the ground after each stage begun, and the finished building
+constexpr int kModels = 6;
+// Across the road to the lookout that the project opens, just past the summit: facing the summit.
+constexpr Vec3 kClosureAt(123.5f, 365.5f, 927);
+constexpr float kClosureHeading = 167.5f;  // the ground after each stage begun, and the finished building
 
 constexpr const char* kRoadGraph = "map/road_graph_construction.json";
 
@@ -98,6 +101,10 @@ void BuildConstruction(Player& player) {
   Model::BuiltIn("models/construction/Works.glb")->Instantiate({&works});
   construction._constructionObjects.emplace_back(works);
   construction._constructionObjects.emplace_back(BuildBoard(site, construction));
+  Object& closure = site.CreateChild("RoadClosure", kClosureAt);
+  closure.SetEuler({0, kClosureHeading, 0});
+  Model::BuiltIn("models/construction/RoadClosure.glb")->Instantiate({&closure});
+  construction._constructionObjects.emplace_back(closure);
 }
 
 }  // namespace Velmora

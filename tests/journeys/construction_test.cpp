@@ -10,6 +10,7 @@
 #include "jobs/construction/construction.h"
 #include "jobs/warehouse_cargo/loading_resources_view.h"
 #include "jobs/warehouse_cargo/warehouse_cargo_controller.h"
+#include "navigation/map/icon.h"
 #include "navigation/player_gps.h"
 #include "player/player.h"
 #include "protocol/wire/feature_codes.h"
@@ -47,16 +48,20 @@ void OpenWindow(Journey& game) {
   game.RunFor(0.5);
 }
 
-// Looks at the building from the plot's middle, by day.
-void LookAtTheBuilding(Journey& game, const std::string& shot) {
-  game.JumpTo({150, 365.5f, 914});
+// Looks from a place by day, with the camera as far back as it goes.
+void LookFrom(Journey& game, Vec3 at, float yaw, const std::string& shot) {
+  game.JumpTo(at);
   CharacterCamera& camera = *game.GetPlayer().characterCamera;
-  camera.mouseX = 36;
+  camera.mouseX = yaw;
   camera.mouseY = 8;
-  camera.currentZoom = 6;  // metres, as far as the camera goes
+  camera.currentZoom = 6;  // metres
   game.RunFor(1.5);
   game.Shot(shot);
 }
+
+void LookAtTheBuilding(Journey& game, const std::string& shot) { LookFrom(game, {150, 365.5f, 914}, 36, shot); }
+// The road to the lookout, from the summit.
+void LookAtTheRoad(Journey& game, const std::string& shot) { LookFrom(game, {131, 365.5f, 902}, -20, shot); }
 
 TEST(Construction, TwoPlayersFeedTheProjectToItsNextStage) {
   Journey game({.account = R"({"resources": [100, 100, 0, 0, 0, 0]})"});
@@ -67,7 +72,15 @@ TEST(Construction, TwoPlayersFeedTheProjectToItsNextStage) {
   EXPECT_EQ(project._stage, 0);
   EXPECT_FALSE(project.IsFinished);
   EXPECT_EQ(player.gps->gps.Get(), project._gps.Get()) << "routes take the project's roads while it is unfinished";
+  // The road to the lookout is in the island's graph, and not in the project's while the project is unfinished.
+  const Vec3 lookout(105, 365.5f, 1010);
+  const auto nearest = [&](const GPS_Points_Game& graph) {
+    return Distance(graph.points.at(graph.FindNearestWaypoint(lookout)).position, lookout);
+  };
+  EXPECT_LT(nearest(*player._gps), 10);
+  EXPECT_GT(nearest(*project._gps), 60);
   LookAtTheBuilding(game, "construction_site_stage1");
+  LookAtTheRoad(game, "construction_road_closed");
 
   // The window at the site: the stage, what it needs, and the tasks that the site gives.
   OpenWindow(game);
@@ -160,6 +173,81 @@ TEST(Construction, TwoPlayersFeedTheProjectToItsNextStage) {
   EXPECT_FALSE(game.IsShown("ConstructionWorkers"));
   LookAtTheBuilding(game, "construction_site_stage2");
 }
+
+PacketWriteRequest FinishedState() {
+  const ConstructionData& data = ConstructionData::BuiltIn();
+  const int stages = static_cast<int>(data.stages.size());
+  PacketWriteRequest packet;
+  packet.addByte(static_cast<uint8_t>(ConstructionResponse::GetState)).addBool(true).addInt(stages - 1).addInt(stages);
+  for (int twice = 0; twice < 2; ++twice) {
+    for (const int field : data.stages.back().Fields()) packet.addInt(field);
+  }
+  return packet;
+}
+
+TEST(Construction, AFinishedProjectClearsItsSiteEndsItsJobsAndOpensItsRoad) {
+  Journey game;
+  Player& player = game.GetPlayer();
+  player._dayNightCycle->SetMode(DayNightCycleMode::Day);
+  Construction& project = *player.Find<Construction>();
+  game.WaitUntil("the project's state", [&] { return project.HasState; });
+  ASSERT_TRUE(project._mapIcon);
+  EXPECT_TRUE(project._mapIcon->GetObject().IsActive());
+
+  OpenWindow(game);
+  game.Tap("Construction/Builder/Choose");
+  game.WaitUntil("the builder's job", [&] { return player.isWork; });
+  EXPECT_FALSE(game.IsShown("Construction/Columns")) << "starting the job closes the window";
+  player.gps->FindGPS(player.ToLocal({-2100, 175.25f, 6870}), false);
+  game.WaitUntil("the route", [&] { return player.gps->isGPS; });
+  EXPECT_EQ(player.gps->gps.Get(), project._gps.Get());
+
+  game.Push(ServerEvent::GetConstructionEvent, FinishedState());
+  EXPECT_TRUE(project.IsFinished);
+  EXPECT_FALSE(player.gps->isGPS) << "the route of the old roads is stopped";
+  EXPECT_EQ(player.gps->gps.Get(), player._gps.Get()) << "the island's roads, the lookout's among them";
+  EXPECT_FALSE(project._mapIcon->GetObject().IsActive());
+  for (const Ref<Object>& object : project._constructionObjects) EXPECT_FALSE(object->IsShown());
+  EXPECT_TRUE(project._stageObjects.back()->IsShown());
+  game.WaitUntil("the job's end", [&] { return game.Sent().Count(ServerAction::EndWork) == 1; });
+
+  // Told again, the project stops nothing more.
+  game.WaitUntil("the job ended", [&] { return !player.isWork; });
+  player.gps->FindGPS(player.ToLocal({-2100, 175.25f, 6870}), false);
+  game.WaitUntil("a new route", [&] { return player.gps->isGPS; });
+  game.Push(ServerEvent::GetConstructionEvent, FinishedState());
+  EXPECT_TRUE(player.gps->isGPS);
+  player.gps->OffGPS();
+  LookAtTheBuilding(game, "construction_site_finished");
+  LookAtTheRoad(game, "construction_road_open");
+}
+
+// The longest languages on the window and its lists, which fail the journey where a label is cut short.
+class ConstructionIn : public testing::TestWithParam<LanguageType> {};
+
+TEST_P(ConstructionIn, TheWindowsFit) {
+  Journey game({.language = GetParam()});
+  const std::string code = GetParam() == LanguageType::German ? "de" : "ru";
+  Construction& project = *game.GetPlayer().Find<Construction>();
+  game.WaitUntil("the project's state", [&] { return project.HasState; });
+  ScriptedPlayer other = game.Join("Ганс-Вильгельм фон Штайнбрюккенхаузен");
+  other.Send(ServerAction::Construction, PacketWriteRequest()
+                                             .addByte(static_cast<uint8_t>(ConstructionAction::Invest))
+                                             .addInt(12)
+                                             .addInt(0)
+                                             .addInt(0)
+                                             .addInt(0));
+  OpenWindow(game);
+  game.Shot("construction_window_" + code);
+  game.Tap("Construction/InvestorsTop");
+  game.WaitUntil("the investors", [&] { return game.IsShown("ConstructionInvestors/Row0"); });
+  game.Shot("construction_investors_" + code);
+  game.Tap("ConstructionInvestors/Back", "Construction/WorkersTop");
+  game.WaitUntil("the workers", [&] { return game.IsShown("ConstructionWorkers/Empty"); });
+  game.Shot("construction_workers_" + code);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ConstructionIn, testing::Values(LanguageType::German, LanguageType::Russian));
 
 }  // namespace
 }  // namespace Velmora

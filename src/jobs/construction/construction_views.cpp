@@ -98,7 +98,9 @@ void ConstructionTasksView::Redraw() {
 void ConstructionResourceView::Set(int progress, int target) {
   const float ratio = ConstructionRatio(progress, target);
   _count->SetText(FormatNumber(progress, "n0") + " / " + FormatNumber(target, "n0"));
-  _percent->SetText(FormatArgument(ratio * 100).Write("", Culture::Current()) + "%");
+  // Unrounded, but worked out as hundredths first, so that a whole share reads whole: 12 of 40 is 30, not 30.000002.
+  const float percent = target <= 0 ? 100 : static_cast<float>(static_cast<double>(progress) * 100 / target);
+  _percent->SetText(FormatArgument(percent).Write("", Culture::Current()) + "%");
   _fill->SetValue(std::clamp(ratio, 0.0f, 1.0f));
 }
 

@@ -266,6 +266,30 @@ ConstructionModel SiteWorks() {
   return model;
 }
 
+ConstructionModel RoadClosure() {
+  ConstructionModel model;
+  for (const float x : {-4.6f, -1.5f, 1.5f, 4.6f}) {
+    model.lit.Paint(kSilver).Beam({x, 0, -0.3f}, {x, 1.1f, 0}, 0.08f).Beam({x, 0, 0.3f}, {x, 1.1f, 0}, 0.08f);
+  }
+  for (const float y : {0.7f, 1.05f}) {
+    bool red = false;
+    for (float x = -5; x < 5 - 0.01f; x += 0.5f, red = !red) {
+      model.lit.Paint(red ? kRed : kWhite).Box({x + 0.25f, y, 0}, {0.5f, 0.22f, 0.06f});
+    }
+  }
+  model.solids.emplace_back(Vec3(0, 0.7f, 0), Vec3(10, 1.4f, 0.6f));
+  // The sign: a red disc with a white bar, which means no way through.
+  model.lit.Paint(kSlate).Cylinder({0, 1.1f, 0.04f}, {0, 2.3f, 0.04f}, 0.05f, 6);
+  model.lit.Paint(kRed).Disc({0, 2.3f, 0.1f}, {0, 0, 1}, 0.45f, 20);
+  model.lit.Paint(kWhite).Box({0, 2.3f, 0.11f}, {0.6f, 0.14f, 0.01f});
+  model.glowing.Paint(kOrange).Sphere({-4.6f, 1.25f, 0}, 0.09f, 6, 4).Sphere({4.6f, 1.25f, 0}, 0.09f, 6, 4);
+  for (const float x : {-3.5f, -1.2f, 1.2f, 3.5f}) {
+    model.lit.Paint(kOrange).Cone({x, 0, 1.6f}, {x, 0.7f, 1.6f}, 0.22f, 0.04f, 10);
+    model.lit.Paint(kWhite).Cylinder({x, 0.35f, 1.6f}, {x, 0.45f, 1.6f}, 0.14f, 10);
+  }
+  return model;
+}
+
 ConstructionModel ProgressBoard() {
   ConstructionModel model;
   for (const float x : {-1.9f, 1.9f}) model.Block({x, 0, 0}, {0.14f, 4, 0.14f}, kSlate);

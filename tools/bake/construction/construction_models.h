@@ -26,6 +26,8 @@ struct ConstructionModel {
 ConstructionModel BuildingAfter(int stages);
 // What stands around the building while it goes up: the scaffold, the crane, the fence, the cabin and the stores.
 ConstructionModel SiteWorks();
+// A barrier across a road that is not open yet, 10 m wide, with its sign and cones; +z faces the traffic.
+ConstructionModel RoadClosure();
 // Two posts and a board, whose face (+z) carries the progress panel 2.3 m up.
 ConstructionModel ProgressBoard();
 

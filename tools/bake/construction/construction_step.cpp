@@ -43,6 +43,7 @@ void BakeConstruction(const Folders& folders) {
   }
   WriteModel(out / "Works.glb", SiteWorks().Finish());
   WriteModel(out / "Board.glb", ProgressBoard().Finish());
+  WriteModel(out / "RoadClosure.glb", RoadClosure().Finish());
 }
 
 }  // namespace Velmora::Bake
