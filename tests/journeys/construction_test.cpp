@@ -8,8 +8,11 @@
 #include "jobs/catalogue/construction_data.h"
 #include "jobs/catalogue/work_catalogue.h"
 #include "jobs/construction/construction.h"
+#include "jobs/player_works.h"
 #include "jobs/warehouse_cargo/loading_resources_view.h"
 #include "jobs/warehouse_cargo/warehouse_cargo_controller.h"
+#include "jobs/work.h"
+#include "jobs/work_objects.h"
 #include "navigation/map/icon.h"
 #include "navigation/player_gps.h"
 #include "player/player.h"
@@ -220,6 +223,39 @@ TEST(Construction, AFinishedProjectClearsItsSiteEndsItsJobsAndOpensItsRoad) {
   player.gps->OffGPS();
   LookAtTheBuilding(game, "construction_site_finished");
   LookAtTheRoad(game, "construction_road_open");
+}
+
+Vec3 MarkerAt(Journey& game, const std::optional<InstanceObjectWork>& marker) {
+  if (!marker) throw std::runtime_error("the marker is not shown");
+  return game.GetPlayer().ToWorld(marker->obj.trans->Position());
+}
+
+// A builder breaks rock at the site and carries it to the heap; the cycle counts for the workers' list.
+TEST(Construction, ABuilderBreaksRockAtTheSiteAndCountsAmongTheWorkers) {
+  Journey game;
+  Player& player = game.GetPlayer();
+  player._dayNightCycle->SetMode(DayNightCycleMode::Day);
+  OpenWindow(game);
+  game.Tap("Construction/Builder/Choose");
+  game.WaitUntil("the builder's job", [&] { return player.isWork; });
+  Work& site = *Work::Find(Site().id);
+  EXPECT_EQ(game.Text("WorkWidget/WorkName"), "Break rock for the foundation");
+  ASSERT_TRUE(site.instanceObjectWork_player) << "a rock lies at the position";
+  const Vec3 rock = MarkerAt(game, site.instance_waypoint_Green_Work_player);
+  player.Find<PlayerWorks>()->HideBooster();
+  game.JumpTo(rock + Normalized(Site().position - rock) * 3.0f);
+  game.GetPlayer().characterCamera->mouseX =
+      glm::degrees(std::atan2(rock.x - Site().position.x, rock.z - Site().position.z));
+  game.RunFor(0.5);
+  game.Shot("construction_builder");
+  game.WalkTo(rock, 0.9f);
+  game.WaitUntil(
+      "the rock broken", [&] { return site.Status == WorkStatus::Checkpoint; }, 12);
+  game.WalkTo(MarkerAt(game, site.instance_waypoint_Yellow_Work_player), 0.9f);
+  const Server::Json& account = game.Account();
+  game.WaitUntil(
+      "the pay", [&] { return account.value("constructionWorked", 0) > 0; }, 12);
+  EXPECT_EQ(account.value("constructionWorked", 0), ConstructionData::BuiltIn().works[0].expPerCycle);
 }
 
 // The longest languages on the window and its lists, which fail the journey where a label is cut short.
