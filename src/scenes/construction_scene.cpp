@@ -22,7 +22,7 @@ constexpr float kBuildingHeading = 180;  // its front faces the plot's middle, t
 // The board with the project's progress, at the way into the plot, facing the road that arrives from the west.
 constexpr Vec3 kBoardAt(140, 365.5f, 918);
 constexpr float kBoardHeading = 270;
-constexpr float kBoardMetresPerUnit = 0.008f;
+constexpr float kBoardMetresPerUnit = 0.0095f;
 constexpr int kModels = 6;
 // Across the road to the lookout that the project opens, just past the summit: facing the summit.
 constexpr Vec3 kClosureAt(123.5f, 365.5f, 927);
@@ -36,9 +36,9 @@ Object& BuildBoard(Object& parent, Construction& construction) {
   Model::BuiltIn("models/construction/Board.glb")->Instantiate({&board});
   // A canvas shows its front along -z: turned about, it reads on the board's face.
   Object& face = board.CreateChild("Face", {0, 2.3f, 0.09f});
-  face.SetEuler({0, 180, 0});
+  face.SetLocalEuler({0, 180, 0});
   const auto canvas = ui::WorldCanvas(face, "Canvas", kBoardMetresPerUnit).Pivot({0.5f, 0.5f});
-  const auto panel = ui::HudPanel(canvas, "ConstructionProgress").Padding(24, 18).Gap(10).Width(420);
+  const auto panel = ui::HudPanel(canvas, "ConstructionProgress").Padding(22, 16).Gap(8).Width(400);
   panel.GetObject().SetActive(false);
   auto& view = panel.GetObject().Add<ConstructionProgressView>();
   view.construction = construction;

@@ -84,6 +84,7 @@ TEST(Construction, TwoPlayersFeedTheProjectToItsNextStage) {
   EXPECT_GT(nearest(*project._gps), 60);
   LookAtTheBuilding(game, "construction_site_stage1");
   LookAtTheRoad(game, "construction_road_closed");
+  LookFrom(game, {131, 365.5f, 916}, 95, "construction_board");
 
   // The window at the site: the stage, what it needs, and the tasks that the site gives.
   OpenWindow(game);
