@@ -15,13 +15,13 @@
 
 namespace Velmora {
 
+GPS_Points_Game* GamePlayer::GPS() const {
+  if (gps && gps->gps) return gps->gps.Get();
+  return _gps.Get();
+}
+
 void GamePlayer::OnFixedStep() {
-  // The active road graph: the construction project's while it is unfinished, else the island's.
-  if (gps && gps->gps) {
-    gps->gps->Process();
-  } else if (_gps) {
-    _gps->Process();
-  }
+  if (GPS_Points_Game* graph = GPS()) graph->Process();
   if (arrival.IsPending()) SettleAfterWait();
   if (!isLoaded) return;
   SendReports();

@@ -37,10 +37,10 @@ void Construction::RequestState() { Send(ConstructionAction::State); }
 void Construction::RequestInvestorsTop() { Send(ConstructionAction::InvestorsTop); }
 void Construction::RequestWorkersTop() { Send(ConstructionAction::WorkersTop); }
 
-void Construction::Invest(ResourceType type, int amount) {
-  if (!IsInvestable(type)) return;
+void Construction::Invest(ResourceType resourceType, int amount) {
+  if (!IsInvestable(resourceType)) return;
   ConstructionStage investment;
-  *investment.Resource(type) = amount;
+  *investment.Resource(resourceType) = amount;
   Invest(investment.Wood, investment.Stones, investment.Boards, investment.Blocks);
 }
 
@@ -54,9 +54,9 @@ void Construction::Invest(int wood, int stones, int boards, int blocks) {
                                                          .addInt(blocks));
 }
 
-int Construction::GetRequiredResourcesCount(ResourceType type) const {
-  if (!IsInvestable(type)) return 0;
-  return std::max(0, _target.GetResource(type) - _progress.GetResource(type));
+int Construction::GetRequiredResourcesCount(ResourceType resourceType) const {
+  if (!IsInvestable(resourceType)) return 0;
+  return std::max(0, _target.GetResource(resourceType) - _progress.GetResource(resourceType));
 }
 
 ConstructionStage Construction::GetStage(PacketReadRequest& packet) {
@@ -84,6 +84,7 @@ void Construction::GetState(PacketReadRequest& packet) {
 
   if (_player && _player->gps) {
     if (finished && !wasFinished) _player->gps->OffGPS();
+    // From now on Player::GPS answers with the island's roads.
     GPS_Points_Game* active = finished ? _player->_gps.Get() : _gps.Get();
     if (active) _player->gps->UseGraph(*active);
   }

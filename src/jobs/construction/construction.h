@@ -33,10 +33,10 @@ class Construction : public ConstructionNeeds {
   void RequestInvestorsTop();
   void RequestWorkersTop();
   // Only Wood, Stone, Boards and Blocks are sent; any other type sends nothing.
-  void Invest(ResourceType type, int amount) override;
+  void Invest(ResourceType resourceType, int amount) override;
   void Invest(int wood, int stones, int boards, int blocks);
   // What the current stage still needs of a resource; never below 0, and 0 for types outside the four.
-  int GetRequiredResourcesCount(ResourceType type) const override;
+  int GetRequiredResourcesCount(ResourceType resourceType) const override;
 
   // The readers of message 136.
   void GetState(PacketReadRequest& packet);

@@ -31,7 +31,8 @@ int ConstructionOverallPercent(int stage, int stages, const ConstructionStage& p
 namespace {
 
 std::string StageTitle(const std::string& first, int stage, int stages) {
-  return fmt::format("{} ({} {} - {})", first, Translate("Construction/Stage"), stage + 1, stages);
+  const FormatArgument values[] = {first, Translate("Construction/Stage"), stage + 1, stages};
+  return FormatList("{0} ({1} {2} - {3})", values);
 }
 
 std::string HexOf(Color color) {
@@ -66,7 +67,8 @@ void ConstructionTaskView::SetFactor(float factor) {
 }
 
 void ConstructionTaskView::Redraw() {
-  _name->SetText(fmt::format("{} <color=#{}>({}%)", Translate(_nameTerm), _colorHex, ConstructionPercent(_factor)));
+  const FormatArgument values[] = {Translate(_nameTerm), _colorHex, ConstructionPercent(_factor)};
+  _name->SetText(FormatList("{0} <color=#{1}>({2}%)", values));
   _fill->SetValue(std::clamp(_factor, 0.0f, 1.0f));
 }
 
