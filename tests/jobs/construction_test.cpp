@@ -55,6 +55,11 @@ TEST(Construction, AStageKnowsItsResourcesItsWorkAndWhenItIsComplete) {
   EXPECT_TRUE(ConstructionStage{}.IsZero());
   EXPECT_TRUE(ConstructionStage{.LoaderExp = 1}.IsNotZero());
   EXPECT_EQ(ConstructionStage::FromFields(stage.Fields()), stage);
+  // The server's numbers are not trusted to add up within an int.
+  const ConstructionStage huge{.Wood = INT32_MAX, .Stones = INT32_MAX, .BuilderExp = INT32_MIN, .LoaderExp = -5};
+  EXPECT_EQ(huge.GetResourcesSum(), INT32_MAX);
+  EXPECT_EQ(huge.GetWorkSum(), INT32_MIN);
+  EXPECT_EQ(huge.GetSum(), -1);
 }
 
 TEST(Construction, TheTableRefusesAStageThatNeedsNothingOrLessThanNothing) {

@@ -3,12 +3,19 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/services/built_in.h"
 
 namespace Velmora {
+
+int ConstructionStage::Sum(std::initializer_list<int> fields) {
+  int64_t sum = 0;
+  for (const int field : fields) sum += field;
+  return static_cast<int>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+}
 
 int ConstructionStage::GetResource(ResourceType type) const {
   switch (type) {

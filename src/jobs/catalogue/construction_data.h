@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,9 +24,10 @@ struct ConstructionStage {
 
   static constexpr int kFields = 7;
 
-  int GetResourcesSum() const { return Wood + Stones + Boards + Blocks; }
-  int GetWorkSum() const { return BuilderExp + LoaderExp + DumpTruckExp; }
-  int GetSum() const { return GetResourcesSum() + GetWorkSum(); }
+  // Saturated at the limits of an int: the fields come from outside.
+  int GetResourcesSum() const { return Sum({Wood, Stones, Boards, Blocks}); }
+  int GetWorkSum() const { return Sum({BuilderExp, LoaderExp, DumpTruckExp}); }
+  int GetSum() const { return Sum({GetResourcesSum(), GetWorkSum()}); }
   // Wood, Stone, Boards and Blocks; 0 for any other type.
   int GetResource(ResourceType type) const;
   int* Resource(ResourceType type);
@@ -39,6 +41,9 @@ struct ConstructionStage {
   }
   static ConstructionStage FromFields(const std::array<int, kFields>& fields);
   bool operator==(const ConstructionStage&) const = default;
+
+ private:
+  static int Sum(std::initializer_list<int> fields);
 };
 
 // The kinds of work that the project counts, each done as a task of the construction site.

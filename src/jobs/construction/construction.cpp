@@ -1,6 +1,7 @@
 #include "jobs/construction/construction.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/log.h"
 #include "jobs/player_works.h"
@@ -56,7 +57,8 @@ void Construction::Invest(int wood, int stones, int boards, int blocks) {
 
 int Construction::GetRequiredResourcesCount(ResourceType resourceType) const {
   if (!IsInvestable(resourceType)) return 0;
-  return std::max(0, _target.GetResource(resourceType) - _progress.GetResource(resourceType));
+  const int64_t need = int64_t{_target.GetResource(resourceType)} - _progress.GetResource(resourceType);
+  return static_cast<int>(std::clamp<int64_t>(need, 0, INT32_MAX));
 }
 
 ConstructionStage Construction::GetStage(PacketReadRequest& packet) {

@@ -31,7 +31,7 @@ int ConstructionOverallPercent(int stage, int stages, const ConstructionStage& p
 namespace {
 
 std::string StageTitle(const std::string& first, int stage, int stages) {
-  const FormatArgument values[] = {first, Translate("Construction/Stage"), stage + 1, stages};
+  const FormatArgument values[] = {first, Translate("Construction/Stage"), int64_t{stage} + 1, stages};
   return FormatList("{0} ({1} {2} - {3})", values);
 }
 
@@ -149,7 +149,7 @@ void ConstructionProgressView::Redraw() {
   const float resources = ConstructionRatio(project._progress.GetResourcesSum(), project._target.GetResourcesSum());
   _resources->SetText(std::to_string(FloorToInt(static_cast<double>(resources) * 100)) + "%");
   _resourcesFill->SetValue(std::clamp(resources, 0.0f, 1.0f));
-  _stageText->SetText(Term("Construction/StageProgress", project._stage + 1, project._stages));
+  _stageText->SetText(Term("Construction/StageProgress", int64_t{project._stage} + 1, project._stages));
 }
 
 // The top lists.
