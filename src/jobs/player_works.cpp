@@ -26,6 +26,7 @@
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "player/pool.h"
+#include "player/race_state.h"
 #include "protocol/network.h"
 #include "protocol/wire/packet_read_request.h"
 #include "rewards/ads/ads.h"
@@ -126,6 +127,11 @@ void PlayerWorks::CloseWorkWindow() {
 
 // An area entered during a job is remembered, and offered once the job has ended.
 void PlayerWorks::EnterLegacyInteractionArea(LegacyInteractionArea& entered) {
+  // No one-time work is offered during a race.
+  if (entered.isWorkOneTime) {
+    const Ref<RaceState> race = player->Find<RaceState>();
+    if (race && race->inRace) return;
+  }
   area = entered;
   work = entered.work;
   isRace = entered.isRace;
@@ -137,6 +143,7 @@ void PlayerWorks::ExitLegacyInteractionArea(LegacyInteractionArea& left) {
   if (area.Get() != &left) return;
   area = nullptr;
   work = nullptr;
+  if (left.isRace && closeRace) closeRace();
   isRace = isAirdrop = false;
   CloseWorkWindow();
   if (!player->isWork) HideActionButton();
@@ -334,17 +341,15 @@ void PlayerWorks::OnFrame() {
 
 // Waypoints and the work bar.
 
-void PlayerWorks::EnterColliderWaypointEvent(WorkWaypoint& entered) {
-  switch (entered.kind) {
-    case WorkWaypoint::Kind::Booster: boosterWindow->SetActive(true); return;
-    case WorkWaypoint::Kind::Building:
-      if (openBuildingWindow && entered.work) openBuildingWindow(*entered.work);
-      return;
-    case WorkWaypoint::Kind::Work:
-      if (!player->playerUI->isWorkOneTime) return EnterWorkWaypoint();
-      if (enterOneTimeWaypoint) enterOneTimeWaypoint();
-      return;
+void PlayerWorks::EnterColliderWaypointEvent(Waypoint& entered) {
+  if (IsQuestRunning(*player)) return;
+  if (entered.isBooster) return boosterWindow->SetActive(true);
+  if (entered.isBuilding) {
+    if (openBuildingWindow && entered.work) openBuildingWindow(*entered.work);
+    return;
   }
+  if (!player->playerUI->isWorkOneTime) return EnterWorkWaypoint();
+  if (enterOneTimeWaypoint) enterOneTimeWaypoint();
 }
 
 void PlayerWorks::EnterWorkWaypoint() {

@@ -15,7 +15,7 @@ class LegacyInteractionArea;
 class PacketReadRequest;
 class Player;
 class Work;
-class WorkWaypoint;
+class Waypoint;
 class WorkWidget;
 class WorkWindow;
 struct MyTransform;
@@ -37,6 +37,8 @@ class PlayerWorks : public Component {
   // which one-time work). Set by those features.
   std::function<void(LegacyInteractionArea&)> openOneTimeWork;
   std::function<void(LegacyInteractionArea&)> openRace;
+  // Leaving a race's area closes the race panel opened there.
+  std::function<void()> closeRace;
   // What the building place of an unbuilt site opens; set by the buildable sites.
   std::function<void(Work&)> openBuildingWindow;
   // What a construction site shows in place of the work window, once the window's requests have gone; set by the
@@ -67,7 +69,7 @@ class PlayerWorks : public Component {
   void CloseWorkWidget();
 
   // The character walked into a marker of a job.
-  void EnterColliderWaypointEvent(WorkWaypoint& entered);
+  void EnterColliderWaypointEvent(Waypoint& entered);
   void EnterWorkWaypoint();
   // The end of the work bar of a foot task.
   void DisableWorkAnimation();

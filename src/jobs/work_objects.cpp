@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "jobs/player_works.h"
+#include "jobs/races/races.h"
 #include "player/player.h"
 
 namespace Velmora {
@@ -11,11 +12,26 @@ bool IsLocalCharacter(const Player& player, const Collider& other) {
   return player.transform_PlayerController && &other.GetObject() == player.transform_PlayerController.Get();
 }
 
-void WorkWaypoint::OnWake() {
-  if (auto* zone = GetObject().Get<Collider>()) zone->OnTriggerEnter.Subscribe(this, &WorkWaypoint::Enter);
+void Waypoint::OnWake() {
+  if (auto* zone = GetObject().Get<Collider>()) zone->OnTriggerEnter.Subscribe(this, &Waypoint::Enter);
 }
 
-void WorkWaypoint::Enter(Collider& other) {
+// A step that leaves its point shown runs again on the next frame, as the script expects.
+void Waypoint::OnFrame() {
+  if (!isQuest || !player || !player->quests) return;
+  const Ref<Object> here = player->GetTransformPlayer();
+  if (here && Distance(here->Position(), GetObject().Position()) < distance) player->quests->GetEvent(questEventId);
+}
+
+void Waypoint::OnFixedStep() {
+  if (!isRace || !player) return;
+  const Ref<Object> body = player->GetTransformPlayer();
+  if (!body || Distance(body->Position(), GetObject().Position()) >= distance) return;
+  if (const Ref<Races> races = player->Find<Races>()) races->GetWaypoint();
+}
+
+void Waypoint::Enter(Collider& other) {
+  if (isQuest || isRace) return;
   const Ref<Player> player = Player::instance();
   if (!player || !IsLocalCharacter(*player, other)) return;
   if (const Ref<PlayerWorks> works = player->Find<PlayerWorks>()) works->EnterColliderWaypointEvent(*this);

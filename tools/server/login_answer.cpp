@@ -7,7 +7,6 @@ namespace {
 
 constexpr int kHatAccessory = 0;
 constexpr int kNoClan = -1;
-constexpr int kIntroductionDone = 1;
 
 void WriteCount(PacketWriteRequest& packet, size_t count) { packet.addInt(static_cast<int>(count)); }
 
@@ -41,7 +40,7 @@ PacketWriteRequest LoginAnswer::Write() const {
   packet.addVec3(position).addVec3(rotation).addInt(money).addInt(diamonds).addInt(level).addInt(exp);
   packet.addInt(kNoClan).addInt(0);  // and no role in one
   for (const int count : resources) packet.addInt(count);
-  packet.addInt(kIntroductionDone).addString(worksOneTime);
+  packet.addInt(introductionDone ? 1 : 0).addString(worksOneTime);
   packet.addString(name);
   WriteGarage(packet, garage);
   packet.addInt(static_cast<int>(nextSlotPriceType)).addInt(nextSlotPrice);
@@ -53,7 +52,7 @@ PacketWriteRequest LoginAnswer::Write() const {
   packet.addInt(oldVersionMilliseconds).addInt(chatBan).addInt(accountId).addInt(sessionId);
   packet.addInt(0).addInt(0).addInt(0);                 // festive switches
   packet.addBool(false).addBool(false).addBool(false);  // lottery
-  packet.addInt(0);                                     // races
+  packet.addInt(raceId);
   packet.addBool(announcement.has_value());
   if (announcement) {
     for (const std::string& text : *announcement) packet.addString(text);
@@ -62,7 +61,9 @@ PacketWriteRequest LoginAnswer::Write() const {
   packet.addBool(isModerator).addInt(interiorId);
   WriteAccessories(packet, hats, hat);
   WritePairs(packet, inventory);
-  packet.addBool(false);  // not in a flat
+  packet.addBool(apartment.has_value());
+  if (apartment)
+    packet.addInt(apartment->complex).addInt(apartment->building).addInt(apartment->flat).addInt(apartment->floor);
   WritePairs(packet, boats);
   return packet.addString(serverName);
 }

@@ -35,6 +35,7 @@ struct LoginAnswer {
   bool isAdmin = false;
   bool isModerator = false;
   bool hasNoAds = false;
+  bool introductionDone = true;    // false: the introductory quest is to be played
   int oldVersionMilliseconds = 0;  // until this client version is turned away; 0 for never
 
   Vec3 position;
@@ -59,7 +60,17 @@ struct LoginAnswer {
   std::vector<GarageSlot> garage;
   PriceType nextSlotPriceType = PriceType::None;
   int nextSlotPrice = 0;
+  int raceId = 0;            // the open race track
   std::map<int, int> boats;  // sell price by id
+
+  // The flat that the player is in.
+  struct Apartment {
+    int complex = 0;
+    int building = 0;
+    int flat = 0;
+    int floor = 0;
+  };
+  std::optional<Apartment> apartment;
 };
 
 // These two blocks are also messages of their own.

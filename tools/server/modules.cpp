@@ -5,6 +5,7 @@
 #include "server/modules/cars.h"
 #include "server/modules/chat.h"
 #include "server/modules/construction.h"
+#include "server/modules/daily_tasks.h"
 #include "server/modules/deliveries.h"
 #include "server/modules/errands.h"
 #include "server/modules/factories.h"
@@ -12,9 +13,12 @@
 #include "server/modules/fuel.h"
 #include "server/modules/garage.h"
 #include "server/modules/gestures.h"
+#include "server/modules/housing.h"
+#include "server/modules/introduction.h"
 #include "server/modules/items.h"
 #include "server/modules/presence.h"
 #include "server/modules/profile.h"
+#include "server/modules/races.h"
 #include "server/modules/seats.h"
 #include "server/modules/showroom.h"
 #include "server/modules/taxi.h"
@@ -32,6 +36,8 @@ void AddModules(GameServer& server) {
   server.Add<Tops>();
   server.Add<Seats>();  // before the presence, which moves the player to another interior
   server.Add<Presence>();
+  server.Add<Introduction>();  // after the presence, whose start it moves
+  server.Add<Housing>();       // after the presence, whose place at login it changes for one whose flat has gone
   server.Add<Chat>();
   server.Add<Gestures>();
   server.Add<Cars>();
@@ -48,6 +54,8 @@ void AddModules(GameServer& server) {
   server.Add<Errands>();
   server.Add<TruckRental>();  // after the cars, which spawn the rented truck
   server.Add<TaxiRides>();
+  server.Add<DailyTasks>();  // after the works, whose cycles it counts
+  server.Add<Races>();  // after the cars and the balances
   server.Add<Bots>();
 }
 

@@ -29,7 +29,7 @@ class ConstructionTest : public SceneTest {
   void Cycle(ScriptedPlayer& player, int site, int task) {
     player.Send(ServerAction::StartWork, PacketWriteRequest().addInt(site).addInt(task));
     Works& works = server.Get<Works>();
-    works.CyclePaid(player.GetSession(), *works.Current(player.GetSession()));
+    works.CycleDone(player.GetSession(), *works.Current(player.GetSession()));
     player.Send(ServerAction::EndWork);
   }
 

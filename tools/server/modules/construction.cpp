@@ -43,7 +43,7 @@ PacketWriteRequest& AddStage(PacketWriteRequest& packet, const ConstructionStage
 
 Construction::Construction(GameServer& server) : Module(server), _data(ConstructionData::BuiltIn()) {
   On(ServerAction::Construction, &Construction::Request);
-  server.Get<Works>().OnCyclePaid([this](Session& session, const Works::Job& job) {
+  server.Get<Works>().OnCycle([this](Session& session, const Works::Job& job) {
     const Works& works = this->server.Get<Works>();
     AddWork(session, works.SiteOf(job), job.task);
   });

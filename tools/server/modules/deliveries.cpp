@@ -155,10 +155,10 @@ void Deliveries::Comeback(Session& session, PacketReadRequest& request) {
   ++job->count;
   job->money += reward + bonus;
   cycle->lastReward = reward;
-  _works.CyclePaid(session, *job);
   cycle->leg = Leg::Delivering;
   cycle->legStart = Time::Real();
   SendLeg(session, *job, true, reward, bonus);
+  _works.CycleDone(session, *job);
 }
 
 // A watched ad doubles the last cycle's pay, once.

@@ -38,10 +38,10 @@ class Works : public Module {
   using Starter = std::function<void(Session&, Job&)>;
   void SetStarter(WorkTaskType type, Starter starter) { _starters.at(static_cast<size_t>(type)) = std::move(starter); }
 
-  // A paid cycle of a job: the kinds of cycle report each, and features that count work listen.
+  // Tells the listeners of a cycle that a work module has just paid; the job's count already includes it.
   using CycleListener = std::function<void(Session&, const Job&)>;
-  void OnCyclePaid(CycleListener listener) { _cycleListeners.push_back(std::move(listener)); }
-  void CyclePaid(Session& session, const Job& job) const {
+  void OnCycle(CycleListener listener) { _cycleListeners.push_back(std::move(listener)); }
+  void CycleDone(Session& session, const Job& job) const {
     for (const CycleListener& listener : _cycleListeners) listener(session, job);
   }
 
