@@ -55,7 +55,7 @@ void AddModules(GameServer& server) {
   server.Add<TruckRental>();  // after the cars, which spawn the rented truck
   server.Add<TaxiRides>();
   server.Add<DailyTasks>();  // after the works, whose cycles it counts
-  server.Add<Races>();  // after the cars and the balances
+  server.Add<Races>();       // after the cars and the balances
   server.Add<Bots>();
 }
 
