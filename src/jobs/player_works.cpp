@@ -120,12 +120,14 @@ void PlayerWorks::OpenWorkWindow() {
   for (WorkWindow::Row& row : window.rows) row.workWindow_work->SetActive(false);
   player->network->Send(ServerAction::RequestWorkInfo, PacketWriteRequest().addInt(site.id));
   if (!Prefs::Has(kFirstWorkWindowKey)) Prefs::SetInt(kFirstWorkWindowKey, 1);
+  if (site.professionId == 16 && openConstructionView) return openConstructionView(site);
   window.Show();
   OnWorkWindowOpened(site);
 }
 
 void PlayerWorks::CloseWorkWindow() {
   if (workWindow && workWindow->IsActive()) workWindow->Hide();
+  OnWorkWindowClosed();
 }
 
 // An area entered during a job is remembered, and offered once the job has ended.

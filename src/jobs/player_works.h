@@ -42,6 +42,9 @@ class PlayerWorks : public Component {
   std::function<void()> closeRace;
   // What the building place of an unbuilt site opens; set by the buildable sites.
   std::function<void(Work&)> openBuildingWindow;
+  // What a construction site shows in place of the work window, once the window's requests have gone; set by the
+  // construction project.
+  Opener openConstructionView;
   // What the character walking into a one-time work's marker does; set by the one-time works.
   std::function<void()> enterOneTimeWaypoint;
 
@@ -117,6 +120,8 @@ class PlayerWorks : public Component {
 
   // The work window was opened at a site: features add their rows (the truck rental).
   Event<Work&> OnWorkWindowOpened;
+  // The work window, or what stands in its place, has been closed.
+  Event<> OnWorkWindowClosed;
   // The player's car has given way to a work car: a rented car's timer and state go with it.
   Event<> OnOldCarDestroyed;
 

@@ -68,7 +68,19 @@ void AddLeadIn(int first, int last, Vec3 here, const PointOf& point, std::vector
 
 }  // namespace
 
-void PlayerGps::OnWake() { gps->OnPathFound.Subscribe(this, &PlayerGps::FindGPS_End); }
+void PlayerGps::OnWake() {
+  gps->OnPathFound.Unsubscribe(this);
+  gps->OnPathFound.Subscribe(this, &PlayerGps::FindGPS_End);
+}
+
+void PlayerGps::UseGraph(GPS_Points_Game& graph) {
+  if (gps.Get() == &graph) return;
+  OffGPS();
+  if (gps) gps->OnPathFound.Unsubscribe(this);
+  gps = graph;
+  graph.OnPathFound.Unsubscribe(this);
+  graph.OnPathFound.Subscribe(this, &PlayerGps::FindGPS_End);
+}
 
 Vec3 PlayerGps::PlayerWorld() const { return player->ToWorld(player->GetTransformPlayer()->Position()); }
 

@@ -30,6 +30,8 @@ class PlayerGps : public Component {
   void OffGPS();
   // Draws the route; called by the guide arrow and after an origin shift.
   void UpdateGPS();
+  // Makes `graph` the active road graph, which every later search uses; a route on another is turned off.
+  void UseGraph(GPS_Points_Game& graph);
   // A race's route, finish first, and for each checkpoint the index of its point; the line runs until the race ends
   // or the route does. The checkpoints themselves are not kept.
   void GPS_Set_Race(const std::vector<Vec3>& points, const std::vector<Vec3>& waypoints,

@@ -28,6 +28,7 @@ class GamePlayer final : public Player {
   void UpdateWorldPositionDifference() override;
   InteriorSeats& CurrentSeats() const override;
   void SetWater() override;
+  GPS_Points_Game* GPS() const override;
 
  private:
   void OnWake() override;

@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/render/render.h"
+#include "navigation/player_gps.h"
 #include "places/interiors/interior_changer.h"
 #include "play/game_player.h"
 #include "player/player_ui.h"
@@ -14,8 +15,13 @@
 
 namespace Velmora {
 
+GPS_Points_Game* GamePlayer::GPS() const {
+  if (gps && gps->gps) return gps->gps.Get();
+  return _gps.Get();
+}
+
 void GamePlayer::OnFixedStep() {
-  if (_gps) _gps->Process();
+  if (GPS_Points_Game* graph = GPS()) graph->Process();
   if (arrival.IsPending()) SettleAfterWait();
   if (!isLoaded) return;
   SendReports();

@@ -104,6 +104,9 @@ class Player : public Component, public OwnCar, public PlayerBalances, public Pl
   // Those of the interior that the player is in, or else the world's.
   virtual InteriorSeats& CurrentSeats() const = 0;
 
+  // The road graph that route searches use: the construction project's while it is unfinished, else the island's.
+  virtual GPS_Points_Game* GPS() const = 0;
+
   // Shows the water variant of the graphics preset.
   virtual void SetWater() = 0;
 

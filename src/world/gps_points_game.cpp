@@ -24,8 +24,8 @@ void GPS_PointClass::resetNode() {
   parentNode = -1;
 }
 
-std::vector<GPS_PointClass> GPS_Points_Game::LoadBuiltIn() {
-  const auto json = nlohmann::json::parse(BuiltIn::Read("map/road_graph.json"));
+std::vector<GPS_PointClass> GPS_Points_Game::LoadBuiltIn(std::string_view path) {
+  const auto json = nlohmann::json::parse(BuiltIn::Read(path));
   const auto& list = json.at("points");
   std::vector<GPS_PointClass> nodes(list.size());
   for (size_t i = 0; i < list.size(); ++i) {

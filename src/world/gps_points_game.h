@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -34,8 +35,8 @@ struct GPS_PointClass {
 // OnPathFound, or an empty list when there is none.
 class GPS_Points_Game : public Component {
  public:
-  // The island's graph, as baked from the world plan.
-  static std::vector<GPS_PointClass> LoadBuiltIn();
+  // A graph baked from the world plan: the island's, or another of the built-in assets.
+  static std::vector<GPS_PointClass> LoadBuiltIn(std::string_view path = "map/road_graph.json");
 
   // World positions. Ignored while a search runs.
   void FindPath(Vec3 __start, Vec3 __stop);

@@ -30,6 +30,8 @@ TEST(DeliverySites, EveryTaskHasAWorkVehicleAPlaceToFetchItAndSomewhereToGo) {
     professions.insert(site->professionId);
     ASSERT_FALSE(site->tasks.empty()) << id;
     for (const WorkTask& task : site->tasks) {
+      // The construction site's builders work on foot, beside its two drivers.
+      if (site->professionId == 16 && task.Type() == WorkTaskType::Harvest) continue;
       ASSERT_TRUE(task.IsCarDelivery()) << id;
       const CarSpec* car = CarData::BuiltIn().GetSpecById(task.carId);
       ASSERT_TRUE(car) << id;

@@ -34,23 +34,29 @@ Work& Site(int id) {
   return *site;
 }
 
-const WorkTask& TaskOf(int id) { return WorkCatalogue::BuiltIn().Site(id)->tasks.at(0); }
+// The construction site's loader is its second task, after the builders'.
+constexpr int kLoaderTask = 1;
+int TaskIndexOf(int id) { return id == kSiteLoader ? kLoaderTask : 0; }
+
+const WorkTask& TaskOf(int id) { return WorkCatalogue::BuiltIn().Site(id)->tasks.at(TaskIndexOf(id)); }
 
 Vec3 MarkerAt(Journey& game, const std::optional<InstanceObjectWork>& marker) {
   if (!marker) throw std::runtime_error("the marker is not shown");
   return game.GetPlayer().ToWorld(marker->obj.trans->Position());
 }
 
-// Takes the site's first task in its window, and waits for the work car that the server hands over.
+// Takes the site's task in its window (the construction site's loader in the construction window), and waits for
+// the work car that the server hands over.
 Korvel_VehicleController& TakeJob(Journey& game, int id) {
   Player& player = game.GetPlayer();
   player._dayNightCycle->SetMode(DayNightCycleMode::Day);
   game.JumpTo(WorkCatalogue::BuiltIn().Site(id)->position);
   game.WaitUntil("the offer", [&] { return game.IsShown("Hud/Action"); });
   game.Tap("Hud/Action");
-  game.WaitUntil("the task rows", [&] { return game.IsShown("WorkWindow/Task0"); });
-  game.Shot("delivery_window");
-  game.Tap("WorkWindow/Task0");
+  const std::string row = id == kSiteLoader ? "Construction/Loader/Choose" : "WorkWindow/Task0";
+  game.WaitUntil("the task rows", [&] { return game.IsShown(row); });
+  if (id != kSiteLoader) game.Shot("delivery_window");
+  game.Tap(row);
   game.WaitUntil("the work car", [&] { return player.isWork && player.IsCar() && player.car_id == TaskOf(id).carId; });
   game.RunFor(1);
   return *player.car_Korvel;

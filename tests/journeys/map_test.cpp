@@ -78,7 +78,7 @@ TEST(Map, MarkTheVillageAndFollowTheRouteThere) {
   EXPECT_LT(glm::distance(game.Find("BackToRoad").ScreenBox().Center(), backToRoad), 1);
 
   const PlayerGps& route = *player.gps;
-  const GPS_Points_Game& graph = *player._gps;
+  const GPS_Points_Game& graph = *route.gps;  // the active graph, whose nodes the route names
   std::vector<Vec3> path(route.pathPoints.rbegin(), route.pathPoints.rend());
   EXPECT_LT(Distance(path.back(), village), 60);
   EXPECT_LT(Length(Horizontal(path.back() - route.target_pos_GPS)), 2.5f) << "the route ends at the marker";
@@ -314,7 +314,7 @@ TEST(Map, WithoutARouteTheArrowPointsStraightAtTheMarkAndTheNextMarkClearsIt) {
   Journey game;
   Player& player = game.GetPlayer();
   // A graph whose roads all lead nowhere.
-  for (GPS_PointClass& node : player._gps->points) node.neighbours.clear();
+  for (GPS_PointClass& node : player.gps->gps->points) node.neighbours.clear();
   const Vec3 target = game.Position() + Vec3(300, 0, 40);
   game.GetPlayer().Find<Gps>()->SetMark(target);
   game.ExpectError("minId == -1");

@@ -26,7 +26,7 @@ class WantedBlocks : public ConstructionNeeds {
   void Invest(ResourceType type, int amount) override {
     invested.emplace_back(type, amount);
     if (type == ResourceType::Blocks) blocks -= amount;
-    StateChanged();
+    StateChanged(0, 1, ConstructionStage{.Blocks = 12 - blocks}, ConstructionStage{.Blocks = 12});
   }
   int blocks = 12;
   std::vector<std::pair<ResourceType, int>> invested;

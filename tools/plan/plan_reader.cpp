@@ -139,7 +139,8 @@ void ReadRoads(WorldPlan& plan, const Json& json) {
   }
   for (const Json& road : json.at("highways")) {
     plan.roads.AddRoad(RoadKind::Highway, plan.roads.FindJunction(road.at("from")),
-                       plan.roads.FindJunction(road.at("to")), ReadPoints(road.value("via", Json::array())));
+                       plan.roads.FindJunction(road.at("to")), ReadPoints(road.value("via", Json::array())),
+                       road.value("opensWith", ""));
   }
   plan.roads.Lay(plan.relief);
 }

@@ -50,7 +50,7 @@ int RoadNetwork::AddJunction(std::string id, Vec3 position) {
   return static_cast<int>(_junctions.size()) - 1;
 }
 
-void RoadNetwork::AddRoad(RoadKind kind, int from, int to, std::vector<Vec2> via) {
+void RoadNetwork::AddRoad(RoadKind kind, int from, int to, std::vector<Vec2> via, std::string opensWith) {
   Junction& start = _junctions.at(from);
   Junction& end = _junctions.at(to);
   const Vec2 afterStart = via.empty() ? Flat(end.position) : via.front();
@@ -58,7 +58,7 @@ void RoadNetwork::AddRoad(RoadKind kind, int from, int to, std::vector<Vec2> via
   const int road = static_cast<int>(_roads.size());
   start.arms.push_back({road, true, {start.position, glm::normalize(afterStart - Flat(start.position))}});
   end.arms.push_back({road, false, {end.position, glm::normalize(beforeEnd - Flat(end.position))}});
-  _roads.push_back({kind, from, to, std::move(via), {}, 0});
+  _roads.push_back({kind, from, to, std::move(via), std::move(opensWith), {}, 0});
 }
 
 int RoadNetwork::FindJunction(const std::string& id) const {
@@ -91,6 +91,16 @@ void RoadNetwork::Lay(const Relief& relief) {
     LayCourse(_roads[i], starts[i], ends[i].Reversed(), relief);
     IndexRoad(static_cast<int>(i));
   }
+}
+
+RoadNetwork RoadNetwork::Without(const std::string& opensWith, const Relief& relief) const {
+  RoadNetwork network;
+  for (const Junction& junction : _junctions) network.AddJunction(junction.id, junction.position);
+  for (const Road& road : _roads) {
+    if (road.opensWith != opensWith) network.AddRoad(road.kind, road.from, road.to, road.via, road.opensWith);
+  }
+  network.Lay(relief);
+  return network;
 }
 
 void RoadNetwork::IndexRoad(int index) {

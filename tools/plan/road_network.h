@@ -42,6 +42,8 @@ struct Road {
   int from = 0;
   int to = 0;
   std::vector<Vec2> via;  // Control points of its curve.
+  // What must be done before it can be driven, such as "construction"; empty for a road that is always open.
+  std::string opensWith;
   // Evenly spaced, from the edge of one junction to the edge of the other.
   std::vector<RoadSection> sections;
   float spacing = 0;  // Metres between sections.
@@ -77,11 +79,13 @@ class RoadNetwork {
   static constexpr float kReach = 110;  // Metres within which `ContactsAt` finds a road.
 
   int AddJunction(std::string id, Vec3 position);
-  void AddRoad(RoadKind kind, int from, int to, std::vector<Vec2> via = {});
+  void AddRoad(RoadKind kind, int from, int to, std::vector<Vec2> via = {}, std::string opensWith = {});
   // Throws when there is no such junction.
   int FindJunction(const std::string& id) const;
   // Gives every road its sections: smooth curves, with grades and crests that can be driven fast.
   void Lay(const Relief& relief);
+  // The same junctions and roads, laid anew, without the roads that open with `opensWith`.
+  RoadNetwork Without(const std::string& opensWith, const Relief& relief) const;
 
   const std::vector<Road>& Roads() const { return _roads; }
   const std::vector<Junction>& Junctions() const { return _junctions; }

@@ -4,6 +4,7 @@
 #include "server/modules/balances.h"
 #include "server/modules/cars.h"
 #include "server/modules/chat.h"
+#include "server/modules/construction.h"
 #include "server/modules/daily_tasks.h"
 #include "server/modules/deliveries.h"
 #include "server/modules/errands.h"
@@ -48,14 +49,15 @@ void AddModules(GameServer& server) {
   server.Add<Showroom>();
   server.Add<Factories>();  // before the works, to read a job as it ends
   server.Add<Works>();
-  server.Add<FootWorks>();   // after the works, whose jobs it runs
-  server.Add<Deliveries>();  // after the works, whose jobs it runs
+  server.Add<FootWorks>();     // after the works, whose jobs it runs
+  server.Add<Deliveries>();    // after the works, whose jobs it runs
+  server.Add<Construction>();  // after the works and the factories, whose job cycles and balances it uses
   server.Add<Errands>();
   server.Add<TowErrands>();   // after the cars, which hand it the tow truck
   server.Add<TruckRental>();  // after the cars, which spawn the rented truck
   server.Add<TaxiRides>();
   server.Add<DailyTasks>();  // after the works, whose cycles it counts
-  server.Add<Races>();  // after the cars and the balances
+  server.Add<Races>();       // after the cars and the balances
   server.Add<Bots>();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
+#include "jobs/catalogue/construction_data.h"
 #include "protocol/wire/currencies.h"
 
 namespace Velmora {
@@ -15,8 +16,9 @@ class ConstructionNeeds : public Component {
   // Sends the investment; only wood, stone, boards and blocks are taken.
   virtual void Invest(ResourceType type, int amount) = 0;
 
-  // After each change of what the project needs.
-  Event<> StateChanged;
+  // After each change of what the project needs: the stage (0-based), the number of stages, and the stage's progress
+  // and requirements.
+  Event<int, int, const ConstructionStage&, const ConstructionStage&> StateChanged;
 };
 
 }  // namespace Velmora

@@ -34,6 +34,12 @@ enum class TopKind : int32_t { Players = 1, ClanMembers = 2, Clans = 3 };
 // The last byte of ServerEvent::GetChangeNicknameResult.
 enum class ChangeNicknameResult : uint8_t { Success, AlreadyIsTaken, Invalid };
 
+// The first byte of ServerAction::Construction; Invest is followed by four ints: wood, stones, boards, blocks.
+enum class ConstructionAction : uint8_t { State, InvestorsTop, WorkersTop, Invest };
+// The first byte of ServerEvent::GetConstructionEvent.
+enum class ConstructionResponse : uint8_t { GetState, GetTops, GetPlayerTopEntry };
+// Which of the construction project's two tables a top list or a player's entry belongs to.
+enum class ConstructionExpSource : int32_t { Investments, Work };
 // The first byte of ServerAction::DailyTask.
 enum class DailyTaskRequest : uint8_t { Info, Progress, Refresh };
 // The first byte of ServerEvent::GetDailyTaskEvent.

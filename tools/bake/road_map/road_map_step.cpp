@@ -25,8 +25,8 @@ json Triple(Vec3 point) {
 }
 
 // Nodes with their directed edges, in metres, and the node across the road where there is one.
-json RoadGraph(const Plan::WorldPlan& plan) {
-  const std::vector<Plan::LaneNode> lanes = Plan::BuildLaneGraph(plan.roads);
+json RoadGraph(const Plan::RoadNetwork& roads) {
+  const std::vector<Plan::LaneNode> lanes = Plan::BuildLaneGraph(roads);
   json points = json::array();
   for (const Plan::LaneNode& node : lanes) {
     json neighbours = json::array();
@@ -140,7 +140,10 @@ void BakeRoadMap(const Folders& folders) {
                 {"max", {MapFrame::kMax.x, MapFrame::kMax.y}},
                 {"heights", HeightPictures(plan, heights, folders)}};
   WriteFile(folders.assets / "map/map.json", frame.dump(1));
-  WriteFile(folders.assets / "map/road_graph.json", RoadGraph(plan).dump());
+  WriteFile(folders.assets / "map/road_graph.json", RoadGraph(plan.roads).dump());
+  // While the construction project on the mountain is unfinished, its road is closed.
+  WriteFile(folders.assets / "map/road_graph_construction.json",
+            RoadGraph(plan.roads.Without("construction", plan.relief)).dump());
   WriteFile(folders.assets / "map/places.json", Places(plan).dump(1));
 }
 

@@ -37,6 +37,10 @@ class Factories : public Module {
   // player. False, with nothing changed, when the site is built already or the player lacks a material.
   bool Build(Session& session, int siteId);
 
+  // Message 42: the player's money and resources with the list of built sites, which also serves to tell a client its
+  // new resources.
+  void SendBuildings(Session& session) const;
+
   void OnLogin(Session& session, LoginAnswer& answer) override;
   void OnLeave(Session& session) override;
   void OnTick() override;
@@ -51,7 +55,6 @@ class Factories : public Module {
 
   bool IsRunning(const FactoryKind& factory) const;
   void SendFactoriesList(Session& session) const;
-  void SendBuildings(Session& session) const;
   void Keep();  // writes the state into the world's record
 
   const WorkCatalogue& _catalogue;
