@@ -4,6 +4,9 @@
 
 #include "engine/models/model.h"
 #include "engine/physics/collider.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/kit.h"
 #include "jobs/catalogue/foot_work_models.h"
 #include "jobs/catalogue/work_catalogue.h"
@@ -13,6 +16,7 @@
 #include "jobs/work.h"
 #include "jobs/work_objects.h"
 #include "jobs/work_windows.h"
+#include "navigation/up_down_strelka.h"
 #include "player/layers.h"
 #include "player/player.h"
 #include "player/player_ui.h"
@@ -28,6 +32,51 @@ constexpr Color kGreenMarker = Color::Hex(0x3ddc6a);
 constexpr Color kYellowMarker = Color::Hex(0xf5c53c);
 constexpr Color kBoosterMarker = Color::Hex(0xffc830);
 constexpr float kMarkerRadius = 1.1f;  // metres: a step into it is enough
+constexpr Color kHintArrow = Color::Hex(0xffc21a);
+constexpr float kSiteHintHeight = 2.6f;     // metres above a site's zone, at the bottom of a bob
+constexpr float kBoosterHintHeight = 1.9f;  // above the pick-up
+
+// The hint arrow: a square shaft and a head that points down at its origin, 1.3 m tall.
+std::shared_ptr<Mesh> HintArrowMesh() {
+  constexpr float kHead = 0.38f, kHeadTop = 0.6f, kShaft = 0.13f, kTop = 1.3f;
+  MeshData mesh;
+  const auto triangle = [&](Vec3 a, Vec3 b, Vec3 c, Vec3 outward) {
+    if (glm::dot(glm::cross(b - a, c - a), outward) < 0) std::swap(b, c);
+    const Vec3 normal = glm::normalize(glm::cross(b - a, c - a));
+    for (const Vec3& corner : {a, b, c}) {
+      mesh.indices.push_back(static_cast<uint32_t>(mesh.positions.size()));
+      mesh.positions.push_back(corner);
+      mesh.normals.push_back(normal);
+    }
+  };
+  const auto corner = [](float half, int i, float y) {
+    const float x = (i == 0 || i == 3) ? -half : half, z = i < 2 ? -half : half;
+    return Vec3(x, y, z);
+  };
+  for (int i = 0; i < 4; ++i) {
+    const int next = (i + 1) % 4;
+    // Each side's outward direction is the middle of its edge, seen from the axis.
+    const Vec3 side = (corner(1, i, 0) + corner(1, next, 0)) * 0.5f;
+    triangle(Vec3(0), corner(kHead, i, kHeadTop), corner(kHead, next, kHeadTop), side - Vec3(0, 0.5f, 0));
+    triangle(corner(kShaft, i, kHeadTop), corner(kShaft, next, kHeadTop), corner(kShaft, next, kTop), side);
+    triangle(corner(kShaft, i, kHeadTop), corner(kShaft, next, kTop), corner(kShaft, i, kTop), side);
+  }
+  triangle(corner(kHead, 0, kHeadTop), corner(kHead, 1, kHeadTop), corner(kHead, 2, kHeadTop), kUp);
+  triangle(corner(kHead, 0, kHeadTop), corner(kHead, 2, kHeadTop), corner(kHead, 3, kHeadTop), kUp);
+  triangle(corner(kShaft, 0, kTop), corner(kShaft, 1, kTop), corner(kShaft, 2, kTop), kUp);
+  triangle(corner(kShaft, 0, kTop), corner(kShaft, 2, kTop), corner(kShaft, 3, kTop), kUp);
+  mesh.parts.push_back({0, static_cast<uint32_t>(mesh.indices.size()), 0});
+  return Mesh::Create(std::move(mesh));
+}
+
+// A bobbing arrow over the place, for a newcomer; unlit, so that it reads by night.
+void AddHintArrow(Object& place, float height, bool isBooster) {
+  static const std::shared_ptr<Mesh> mesh = HintArrowMesh();
+  static const std::shared_ptr<Material> material = Material::Create(Shader::Unlit, kHintArrow);
+  Object& arrow = place.CreateChild("HintArrow", Vec3(0, height, 0));
+  arrow.Add<MeshRenderer>(mesh, material).castsShadow = false;
+  arrow.Add<UpDownStrelka>().isBooster = isBooster;
+}
 
 // Hands the scene's pool the templates of the jobs' slots once the scene is there, and takes the booster's
 // pick-up from it. The copies lie under the pool, which follows the floating origin.
@@ -66,6 +115,7 @@ void BuildPool(PlayerWorks& works) {
 
   Object& booster = Marker(pool, WorkPoolSlot::kBooster, "BoosterPickup", kBoosterMarker, WorkWaypoint::Kind::Booster);
   Model::BuiltIn(FootWorkModels::kBooster)->Instantiate({&booster});
+  AddHintArrow(booster, kBoosterHintHeight, true);
   Marker(pool, WorkPoolSlot::kGreenMarker, "GreenMarker", kGreenMarker, WorkWaypoint::Kind::Work);
   Marker(pool, WorkPoolSlot::kYellowMarker, "YellowMarker", kYellowMarker, WorkWaypoint::Kind::Work);
 
@@ -89,6 +139,8 @@ void BuildSites(Player& player) {
     MakeZone(place, site.zoneRadius, kSiteZone);
     Work& work = place.Add<Work>(site);
     place.Add<LegacyInteractionArea>().work = work;
+    // The sites whose button opens a job's window, which no hint is needed for once one has been opened.
+    if (!site.tasks.empty() && !site.isBuild) AddHintArrow(place, kSiteHintHeight, false);
     // A lumberyard's warehouse keeps its logs.
     if (site.professionId == 0) {
       for (const WorkTask& task : site.tasks) {

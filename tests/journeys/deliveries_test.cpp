@@ -3,11 +3,14 @@
 // sees what a work vehicle carries.
 
 #include "engine/physics/rigid_body.h"
+#include "engine/render/line_renderer.h"
 #include "jobs/car_delivery.h"
 #include "jobs/cargo_group.h"
 #include "jobs/pool_slots.h"
 #include "jobs/work.h"
+#include "navigation/player_gps.h"
 #include "other_players/enemies.h"
+#include "player/hud/money_booster.h"
 #include "player/hud/progress_bar.h"
 #include "player/player.h"
 #include "player/player_ui.h"
@@ -90,7 +93,9 @@ TEST(Deliveries, ATruckTakesItsCratesOutComesBackEmptyAndIsPaid) {
   EXPECT_TRUE(truck.loadObject->IsShown()) << "it is loaded at the depot";
   const float mass = truck.rigid->Mass();
 
+  EXPECT_FALSE(player.playerUI->moneyBooster->boosterTimerWindow_panel->IsActive()) << "a car task has no booster";
   Board(game);
+  game.WaitUntil("the route to the drop", [&] { return player.gps->isGPS && !player.gps->gps_line->points.empty(); });
   game.Shot("delivery_truck");
   EXPECT_FALSE(site.instance_waypoint_Yellow_Work_player) << "the way to the car is done";
   EXPECT_EQ(game.Sent().Count(ServerAction::EnterWorkCar), 1);
