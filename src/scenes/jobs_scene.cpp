@@ -33,8 +33,15 @@ constexpr Color kYellowMarker = Color::Hex(0xf5c53c);
 constexpr Color kBoosterMarker = Color::Hex(0xffc830);
 constexpr float kMarkerRadius = 1.1f;  // metres: a step into it is enough
 constexpr Color kHintArrow = Color::Hex(0xffc21a);
-constexpr float kSiteHintHeight = 2.6f;     // metres above a site's zone, at the bottom of a bob
-constexpr float kBoosterHintHeight = 1.9f;  // above the pick-up
+// Metres above a site's zone, at the bottom of a bob, and how far it bobs: low enough to stay under the HUD's top row
+// when the player stands in the zone.
+constexpr float kSiteHintHeight = 2.4f;
+constexpr float kSiteHintBob = 0.6f;
+// The booster's stays through the job, beside the guide arrow over the player's head: smaller, and just over the
+// pick-up.
+constexpr float kBoosterHintHeight = 1.4f;
+constexpr float kBoosterHintBob = 0.4f;
+constexpr float kBoosterHintScale = 0.55f;
 
 // The hint arrow: a square shaft and a head that points down at its origin, 1.3 m tall.
 std::shared_ptr<Mesh> HintArrowMesh() {
@@ -70,12 +77,15 @@ std::shared_ptr<Mesh> HintArrowMesh() {
 }
 
 // A bobbing arrow over the place, for a newcomer; unlit, so that it reads by night.
-void AddHintArrow(Object& place, float height, bool isBooster) {
+void AddHintArrow(Object& place, float height, float bob, float scale, bool isBooster) {
   static const std::shared_ptr<Mesh> mesh = HintArrowMesh();
   static const std::shared_ptr<Material> material = Material::Create(Shader::Unlit, kHintArrow);
   Object& arrow = place.CreateChild("HintArrow", Vec3(0, height, 0));
+  arrow.SetLocalScale(Vec3(scale));
   arrow.Add<MeshRenderer>(mesh, material).castsShadow = false;
-  arrow.Add<UpDownStrelka>().isBooster = isBooster;
+  UpDownStrelka& hint = arrow.Add<UpDownStrelka>();
+  hint.posEnd = bob;
+  hint.isBooster = isBooster;
 }
 
 // Hands the scene's pool the templates of the jobs' slots once the scene is there, and takes the booster's
@@ -115,7 +125,7 @@ void BuildPool(PlayerWorks& works) {
 
   Object& booster = Marker(pool, WorkPoolSlot::kBooster, "BoosterPickup", kBoosterMarker, WorkWaypoint::Kind::Booster);
   Model::BuiltIn(FootWorkModels::kBooster)->Instantiate({&booster});
-  AddHintArrow(booster, kBoosterHintHeight, true);
+  AddHintArrow(booster, kBoosterHintHeight, kBoosterHintBob, kBoosterHintScale, true);
   Marker(pool, WorkPoolSlot::kGreenMarker, "GreenMarker", kGreenMarker, WorkWaypoint::Kind::Work);
   Marker(pool, WorkPoolSlot::kYellowMarker, "YellowMarker", kYellowMarker, WorkWaypoint::Kind::Work);
 
@@ -140,7 +150,7 @@ void BuildSites(Player& player) {
     Work& work = place.Add<Work>(site);
     place.Add<LegacyInteractionArea>().work = work;
     // The sites whose button opens a job's window, which no hint is needed for once one has been opened.
-    if (!site.tasks.empty() && !site.isBuild) AddHintArrow(place, kSiteHintHeight, false);
+    if (!site.tasks.empty() && !site.isBuild) AddHintArrow(place, kSiteHintHeight, kSiteHintBob, 1, false);
     // A lumberyard's warehouse keeps its logs.
     if (site.professionId == 0) {
       for (const WorkTask& task : site.tasks) {

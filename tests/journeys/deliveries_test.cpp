@@ -3,6 +3,7 @@
 // sees what a work vehicle carries.
 
 #include "engine/physics/rigid_body.h"
+#include "engine/physics/wheel_collider.h"
 #include "engine/render/line_renderer.h"
 #include "jobs/car_delivery.h"
 #include "jobs/cargo_group.h"
@@ -22,6 +23,7 @@
 #include "vehicles/cargo/transport_cargos.h"
 #include "vehicles/driving/korvel_truck_trailer.h"
 #include "vehicles/driving/korvel_vehicle_controller.h"
+#include "vehicles/driving/korvel_wheel_collider.h"
 #include "vehicles/enemy_car.h"
 #include "world/scenery/day_night_cycle.h"
 
@@ -274,6 +276,14 @@ TEST(Deliveries, ALoaderTakesSoilFromTheHeapAndTipsIt) {
   Work& site = Site(kSiteLoader);
   Board(game);
   ASSERT_TRUE(site.CargoGroupOnStart);
+  // A skid-steer loader's wheels stay straight while it turns.
+  game.Hold(Key::D, 0.6);
+  ASSERT_GT(std::abs(loader.FrontLeftWheelCollider->wheelCollider->steerAngle), 5.0f) << "the loader steers";
+  for (const auto& wheel : loader.allWheelColliders) {
+    const float yaw = wheel->wheelModel->LocalEuler().y;
+    const float fromStraight = std::abs(std::remainder(yaw, 180.0f));
+    EXPECT_LT(fromStraight, 0.5f) << "a wheel turned by " << yaw;
+  }
   const int portions = site.CargoGroupOnStart->CargosCount();
   for (int point = 0; point < 2 * portions; ++point) {
     ArriveAt(game, MarkerAt(game, site.instance_waypoint_Green_Work_player));
