@@ -98,6 +98,21 @@ TEST(Deliveries, ATruckTakesItsCratesOutComesBackEmptyAndIsPaid) {
   EXPECT_FALSE(player.playerUI->moneyBooster->boosterTimerWindow_panel->IsActive()) << "a car task has no booster";
   Board(game);
   game.WaitUntil("the route to the drop", [&] { return player.gps->isGPS && !player.gps->gps_line->points.empty(); });
+  // A driver who sets off the other way is found a new route from where the truck is.
+  const auto fromRoute = [&](Vec3 at) {
+    float nearest = std::numeric_limits<float>::max();
+    for (const Vec3& node : player.gps->pathPoints) nearest = std::min(nearest, Length(Horizontal(node - at)));
+    return nearest;
+  };
+  const Vec3 depot = Site(kTownDepot).GetObject().Position();
+  Vec3 astray = player.ToWorld(depot);
+  for (const Vec3& offset : {Vec3(200, 0, 0), Vec3(-200, 0, 0), Vec3(0, 0, 200), Vec3(0, 0, -200)}) {
+    if (fromRoute(player.ToWorld(depot) + offset) > fromRoute(astray)) astray = player.ToWorld(depot) + offset;
+  }
+  ASSERT_GT(fromRoute(astray), 60) << "a place off the route";
+  game.JumpTo(astray);
+  game.WaitUntil(
+      "a route from there", [&] { return player.gps->isGPS && fromRoute(astray) < 40; }, 8);
   game.Shot("delivery_truck");
   EXPECT_FALSE(site.instance_waypoint_Yellow_Work_player) << "the way to the car is done";
   EXPECT_EQ(game.Sent().Count(ServerAction::EnterWorkCar), 1);
