@@ -30,7 +30,7 @@ constexpr Vec2 kParked{-100, -100};  // where a label of a target off screen wai
 // the pills at the top of the screen. On foot the camera is nearer, so the arrow is smaller.
 constexpr float kAboveHead = 2.0f;
 constexpr float kAboveCar = 1.65f;
-constexpr float kOverRoof = 0.45f;  // metres over the top of a tall vehicle, whose cab would hide the arrow
+constexpr float kOverRoof = 0.3f;  // metres over the top of a tall vehicle, whose cab would hide the arrow
 constexpr float kScaleOnFoot = 0.45f;
 constexpr float kScaleInCar = 0.7f;
 // A camera that a wall or a car has pushed in towards the character sees less above the head, so there the arrow sinks

@@ -4,12 +4,16 @@
 
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/wheel_collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
 #include "jobs/car_delivery.h"
 #include "jobs/cargo_group.h"
 #include "jobs/pool_slots.h"
 #include "jobs/work.h"
 #include "navigation/player_gps.h"
+#include "navigation/strelka.h"
 #include "other_players/enemies.h"
 #include "player/hud/money_booster.h"
 #include "player/hud/progress_bar.h"
@@ -74,6 +78,38 @@ void Board(Journey& game) {
   game.WaitUntil("the first leg", [&] { return player.currentWork->Status == WorkStatus::Checkpoint; });
 }
 
+// The guide arrow over the vehicle, cab and load is in sight, and clear of the work widget at the top.
+void ExpectArrowInSight(Journey& game, const std::string& vehicle) {
+  game.WaitUntil(
+      "the guide arrow", [] { return Strelka::isEnabled; }, 4);
+  game.RunFrames(2);
+  const Object* arrow = nullptr;
+  for (const Object* root : Scenes::AllRoots()) arrow = root->Name() == "GuideArrow" ? root : arrow;
+  ASSERT_TRUE(arrow && arrow->IsShown()) << vehicle;
+  const Bounds bounds = arrow->Require<Renderer>().WorldBounds();
+  const Camera& camera = *game.GetPlayer().cameraActive_Camera();
+  ui::Box box{Vec2(1e9f), Vec2(-1e9f)};
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 pixel =
+        camera.WorldToScreen({corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                              corner & 4 ? bounds.max.z : bounds.min.z});
+    ASSERT_GT(pixel.z, 0) << vehicle << ": the arrow is behind the camera";
+    box = {glm::min(box.min, Vec2(pixel)), glm::max(box.max, Vec2(pixel))};
+  }
+  const Vec2 screen = camera.PixelSize();
+  EXPECT_TRUE(box.min.x >= 0 && box.min.y >= 0 && box.max.x <= screen.x && box.max.y <= screen.y) << vehicle;
+  EXPECT_FALSE(box.Overlaps(game.Find("WorkWidget").ScreenBox())) << vehicle << ": the widget covers the arrow";
+  // It stands over the vehicle, whose cab would hide it.
+  const Bounds hull = [&] {
+    Bounds all;
+    for (const Renderer* part : game.GetPlayer().car->GetAllInChildren<Renderer>()) {
+      if (part->GetObject().Name() != "Shadow") all.Add(part->WorldBounds());
+    }
+    return all;
+  }();
+  EXPECT_GT(bounds.Center().y, hull.max.y) << vehicle << ": the arrow is inside the vehicle";
+}
+
 // Puts the vehicle down in the marker at a standstill, and waits until the bar that it starts has ended.
 void ArriveAt(Journey& game, Vec3 marker) {
   Player& player = game.GetPlayer();
@@ -98,6 +134,7 @@ TEST(Deliveries, ATruckTakesItsCratesOutComesBackEmptyAndIsPaid) {
   EXPECT_FALSE(player.playerUI->moneyBooster->boosterTimerWindow_panel->IsActive()) << "a car task has no booster";
   Board(game);
   game.WaitUntil("the route to the drop", [&] { return player.gps->isGPS && !player.gps->gps_line->points.empty(); });
+  ExpectArrowInSight(game, "the truck");
   // A driver who sets off the other way is found a new route from where the truck is.
   const auto fromRoute = [&](Vec3 at) {
     float nearest = std::numeric_limits<float>::max();
@@ -172,6 +209,7 @@ TEST(Deliveries, ALorryUnloadsItsTrailerAndLoadsItAgain) {
   Korvel_VehicleController& lorry = TakeJob(game, kHarbourFreight);
   ASSERT_TRUE(lorry.isAttachedTrailer);
   Board(game);
+  ExpectArrowInSight(game, "the lorry");
   ArriveAt(game, MarkerAt(game, Site(kHarbourFreight).instance_waypoint_Green_Work_player));
   game.WaitUntil("the way back", [&] { return Site(kHarbourFreight).Status == WorkStatus::Comeback; });
   EXPECT_FLOAT_EQ(lorry.attachedTrailer->rigid->Mass(), 2000);
@@ -188,6 +226,7 @@ TEST(Deliveries, AFuelRoundVisitsEachPumpOfItsLineAndReportsOnlyTheLast) {
   Board(game);
   const auto line = depot.work_linePositions_list;
   ASSERT_GE(line.size(), 2u);
+  ExpectArrowInSight(game, "the tanker");
   game.Sent().Clear();
   for (size_t stop = 0; stop < line.size(); ++stop) {
     EXPECT_EQ(depot.work_linePositions_index, static_cast<int>(stop));
