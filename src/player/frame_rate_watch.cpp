@@ -1,5 +1,6 @@
 #include "player/frame_rate_watch.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/math.h"
@@ -54,12 +55,11 @@ int FrameRateWatch::AdviseGraphics(int level, bool aimsAt60) {
   if (slow || fast || windows >= kWindowsToUndoDrop) fps_all_auto = fps_all_count_auto = 0;
 
   if (slow && level > kLowestAutomaticLevel) {
-    if (level == _raisedTo) _ceiling = level - 1;
-    _raisedTo = -1;
+    if (_raisedTo & (1u << level)) _ceiling = std::min(_ceiling, level - 1);
     return fps_auto_last_minus_plus = -1;
   }
   if (fast && level < _ceiling) {
-    _raisedTo = level + 1;
+    _raisedTo |= 1u << (level + 1);
     return fps_auto_last_minus_plus = +1;
   }
   return 0;

@@ -25,10 +25,11 @@ class FrameRateWatch {
   int fps_all_auto = 0;
   int fps_all_count_auto = 0;
   int fps_auto_last_minus_plus = 0;  // the last step advised
-  // A level that a raise led to and that then proved too slow is not tried again: without that, a frame rate that
-  // lies between two levels' would swing the level up and down for as long as the game runs.
-  int _raisedTo = -1;  // the level that the last raise led to
-  int _ceiling;        // the highest level that a raise may lead to
+  // A level that a raise led to, then or before, and that then proved too slow is not tried again: without that, a
+  // frame rate that lies between two levels', or a load that comes and goes, would swing the level up and down for
+  // as long as the game runs.
+  unsigned _raisedTo = 0;  // bit n: a raise has led to level n
+  int _ceiling;            // the highest level that a raise may lead to
 };
 
 }  // namespace Velmora

@@ -2,12 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "characters/on_foot/character_camera.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "plan/land_cover.h"
 #include "plan/world_plan.h"
 #include "player/layers.h"
 #include "player/player.h"
+#include "settings/game_settings.h"
 #include "support/driver.h"
 #include "support/journey.h"
 #include "vehicles/car_player.h"
@@ -84,6 +86,33 @@ TEST(SolidThings, APlayerGoesRoundALampPostAndASignPostAndNotThroughThem) {
     EXPECT_GT(closest.Least(), kBody + radius - 0.03f) << what;
   }
   game.Shot("by_the_sign");
+}
+
+// A lamp post just behind a walker stands between them and the camera: the camera comes in front of it, and goes back
+// out once the walker has moved on.
+TEST(SolidThings, ALampPostBehindAWalkerNeverHidesThem) {
+  Journey game({.prepare = [] { GameSettings::Instance().SetDayNightMode(DayNightCycleMode::Day); }});
+  Player& player = game.GetPlayer();
+  const auto post = PostNear(player, {-2053.6f, kPavement, 6871.6f});
+  ASSERT_TRUE(post);
+  CharacterCamera& camera = *player.characterCamera;
+  const auto hidden = [&] {
+    const Vec3 eye = camera.GetObject().Position();
+    const Vec3 chest = player.transform_PlayerController->Position() + kUp * 1.2f;
+    return Physics::Raycast(chest, Normalized(eye - chest), Distance(eye, chest), Layers::kSceneryMask).has_value();
+  };
+  // Facing along +x, with the post 1.2 m behind.
+  game.JumpTo(*post + Vec3(1.2f, 0, 0));
+  camera.mouseX = 90;
+  game.RunFor(1);
+  game.Shot("lamp_post_behind_the_walker");
+  EXPECT_FALSE(hidden());
+  EXPECT_GT(Distance(camera.GetObject().Position(), camera.current_cPos), 0.45f) << "not in the walker's head";
+
+  game.Hold(Key::W, 2);
+  game.RunFor(1.5);
+  EXPECT_FALSE(hidden());
+  EXPECT_NEAR(Distance(camera.GetObject().Position(), camera.current_cPos), camera.currentZoom, 0.05f) << "back out";
 }
 
 TEST(SolidThings, APlayerStopsAtTheSideOfTheirCar) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <random>
 #include <vector>
 
 namespace Velmora {
@@ -78,6 +79,33 @@ TEST_F(FrameRateWatchTest, TheAutomaticLevelSettlesBetweenALevelTooSlowAndOneFas
     }
     EXPECT_EQ(level, c.settlesAt) << testing::PrintToString(levels);
     EXPECT_LE(changes, 4) << testing::PrintToString(levels);
+  }
+}
+
+// A machine whose load comes and goes, as when other programs build beside the game: each window's frame rate is a
+// level's own give or take a fifth, and now and then a window of half of it. The level may step down as far as it
+// must, but a level that a raise led to and that then proved too slow is never tried again.
+TEST_F(FrameRateWatchTest, UnderAVaryingLoadTheLevelStopsSwingingWithinFiveMinutes) {
+  constexpr std::array<int, 6> kFramesPerWindow = {150, 120, 100, 84, 70, 56};  // at 60 a second wanted
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> share(0.8f, 1.2f);
+  for (int run = 0; run < 20; ++run) {
+    SCOPED_TRACE(run);
+    FrameRateWatch fresh;
+    std::swap(watch, fresh);
+    int level = 5, lastChange = 0;
+    std::vector<int> levels;
+    for (int window = 0; window < 300; ++window) {
+      const float load = random() % 10 == 0 ? 0.5f : share(random);
+      Play(1, static_cast<int>(kFramesPerWindow[level] * load));
+      if (const int step = watch.AdviseGraphics(level, true)) {
+        level += step;
+        lastChange = window;
+        levels.push_back(level);
+      }
+    }
+    EXPECT_LT(lastChange, 150) << "windows of 2 s; levels " << testing::PrintToString(levels);
+    EXPECT_LE(levels.size(), 12u) << testing::PrintToString(levels);
   }
 }
 

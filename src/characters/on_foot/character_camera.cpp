@@ -17,6 +17,11 @@ constexpr float kFollowRate = 16, kClimbRate = 8, kZoomOutRate = 7, kZoomInRate 
 constexpr float kTeleportDistance = 8;    // metres that the target can only have been put, not walked
 constexpr float kGroundClearance = 0.3f;  // metres
 constexpr float kZoomPerNotch = 0.4f;     // metres
+// Metres: what the near plane needs clear around the camera, and how near to the orbit's centre a wall, a trunk or a
+// post can pull it. Nearer than that the camera would look out of the character's head.
+constexpr float kLensRadius = 0.3f, kNearestClearance = 0.5f;
+// Buildings, props and posts; the ground is left to the rise below, which keeps the camera over a slope.
+constexpr LayerMask kHidesTheCharacter = MaskOf(Layers::kDefault, Layers::kPosts);
 
 float Share(float rate, float seconds) { return 1 - std::exp(-rate * seconds); }
 
@@ -87,7 +92,17 @@ void CharacterCamera::Move(float seconds) {
   if (lockTarget) mouseX = ToEuler(LookRotation(lockTarget->Position() - centre)).y;
 
   const Quat rotation = FromEuler(mouseY, mouseX, 0);
-  Vec3 position = current_cPos - rotation * kForward * _distance;
+  // Whatever stands between the character and the camera pulls it in at once; when it is passed the camera eases
+  // back out, as it does after a zoom.
+  const Vec3 back = rotation * -kForward;
+  float clear = _distance;
+  if (const auto hit = Physics::SphereCast(current_cPos, kLensRadius, back, _distance, kHidesTheCharacter)) {
+    clear = std::max(hit->distance, kNearestClearance);
+  }
+  _clearDistance = clear < _clearDistance || seconds == kInfinity
+                       ? clear
+                       : Lerp(_clearDistance, clear, Share(kZoomOutRate, seconds));
+  Vec3 position = current_cPos + back * _clearDistance;
   // Walking down a hill, the slope behind would swallow the camera. It rises over it and keeps the character in view.
   const auto ground =
       Physics::Raycast(position + kUp * _distance, kDown, _distance + kGroundClearance, Layers::kGroundMask);

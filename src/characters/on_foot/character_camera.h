@@ -62,7 +62,8 @@ class CharacterCamera : public Component {
   bool CanMove() const { return currentTarget && currentState && lerpState; }
   void Move(float seconds);
 
-  float _distance = currentZoom;  // eases towards the zoom
+  float _distance = currentZoom;     // eases towards the zoom
+  float _clearDistance = _distance;  // what of it nothing hides
 };
 
 }  // namespace Velmora
