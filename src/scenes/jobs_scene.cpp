@@ -21,6 +21,7 @@
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "player/pool.h"
+#include "scenes/flat_facets.h"
 #include "tuning/car_rental.h"
 #include "world/zone_marker.h"
 
@@ -47,15 +48,7 @@ constexpr float kBoosterHintScale = 0.55f;
 std::shared_ptr<Mesh> HintArrowMesh() {
   constexpr float kHead = 0.38f, kHeadTop = 0.6f, kShaft = 0.13f, kTop = 1.3f;
   MeshData mesh;
-  const auto triangle = [&](Vec3 a, Vec3 b, Vec3 c, Vec3 outward) {
-    if (glm::dot(glm::cross(b - a, c - a), outward) < 0) std::swap(b, c);
-    const Vec3 normal = glm::normalize(glm::cross(b - a, c - a));
-    for (const Vec3& corner : {a, b, c}) {
-      mesh.indices.push_back(static_cast<uint32_t>(mesh.positions.size()));
-      mesh.positions.push_back(corner);
-      mesh.normals.push_back(normal);
-    }
-  };
+  const auto triangle = [&](Vec3 a, Vec3 b, Vec3 c, Vec3 outward) { AddFacet(mesh, a, b, c, outward); };
   const auto corner = [](float half, int i, float y) {
     const float x = (i == 0 || i == 3) ? -half : half, z = i < 2 ? -half : half;
     return Vec3(x, y, z);
