@@ -355,17 +355,15 @@ void PlayerWorks::OnFrame() {
 
 // Waypoints and the work bar.
 
-void PlayerWorks::EnterColliderWaypointEvent(WorkWaypoint& entered) {
-  switch (entered.kind) {
-    case WorkWaypoint::Kind::Booster: boosterWindow->SetActive(true); return;
-    case WorkWaypoint::Kind::Building:
-      if (openBuildingWindow && entered.work) openBuildingWindow(*entered.work);
-      return;
-    case WorkWaypoint::Kind::Work:
-      if (!player->playerUI->isWorkOneTime) return EnterWorkWaypoint();
-      if (enterOneTimeWaypoint) enterOneTimeWaypoint();
-      return;
+void PlayerWorks::EnterColliderWaypointEvent(Waypoint& entered) {
+  if (IsQuestRunning(*player)) return;
+  if (entered.isBooster) return boosterWindow->SetActive(true);
+  if (entered.isBuilding) {
+    if (openBuildingWindow && entered.work) openBuildingWindow(*entered.work);
+    return;
   }
+  if (!player->playerUI->isWorkOneTime) return EnterWorkWaypoint();
+  if (enterOneTimeWaypoint) enterOneTimeWaypoint();
 }
 
 void PlayerWorks::EnterWorkWaypoint() {

@@ -15,7 +15,7 @@ class LegacyInteractionArea;
 class PacketReadRequest;
 class Player;
 class Work;
-class WorkWaypoint;
+class Waypoint;
 class WorkWidget;
 class WorkWindow;
 struct MyTransform;
@@ -66,7 +66,7 @@ class PlayerWorks : public Component {
   void PlaceWorkWidget();
 
   // The character walked into a marker of a job.
-  void EnterColliderWaypointEvent(WorkWaypoint& entered);
+  void EnterColliderWaypointEvent(Waypoint& entered);
   void EnterWorkWaypoint();
   // The end of the work bar of a foot task.
   void DisableWorkAnimation();

@@ -11,11 +11,19 @@ bool IsLocalCharacter(const Player& player, const Collider& other) {
   return player.transform_PlayerController && &other.GetObject() == player.transform_PlayerController.Get();
 }
 
-void WorkWaypoint::OnWake() {
-  if (auto* zone = GetObject().Get<Collider>()) zone->OnTriggerEnter.Subscribe(this, &WorkWaypoint::Enter);
+void Waypoint::OnWake() {
+  if (auto* zone = GetObject().Get<Collider>()) zone->OnTriggerEnter.Subscribe(this, &Waypoint::Enter);
 }
 
-void WorkWaypoint::Enter(Collider& other) {
+// A step that leaves its point shown runs again on the next frame, as the script expects.
+void Waypoint::OnFrame() {
+  if (!isQuest || !player || !player->quests) return;
+  const Ref<Object> here = player->GetTransformPlayer();
+  if (here && Distance(here->Position(), GetObject().Position()) < distance) player->quests->GetEvent(questEventId);
+}
+
+void Waypoint::Enter(Collider& other) {
+  if (isQuest) return;
   const Ref<Player> player = Player::instance();
   if (!player || !IsLocalCharacter(*player, other)) return;
   if (const Ref<PlayerWorks> works = player->Find<PlayerWorks>()) works->EnterColliderWaypointEvent(*this);

@@ -12,20 +12,22 @@ class Work;
 // Whether the collider is the local character's.
 bool IsLocalCharacter(const Player& player, const Collider& other);
 
-// A marker of a job that the character walks into: the place to work or deliver to, the warehouse, the money
-// booster's pick-up or the building place of an unbuilt site. It tells the player's jobs (PlayerWorks).
-class WorkWaypoint : public Component {
+// A marker that the character walks into: the place to work or deliver to, the warehouse, the money booster's pick-up
+// or the building place of an unbuilt site, which tell the player's jobs (PlayerWorks); or a point of the introductory
+// quest, which runs its step on every frame while the player is within `distance`.
+class Waypoint : public Component {
  public:
-  enum class Kind { Work, Booster, Building };
-
-  explicit WorkWaypoint(Kind kind) : kind(kind) {}
-  WorkWaypoint(const WorkWaypoint&) = default;
-
-  Kind kind;
-  Ref<Work> work;  // the site of a building place
+  bool isBooster = false;   // the money booster's pick-up
+  bool isQuest = false;     // a point of the introductory quest
+  int questEventId = -1;    // the quest's step
+  float distance = 10;      // metres, from the transform that stands for the player
+  Ref<Player> player;       // for a quest point
+  bool isBuilding = false;  // the building place of `work`
+  Ref<Work> work;
 
  private:
   void OnWake() override;
+  void OnFrame() override;
   void Enter(Collider& other);
 };
 

@@ -11,11 +11,17 @@ namespace {
 
 // While the tuning garage is open, other players are neither shown nor followed.
 bool IsInTuningGarage(const Network& network) { return network.player && network.player->playerUI->isTuningGarage(); }
+// Nor while the introductory quest runs, which has the town to itself. Those that are asked about again afterwards.
+bool IsInQuest(const Network& network) { return network.player && IsQuestRunning(*network.player); }
 
 void getPlayers(Network& network, PacketReadRequest& packet) {
-  if (!IsInTuningGarage(network)) network.enemies->GetPlayers(packet);
+  if (!IsInTuningGarage(network) && !IsInQuest(network)) network.enemies->GetPlayers(packet);
 }
-void getPlayersInit(Network& network, PacketReadRequest& packet) { network.enemies->GetPlayersInit(packet); }
+void getPlayersInit(Network& network, PacketReadRequest& packet) {
+  if (IsInTuningGarage(network) || IsInQuest(network)) return;
+  if (!network.IsPlayerLoaded()) return Log::Error("!player.isLoadPlayerProcess");
+  network.enemies->GetPlayersInit(packet);
+}
 
 void getEnterExitCarEnemy(Network& network, PacketReadRequest& packet) {
   Log::Info("getEnterExitCarEnemy");
@@ -23,12 +29,14 @@ void getEnterExitCarEnemy(Network& network, PacketReadRequest& packet) {
 }
 
 void getCars(Network& network, PacketReadRequest& packet) {
-  if (!IsInTuningGarage(network)) network.enemies->GetCars(packet, false);
+  if (!IsInTuningGarage(network) && !IsInQuest(network)) network.enemies->GetCars(packet, false);
 }
 void getCarsRace(Network& network, PacketReadRequest& packet) {
-  if (!IsInTuningGarage(network)) network.enemies->GetCars(packet, true);
+  if (!IsInTuningGarage(network) && !IsInQuest(network)) network.enemies->GetCars(packet, true);
 }
-void getCarsInit(Network& network, PacketReadRequest& packet) { network.enemies->GetCarsInit(packet); }
+void getCarsInit(Network& network, PacketReadRequest& packet) {
+  if (!IsInQuest(network)) network.enemies->GetCarsInit(packet);
+}
 void getCarRemove(Network& network, PacketReadRequest& packet) { network.enemies->GetCarRemove(packet); }
 
 void GetRemotePlayerSelectSkin(Network& network, PacketReadRequest& packet) {
@@ -38,15 +46,21 @@ void GetRemotePlayerSelectSkin(Network& network, PacketReadRequest& packet) {
 }
 
 void ChangeClanEnemy(Network& network, PacketReadRequest& packet) { network.enemies->ChangeClanEnemy(packet); }
-void GetRemotePlayerGesture(Network& network, PacketReadRequest& packet) { network.enemies->SetGesture(packet); }
-void GetRemotePlayerHat(Network& network, PacketReadRequest& packet) { network.enemies->SetHat(packet); }
-void GetRemotePlayerHandCargo(Network& network, PacketReadRequest& packet) { network.enemies->SetHandCargo(packet); }
+void GetRemotePlayerGesture(Network& network, PacketReadRequest& packet) {
+  if (!IsInQuest(network)) network.enemies->SetGesture(packet);
+}
+void GetRemotePlayerHat(Network& network, PacketReadRequest& packet) {
+  if (!IsInQuest(network)) network.enemies->SetHat(packet);
+}
+void GetRemotePlayerHandCargo(Network& network, PacketReadRequest& packet) {
+  if (!IsInQuest(network)) network.enemies->SetHandCargo(packet);
+}
 
 }  // namespace
 
 std::vector<Handler> RemotePlayerHandlers() {
   return {VELMORA_HANDLER(getPlayers, Silent),
-          VELMORA_HANDLER(getPlayersInit, NamedLoaded),
+          VELMORA_HANDLER(getPlayersInit, NamedBound),
           VELMORA_HANDLER(getEnterExitCarEnemy, NamedBound),
           VELMORA_HANDLER(getCars, Silent),
           VELMORA_HANDLER(getCarsInit, NamedLoaded),

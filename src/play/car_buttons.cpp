@@ -113,7 +113,8 @@ const Enemie* CarButtons::NearestOtherCar() const {
 
 void CarButtons::OfferExit(bool mayAsk) {
   const Player& player = *_player;
-  const bool slow = mayAsk && player.InCar() && player.speed < kFastestExit;
+  // A quest car is left only where the quest says.
+  const bool slow = mayAsk && player.InCar() && player.speed < kFastestExit && !IsQuestRunning(player);
   Button_OpenCloseDoorCar->SetActive(slow);
   if (player.carAccess->enterCarId >= 0) return OfferExitFromOtherCar(mayAsk);
   sos_button_enemy_car->SetActive(false);

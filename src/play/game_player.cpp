@@ -12,6 +12,7 @@ namespace Velmora {
 GamePlayer::GamePlayer() { TuningController = std::make_shared<Velmora::TuningController>(); }
 
 Ref<Camera> GamePlayer::cameraActive_Camera() const {
+  if (quests && quests->isQuest && quests->isCutscene && quests->camera) return quests->camera;
   const bool isRiding = carAccess->enterCarId >= 0;  // in another player's car
   return InCar() || isRiding ? carAccess->camera_Korvel->GetCamera() : ThirdPerson_Camera;
 }

@@ -33,6 +33,8 @@ void GamePlayer::OnFrame() {
     Core::Instance()->audioListener->SetPose(place->Position(), place->Rotation());
   }
   FollowWithOrigin();
+  // The keyboard lesson of the quest ends with the first drive.
+  if (IsQuestRunning(*this) && quests->isWSAD && InCar() && speed > 5) quests->OK_WSAD();
   OnUpdate();
   IsTeleporting = false;
 }

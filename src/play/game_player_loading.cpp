@@ -10,6 +10,7 @@
 #include "engine/render/render.h"
 #include "inventory/inventory.h"
 #include "inventory/items/item.h"
+#include "jobs/daily_tasks/daily_tasks_controller.h"
 #include "other_players/enemies.h"
 #include "places/interiors/interior_changer.h"
 #include "platform/analytics/technical_analytics_logger.h"
@@ -19,6 +20,7 @@
 #include "player/player_ui.h"
 #include "protocol/network.h"
 #include "protocol/start_parts.h"
+#include "startup/core.h"
 #include "tuning/tuning_controller.h"
 #include "uikit/loading_screen.h"
 #include "vehicles/catalogue/my_cars.h"
@@ -99,10 +101,21 @@ void GamePlayer::LoadPlayer() {
   characterInput->HandItemChanger()->ChangeItem(HandItem::None);
   characterInput->HatChanger()->ChangeHat(network->CurrentHat);
 
-  transform_PlayerController->SetPosition(ToLocal(network->startPosition) + kUp);
-  UpdateWorldPositionDifference();
-  transform_PlayerController->SetEuler(network->startRotation);
-  Log::Warning("NO Start Quest");
+  const int testQuest = Core::Instance() ? Core::Instance()->questTestId : -1;
+  if (testQuest != -1 && quests) {
+    quests->LoadQuest(testQuest);
+    UpdateWorldPositionDifference();
+  } else if (network->startStartQuest != 0 || !quests) {
+    transform_PlayerController->SetPosition(ToLocal(network->startPosition) + kUp);
+    UpdateWorldPositionDifference();
+    transform_PlayerController->SetEuler(network->startRotation);
+    Log::Warning("NO Start Quest");
+  } else {
+    // The character waits where the login put it; the cut-scene stands for it until the spawn choice.
+    transform_PlayerController->SetPosition(ToLocal(network->startPosition) + kUp);
+    quests->LoadQuest(0);
+    UpdateWorldPositionDifference();
+  }
 
   LoadBalances();
   StartParts& garage = *network->startParts;
@@ -124,7 +137,11 @@ void GamePlayer::LoadPlayer3() {
   TechnicalAnalyticsLogger::OnNextStep(TechnicalStep::PlayerSpawned);
   Log::Warning("LoadPlayer3");
   if (!_interiorChanger->IsLoading()) StandOnTheGround(*transform_PlayerController);
-  ThirdPerson_GO->SetActive(true);
+  if (IsQuestRunning(*this)) {
+    quests->StartQuest();
+  } else {
+    ThirdPerson_GO->SetActive(true);
+  }
   // While the loading screen is still up: the first sight of a lamp, the sea or a car would otherwise wait for one.
   Render::Prepare();
   if (!_interiorChanger->IsLoading()) _loadingScreen->Hide();
@@ -133,6 +150,7 @@ void GamePlayer::LoadPlayer3() {
   isLoadPlayerProcess = true;
   _inventory->UpdateItemsCount();
   network->Send(ServerAction::OnPlayerLoad);
+  if (DailyTasksController) DailyTasksController->Initialize();
 }
 
 void GamePlayer::LoadBalances() {

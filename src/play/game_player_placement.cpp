@@ -26,12 +26,21 @@ constexpr float kParkedCarRange = 300;
 
 void GamePlayer::SettleAfterWait() {
   const bool waits = !world->AllObjectsSpawned() || Time::Now() < arrival.taxiStartTime;
+  const bool inQuest = IsQuestRunning(*this);
   if (!arrival.isTaxi && !arrival.isExitCarDelivery) {
     // Only the car is missing, which is no reason to hold the player.
     if (!waits && Time::Now() > arrival.taxiTeleportTime) PlaceCar();
   } else if (waits) {
+    // The quest's wait before its spawn choice holds nobody: the cut-scene stands for the player.
+    if (inQuest && quests->event_last != 34) return;
     IsTeleporting = true;
     transform_PlayerController->SetPosition(arrival.posExitCarDelivery);
+  } else if (arrival.isTaxi && inQuest) {
+    const int step = quests->event_last == 34 ? 35 : quests->event_last == 31 ? 32 : -1;
+    if (step < 0) return;
+    _loadingScreen->Hide();
+    arrival.isTaxi = false;
+    quests->GetEvent(step);
   } else if (arrival.isTaxi) {
     if (Time::Now() > arrival.taxiTeleportTime) PlaceAfterTaxi();
   } else {

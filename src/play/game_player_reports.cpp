@@ -51,7 +51,8 @@ PacketWriteRequest CarSample(const Player& player) {
 
 void GamePlayer::SendReports() {
   // The car stands in the tuning garage, high above the street.
-  if (playerUI->isTuningGarage()) return;
+  // Nor is the player anywhere for the others while the introductory quest runs.
+  if (playerUI->isTuningGarage() || IsQuestRunning(*this)) return;
   const bool isDue = HasPassed(kReportInterval, lastTimeSendData);
   if (isDue) {
     lastTimeSendData = Time::Now();

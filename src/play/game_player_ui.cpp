@@ -41,4 +41,10 @@ void GamePlayerUI::EnterExitGooglePlay() {
   player->network->RestartGame();
 }
 
+void GamePlayerUI::SendLocation() {
+  if (currentIdLocation < 0) return;
+  if (panelLocation2) panelLocation2->SetActive(false);
+  player->network->SendLocationNew(currentIdLocation);
+}
+
 }  // namespace Velmora

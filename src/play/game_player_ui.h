@@ -10,6 +10,7 @@ class GamePlayerUI final : public PlayerUI {
   void OpenMobile() override;
   void CloseMobile() override;
   void EnterExitGooglePlay() override;
+  void SendLocation() override;
 
   // game_player_ui_profile.cpp
   void RefreshProfile() override;

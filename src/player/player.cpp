@@ -25,7 +25,10 @@ bool Player::isCursorLock() {
   return !player || player->activity.IsViewFree();
 }
 
-Ref<Object> Player::GetTransformPlayer() const { return InCar() ? car : transform_PlayerController; }
+Ref<Object> Player::GetTransformPlayer() const {
+  if (quests && quests->isQuest && quests->isCutscene && quests->cameraTransform) return quests->cameraTransform;
+  return InCar() ? car : transform_PlayerController;
+}
 
 Object& Player::cameraActive() const { return cameraActive_Camera()->GetObject(); }
 

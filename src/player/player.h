@@ -12,6 +12,7 @@
 #include "player/own_car.h"
 #include "player/player_balances.h"
 #include "player/player_work.h"
+#include "player/quest_state.h"
 
 namespace Velmora {
 
@@ -37,6 +38,9 @@ class TuningController;
 class UI_Music_Player;
 class World;
 enum class RewardType;
+namespace DailyTasks {
+class DailyTasksController;
+}
 
 // The local player, and the hub through which the game scene's features find each other: its state, balances, own car
 // and floating origin. What reaches into the features (the loading steps, the position reports, the avatar, the
@@ -140,6 +144,9 @@ class Player : public Component, public OwnCar, public PlayerBalances, public Pl
   Ref<Enemies> enemies;  // the other players and their cars
   std::shared_ptr<Velmora::TuningController> TuningController;
   Ref<UI_Music_Player> uI_Music_Player;
+  Ref<QuestState> quests;  // the introductory quest
+  std::shared_ptr<DailyTasks::DailyTasksController>
+      DailyTasksController;  // the day's tasks; empty outside the game scene
 
   Ref<Network> network;
   Ref<Object> transform_PlayerController;  // the character in use

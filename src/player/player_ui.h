@@ -79,6 +79,11 @@ class PlayerUI : public Component, public PlayerWorkOneTime {
   virtual void OnSkinSelectorViewSkinChanged(int skin) = 0;
   virtual void OnSkinSelectorViewSelectRequested(int skin) = 0;
 
+  // The choice of where to start, offered at the end of the introductory quest (player_ui_location.cpp).
+  void InitLocation();
+  void SetLocation(int id);
+  virtual void SendLocation() = 0;
+
   // The player's activity, under the names that the features know.
   bool isMobile() const;        // the phone is open
   bool isTuningGarage() const;  // the tuning garage is open
@@ -118,6 +123,13 @@ class PlayerUI : public Component, public PlayerWorkOneTime {
   Ref<NoFuelWindow> noFuelWindow;
   Ref<Camera> cameraGarage;  // films the car that the phone's garage shows
   Ref<UI_Tuning> tuning;
+
+  // The spawn choice: a highlight for each location button, the confirm button and the panel.
+  std::vector<Ref<Object>> greenBordersLocation;
+  Ref<ui::Button> buttonLocation;
+  Ref<Object> panelLocation2;
+  int currentIdLocation = -1;
+  double timeReview = 420;  // real seconds: the review prompt does not open before then
 
   std::vector<MyCars> myCars;  // the garage, by slot
   PriceType NextGarageSlotPriceType = PriceType::None;

@@ -84,7 +84,7 @@ void BuildDropMarkers(Object& holder) {
   Model(onFoot, ErrandAssets::kScrapYard);
   Object& zone = onFoot.CreateChild("Zone", {0, 0, 1.4f});
   MakeZone(zone, kDropZone, kDropColor);
-  zone.Add<WorkWaypoint>(WorkWaypoint::Kind::Work);
+  zone.Add<Waypoint>();
   templates.onFoot = onFoot;
 
   Object& truck = Object::CreateTemplate("ErrandDropTruck");

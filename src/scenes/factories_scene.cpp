@@ -48,7 +48,7 @@ void BuildSite(Object& root, const WorkSite& site) {
 
   Object& place = object.CreateChild("BuildingPlace", kBuildingPlaceAt);
   MakeZone(place, kBuildingPlaceRadius, kBuildingColor);
-  place.Add<WorkWaypoint>(WorkWaypoint::Kind::Building);
+  place.Add<Waypoint>().isBuilding = true;
   Object& sign = place.CreateChild("Sign", {0, 0, -kBuildingPlaceRadius - 0.4f});
   Model::BuiltIn("models/jobs/BuildingSign.glb")->Instantiate({&sign});
   look.buildingPlace = place;

@@ -105,10 +105,10 @@ Object& Slot(JobPoolSlots& pool, int slot, const std::string& name) {
   return root;
 }
 
-Object& Marker(JobPoolSlots& pool, int slot, const std::string& name, Color color, WorkWaypoint::Kind kind) {
+Object& Marker(JobPoolSlots& pool, int slot, const std::string& name, Color color, bool isBooster) {
   Object& root = Slot(pool, slot, name);
   MakeZone(root, kMarkerRadius, color);
-  root.Add<WorkWaypoint>(kind);
+  root.Add<Waypoint>().isBooster = isBooster;
   return root;
 }
 
@@ -116,11 +116,11 @@ void BuildPool(PlayerWorks& works) {
   JobPoolSlots& pool = works.GetObject().Add<JobPoolSlots>();
   pool.works = works;
 
-  Object& booster = Marker(pool, WorkPoolSlot::kBooster, "BoosterPickup", kBoosterMarker, WorkWaypoint::Kind::Booster);
+  Object& booster = Marker(pool, WorkPoolSlot::kBooster, "BoosterPickup", kBoosterMarker, true);
   Model::BuiltIn(FootWorkModels::kBooster)->Instantiate({&booster});
   AddHintArrow(booster, kBoosterHintHeight, kBoosterHintBob, kBoosterHintScale, true);
-  Marker(pool, WorkPoolSlot::kGreenMarker, "GreenMarker", kGreenMarker, WorkWaypoint::Kind::Work);
-  Marker(pool, WorkPoolSlot::kYellowMarker, "YellowMarker", kYellowMarker, WorkWaypoint::Kind::Work);
+  Marker(pool, WorkPoolSlot::kGreenMarker, "GreenMarker", kGreenMarker, false);
+  Marker(pool, WorkPoolSlot::kYellowMarker, "YellowMarker", kYellowMarker, false);
 
   Object& tree = Slot(pool, WorkPoolSlot::kTree, "Tree");
   Model::BuiltIn(FootWorkModels::kTree)->Instantiate({&tree});

@@ -37,7 +37,7 @@ class Core : public Component {
   int portID = 1;
   int versionServer = 0;  // of the protocol, which the login names
   std::string site_url;
-  int questTestId = 0;
+  int questTestId = -1;  // a quest variant to play at every login, for testing; -1 for none
 
   // Null until the start-up steps have run.
   IReviewService* ReviewManager() const { return _reviewManager.get(); }

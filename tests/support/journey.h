@@ -29,6 +29,8 @@ struct JourneyOptions {
   Int2 size{1280, 720};
   int bots = 0;
   bool admin = false;
+  // The stand-in's daily tasks, whose rewards change the balances.
+  bool dailyTasks = false;
   // False: the journey begins at launch, not with the player standing in the world.
   bool waitForPlayer = true;
   // Real sockets, threads and time, in place of streams in memory and a driven clock. The frames neither wait for
@@ -103,8 +105,8 @@ class Journey {
   Player& GetPlayer() const;
   Network& GetNetwork() const;
   Vec3 Position() const;
-  // Steers with the keys, in a straight line, to within that many metres on the ground.
-  void WalkTo(Vec3 position, float within = 0.5f, double seconds = 60);
+  // Steers with the keys, in a straight line, to within that many metres on the ground, or until `stop` holds.
+  void WalkTo(Vec3 position, float within = 0.5f, double seconds = 60, const std::function<bool()>& stop = {});
   // Puts the player there, and waits for the surroundings.
   void JumpTo(Vec3 position);
 

@@ -51,9 +51,10 @@ void Journey::Type(std::string text) {
 
 Vec3 Journey::Position() const { return GetPlayer().ToWorld(GetPlayer().GetTransformPlayer()->Position()); }
 
-void Journey::WalkTo(Vec3 position, float within, double seconds) {
+void Journey::WalkTo(Vec3 position, float within, double seconds, const std::function<bool()>& stop) {
   Steering steering;
   const auto hasArrived = [&] {
+    if (stop && stop()) return true;
     const Vec3 way = Horizontal(position - Position());
     const Vec3 ahead = Normalized(Horizontal(GetPlayer().cameraActive().Forward()));
     const Vec3 direction = Normalized(way);

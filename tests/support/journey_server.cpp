@@ -37,7 +37,7 @@ int PassesPerFrame(Milliseconds interval) {
 }  // namespace
 
 JourneyServer::JourneyServer(const JourneyOptions& options)
-    : server({.bots = options.bots, .admin = options.admin}),
+    : server({.bots = options.bots, .admin = options.admin, .dailyTasks = options.dailyTasks}),
       _usesSockets(options.realSockets),
       _playerAccount(options.account),
       _webHost(0, std::bind_front(&JourneyServer::Answer, this)) {
@@ -147,7 +147,11 @@ void JourneyServer::PrepareAccount(Server::Session& session) {
   if (session.IsBot()) return;
   if (!_joiningAccount) _playerSessionId = session.id;
   const auto patch = std::exchange(_joiningAccount ? _joiningAccount : _playerAccount, std::nullopt);
-  if (patch) session.Account().update(Server::Json::parse(*patch));
+  if (!patch) return;
+  Server::Json changes = Server::Json::parse(*patch);
+  // A journey begins with a player who knows the island, unless it says otherwise: {"introDone": false}.
+  if (!changes.contains("introDone")) changes["introDone"] = true;
+  session.Account().update(changes);
 }
 
 Server::WebResponse JourneyServer::Answer(const Server::WebRequest& request) {

@@ -7,7 +7,6 @@ namespace {
 
 constexpr int kHatAccessory = 0;
 constexpr int kNoClan = -1;
-constexpr int kIntroductionDone = 1;
 
 void WriteCount(PacketWriteRequest& packet, size_t count) { packet.addInt(static_cast<int>(count)); }
 
@@ -41,7 +40,7 @@ PacketWriteRequest LoginAnswer::Write() const {
   packet.addVec3(position).addVec3(rotation).addInt(money).addInt(diamonds).addInt(level).addInt(exp);
   packet.addInt(kNoClan).addInt(0);  // and no role in one
   for (const int count : resources) packet.addInt(count);
-  packet.addInt(kIntroductionDone).addString(worksOneTime);
+  packet.addInt(introductionDone ? 1 : 0).addString(worksOneTime);
   packet.addString(name);
   WriteGarage(packet, garage);
   packet.addInt(static_cast<int>(nextSlotPriceType)).addInt(nextSlotPrice);

@@ -35,6 +35,7 @@ struct LoginAnswer {
   bool isAdmin = false;
   bool isModerator = false;
   bool hasNoAds = false;
+  bool introductionDone = true;    // false: the introductory quest is to be played
   int oldVersionMilliseconds = 0;  // until this client version is turned away; 0 for never
 
   Vec3 position;

@@ -39,7 +39,7 @@ void Run(int port, const GameServer::Options& options) {
 
 int main(int argc, char** argv) {
   int port = 0;
-  GameServer::Options options;
+  GameServer::Options options{.dailyTasks = true};
   CLI::App app("A local stand-in for Velmora's game server, HTTP API and content host.");
   app.add_option("--port", port, "Loopback port of the API and the content; a free one by default")
       ->check(CLI::Range(0, UINT16_MAX));

@@ -4,6 +4,7 @@
 #include "server/modules/balances.h"
 #include "server/modules/cars.h"
 #include "server/modules/chat.h"
+#include "server/modules/daily_tasks.h"
 #include "server/modules/deliveries.h"
 #include "server/modules/errands.h"
 #include "server/modules/factories.h"
@@ -11,6 +12,7 @@
 #include "server/modules/fuel.h"
 #include "server/modules/garage.h"
 #include "server/modules/gestures.h"
+#include "server/modules/introduction.h"
 #include "server/modules/items.h"
 #include "server/modules/presence.h"
 #include "server/modules/profile.h"
@@ -31,6 +33,7 @@ void AddModules(GameServer& server) {
   server.Add<Tops>();
   server.Add<Seats>();  // before the presence, which moves the player to another interior
   server.Add<Presence>();
+  server.Add<Introduction>();  // after the presence, whose start it moves
   server.Add<Chat>();
   server.Add<Gestures>();
   server.Add<Cars>();
@@ -46,6 +49,7 @@ void AddModules(GameServer& server) {
   server.Add<Errands>();
   server.Add<TruckRental>();  // after the cars, which spawn the rented truck
   server.Add<TaxiRides>();
+  server.Add<DailyTasks>();  // after the works, whose cycles it counts
   server.Add<Bots>();
 }
 

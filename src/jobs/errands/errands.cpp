@@ -71,7 +71,7 @@ void Errands::OfferWorkOneTime(const LegacyInteractionArea& area) {
   if (!Prefs::Has(kFirstActionKey)) Prefs::SetInt(kFirstActionKey, 1);
   PlayerUI& ui = *_player->playerUI;
   ui._actionButton->SetFlash(false);
-  if (ui.isWorkOneTime || _player->isWork || !area.isWorkOneTime) return;
+  if (ui.isWorkOneTime || _player->isWork || !area.isWorkOneTime || IsQuestRunning(*_player)) return;
   ui.workOneTime_id_1 = area.workOneTime_id_1;
   ui.workOneTime_id_2 = area.workOneTime_id_2;
   const WorkOneTime* work = CurrentWork();

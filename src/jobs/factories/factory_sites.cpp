@@ -48,7 +48,7 @@ void FactorySite::OnStart() {
   FactorySiteRegistry().emplace_back(*this);
   work->build_zona = scaffold;
   work->build_waypoint = buildingPlace;
-  buildingPlace->Require<WorkWaypoint>().work = work;
+  buildingPlace->Require<Waypoint>().work = work;
   work->isBuild_Ok = IsBuilt(*player, siteId);
   Apply();
 }

@@ -171,6 +171,7 @@ void getSetLocation(Network& network, PacketReadRequest& packet) {
     character->SetPose(local, FromEuler(network.startRotation));
   }
   player.arrival.posExitCarDelivery = local;
+  if (player.quests) player.quests->GetEvent(34);
 }
 
 }  // namespace

@@ -31,4 +31,58 @@ enum class TopKind : int32_t { Players = 1, ClanMembers = 2, Clans = 3 };
 // The last byte of ServerEvent::GetChangeNicknameResult.
 enum class ChangeNicknameResult : uint8_t { Success, AlreadyIsTaken, Invalid };
 
+// The first byte of ServerAction::DailyTask.
+enum class DailyTaskRequest : uint8_t { Info, Progress, Refresh };
+// The first byte of ServerEvent::GetDailyTaskEvent.
+enum class DailyTaskEvent : uint8_t { Info, Completed };
+
+// What a daily task asks for. The distances are in km, the top speed in km/h; the client measures the eight kinds
+// MARATHON, DRIVER, SEAMAN, TRUCK_DRIVER, NEED_FOR_SPEED, REFUEL, VISIT_MALL and VISIT_BANK, and the server the rest.
+enum class TaskType : int32_t {
+  WORK_WOOD_HARVEST,
+  WORK_WOOD_PLANT,
+  WORK_WOOD_DELIVERY,
+  WORK_STONE_HARVEST,
+  WORK_STONE_EXPLODE,
+  WORK_STONE_DELIVERY,
+  WORK_FUEL_DELIVERY,
+  WORK_FUEL_REFUEL,
+  WORK_FUEL_DELIVERY_LONG,
+  WORK_CARGO_PRODUCTS,
+  WORK_CARGO,
+  WORK_CARGO_LONG,
+  WORK_FORKLIFT,
+  WORK_SEA_FISH,
+  WORK_SEA_TRASH,
+  WORK_SEA_PATROL,
+  COLLECT_SCRAP,
+  CRAFT_METAL,
+  MARATHON,
+  DRIVER,
+  SEAMAN,
+  COLLECT_RESOURCES,
+  ROULETTE,
+  EARN_MONEYS,
+  EARN_EXP,
+  OPEN_CHEST,
+  RACE,
+  TRANSFER_MONEYS,
+  REFUEL,
+  BUY_RESOURCES,
+  NEED_FOR_SPEED,
+  SELL_RESOURCES,
+  SPEND_MONEYS,
+  VISIT_MALL,
+  VISIT_BANK,
+  EARN_CLAN_EXP,
+  ADD_CLAN_MONEYS,
+  SEND_CHAT_MESSAGE,
+  CHANGE_SKIN,
+  TIME_IS_MONEY,
+  TRUCK_DRIVER_ORDERS,
+  TRUCK_DRIVER,
+  TOW_TRUCK,
+};
+inline constexpr int32_t kTaskTypeCount = 43;
+
 }  // namespace Velmora

@@ -17,4 +17,8 @@ inline constexpr int kExperiencePerLevel = 256;
 // The most of a resource that one dialog puts into a factory, as the client offers it and the stand-in takes it.
 inline constexpr int kMostResourcesAtOnce = 200;
 
+// The places where a newcomer may start, offered at the end of the introductory quest (ServerAction::SendNewLocation):
+// the town, the harbour and the village.
+inline constexpr int kSpawnLocationCount = 3;
+
 }  // namespace Velmora

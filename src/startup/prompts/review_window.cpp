@@ -7,6 +7,7 @@
 #include "engine/services/store/store_services.h"
 #include "engine/ui/kit.h"
 #include "player/player.h"
+#include "player/player_ui.h"
 #include "protocol/network.h"
 #include "startup/core.h"
 #include "startup/store_links.h"
@@ -66,7 +67,7 @@ ReviewWindow& ReviewWindow::Build(Player& player) {
 }
 
 void ReviewWindow::ReviewEnable() {
-  if (!Device::IsAndroid() || Time::Real() < _timeReview) return;
+  if (!Device::IsAndroid() || IsQuestRunning(*_player) || Time::Real() < _player->playerUI->timeReview) return;
   if (Prefs::Has(kRatedKey) || Prefs::GetInt(kDismissalsKey) >= kMostDismissals) return;
   ShowPanel(_starPanel);
   ReviewSet(0);
@@ -115,7 +116,7 @@ void ReviewWindow::ReviewOk2() {
 
 void ReviewWindow::ReviewCancel() {
   Hide();
-  _timeReview = Time::Real() + kPauseAfterDismissal;
+  _player->playerUI->timeReview = Time::Real() + kPauseAfterDismissal;
   Prefs::SetInt(kDismissalsKey, Prefs::GetInt(kDismissalsKey) + 1);
 }
 

@@ -36,7 +36,6 @@ class ReviewWindow : public Popup {
   Ref<ui::Button> _reviewButton;
   Ref<ui::InputField> _reviewText;
   std::array<Ref<ui::Image>, kStars> _stars;
-  double _timeReview = 420;  // real seconds before which it does not open
   int _reviewStars = 0;
 };
 

@@ -176,6 +176,7 @@ void Deliveries::Comeback(Session& session, PacketReadRequest& request) {
   cycle->leg = Leg::Delivering;
   cycle->legStart = Time::Real();
   SendLeg(session, *job, true, reward, bonus);
+  _works.CycleDone(session, *job);
 }
 
 // A watched ad doubles the last cycle's pay, once.

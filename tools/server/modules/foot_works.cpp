@@ -145,6 +145,7 @@ void FootWorks::Pay(Session& session, Works::Job& job) {
   } else {
     Balances::Give(session, PriceType::Moneys, pay);
   }
+  _works.CycleDone(session, job);
 }
 
 int FootWorks::ShowToOnlookers(Session& session, const Works::Job& job, int position) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "jobs/catalogue/work_catalogue.h"
 #include "server/module.h"
@@ -37,6 +38,13 @@ class Works : public Module {
   using Starter = std::function<void(Session&, Job&)>;
   void SetStarter(WorkTaskType type, Starter starter) { _starters.at(static_cast<size_t>(type)) = std::move(starter); }
 
+  // Tells the listeners of a cycle that a work module has just paid; the job's count already includes it.
+  using CycleListener = std::function<void(Session&, const Job&)>;
+  void OnCycle(CycleListener listener) { _cycleListeners.push_back(std::move(listener)); }
+  void CycleDone(Session& session, const Job& job) const {
+    for (const CycleListener& listener : _cycleListeners) listener(session, job);
+  }
+
   // Refuses a request: the client logs it, and request 0 closes its work window.
   static void Cancel(Session& session, int requestId, int errorId);
   // Ends the client's job, if any, and sends its end with the balances.
@@ -53,6 +61,7 @@ class Works : public Module {
   const WorkCatalogue& _catalogue;
   std::array<Starter, 5> _starters;  // by WorkTaskType
   std::map<int, Job> _jobs;          // by session id
+  std::vector<CycleListener> _cycleListeners;
 };
 
 }  // namespace Velmora::Server
