@@ -27,6 +27,7 @@
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "player/pool.h"
+#include "player/race_state.h"
 #include "protocol/network.h"
 #include "protocol/wire/packet_read_request.h"
 #include "rewards/ads/ads.h"
@@ -142,6 +143,11 @@ void PlayerWorks::CloseWorkWindow() {
 
 // An area entered during a job is remembered, and offered once the job has ended.
 void PlayerWorks::EnterLegacyInteractionArea(LegacyInteractionArea& entered) {
+  // No one-time work is offered during a race.
+  if (entered.isWorkOneTime) {
+    const Ref<RaceState> race = player->Find<RaceState>();
+    if (race && race->inRace) return;
+  }
   area = entered;
   work = entered.work;
   isRace = entered.isRace;
@@ -153,6 +159,7 @@ void PlayerWorks::ExitLegacyInteractionArea(LegacyInteractionArea& left) {
   if (area.Get() != &left) return;
   area = nullptr;
   work = nullptr;
+  if (left.isRace && closeRace) closeRace();
   isRace = isAirdrop = false;
   CloseWorkWindow();
   if (!player->isWork) HideActionButton();

@@ -37,6 +37,8 @@ class PlayerWorks : public Component {
   // which one-time work). Set by those features.
   std::function<void(LegacyInteractionArea&)> openOneTimeWork;
   std::function<void(LegacyInteractionArea&)> openRace;
+  // Leaving a race's area closes the race panel opened there.
+  std::function<void()> closeRace;
   // What the building place of an unbuilt site opens; set by the buildable sites.
   std::function<void(Work&)> openBuildingWindow;
   // What the character walking into a one-time work's marker does; set by the one-time works.

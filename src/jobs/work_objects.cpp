@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "jobs/player_works.h"
+#include "jobs/races/races.h"
 #include "player/player.h"
 
 namespace Velmora {
@@ -22,8 +23,15 @@ void Waypoint::OnFrame() {
   if (here && Distance(here->Position(), GetObject().Position()) < distance) player->quests->GetEvent(questEventId);
 }
 
+void Waypoint::OnFixedStep() {
+  if (!isRace || !player) return;
+  const Ref<Object> body = player->GetTransformPlayer();
+  if (!body || Distance(body->Position(), GetObject().Position()) >= distance) return;
+  if (const Ref<Races> races = player->Find<Races>()) races->GetWaypoint();
+}
+
 void Waypoint::Enter(Collider& other) {
-  if (isQuest) return;
+  if (isQuest || isRace) return;
   const Ref<Player> player = Player::instance();
   if (!player || !IsLocalCharacter(*player, other)) return;
   if (const Ref<PlayerWorks> works = player->Find<PlayerWorks>()) works->EnterColliderWaypointEvent(*this);

@@ -13,21 +13,25 @@ class Work;
 bool IsLocalCharacter(const Player& player, const Collider& other);
 
 // A marker that the character walks into: the place to work or deliver to, the warehouse, the money booster's pick-up
-// or the building place of an unbuilt site, which tell the player's jobs (PlayerWorks); or a point of the introductory
-// quest, which runs its step on every frame while the player is within `distance`.
+// or the building place of an unbuilt site, which tell the player's jobs (PlayerWorks); a point of the introductory
+// quest, which runs its step on every frame while the player is within `distance`; or a race's checkpoint, which
+// reports itself at each fixed step while the player is that near, and which the race then moves on, or hides after
+// the last.
 class Waypoint : public Component {
  public:
   bool isBooster = false;   // the money booster's pick-up
   bool isQuest = false;     // a point of the introductory quest
   int questEventId = -1;    // the quest's step
   float distance = 10;      // metres, from the transform that stands for the player
-  Ref<Player> player;       // for a quest point
+  Ref<Player> player;       // for a quest point and a checkpoint
   bool isBuilding = false;  // the building place of `work`
   Ref<Work> work;
+  bool isRace = false;  // a race's checkpoint
 
  private:
   void OnWake() override;
   void OnFrame() override;
+  void OnFixedStep() override;
   void Enter(Collider& other);
 };
 

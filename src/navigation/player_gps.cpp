@@ -1,5 +1,6 @@
 #include "navigation/player_gps.h"
 
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/line_renderer.h"
@@ -31,6 +32,43 @@ Vec3 Nearest(Vec3 a, Vec3 b, Vec3 p) {
   const Vec3 along = b - a;
   const float squared = SquareLength(along);
   return squared < 1e-8f ? a : a + along * Clamp01(glm::dot(p - a, along) / squared);
+}
+
+// The point of the segment from `a` (behind the player) to `b` (ahead) that is kAhead from `p`, the farther of the
+// two where both are; an end of the segment where no point of it is that far.
+Vec3 PointAtReach(Vec3 a, Vec3 b, Vec3 p) {
+  const Vec3 toPlayer = p - a;
+  const float d = Length(toPlayer);
+  const float along = Length(b - a);
+  if (along <= 1e-4f) return a;
+  const float cosine = d > 1e-4f ? glm::dot(toPlayer, b - a) / (d * along) : 1;
+  const float sine2 = std::max(0.0f, 1 - cosine * cosine);
+  const float root2 = PlayerGps::kAhead * PlayerGps::kAhead - d * d * sine2;
+  float s = -1;
+  if (root2 >= 0) {
+    const float root = std::sqrt(root2);
+    s = d * cosine + root > 0 ? d * cosine + root : d * cosine - root > 0 ? d * cosine - root : -1;
+  }
+  return a + (b - a) * Clamp01(s / along);
+}
+
+// The line proper begins some way ahead, which a camera behind a car sees only as a sliver by the horizon; so the
+// ribbon comes back along the route to beside the player, on whichever of the segments just behind the line's start
+// passes nearest. `point(i)` is the route's point i, in the world, index 0 its end.
+template <typename PointOf>
+void AddLeadIn(int first, int last, Vec3 here, const PointOf& point, std::vector<Vec3>& out) {
+  int segment = -1;
+  Vec3 beside(0);
+  for (int i = first; i <= std::min(first + 2, last - 1); ++i) {
+    const Vec3 nearest = Nearest(point(i + 1), point(i), here);
+    if (segment < 0 || Distance(nearest, here) < Distance(beside, here)) {
+      segment = i;
+      beside = nearest;
+    }
+  }
+  if (segment < 0) return;
+  out.push_back(beside);
+  for (int i = segment; i > first; --i) out.push_back(point(i));
 }
 
 }  // namespace
@@ -121,30 +159,9 @@ void PlayerGps::UpdateGPS() {
   FollowStrayingPlayer(here);
 
   std::array<Vec3, kLinePoints> line{};
-  if (first_point_GPS < last) {
-    // Where the segment from the point behind to the point ahead is kAhead from the player.
-    const Vec3 a = PathPoint(first_point_GPS + 1);
-    const Vec3 b = PathPoint(first_point_GPS);
-    const Vec3 toPlayer = here - a;
-    const float d = Length(toPlayer);
-    const float along = Length(b - a);
-    float s = 0;
-    if (along > 1e-4f) {
-      const float cosine = d > 1e-4f ? glm::dot(toPlayer, b - a) / (d * along) : 1;
-      const float sine2 = std::max(0.0f, 1 - cosine * cosine);
-      const float root2 = kAhead * kAhead - d * d * sine2;
-      if (root2 >= 0) {
-        const float root = std::sqrt(root2);
-        s = d * cosine + root > 0 ? d * cosine + root : d * cosine - root > 0 ? d * cosine - root : -1;
-      } else {
-        s = -1;
-      }
-      s = Clamp01(s / along);
-    }
-    line[0] = player->ToLocal(a + (b - a) * s);
-  } else {
-    line[0] = player->ToLocal(PathPoint(first_point_GPS));
-  }
+  line[0] = player->ToLocal(first_point_GPS < last
+                                ? PointAtReach(PathPoint(first_point_GPS + 1), PathPoint(first_point_GPS), here)
+                                : PathPoint(first_point_GPS));
   for (int point = 1; point < kLinePoints; ++point) {
     const int index = first_point_GPS - (point - 1);
     if (index < 0 && point <= 2 && !endsOffTheRoad) {
@@ -164,24 +181,83 @@ void PlayerGps::UpdateGPS() {
 void PlayerGps::DrawLine(Vec3 here) {
   gps_line->points.clear();
   const auto add = [this](Vec3 local) { gps_line->points.emplace_back(local.x, local.z, -(local.y + kAboveRoad)); };
-  // The line proper begins some way ahead, which a camera behind a car sees only as a sliver by the horizon; so the
-  // ribbon comes back along the route to beside the player, on whichever of the segments just behind the line's start
-  // passes nearest.
-  const int last = static_cast<int>(pathPoints.size()) - 1;
-  int segment = -1;
-  Vec3 beside(0);
-  for (int i = first_point_GPS; i <= std::min(first_point_GPS + 2, last - 1); ++i) {
-    const Vec3 point = Nearest(PathPoint(i + 1), PathPoint(i), here);
-    if (segment < 0 || Distance(point, here) < Distance(beside, here)) {
-      segment = i;
-      beside = point;
+  std::vector<Vec3> leadIn;
+  AddLeadIn(
+      first_point_GPS, static_cast<int>(pathPoints.size()) - 1, here, [this](int i) { return PathPoint(i); }, leadIn);
+  for (const Vec3& point : leadIn) add(player->ToLocal(point));
+  for (const Vec3& point : linePositions) add(point);
+}
+
+void PlayerGps::GPS_Set_Race(const std::vector<Vec3>& points, const std::vector<Vec3>& /*waypoints*/,
+                             const std::vector<int>& indexes) {
+  Log::Info("GPS_Set_Race");
+  path_GPS_Race = points;
+  index_waypoints_GPS_Race = indexes;
+  isGPS_Race = !path_GPS_Race.empty();
+  first_point_GPS_Race = static_cast<int>(path_GPS_Race.size()) - 1;
+}
+
+void PlayerGps::OffGPS_Race() {
+  if (!isGPS_Race) return;
+  isGPS_Race = false;
+  if (gps_line_race) gps_line_race->points.clear();
+}
+
+void PlayerGps::UpdateGPS_Race() {
+  if (!isGPS_Race || path_GPS_Race.empty()) return;
+  const Vec3 here = PlayerWorld();
+  const int last = static_cast<int>(path_GPS_Race.size()) - 1;
+  first_point_GPS_Race = std::clamp(first_point_GPS_Race, 0, last);
+  // The line waits at the checkpoint that is still to be passed.
+  int lowest = 0;
+  if (currentWaypoint_Race >= 0 && currentWaypoint_Race < static_cast<int>(index_waypoints_GPS_Race.size())) {
+    lowest = std::clamp(index_waypoints_GPS_Race[currentWaypoint_Race], 0, last);
+  }
+  float nearest = std::numeric_limits<float>::max();
+  int ahead = -1;
+  for (int i = first_point_GPS_Race; i >= lowest; --i) {
+    const float distance = Distance(path_GPS_Race[i], here);
+    if (distance > kAhead && distance < nearest) {
+      nearest = distance;
+      ahead = i;
     }
   }
-  if (segment >= 0) {
-    add(player->ToLocal(beside));
-    for (int i = segment; i > first_point_GPS; --i) add(player->ToLocal(PathPoint(i)));
+  if (ahead >= 0) first_point_GPS_Race = ahead;
+
+  std::array<Vec3, kRaceLinePoints> line{};
+  line[0] = player->ToLocal(first_point_GPS_Race < last ? PointAtReach(path_GPS_Race[first_point_GPS_Race + 1],
+                                                                       path_GPS_Race[first_point_GPS_Race], here)
+                                                        : path_GPS_Race[first_point_GPS_Race]);
+  for (int point = 1; point < kRaceLinePoints; ++point) {
+    const int index = first_point_GPS_Race - (point - 1);
+    if (index < 0 && point <= 3) {
+      OffGPS_Race();
+      Strelka::OffStrelka();
+      return;
+    }
+    line[point] = player->ToLocal(path_GPS_Race[std::max(index, 0)]);
   }
-  for (const Vec3& point : linePositions) add(point);
+  linePositions_Race = line;
+  first_pos_GPS = line[2];
+  DrawRaceLine(here);
+}
+
+void PlayerGps::DrawRaceLine(Vec3 here) {
+  if (!gps_line_race) return;
+  gps_line_race->points.clear();
+  Vec3 previous(std::numeric_limits<float>::max());
+  const auto add = [&](Vec3 local) {
+    // The finish repeats at the end of the line: a ribbon has no use for points on top of each other.
+    if (Distance(local, previous) < 0.01f) return;
+    gps_line_race->points.emplace_back(local.x, local.z, -(local.y + kAboveRoad));
+    previous = local;
+  };
+  std::vector<Vec3> leadIn;
+  AddLeadIn(
+      first_point_GPS_Race, static_cast<int>(path_GPS_Race.size()) - 1, here,
+      [this](int i) { return path_GPS_Race[i]; }, leadIn);
+  for (const Vec3& point : leadIn) add(player->ToLocal(point));
+  for (const Vec3& point : linePositions_Race) add(point);
 }
 
 void PlayerGps::GoToRoadCar() {

@@ -20,6 +20,7 @@ class PlayerGps : public Component {
  public:
   static constexpr int kLinePoints = 15;
   static constexpr float kAhead = 13;  // metres from the player to where the line starts
+  static constexpr int kRaceLinePoints = 30;
 
   // Stops a drawn route and searches a new one from where the player stands to a point of the scene. `off_GPS`: asked
   // for from the map or a GPS mark, which shows the HUD's route widget.
@@ -29,6 +30,13 @@ class PlayerGps : public Component {
   void OffGPS();
   // Draws the route; called by the guide arrow and after an origin shift.
   void UpdateGPS();
+  // A race's route, finish first, and for each checkpoint the index of its point; the line runs until the race ends
+  // or the route does. The checkpoints themselves are not kept.
+  void GPS_Set_Race(const std::vector<Vec3>& points, const std::vector<Vec3>& waypoints,
+                    const std::vector<int>& indexes);
+  void OffGPS_Race();
+  // Draws the race's route; called by the guide arrow.
+  void UpdateGPS_Race();
   // Puts the player's car back on the road, where the line begins, facing along it.
   void GoToRoadCar();
 
@@ -50,6 +58,15 @@ class PlayerGps : public Component {
   Vec3 first_pos_GPS_1{0};                        // local; its first and second points
   Vec3 first_pos_GPS_2{0};
 
+  // The race's route, world positions, finish first.
+  std::vector<Vec3> path_GPS_Race;
+  std::vector<int> index_waypoints_GPS_Race;  // the line does not pass the point of the checkpoint not yet reached
+  int first_point_GPS_Race = 0;
+  int currentWaypoint_Race = -1;  // the race's shown checkpoint
+  bool isGPS_Race = false;
+  std::array<Vec3, kRaceLinePoints> linePositions_Race{};  // local
+  Ref<LineRenderer> gps_line_race;
+
   Event<> OnMapRouteShown;  // a route asked for from the map has been found
   Event<> OnMapRouteOff;    // and has been turned off
   Event<> OnArrived;
@@ -66,6 +83,7 @@ class PlayerGps : public Component {
   double _nextStrayCheck = 0;  // game time
   // The drawn ribbon: from beside the player, where the route passes, along the line's points.
   void DrawLine(Vec3 here);
+  void DrawRaceLine(Vec3 here);
 };
 
 }  // namespace Velmora

@@ -204,7 +204,10 @@ void Strelka::OnFrame() {
   PlayerGps* route = Route();
   if (Time::Now() >= lastCheckDistance) {
     lastCheckDistance = Time::Now() + kRefresh;
-    if (route) route->UpdateGPS();
+    if (route) {
+      route->UpdateGPS();
+      route->UpdateGPS_Race();
+    }
     SetDistance(Distance(body->Position(), pos));
   }
   Object& arrow = *go;

@@ -1,4 +1,5 @@
 #include "play/car_buttons.h"
+#include "player/race_state.h"
 
 #include <limits>
 
@@ -117,6 +118,11 @@ void CarButtons::OfferExit(bool mayAsk) {
   const bool slow = mayAsk && player.InCar() && player.speed < kFastestExit && !IsQuestRunning(player);
   Button_OpenCloseDoorCar->SetActive(slow);
   if (player.carAccess->enterCarId >= 0) return OfferExitFromOtherCar(mayAsk);
+  // From the grid on, the race holds the player in the car, and no exit is offered.
+  if (const Ref<RaceState> race = _player->Find<RaceState>(); race && race->PastWaiting()) {
+    Button_DoorExitCar->SetActive(false);
+    return;
+  }
   sos_button_enemy_car->SetActive(false);
   Button_DoorExitCar->SetActive(slow &&
                                 (!player.car_Korvel->isBoat || player.carAccess->CheckPositionOpenBoatButton()));
@@ -138,7 +144,8 @@ void CarButtons::OfferRotation() {
   } else if (!_stoppedSince) {
     _stoppedSince = Time::Now();
   }
-  const bool isStuck = _stoppedSince && Time::Now() > *_stoppedSince + kStuckSeconds;
+  const Ref<RaceState> race = _player->Find<RaceState>();
+  const bool isStuck = _stoppedSince && Time::Now() > *_stoppedSince + kStuckSeconds && !(race && race->AtGrid());
   // It comes in after the toggles shown already, so that none of them moves away from a finger reaching for it.
   Object& button = Button_RotateCar->GetObject();
   if (isStuck && !button.IsActive()) button.SetSiblingIndex(std::numeric_limits<int>::max());

@@ -11,7 +11,9 @@
 #include "inventory/inventory.h"
 #include "inventory/items/item.h"
 #include "jobs/daily_tasks/daily_tasks_controller.h"
+#include "jobs/races/races.h"
 #include "other_players/enemies.h"
+#include "places/housing/housing.h"
 #include "places/interiors/interior_changer.h"
 #include "platform/analytics/technical_analytics_logger.h"
 #include "platform/services/multi.h"
@@ -124,8 +126,10 @@ void GamePlayer::LoadPlayer() {
   playerUI->NextGarageSlotPrice = garage.StartNextGarageSlotPrice;
   playerUI->OnGarageChanged();
   world->Initialize();
-  // After the world, which has begun to load the catalogue that lists the interiors.
-  _interiorChanger->Enter(network->StartInteriorId, false);
+  // After the world, which has begun to load the catalogue that lists the interiors. One who is in a flat goes back
+  // into it once the housing knows its building.
+  if (!network->startParts->IsInApartment) _interiorChanger->Enter(network->StartInteriorId, false);
+  if (const Ref<Homes::Housing> housing = Find<Homes::Housing>()) housing->EnterFlatOnLoad();
 }
 
 void GamePlayer::LoadPlayer2() {
@@ -146,6 +150,8 @@ void GamePlayer::LoadPlayer3() {
   Render::Prepare();
   if (!_interiorChanger->IsLoading()) _loadingScreen->Hide();
   isLoaded = true;
+  // The track that is open now.
+  if (const Ref<Races> races = Find<Races>()) races->getRaceRespawn(network->startRacesId);
 
   isLoadPlayerProcess = true;
   _inventory->UpdateItemsCount();

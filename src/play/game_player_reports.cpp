@@ -4,9 +4,11 @@
 #include "characters/movement/character_input.h"
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
+#include "engine/physics/rigid_body.h"
 #include "play/game_player.h"
 #include "player/interval.h"
 #include "player/player_ui.h"
+#include "player/race_state.h"
 #include "protocol/network.h"
 #include "vehicles/car_player.h"
 #include "vehicles/cargo/transport_cargos.h"
@@ -29,10 +31,17 @@ PacketWriteRequest Sample(const Player& player, const Object& object) {
 
 // After the pose comes what the vehicle tows or carries: a trailer's pose in the truck's frame, or whether a work
 // vehicle's load is shown and the kind of cargo on it.
-PacketWriteRequest CarSample(const Player& player) {
+// A race car's carries its body's velocity and spin after the pose (m/s and rad/s), so that the others can run it on
+// between samples.
+PacketWriteRequest CarSample(const Player& player, bool isRace = false) {
   enum : uint8_t { kTrailer = 0, kLoadShown = 1, kLoadHidden = 2 };
   const Korvel_VehicleController& car = *player.car_Korvel;
   PacketWriteRequest packet = Sample(player, *player.car);
+  if (isRace) {
+    const bool moving = player.rigid && !player.rigid->IsKinematic();
+    packet.addVec3(moving ? player.rigid->Velocity() : Vec3(0));
+    packet.addVec3(moving ? player.rigid->AngularVelocity() : Vec3(0));
+  }
   if (car.isAttachedTrailer) {
     const Object& trailer = car.attachedTrailer->GetObject();
     packet.addBool(true).addByte(kTrailer).addVec3(trailer.LocalPosition()).addVec3(trailer.LocalEuler());
@@ -56,7 +65,11 @@ void GamePlayer::SendReports() {
   const bool isDue = HasPassed(kReportInterval, lastTimeSendData);
   if (isDue) {
     lastTimeSendData = Time::Now();
-    if (InCar()) return network->Send(ServerAction::SendCarTransform, CarSample(*this));
+    if (InCar()) {
+      const Ref<RaceState> race = Find<RaceState>();
+      if (race && race->inRaceReady) return network->Send(ServerAction::SendRaceCarTransform, CarSample(*this, true));
+      return network->Send(ServerAction::SendCarTransform, CarSample(*this));
+    }
     network->Send(ServerAction::SendPlayerTransform, Sample(*this, *transform_PlayerController)
                                                          .addBool(animator->IsInState(CharacterStates::kGestures))
                                                          .addBool(characterInput->IsAFK()));

@@ -1,6 +1,7 @@
 // The phone's opening and closing, which stop and start the car and the character, and the switch of account.
 
 #include "play/game_player_ui.h"
+#include "player/race_state.h"
 
 #include "characters/movement/character_input.h"
 #include "engine/render/camera.h"
@@ -14,6 +15,7 @@ namespace Velmora {
 
 void GamePlayerUI::OpenMobile() {
   if (player->activity.Is(Activity::Phone) || !player->isLoaded) return;
+  if (races && races->inRace) return;
   const Network& network = *player->network;
   phone->ShowPlayer(network.startName, network.userId, network.ServerName);
 

@@ -29,6 +29,7 @@ class Phone;
 class Player;
 class Popup;
 class PopupTriggerActionButton;
+class RaceState;
 class ProgressBar;
 class RentalOffer;
 class ServerNotices;
@@ -123,6 +124,7 @@ class PlayerUI : public Component, public PlayerWorkOneTime {
   Ref<NoFuelWindow> noFuelWindow;
   Ref<Camera> cameraGarage;  // films the car that the phone's garage shows
   Ref<UI_Tuning> tuning;
+  Ref<RaceState> races;  // the street races
 
   // The spawn choice: a highlight for each location button, the confirm button and the panel.
   std::vector<Ref<Object>> greenBordersLocation;

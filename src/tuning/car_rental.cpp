@@ -1,4 +1,5 @@
 #include "tuning/car_rental.h"
+#include "player/race_state.h"
 
 #include "engine/core/time.h"
 #include "engine/ui/kit.h"
@@ -65,6 +66,7 @@ CarRental& CarRental::Build(Player& player) {
 
 void CarRental::OfferRental(int carId, int steps) {
   if (_player->InCar()) return;
+  if (const Ref<RaceState> race = _player->Find<RaceState>(); race && race->inRace) return;
   _carId = carId;
   rentalCar_size = steps;
   rentalCar_ShowAds_id = 0;

@@ -16,19 +16,17 @@ namespace {
 
 constexpr Vec3 kStartLane{-2100, 175.13f, 6877};
 constexpr float kCruisingSpeed = 40;  // m/s
-// m/s² that the driver is comfortable with.
-constexpr float kCornering = 3;
 constexpr float kBraking = 5;
 
-// The speed from which every bend ahead, and the end, can be braked for.
-float SafeSpeed(std::span<const Vec3> ahead, Vec3 here) {
+// The speed from which every bend ahead, and the end, can be braked for, taking bends at `cornering` m/s².
+float SafeSpeed(std::span<const Vec3> ahead, Vec3 here, float cornering) {
   constexpr float kForesight = 250;
   float speed = kCruisingSpeed;
   float distance = Distance(here, ahead.front());
   for (size_t i = 1; i < ahead.size() && distance < kForesight; ++i) {
     const Vec3 stretch = ahead[i] - ahead[i - 1];
     const float bend = i + 1 < ahead.size() ? Angle(stretch, ahead[i + 1] - ahead[i]) * kDegToRad : kInfinity;
-    const float squared = kCornering * Length(stretch) / std::max(bend, 1e-3f);
+    const float squared = cornering * Length(stretch) / std::max(bend, 1e-3f);
     speed = std::min(speed, std::sqrt(squared + 2 * kBraking * distance));
     distance += Length(stretch);
   }
@@ -107,7 +105,8 @@ void DriveTo(Journey& game, Vec3 destination, double seconds) {
   DriveAlong(game, FindRoute(game.Position(), destination), seconds);
 }
 
-void DriveAlong(Journey& game, std::vector<Vec3> route, double seconds, const std::function<void()>& step) {
+void DriveAlong(Journey& game, std::vector<Vec3> route, double seconds, const std::function<void()>& step,
+                float cornering) {
   const Korvel_VehicleController& car = *game.GetPlayer().car_Korvel;
   std::span<const Vec3> ahead = route;
   const auto drive = [&] {
@@ -120,7 +119,8 @@ void DriveAlong(Journey& game, std::vector<Vec3> route, double seconds, const st
     constexpr float kWheelbase = 3;
     const Vec3 reach = Horizontal(ahead.front() - here);
     const float curvature = 2 * glm::dot(reach, car.GetObject().Right()) / SquareLength(reach);
-    Operate(SafeSpeed(ahead, here) - car.ForwardSpeed(), curvature * kWheelbase * kRadToDeg * 1.3f / car.steerAngle);
+    Operate(SafeSpeed(ahead, here, cornering) - car.ForwardSpeed(),
+            curvature * kWheelbase * kRadToDeg * 1.3f / car.steerAngle);
     return false;
   };
   game.WaitUntil("the end of the drive", drive, seconds);

@@ -21,6 +21,9 @@ std::vector<Vec3> FindRoute(Vec3 from, Vec3 to);
 // Follows the lanes with the gamepad to the one nearest that world position, and stops.
 void DriveTo(Journey& game, Vec3 destination, double seconds = 900);
 // Follows these world positions with the gamepad, and stops after the last. `step` runs every frame of the drive.
-void DriveAlong(Journey& game, std::vector<Vec3> route, double seconds = 900, const std::function<void()>& step = {});
+// `cornering`: the sideways m/s² that the driver takes bends at; junction turns of a race's lane-to-lane route want
+// less than the roads' wide bends.
+void DriveAlong(Journey& game, std::vector<Vec3> route, double seconds = 900, const std::function<void()>& step = {},
+                float cornering = 3);
 
 }  // namespace Velmora

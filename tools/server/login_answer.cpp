@@ -52,7 +52,7 @@ PacketWriteRequest LoginAnswer::Write() const {
   packet.addInt(oldVersionMilliseconds).addInt(chatBan).addInt(accountId).addInt(sessionId);
   packet.addInt(0).addInt(0).addInt(0);                 // festive switches
   packet.addBool(false).addBool(false).addBool(false);  // lottery
-  packet.addInt(0);                                     // races
+  packet.addInt(raceId);
   packet.addBool(announcement.has_value());
   if (announcement) {
     for (const std::string& text : *announcement) packet.addString(text);
@@ -61,7 +61,9 @@ PacketWriteRequest LoginAnswer::Write() const {
   packet.addBool(isModerator).addInt(interiorId);
   WriteAccessories(packet, hats, hat);
   WritePairs(packet, inventory);
-  packet.addBool(false);  // not in a flat
+  packet.addBool(apartment.has_value());
+  if (apartment)
+    packet.addInt(apartment->complex).addInt(apartment->building).addInt(apartment->flat).addInt(apartment->floor);
   WritePairs(packet, boats);
   return packet.addString(serverName);
 }

@@ -60,7 +60,17 @@ struct LoginAnswer {
   std::vector<GarageSlot> garage;
   PriceType nextSlotPriceType = PriceType::None;
   int nextSlotPrice = 0;
+  int raceId = 0;            // the open race track
   std::map<int, int> boats;  // sell price by id
+
+  // The flat that the player is in.
+  struct Apartment {
+    int complex = 0;
+    int building = 0;
+    int flat = 0;
+    int floor = 0;
+  };
+  std::optional<Apartment> apartment;
 };
 
 // These two blocks are also messages of their own.

@@ -12,10 +12,12 @@
 #include "server/modules/fuel.h"
 #include "server/modules/garage.h"
 #include "server/modules/gestures.h"
+#include "server/modules/housing.h"
 #include "server/modules/introduction.h"
 #include "server/modules/items.h"
 #include "server/modules/presence.h"
 #include "server/modules/profile.h"
+#include "server/modules/races.h"
 #include "server/modules/seats.h"
 #include "server/modules/showroom.h"
 #include "server/modules/taxi.h"
@@ -34,6 +36,7 @@ void AddModules(GameServer& server) {
   server.Add<Seats>();  // before the presence, which moves the player to another interior
   server.Add<Presence>();
   server.Add<Introduction>();  // after the presence, whose start it moves
+  server.Add<Housing>();       // after the presence, whose place at login it changes for one whose flat has gone
   server.Add<Chat>();
   server.Add<Gestures>();
   server.Add<Cars>();
@@ -50,6 +53,7 @@ void AddModules(GameServer& server) {
   server.Add<TruckRental>();  // after the cars, which spawn the rented truck
   server.Add<TaxiRides>();
   server.Add<DailyTasks>();  // after the works, whose cycles it counts
+  server.Add<Races>();  // after the cars and the balances
   server.Add<Bots>();
 }
 

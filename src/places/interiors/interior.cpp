@@ -12,14 +12,17 @@ namespace Velmora {
 
 Interior& Interior::Wire(Object& root, const InteriorSpec& spec) {
   Interior& interior = root.Add<Interior>(spec);
+  if (Object* exit = WireParts(root, interior)) exit->Add<InteriorExit>(spec.exitPosition);
+  return interior;
+}
+
+Object* Interior::WireParts(Object& root, Interior& interior) {
   Object* teleportPoint = root.FindDescendant("TeleportPoint");
   interior._teleportPoint = teleportPoint ? teleportPoint : &root;
   interior.Seats = AddSeatsOfScene(root);
-  if (Object* exit = root.FindDescendant("Exit")) {
-    MakeZone(*exit);
-    exit->Add<InteriorExit>(spec.exitPosition);
-  }
-  return interior;
+  Object* exit = root.FindDescendant("Exit");
+  if (exit) MakeZone(*exit);
+  return exit;
 }
 
 void Interior::OnStart() {

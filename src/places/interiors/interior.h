@@ -15,6 +15,9 @@ class Interior : public Component {
   // Makes a loaded scene an interior. Its node "TeleportPoint" is where the player arrives, and its node
   // "Exit" is the way out.
   static Interior& Wire(Object& root, const InteriorSpec& spec);
+  // For a kind of interior of its own, which is already on the root: its teleport point and seats. The caller puts its
+  // own exit on the node "Exit", which this returns when there is one.
+  static Object* WireParts(Object& root, Interior& interior);
 
   explicit Interior(InteriorSpec spec) : _spec(std::move(spec)) {}
 

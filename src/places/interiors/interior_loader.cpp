@@ -1,5 +1,6 @@
 #include "places/interiors/interior_loader.h"
 
+#include "engine/core/log.h"
 #include "engine/services/content.h"
 #include "places/interiors/interior.h"
 #include "player/player.h"
@@ -31,7 +32,11 @@ Routine InteriorLoader::LoadAsync(std::string address) {
   _player->_loadingScreen->Show();
   std::function<void(Object&)> wire;
   if (const InteriorSpec* spec = _data.FindByScene(address)) {
-    wire = [spec = *spec](Object& root) { Interior::Wire(root, spec); };
+    const auto own = _wirings.find(address);
+    wire =
+        own != _wirings.end()
+            ? std::function<void(Object&)>([spec = *spec, wiring = own->second](Object& root) { wiring(root, spec); })
+            : [spec = *spec](Object& root) { Interior::Wire(root, spec); };
   }
   _handle = Content::LoadScene(address, std::move(wire));
 
@@ -43,6 +48,11 @@ Routine InteriorLoader::LoadAsync(std::string address) {
   }
   _isLoaded = _handle.Succeeded();
   EndLoading();
+  // The player is left outside, where he stood.
+  if (!_isLoaded) {
+    Log::Error("The interior \"{}\" could not be loaded", address);
+    OnLoadFailed();
+  }
 }
 
 // Until the player has loaded, the loading screen is the start-up's to hide.

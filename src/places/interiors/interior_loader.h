@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
 
+#include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "engine/services/content_handle.h"
 #include "places/interiors/interior_data.h"
@@ -20,6 +23,15 @@ class InteriorLoader : public Component {
   void Load(const std::string& address);
   void Unload();
   bool IsLoading() const { return _isLoading; }
+  // For a routine that waits while an interior loads.
+  std::function<bool()> IsLoadingFunc() const {
+    return [self = Ref<const InteriorLoader>(this)] { return self && self->IsLoading(); };
+  }
+  // A feature whose interiors carry its own components makes them so, in place of a plain Interior.
+  using Wiring = std::function<void(Object& root, const InteriorSpec& spec)>;
+  void SetWiring(const std::string& address, Wiring wiring) { _wirings[address] = std::move(wiring); }
+  // After the loading screen has gone.
+  Event<> OnLoadFailed;
 
  private:
   Routine LoadAsync(std::string address);
@@ -27,6 +39,7 @@ class InteriorLoader : public Component {
 
   Ref<Player> _player;
   InteriorData _data;
+  std::map<std::string, Wiring> _wirings;
   bool _isLoading = false;
   bool _isLoaded = false;
   InstanceHandle _handle;

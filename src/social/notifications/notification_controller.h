@@ -10,13 +10,14 @@ namespace Velmora {
 
 class Player;
 
-// The toasts over the game screen that confirm what happens without a window: for now, a daily task done. Each kind
-// has its own widget, so that toasts of different kinds run side by side.
+// The toasts over the game screen that confirm what happens without a window: a door of the player's flat opened for
+// an accepted call, a flat key given or taken away, a daily task done. Each kind has its own widget, so that toasts of
+// different kinds run side by side.
 class NotificationController : public Component {
  public:
   static NotificationController& Build(Player& player);
 
-  // Once, as the game screen starts: it wakes with the screen and follows the daily tasks from then on.
+  // Once, as the game screen starts: it wakes with the screen and follows the flats and the daily tasks from then on.
   void Initialize();
   // On the first widget of that kind; nothing when there is none.
   void Show(NotificationType type, const std::string& value, bool isAdded);

@@ -1,4 +1,5 @@
 #include "tuning/garage/garage_page.h"
+#include "player/race_state.h"
 
 #include "characters/on_foot/third_person_camera_my.h"
 #include "engine/core/format.h"
@@ -251,8 +252,11 @@ void GaragePage::UpdateButtons() {
   _sell->SetInteractable(!(isThisCarOut && player.InCar()));
   const bool isNear =
       isThisCarOut && Distance(player.car->Position(), player.GetTransformPlayer()->Position()) < kNearSpawnedCar;
-  _spawn->SetInteractable(!player.InCar() && !isNear && !player.isWork);
-  if (player.isWork) {
+  const bool isRacing = player.playerUI->races && player.playerUI->races->inRace;
+  _spawn->SetInteractable(!player.InCar() && !isNear && !player.isWork && !isRacing);
+  if (isRacing) {
+    _spawnNote->SetText(Term("Races/NotDuringRace"));
+  } else if (player.isWork) {
     _spawnNote->SetText(Term("Work/NotDuringJob"));
   } else if (player.InCar()) {
     _spawnNote->SetText(Term("Garage/CallInCar"));

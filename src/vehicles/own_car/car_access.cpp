@@ -9,6 +9,7 @@
 #include "player/hud/progress_bar.h"
 #include "player/player.h"
 #include "player/player_ui.h"
+#include "player/race_state.h"
 #include "protocol/network.h"
 #include "uikit/loading_screen.h"
 #include "vehicles/cameras/korvel_camera.h"
@@ -40,7 +41,11 @@ void CarAccess::EnterCar() {
   if (player->playerUI->progressBar && player->playerUI->progressBar->isProgressBar) return;
   if (player->_interiorChanger->IsInsideOrLoading()) return;
   if (player->SeatsController->IsSitting()) return;
+  const Ref<RaceState> race = player->Find<RaceState>();
+  // At a race's grid the door opens the own car, wherever the player stands; during a race no other car is entered.
+  if (race && race->AtGrid()) enterCarIdTemp_1 = kOwnCar;
   if (enterCarIdTemp_1 == kNoCar) return;
+  if (enterCarIdTemp_1 >= 0 && race && race->inRace) return;
   const std::optional<RemoteRides::RemoteCar> other =
       enterCarIdTemp_1 >= 0 ? player->Find<RemoteRides>()->FindRemoteCar(enterCarIdTemp_1) : std::nullopt;
   if (enterCarIdTemp_1 >= 0 && (!other || other->isCloseDoor || other->isFullCar)) return;
@@ -56,6 +61,8 @@ void CarAccess::EnterCar() {
 void CarAccess::ExitCar() {
   // Not while a work step or a paid fill holds the car at its place.
   if (player->playerUI->progressBar && player->playerUI->progressBar->isProgressBar) return;
+  // From the grid on, a racer stays in the car until the race is left.
+  if (const Ref<RaceState> race = player->Find<RaceState>(); race && race->PastWaiting()) return;
   if (enterCarId >= 0) return LeaveOtherCar();
   if (!player->InCar()) return;
   if (player->car_Korvel->isBoat) {
@@ -147,7 +154,8 @@ void CarAccess::TakeTheWheel() {
   camera_Korvel->GetObject().SetActive(true);
   KorvelCanvas_GO->SetActive(true);
 
-  car.canControl = true;
+  const Ref<RaceState> race = player->Find<RaceState>();
+  car.canControl = !(race && race->AtGrid());
   car.SetEngine(true);
   player->carPlayer->SetHeadlights(true);
   enterCarId = kOwnCar;

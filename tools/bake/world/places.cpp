@@ -226,9 +226,9 @@ void AddPlace(Pieces& pieces, const Plan::WorldPlan& plan, const Place& place) {
       return site.Put(BuildDealer());
     case Tuning: Pave(site, place, kYardTarmac); return site.Put(BuildTuningGarage());
     case Apartments:
-      // The plan puts its door a little below the pavements.
-      Forecourt(site.Inner(kUp * 0.03f), place, plants.townTrees[3]);
-      return site.Put(BuildTower(rng, {50, 17}, 11), {0, 0, -10});
+      // The plan puts its door a little below the pavements. Its buildings stand in the game scene, which hides a
+      // building's shell while its player is in one of its flats.
+      return Forecourt(site.Inner(kUp * 0.03f), place, plants.townTrees[3]);
     case Church:
       LayPath(site, {0, 0, place.front / 2 - 0.75f}, {6, place.front + 1.5f}, kPavingStone);
       for (const float z : {8.0f, -4.0f, -16.0f}) Flank(site, plants.cypress, 12, z);

@@ -46,6 +46,7 @@ Cars::Cars(GameServer& server) : Module(server) {
   On(ServerAction::SpawnRentalCar, &Cars::SpawnRental);
   On(ServerAction::SpawnBoat, &Cars::SpawnByModel);
   On(ServerAction::SendCarTransform, &Cars::Move);
+  On(ServerAction::SendRaceCarTransform, &Cars::MoveRace);
   On(ServerAction::RequestEnemyCarsInfo, &Cars::Describe);
   On(ServerAction::EnterExitCar, &Cars::EnterOrExit);
   On(ServerAction::EnterEnemyCar, &Cars::EnterAsPassenger);
@@ -201,12 +202,19 @@ void Cars::SpawnByModel(Session& session, PacketReadRequest& request) {
   Spawn(session, request.getInt(), {}, position, rotation);
 }
 
-void Cars::Move(Session& session, PacketReadRequest& request) {
+void Cars::Move(Session& session, PacketReadRequest& request) { Relay(session, request, false); }
+
+void Cars::MoveRace(Session& session, PacketReadRequest& request) { Relay(session, request, true); }
+
+// A race car's sample carries its velocity and spin after the pose, and goes out as a race car's.
+void Cars::Relay(Session& session, PacketReadRequest& request, bool isRace) {
   const double time = request.getDouble();
   const Vec3 position = request.getVec3();
   const Vec3 rotation = request.getVec3();
+  const Vec3 velocity = isRace ? request.getVec3() : Vec3(0);
+  const Vec3 spin = isRace ? request.getVec3() : Vec3(0);
   Car* car = CarOf(session);
-  if (!car || !IsFinite(position) || !IsFinite(rotation)) return;
+  if (!car || !IsFinite(position) || !IsFinite(rotation) || !IsFinite(velocity) || !IsFinite(spin)) return;
 
   car->position = position;
   car->rotation = rotation;
@@ -214,8 +222,10 @@ void Cars::Move(Session& session, PacketReadRequest& request) {
     if (Session* player = server.Find(playerId)) player->avatar.position = position;
   }
   PacketWriteRequest sample;
-  CopyCarData(request, sample.addInt(car->id).addDouble(time).addVec3(position).addVec3(rotation));
-  server.SendNear(position, ServerEvent::getCars, sample, session.id);
+  sample.addInt(car->id).addDouble(time).addVec3(position).addVec3(rotation);
+  if (isRace) sample.addVec3(velocity).addVec3(spin);
+  CopyCarData(request, sample);
+  server.SendNear(position, isRace ? ServerEvent::getCarsRace : ServerEvent::getCars, sample, session.id);
 }
 
 void Cars::Describe(Session& session, PacketReadRequest& request) {

@@ -60,6 +60,8 @@ class Cars : public Module {
   void SpawnByModel(Session& session, PacketReadRequest& request);
   void SpawnRental(Session& session, PacketReadRequest& request);
   void Move(Session& session, PacketReadRequest& request);
+  void MoveRace(Session& session, PacketReadRequest& request);
+  void Relay(Session& session, PacketReadRequest& request, bool isRace);
   void EnterOrExit(Session& session, PacketReadRequest& request);
   void EnterAsPassenger(Session& session, PacketReadRequest& request);
   void Eject(Session& session, PacketReadRequest& request);
