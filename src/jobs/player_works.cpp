@@ -22,6 +22,7 @@
 #include "jobs/work.h"
 #include "jobs/work_objects.h"
 #include "jobs/work_windows.h"
+#include "navigation/up_down_strelka.h"
 #include "platform/analytics/gameplay_analytics_loggers.h"
 #include "player/delivery_task_state.h"
 #include "player/hud/progress_bar.h"
@@ -48,6 +49,7 @@ namespace {
 namespace Parameters = CharacterAnimationParameters;
 
 constexpr const char* kFirstActionKey = "first_action";
+constexpr const char* kFirstOneTimeActionKey = "first_action_workOneTime";
 constexpr const char* kFirstWorkWindowKey = "event_first_open_work_window";
 
 const WorkTask* CurrentTask(const Player& player) {
@@ -71,6 +73,8 @@ ui::Sprite ResourceSprite(int resource) {
 }  // namespace
 
 void PlayerWorks::OnWake() {
+  // One who has opened a work window before needs no hints over the sites.
+  UpDownStrelka::disableStrelka = Prefs::Has(kFirstWorkWindowKey);
   player->playerUI->progressBar->OnCompleted.Subscribe(this, &PlayerWorks::OnProgressBarCompleted);
   // Getting into the work car: the booster's pick-up may show a second later.
   player->OnEnterCar.Subscribe(this, [this] {
@@ -78,13 +82,26 @@ void PlayerWorks::OnWake() {
     if (task && task->IsCarDelivery() && !player->isBooster && player->booster_time < 1) {
       player->booster_time = static_cast<float>(Time::Now() + 1);
     }
+    PlaceWorkWidget();
   });
+  player->OnExitCar.Subscribe(this, &PlayerWorks::PlaceWorkWidget);
+}
+
+// On foot the guide arrow floats over the character's head, at the top middle, so the widget stands at the left
+// under the chat; at the wheel it stands at the top, clear of the car's buttons at the left.
+void PlayerWorks::PlaceWorkWidget() {
+  if (!workWidget) return;
+  const Hud& hud = player->playerUI->hud;
+  Object& panel = workWidget->GetObject();
+  Object& region = player->InCar() ? hud.notices->GetObject() : hud.guidance->GetObject();
+  if (panel.Parent() != &region) panel.SetParent(&region);
 }
 
 // The action button.
 
 void PlayerWorks::OpenWorkWindow() {
   if (!Prefs::Has(kFirstActionKey)) Prefs::SetInt(kFirstActionKey, 1);
+  player->playerUI->_actionButton->SetFlash(false);
   if (!work) {
     if (!area) return;
     if (area->isRace) {
@@ -120,6 +137,7 @@ void PlayerWorks::OpenWorkWindow() {
   for (WorkWindow::Row& row : window.rows) row.workWindow_work->SetActive(false);
   player->network->Send(ServerAction::RequestWorkInfo, PacketWriteRequest().addInt(site.id));
   if (!Prefs::Has(kFirstWorkWindowKey)) Prefs::SetInt(kFirstWorkWindowKey, 1);
+  UpDownStrelka::disableStrelka = true;
   if (site.professionId == 16 && openConstructionView) return openConstructionView(site);
   window.Show();
   OnWorkWindowOpened(site);
@@ -161,6 +179,8 @@ void PlayerWorks::ShowActionButton() {
   const bool site = static_cast<bool>(work);
   button.Show([this] { OpenWorkWindow(); }, Velmora::Term(site ? "Work/Open" : "Game/Action"),
               site ? "work" : "touch_app");
+  // Until the player has pressed it once; a one-time work's area has a hint of its own.
+  button.SetFlash(!Prefs::Has(!site && area->isWorkOneTime ? kFirstOneTimeActionKey : kFirstActionKey));
 }
 
 void PlayerWorks::HideActionButton() { player->playerUI->_actionButton->Hide(); }
@@ -302,7 +322,10 @@ void PlayerWorks::UpdateWorkWidget(int type) {
     _shownSeconds = static_cast<int>(std::ceil(*left));
     widget.workWidget_workTime->SetText(GetTimeStringFormat(_shownSeconds));
   }
-  if (type == 0) widget.GetObject().SetActive(true);
+  if (type == 0) {
+    PlaceWorkWidget();
+    widget.GetObject().SetActive(true);
+  }
 }
 
 void PlayerWorks::CloseWorkWidget() {

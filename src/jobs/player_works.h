@@ -68,6 +68,8 @@ class PlayerWorks : public Component {
   // 0 a new job (count and pay 0, widget shown), 1 restarts the job timer, 2 redraws.
   void UpdateWorkWidget(int type);
   void CloseWorkWidget();
+  // Where the widget stands: it keeps clear of the guide arrow on foot and of the car's buttons at the wheel.
+  void PlaceWorkWidget();
 
   // The character walked into a marker of a job.
   void EnterColliderWaypointEvent(Waypoint& entered);

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "jobs/player_works.h"
 #include "jobs/work.h"
+#include "player/hud/money_booster.h"
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "protocol/handlers/handler.h"
@@ -15,6 +16,11 @@ namespace {
 PlayerWorks* Works(const Network& network) { return network.player->Find<PlayerWorks>().Get(); }
 
 bool IsCarTask(int type) { return type >= 2 && type <= 4; }
+
+void SetBoosterTimerPanel(Player& player, bool isShown) {
+  if (MoneyBooster* booster = player.playerUI->moneyBooster.Get())
+    booster->boosterTimerWindow_panel->SetActive(isShown);
+}
 
 void getCancelRequest(Network& network, PacketReadRequest& packet) {
   const int requestId = packet.getInt();
@@ -31,6 +37,8 @@ void getWorkResult(Network& network, PacketReadRequest& packet) {
   const int type = packet.getShort();
   const int siteId = packet.getInt();
   const int taskIndex = packet.getInt();
+  // The booster's timer belongs to a foot job's screen: a car task hides it again.
+  SetBoosterTimerPanel(player, !IsCarTask(type));
   int position = -1;
   if (IsCarTask(type)) {
     position = packet.getShort();
@@ -97,6 +105,7 @@ void getWorkReload(Network& network, PacketReadRequest& packet) {
 
 void getWorkEnd(Network& network, PacketReadRequest& packet) {
   Player& player = *network.player;
+  SetBoosterTimerPanel(player, false);
   player.workMoney = 0;
   if (player.currentWork) player.currentWork->getWorkEnd(player);
   player.UpdateMoney(packet.getInt());

@@ -1,6 +1,7 @@
 #include "navigation/player_gps.h"
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/line_renderer.h"
 #include "navigation/strelka.h"
@@ -21,6 +22,10 @@ constexpr float kOffTheRoad = 2;
 // How far past its last node the road is followed, in metres, to where it passes nearest to such a target: half the
 // spacing of the nodes.
 constexpr float kAlongTheRoad = 10;
+// Metres on the ground from the rest of the route beyond which the player has left it, wider than any road with its
+// pavements; and seconds between two searches for a new route, which a search's own stages take less than.
+constexpr float kStray = 30;
+constexpr double kStrayInterval = 2;
 
 // The point of the segment from `a` to `b` nearest to `p`.
 Vec3 Nearest(Vec3 a, Vec3 b, Vec3 p) {
@@ -82,6 +87,18 @@ void PlayerGps::UseGraph(GPS_Points_Game& graph) {
   graph.OnPathFound.Subscribe(this, &PlayerGps::FindGPS_End);
 }
 
+void PlayerGps::FollowStrayingPlayer(Vec3 here) {
+  if (Time::Now() < _nextStrayCheck || !gps->IsIdle()) return;
+  _nextStrayCheck = Time::Now() + kStrayInterval;
+  // The rest of the route: from the point behind the line's start to the end.
+  const int from = std::min(first_point_GPS + 1, static_cast<int>(pathPoints.size()) - 1);
+  float nearest = Length(Horizontal(PathPoint(from) - here));
+  for (int i = from; i > 0; --i) {
+    nearest = std::min(nearest, Length(Horizontal(Nearest(PathPoint(i), PathPoint(i - 1), here) - here)));
+  }
+  if (nearest > kStray) gps->FindPath(here, target_pos_GPS);
+}
+
 Vec3 PlayerGps::PlayerWorld() const { return player->ToWorld(player->GetTransformPlayer()->Position()); }
 
 void PlayerGps::FindGPS(Vec3 destination, bool off_GPS) {
@@ -92,6 +109,9 @@ void PlayerGps::FindGPS(Vec3 destination, bool off_GPS) {
 }
 
 void PlayerGps::FindGPS_End(const std::vector<int>& path) {
+  // A new route for a player who strayed from the drawn one keeps its widget as it is.
+  const bool isNewRoute = !isGPS;
+  if (!isNewRoute && path.empty()) return;  // no better way from there: the drawn one stays
   path_GPS = path;
   pathPoints.clear();
   if (path_GPS.empty()) return;
@@ -109,7 +129,7 @@ void PlayerGps::FindGPS_End(const std::vector<int>& path) {
   for (const int node : path_GPS) pathPoints.push_back(gps->points[node].position);
   isGPS = true;
   first_point_GPS = static_cast<int>(pathPoints.size()) - 1;
-  if (is_off_GPS) OnMapRouteShown();
+  if (is_off_GPS && isNewRoute) OnMapRouteShown();
 }
 
 void PlayerGps::OffGPS() {
@@ -148,6 +168,7 @@ void PlayerGps::UpdateGPS() {
     }
   }
   if (ahead >= 0) first_point_GPS = ahead;
+  FollowStrayingPlayer(here);
 
   std::array<Vec3, kLinePoints> line{};
   line[0] = player->ToLocal(first_point_GPS < last

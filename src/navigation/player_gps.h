@@ -78,6 +78,11 @@ class PlayerGps : public Component {
 
   Vec3 PathPoint(int index) const { return pathPoints[index]; }
   Vec3 PlayerWorld() const;
+  // A player who has left the route, such as a driver who set off the other way, is found a new one from where they
+  // are; the drawn one stays until it comes.
+  void FollowStrayingPlayer(Vec3 here);
+
+  double _nextStrayCheck = 0;  // game time
   // The drawn ribbon: from beside the player, where the route passes, along the line's points.
   void DrawLine(Vec3 here);
   void DrawRaceLine(Vec3 here);

@@ -1,10 +1,13 @@
 #include "navigation/strelka.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/services/terms.h"
 #include "engine/ui/element.h"
@@ -27,6 +30,7 @@ constexpr Vec2 kParked{-100, -100};  // where a label of a target off screen wai
 // the pills at the top of the screen. On foot the camera is nearer, so the arrow is smaller.
 constexpr float kAboveHead = 2.0f;
 constexpr float kAboveCar = 1.65f;
+constexpr float kOverRoof = 0.3f;  // metres over the top of a tall vehicle, whose cab would hide the arrow
 constexpr float kScaleOnFoot = 0.45f;
 constexpr float kScaleInCar = 0.7f;
 // A camera that a wall or a car has pushed in towards the character sees less above the head, so there the arrow sinks
@@ -103,6 +107,17 @@ void Strelka::OffStrelka() {
 void Strelka::UpdatePositionWorldDifference(Vec3 _pos) {
   pos -= _pos;
   if (PlayerGps* route = Route()) route->UpdateGPS();
+}
+
+float Strelka::CarHeight(const Object& car) {
+  if (_measuredCar.Get() == &car) return _carHeight;
+  _measuredCar = const_cast<Object&>(car);
+  _carHeight = 0;
+  // What the car is made of; its shadow on the ground is a box of its own.
+  for (const MeshRenderer* part : car.GetAllInChildren<MeshRenderer>()) {
+    _carHeight = std::max(_carHeight, part->WorldBounds().max.y - car.Position().y);
+  }
+  return _carHeight;
 }
 
 void Strelka::SetDistance(float dist) {
@@ -197,7 +212,8 @@ void Strelka::OnFrame() {
   }
   Object& arrow = *go;
   if (player->InCar()) {
-    arrow.SetPosition(body->Position() + Vec3(0, kAboveCar, 0));
+    const float height = player->car ? std::max(kAboveCar, CarHeight(*player->car) + kOverRoof) : kAboveCar;
+    arrow.SetPosition(body->Position() + Vec3(0, height, 0));
     arrow.SetLocalScale(Vec3(kScaleInCar));
   } else {
     const auto [height, scale] =

@@ -61,6 +61,11 @@ class Strelka : public Component {
   void ShowColor();
   void PlaceLabel();
   void Hide();
+  // Metres from the car's origin to the top of what it draws, cargo and all, worked out once for each car.
+  float CarHeight(const Object& car);
+
+  Ref<Object> _measuredCar;
+  float _carHeight = 0;
 };
 
 }  // namespace Velmora

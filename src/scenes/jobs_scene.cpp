@@ -4,6 +4,9 @@
 
 #include "engine/models/model.h"
 #include "engine/physics/collider.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/kit.h"
 #include "jobs/catalogue/foot_work_models.h"
 #include "jobs/catalogue/work_catalogue.h"
@@ -13,10 +16,12 @@
 #include "jobs/work.h"
 #include "jobs/work_objects.h"
 #include "jobs/work_windows.h"
+#include "navigation/up_down_strelka.h"
 #include "player/layers.h"
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "player/pool.h"
+#include "scenes/flat_facets.h"
 #include "tuning/car_rental.h"
 #include "world/zone_marker.h"
 
@@ -28,6 +33,53 @@ constexpr Color kGreenMarker = Color::Hex(0x3ddc6a);
 constexpr Color kYellowMarker = Color::Hex(0xf5c53c);
 constexpr Color kBoosterMarker = Color::Hex(0xffc830);
 constexpr float kMarkerRadius = 1.1f;  // metres: a step into it is enough
+constexpr Color kHintArrow = Color::Hex(0xffc21a);
+// Metres above a site's zone, at the bottom of a bob, and how far it bobs: low enough to stay under the HUD's top row
+// when the player stands in the zone.
+constexpr float kSiteHintHeight = 2.4f;
+constexpr float kSiteHintBob = 0.6f;
+// The booster's stays through the job, beside the guide arrow over the player's head: smaller, and just over the
+// pick-up.
+constexpr float kBoosterHintHeight = 1.4f;
+constexpr float kBoosterHintBob = 0.4f;
+constexpr float kBoosterHintScale = 0.55f;
+
+// The hint arrow: a square shaft and a head that points down at its origin, 1.3 m tall.
+std::shared_ptr<Mesh> HintArrowMesh() {
+  constexpr float kHead = 0.38f, kHeadTop = 0.6f, kShaft = 0.13f, kTop = 1.3f;
+  MeshData mesh;
+  const auto triangle = [&](Vec3 a, Vec3 b, Vec3 c, Vec3 outward) { AddFacet(mesh, a, b, c, outward); };
+  const auto corner = [](float half, int i, float y) {
+    const float x = (i == 0 || i == 3) ? -half : half, z = i < 2 ? -half : half;
+    return Vec3(x, y, z);
+  };
+  for (int i = 0; i < 4; ++i) {
+    const int next = (i + 1) % 4;
+    // Each side's outward direction is the middle of its edge, seen from the axis.
+    const Vec3 side = (corner(1, i, 0) + corner(1, next, 0)) * 0.5f;
+    triangle(Vec3(0), corner(kHead, i, kHeadTop), corner(kHead, next, kHeadTop), side - Vec3(0, 0.5f, 0));
+    triangle(corner(kShaft, i, kHeadTop), corner(kShaft, next, kHeadTop), corner(kShaft, next, kTop), side);
+    triangle(corner(kShaft, i, kHeadTop), corner(kShaft, next, kTop), corner(kShaft, i, kTop), side);
+  }
+  triangle(corner(kHead, 0, kHeadTop), corner(kHead, 1, kHeadTop), corner(kHead, 2, kHeadTop), kUp);
+  triangle(corner(kHead, 0, kHeadTop), corner(kHead, 2, kHeadTop), corner(kHead, 3, kHeadTop), kUp);
+  triangle(corner(kShaft, 0, kTop), corner(kShaft, 1, kTop), corner(kShaft, 2, kTop), kUp);
+  triangle(corner(kShaft, 0, kTop), corner(kShaft, 2, kTop), corner(kShaft, 3, kTop), kUp);
+  mesh.parts.push_back({0, static_cast<uint32_t>(mesh.indices.size()), 0});
+  return Mesh::Create(std::move(mesh));
+}
+
+// A bobbing arrow over the place, for a newcomer; unlit, so that it reads by night.
+void AddHintArrow(Object& place, float height, float bob, float scale, bool isBooster) {
+  static const std::shared_ptr<Mesh> mesh = HintArrowMesh();
+  static const std::shared_ptr<Material> material = Material::Create(Shader::Unlit, kHintArrow);
+  Object& arrow = place.CreateChild("HintArrow", Vec3(0, height, 0));
+  arrow.SetLocalScale(Vec3(scale));
+  arrow.Add<MeshRenderer>(mesh, material).castsShadow = false;
+  UpDownStrelka& hint = arrow.Add<UpDownStrelka>();
+  hint.posEnd = bob;
+  hint.isBooster = isBooster;
+}
 
 // Hands the scene's pool the templates of the jobs' slots once the scene is there, and takes the booster's
 // pick-up from it. The copies lie under the pool, which follows the floating origin.
@@ -66,6 +118,7 @@ void BuildPool(PlayerWorks& works) {
 
   Object& booster = Marker(pool, WorkPoolSlot::kBooster, "BoosterPickup", kBoosterMarker, true);
   Model::BuiltIn(FootWorkModels::kBooster)->Instantiate({&booster});
+  AddHintArrow(booster, kBoosterHintHeight, kBoosterHintBob, kBoosterHintScale, true);
   Marker(pool, WorkPoolSlot::kGreenMarker, "GreenMarker", kGreenMarker, false);
   Marker(pool, WorkPoolSlot::kYellowMarker, "YellowMarker", kYellowMarker, false);
 
@@ -89,6 +142,8 @@ void BuildSites(Player& player) {
     MakeZone(place, site.zoneRadius, kSiteZone);
     Work& work = place.Add<Work>(site);
     place.Add<LegacyInteractionArea>().work = work;
+    // The sites whose button opens a job's window, which no hint is needed for once one has been opened.
+    if (!site.tasks.empty() && !site.isBuild) AddHintArrow(place, kSiteHintHeight, kSiteHintBob, 1, false);
     // A lumberyard's warehouse keeps its logs.
     if (site.professionId == 0) {
       for (const WorkTask& task : site.tasks) {

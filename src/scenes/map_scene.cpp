@@ -14,6 +14,7 @@
 #include "navigation/strelka.h"
 #include "player/player.h"
 #include "player/player_ui.h"
+#include "scenes/flat_facets.h"
 #include "world/gps_points_game.h"
 
 namespace Velmora {
@@ -32,15 +33,7 @@ std::shared_ptr<Mesh> ArrowMesh() {
   constexpr float kHalfThickness = 0.09f;
   constexpr float kRaise = 35;  // degrees
   MeshData mesh;
-  const auto triangle = [&](Vec3 a, Vec3 b, Vec3 c, Vec3 outward) {
-    if (glm::dot(glm::cross(b - a, c - a), outward) < 0) std::swap(b, c);
-    const Vec3 normal = glm::normalize(glm::cross(b - a, c - a));
-    for (const Vec3& corner : {a, b, c}) {
-      mesh.indices.push_back(static_cast<uint32_t>(mesh.positions.size()));
-      mesh.positions.push_back(corner);
-      mesh.normals.push_back(normal);
-    }
-  };
+  const auto triangle = [&](Vec3 a, Vec3 b, Vec3 c, Vec3 outward) { AddFacet(mesh, a, b, c, outward); };
   // Its nose is raised, so that from a camera behind and above the player its face, not its edge, is seen.
   const Quat raised = AngleAxis(-kRaise, kRight);
   const auto at = [&](int corner, float y) { return raised * Vec3(outline[corner].x, y, outline[corner].y); };

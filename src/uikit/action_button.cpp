@@ -1,6 +1,16 @@
 #include "uikit/action_button.h"
 
+#include <cmath>
+
+#include "engine/core/time.h"
+
 namespace Velmora {
+namespace {
+
+constexpr float kFlashGrowth = 0.08f;  // of the button's size, at the top of a pulse
+constexpr double kFlashRate = 5;       // radians a second: a pulse takes about 0.6 s
+
+}  // namespace
 
 void ActionButton::Show(std::function<void()> action, ui::Words words, ui::Sprite icon) {
   if (GetObject().IsActive()) return;
@@ -13,6 +23,17 @@ void ActionButton::Show(std::function<void()> action, ui::Words words, ui::Sprit
 void ActionButton::Hide() {
   _button->OnClick.Clear();
   GetObject().SetActive(false);
+  SetFlash(false);
+}
+
+void ActionButton::SetFlash(bool isFlashing) {
+  _isFlashing = isFlashing;
+  if (!isFlashing) _button->SetScale(1);
+}
+
+void ActionButton::OnFrame() {
+  if (!_isFlashing) return;
+  _button->SetScale(1 + kFlashGrowth * static_cast<float>(std::abs(std::sin(Time::Now() * kFlashRate))));
 }
 
 void PopupTriggerActionButton::SetPopupType(PopupTriggerType type, int id) {

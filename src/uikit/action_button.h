@@ -17,9 +17,15 @@ class ActionButton : public Component {
   // While an offer stands, another is ignored.
   void Show(std::function<void()> action, ui::Words words = Term("Game/Action"), ui::Sprite icon = "touch_app");
   void Hide();
+  // A first-time hint: the button pulses until the player has used it once. Hiding the button ends it.
+  void SetFlash(bool isFlashing);
+  bool IsFlashing() const { return _isFlashing; }
 
  private:
+  void OnFrame() override;
+
   Ref<ui::Button> _button;
+  bool _isFlashing = false;
 };
 
 // The kinds of zone in the world that open a screen.

@@ -3,11 +3,19 @@
 // sees what a work vehicle carries.
 
 #include "engine/physics/rigid_body.h"
+#include "engine/physics/wheel_collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
 #include "jobs/car_delivery.h"
 #include "jobs/cargo_group.h"
 #include "jobs/pool_slots.h"
 #include "jobs/work.h"
+#include "navigation/player_gps.h"
+#include "navigation/strelka.h"
 #include "other_players/enemies.h"
+#include "player/hud/money_booster.h"
 #include "player/hud/progress_bar.h"
 #include "player/player.h"
 #include "player/player_ui.h"
@@ -19,6 +27,7 @@
 #include "vehicles/cargo/transport_cargos.h"
 #include "vehicles/driving/korvel_truck_trailer.h"
 #include "vehicles/driving/korvel_vehicle_controller.h"
+#include "vehicles/driving/korvel_wheel_collider.h"
 #include "vehicles/enemy_car.h"
 #include "world/scenery/day_night_cycle.h"
 
@@ -75,6 +84,38 @@ void Board(Journey& game) {
   game.WaitUntil("the first leg", [&] { return player.currentWork->Status == WorkStatus::Checkpoint; });
 }
 
+// The guide arrow over the vehicle, cab and load is in sight, and clear of the work widget at the top.
+void ExpectArrowInSight(Journey& game, const std::string& vehicle) {
+  game.WaitUntil(
+      "the guide arrow", [] { return Strelka::isEnabled; }, 4);
+  game.RunFrames(2);
+  const Object* arrow = nullptr;
+  for (const Object* root : Scenes::AllRoots()) arrow = root->Name() == "GuideArrow" ? root : arrow;
+  ASSERT_TRUE(arrow && arrow->IsShown()) << vehicle;
+  const Bounds bounds = arrow->Require<Renderer>().WorldBounds();
+  const Camera& camera = *game.GetPlayer().cameraActive_Camera();
+  ui::Box box{Vec2(1e9f), Vec2(-1e9f)};
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 pixel =
+        camera.WorldToScreen({corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                              corner & 4 ? bounds.max.z : bounds.min.z});
+    ASSERT_GT(pixel.z, 0) << vehicle << ": the arrow is behind the camera";
+    box = {glm::min(box.min, Vec2(pixel)), glm::max(box.max, Vec2(pixel))};
+  }
+  const Vec2 screen = camera.PixelSize();
+  EXPECT_TRUE(box.min.x >= 0 && box.min.y >= 0 && box.max.x <= screen.x && box.max.y <= screen.y) << vehicle;
+  EXPECT_FALSE(box.Overlaps(game.Find("WorkWidget").ScreenBox())) << vehicle << ": the widget covers the arrow";
+  // It stands over the vehicle, whose cab would hide it.
+  const Bounds hull = [&] {
+    Bounds all;
+    for (const Renderer* part : game.GetPlayer().car->GetAllInChildren<Renderer>()) {
+      if (part->GetObject().Name() != "Shadow") all.Add(part->WorldBounds());
+    }
+    return all;
+  }();
+  EXPECT_GT(bounds.Center().y, hull.max.y) << vehicle << ": the arrow is inside the vehicle";
+}
+
 // Puts the vehicle down in the marker at a standstill, and waits until the bar that it starts has ended.
 void ArriveAt(Journey& game, Vec3 marker) {
   Player& player = game.GetPlayer();
@@ -96,7 +137,25 @@ TEST(Deliveries, ATruckTakesItsCratesOutComesBackEmptyAndIsPaid) {
   EXPECT_TRUE(truck.loadObject->IsShown()) << "it is loaded at the depot";
   const float mass = truck.rigid->Mass();
 
+  EXPECT_FALSE(player.playerUI->moneyBooster->boosterTimerWindow_panel->IsActive()) << "a car task has no booster";
   Board(game);
+  game.WaitUntil("the route to the drop", [&] { return player.gps->isGPS && !player.gps->gps_line->points.empty(); });
+  ExpectArrowInSight(game, "the truck");
+  // A driver who sets off the other way is found a new route from where the truck is.
+  const auto fromRoute = [&](Vec3 at) {
+    float nearest = std::numeric_limits<float>::max();
+    for (const Vec3& node : player.gps->pathPoints) nearest = std::min(nearest, Length(Horizontal(node - at)));
+    return nearest;
+  };
+  const Vec3 depot = Site(kTownDepot).GetObject().Position();
+  Vec3 astray = player.ToWorld(depot);
+  for (const Vec3& offset : {Vec3(200, 0, 0), Vec3(-200, 0, 0), Vec3(0, 0, 200), Vec3(0, 0, -200)}) {
+    if (fromRoute(player.ToWorld(depot) + offset) > fromRoute(astray)) astray = player.ToWorld(depot) + offset;
+  }
+  ASSERT_GT(fromRoute(astray), 60) << "a place off the route";
+  game.JumpTo(astray);
+  game.WaitUntil(
+      "a route from there", [&] { return player.gps->isGPS && fromRoute(astray) < 40; }, 8);
   game.Shot("delivery_truck");
   EXPECT_FALSE(site.instance_waypoint_Yellow_Work_player) << "the way to the car is done";
   EXPECT_EQ(game.Sent().Count(ServerAction::EnterWorkCar), 1);
@@ -156,6 +215,7 @@ TEST(Deliveries, ALorryUnloadsItsTrailerAndLoadsItAgain) {
   Korvel_VehicleController& lorry = TakeJob(game, kHarbourFreight);
   ASSERT_TRUE(lorry.isAttachedTrailer);
   Board(game);
+  ExpectArrowInSight(game, "the lorry");
   ArriveAt(game, MarkerAt(game, Site(kHarbourFreight).instance_waypoint_Green_Work_player));
   game.WaitUntil("the way back", [&] { return Site(kHarbourFreight).Status == WorkStatus::Comeback; });
   EXPECT_FLOAT_EQ(lorry.attachedTrailer->rigid->Mass(), 2000);
@@ -172,6 +232,7 @@ TEST(Deliveries, AFuelRoundVisitsEachPumpOfItsLineAndReportsOnlyTheLast) {
   Board(game);
   const auto line = depot.work_linePositions_list;
   ASSERT_GE(line.size(), 2u);
+  ExpectArrowInSight(game, "the tanker");
   game.Sent().Clear();
   for (size_t stop = 0; stop < line.size(); ++stop) {
     EXPECT_EQ(depot.work_linePositions_index, static_cast<int>(stop));
@@ -275,6 +336,14 @@ TEST(Deliveries, ALoaderTakesSoilFromTheHeapAndTipsIt) {
   Work& site = Site(kSiteLoader);
   Board(game);
   ASSERT_TRUE(site.CargoGroupOnStart);
+  // A skid-steer loader's wheels stay straight while it turns.
+  game.Hold(Key::D, 0.6);
+  ASSERT_GT(std::abs(loader.FrontLeftWheelCollider->wheelCollider->steerAngle), 5.0f) << "the loader steers";
+  for (const auto& wheel : loader.allWheelColliders) {
+    const float yaw = wheel->wheelModel->LocalEuler().y;
+    const float fromStraight = std::abs(std::remainder(yaw, 180.0f));
+    EXPECT_LT(fromStraight, 0.5f) << "a wheel turned by " << yaw;
+  }
   const int portions = site.CargoGroupOnStart->CargosCount();
   for (int point = 0; point < 2 * portions; ++point) {
     ArriveAt(game, MarkerAt(game, site.instance_waypoint_Green_Work_player));

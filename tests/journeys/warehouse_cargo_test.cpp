@@ -37,9 +37,9 @@ void TypeCount(Journey& game, const std::string& row, const std::string& count) 
   game.Press(Key::End);
   for (int i = 0; i < 8; ++i) game.Press(Key::Backspace);
   game.Type(count);
-  // The field is left, as a tap elsewhere leaves it. Enter would also open the chat, which reads the key once the
-  // field has let it go.
-  dynamic_cast<ui::InputField&>(game.Find("LoadingResources/" + row + "/Count")).EndEdit();
+  // Enter ends the typing, and is the field's alone: the chat does not take it as its own.
+  game.Press(Key::Enter);
+  EXPECT_EQ(ui::InputField::Focused(), nullptr) << "the chat took the Enter that ended the count";
   game.RunFrames();
 }
 

@@ -6,13 +6,16 @@
 #include "characters/movement/character_input.h"
 #include "characters/rig/hand_cargo_changer.h"
 #include "engine/core/time.h"
+#include "engine/services/prefs.h"
 #include "jobs/player_works.h"
 #include "jobs/work.h"
 #include "jobs/work_objects.h"
+#include "player/hud/money_booster.h"
 #include "player/hud/progress_bar.h"
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "support/journey.h"
+#include "uikit/action_button.h"
 #include "vehicles/own_car/car_access.h"
 
 namespace Velmora {
@@ -200,6 +203,56 @@ TEST(Works, APlanterTakesSaplingsAndPlantsThreeSpots) {
   // The saplings stand for 20 s, and go one a frame.
   game.RunFor(21);
   EXPECT_TRUE(site.instanceObjectWorksList.empty());
+}
+
+// A newcomer is shown where the jobs are: an arrow bobs over each site, and the action button pulses until it has been
+// pressed once. Both end for good once a work window has been opened; the booster's arrow stays.
+TEST(Works, TheHintsOfANewcomerEndWithTheFirstWorkWindow) {
+  Journey game;
+  Player& player = game.GetPlayer();
+  Object* hint = Site(kLumberyard).GetObject().Find("HintArrow");
+  ASSERT_TRUE(hint);
+  game.JumpTo(LumberyardAt() + Vec3(-7, 0, 0));
+  game.WalkTo(LumberyardAt(), 1.0f);
+  game.WaitUntil("the offer", [&] { return game.IsShown("Hud/Action"); });
+  ActionButton& button = *player.playerUI->_actionButton;
+  EXPECT_TRUE(button.IsFlashing());
+  EXPECT_TRUE(hint->IsActive());
+  std::set<int> heights, sizes;  // centimetres, and hundredths of the button's size
+  for (int frame = 0; frame < 30; ++frame) {
+    game.RunFrames(1);
+    heights.insert(static_cast<int>(std::round(hint->LocalPosition().y * 100)));
+    sizes.insert(static_cast<int>(std::round(button.GetObject().LocalScale().x * 100)));
+  }
+  EXPECT_GT(heights.size(), 5u) << "the arrow bobs";
+  EXPECT_GT(sizes.size(), 3u) << "the button pulses";
+  game.Shot("work_first_action");
+
+  game.Tap("Hud/Action");
+  game.WaitUntil("the task rows", [&] { return game.IsShown("WorkWindow/Task1"); });
+  EXPECT_FALSE(button.IsFlashing());
+  EXPECT_FLOAT_EQ(button.GetObject().LocalScale().x, 1);
+  EXPECT_EQ(Prefs::GetInt("first_action"), 1);
+  EXPECT_EQ(Prefs::GetInt("event_first_open_work_window"), 1);
+  game.RunFrames(2);
+  EXPECT_FALSE(hint->IsActive()) << "no more hints over the sites";
+
+  game.Tap("WorkWindow/Task0");
+  game.WaitUntil("the job", [&] { return player.isWork; });
+  PlayerWorks& works = *player.Find<PlayerWorks>();
+  const Object& boosterTimer = *player.playerUI->moneyBooster->boosterTimerWindow_panel;
+  EXPECT_TRUE(boosterTimer.IsActive()) << "a foot job shows the booster's timer panel";
+  game.WaitUntil(
+      "the booster's pick-up", [&] { return works.boosterPickup->IsActive(); }, 3);
+  game.RunFrames(2);
+  EXPECT_TRUE(works.boosterPickup->Find("HintArrow")->IsActive()) << "the booster's hint stays";
+  game.Tap("WorkWidget/EndWork");
+  game.WaitUntil("the end", [&] { return !player.isWork; });
+  EXPECT_FALSE(boosterTimer.IsActive()) << "and its end hides it";
+  game.JumpTo(LumberyardAt() + Vec3(-7, 0, 0));
+  game.WalkTo(LumberyardAt(), 1.0f);
+  game.WaitUntil("the offer", [&] { return game.IsShown("Hud/Action"); });
+  EXPECT_FALSE(button.IsFlashing()) << "once pressed, the button no longer pulses";
 }
 
 TEST(Works, AJobEndsAtAnyPointAndItsStepsWaitForTheirTurn) {

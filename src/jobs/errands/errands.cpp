@@ -73,6 +73,7 @@ void Errands::CloseOffer() {
 void Errands::OfferWorkOneTime(const LegacyInteractionArea& area) {
   if (!Prefs::Has(kFirstActionKey)) Prefs::SetInt(kFirstActionKey, 1);
   PlayerUI& ui = *_player->playerUI;
+  ui._actionButton->SetFlash(false);
   if (ui.isWorkOneTime || _player->isWork || IsDeliveryTaskLaunched(*_player) || !area.isWorkOneTime ||
       IsQuestRunning(*_player))
     return;

@@ -11,11 +11,14 @@ constexpr double kBoosterSeconds = 240;
 }  // namespace
 
 MoneyBooster& MoneyBooster::Build(ui::Node parent) {
-  const auto pill = ui::HudPill(parent, "Booster").Hidden();
+  // The panel is what a job shows and hides; the timer inside it shows while a booster runs.
+  const ui::Node panel = ui::Column(parent, "BoosterTimerPanel");
+  const auto pill = ui::HudPill(panel, "Booster").Hidden();
   auto& booster = pill.Add<MoneyBooster>();
   ui::Icon(pill, ui::Sprite::Icon("bolt", ui::Theme::kGold));
   ui::Text(pill, Term("Game/MoneyBooster"));
   booster._timer = ui::Text(pill, "Timer").Bold().OneLine().MinWidth(62);
+  booster.boosterTimerWindow_panel = panel;
   return booster;
 }
 

@@ -12,6 +12,9 @@ class MoneyBooster : public Component {
 
   void Start();
 
+  // Holds the timer: the jobs show it while a foot job runs and hide it for a car task and at a job's end.
+  Ref<Object> boosterTimerWindow_panel;
+
  private:
   void OnFrame() override;
 

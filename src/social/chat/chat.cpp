@@ -331,7 +331,10 @@ void Chat::OnFrame() {
     _onPanel->SetColor(ui::Theme::kHud.WithAlpha(0.25f));
     for (const Ref<ChatLine>& line : _lines) line->GetObject().SetActive(false);
   }
-  if (Input::WentDown(Key::Enter) && !ui::InputField::Focused()) _player->PressEnter(false);
+  // Enter that ended the typing in a field (a count, a name) was that field's.
+  if (Input::WentDown(Key::Enter) && !ui::InputField::Focused() && !ui::InputField::KeyEndedEditThisFrame()) {
+    _player->PressEnter(false);
+  }
 }
 
 void Chat::OnAfterFrame() {

@@ -92,7 +92,8 @@ Vec3 BobcatWheel::Upright(Vec3 parentEuler) {
 
 void BobcatWheel::OnAfterFrame() {
   Object* parent = GetObject().Parent();
-  if (parent) parent->SetEuler(Upright(parent->Euler()));
+  // In the vehicle's frame: what the parent has been turned by is the steering, which a loader does not show.
+  if (parent) parent->SetLocalEuler(Upright(parent->LocalEuler()));
 }
 
 }  // namespace Velmora

@@ -1,5 +1,7 @@
 #include "vehicles/driving/korvel_wheel_collider.h"
 
+#include "vehicles/cargo/transport_cargos.h"
+
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
@@ -32,6 +34,8 @@ void Korvel_WheelCollider::CreatePivot() {
   Pivot = wheelModel->Parent()->CreateChild("Pivot");
   Pivot->SetLocalPose(wheelModel->LocalPosition(), wheelModel->LocalRotation());
   wheelModel->SetParent(Pivot.Get());
+  // The pivot takes the steered pose; the model under it turns it back upright at the end of the frame.
+  if (keepsUpright && !wheelModel->Get<BobcatWheel>()) wheelModel->Add<BobcatWheel>();
   wheelModel = Pivot;
 }
 

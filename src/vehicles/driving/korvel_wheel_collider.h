@@ -21,6 +21,7 @@ class Korvel_WheelCollider : public Component {
   Ref<Object> Pivot;
   bool isLeft = false;
   bool isFront = false;
+  bool keepsUpright = false;  // a loader's: its model shows no steering (BobcatWheel)
 
   bool canPower = false;
   bool canSteer = false;

@@ -11,6 +11,7 @@
 #include "vehicles/cargo/cargo_templates.h"
 #include "vehicles/cargo/transport_cargos.h"
 #include "vehicles/driving/korvel_vehicle_controller.h"
+#include "vehicles/driving/korvel_wheel_collider.h"
 #include "vehicles/driving/vehicle_rig.h"
 #include "vehicles/enemy_car.h"
 #include "vehicles/passengers/vehicle_seat.h"
@@ -55,6 +56,9 @@ VehicleParts FindParts(const Object& root, const CarSpec& spec) {
   }
   return parts;
 }
+
+// A skid-steer loader: its wheels never show steering.
+bool IsLoader(const Object& root) { return root.FindDescendant("Bucket") != nullptr; }
 
 void AddShadow(Object& owner, const Bounds& hull) {
   const Vec2 size = Vec2(hull.Size().x, hull.Size().z) + kShadowBorder;
@@ -103,6 +107,9 @@ CarPlayer& BuildPlayerCar(Object& root, const CarSpec& spec) {
   Korvel_VehicleController& controller = *car.CarControllerKorvel;
   controller.loadObject = AddCargoDisplay(root);
   if (controller.loadObject) controller.TransportCargo = controller.loadObject->Get<TransportCargos>();
+  if (IsLoader(root)) {
+    for (const auto& wheel : controller.allWheelColliders) wheel->keepsUpright = true;
+  }
   Equip(car, spec, *car.CarControllerKorvel, parts);
   root.Add<CarSounds>(CarSoundsData::Load(spec.EngineSound), nullptr);
   root.SetLayerOfTree(Layers::kCarCollision);
@@ -114,6 +121,12 @@ EnemyCar& BuildRemoteCar(Object& root, const CarSpec& spec, const Handling& driv
   auto& car = root.Add<EnemyCar>();
   Equip(car, spec, driven, parts);
   car.loadObject = AddCargoDisplay(root);
+  // The steering turns the mount; a child of it turns it back.
+  if (IsLoader(root)) {
+    for (int corner = 0; corner < kCornerCount; ++corner) {
+      if (Object* mount = parts.wheels[corner].model) mount->CreateChild("Upright").Add<BobcatWheel>();
+    }
+  }
   for (Collider* collider : root.GetAllInChildren<Collider>(Search::All)) DestroyNow(*collider);
 
   car.gears = driven.gears;

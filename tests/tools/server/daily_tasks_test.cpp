@@ -124,9 +124,17 @@ TEST_F(DailyTasksTest, MoneyEarnedAndJobCyclesAreCountedByTheServer) {
   const WorkSite& site = *WorkCatalogue::BuiltIn().Site(kLumberyard);
   ann.ReportOnFoot(site.position, {});
   ann.Send(ServerAction::StartWork, PacketWriteRequest().addInt(kLumberyard).addInt(0));
+  // Each step is taken where it is done: at the tree, then at the warehouse.
+  PacketReadRequest result = ann.Received().Last(ServerEvent::getWorkResult);
+  result.getShort();
+  result.getInt();
+  result.getInt();
+  const WorkTask& task = site.tasks[0];
+  ann.ReportOnFoot(task.positions.at(result.getShort()).position, {});
   RunFor(4.5);
   ann.Send(ServerAction::ChangeWorkStatus);
   EXPECT_FLOAT_EQ(Progress(ann, TaskType::WORK_WOOD_HARVEST), 0) << "felled, not yet carried";
+  ann.ReportOnFoot(task.position_Warehouse.position, {});
   RunFor(2.1);
   ann.Send(ServerAction::ReloadWork);
   EXPECT_FLOAT_EQ(Progress(ann, TaskType::WORK_WOOD_HARVEST), 1);

@@ -23,6 +23,11 @@ class DeliveriesTest : public SceneTest {
   PacketReadRequest Last(ServerEvent event) const { return driver.Received().Last(event); }
   int Count(ServerEvent event) const { return driver.Received().Count(event); }
   const WorkTask& Task(int site) const { return WorkCatalogue::BuiltIn().sites.at(site).tasks.at(0); }
+  // The car's report puts the driver there.
+  void ReportAt(Vec3 position) {
+    driver.ReportOnFoot(position, {});
+    server.Tick();
+  }
 
   GameServer server{{}};
   ScriptedPlayer driver{server, "driver"};
@@ -51,8 +56,18 @@ TEST_F(DeliveriesTest, ATruckRunGoesOutAndBackAndIsPaidWithItsBonus) {
   EXPECT_EQ(Count(ServerEvent::getWorkDelivery), 1);
 
   clock.Advance(30);
+  // A leg's end is taken only where the car is reported to stand.
+  Send(ServerAction::ChangeWorkStatusCheckpoint);
+  PacketReadRequest refused = Last(ServerEvent::getCancelRequest);
+  EXPECT_EQ(refused.getInt(), 17);
+  EXPECT_EQ(refused.getInt(), 3) << "the car stands nowhere near a delivery point";
+  EXPECT_EQ(Count(ServerEvent::getWorkDeliveryOk), 0);
+  ReportAt(Task(kTownDepot).positions_Warehouse_Delivery[point].position + Vec3(3, 0, 2));
   Send(ServerAction::ChangeWorkStatusCheckpoint);
   EXPECT_EQ(Last(ServerEvent::getWorkDeliveryOk).getInt(), 1);  // back to the second position
+  Send(ServerAction::ChangeWorkStatusComeback, PacketWriteRequest().addInt(0));
+  EXPECT_EQ(Count(ServerEvent::getWorkDeliveryReload), 0) << "still at the delivery point, not back";
+  ReportAt(Task(kTownDepot).positions[1].position);
   Send(ServerAction::ChangeWorkStatusComeback, PacketWriteRequest().addInt(0));
   PacketReadRequest next = Last(ServerEvent::getWorkDeliveryReload);
   next.getInt();
@@ -85,7 +100,11 @@ TEST_F(DeliveriesTest, ARefuellingRoundComesWithItsLineAndAPortRunWithout) {
   const int point = leg.getInt();
   EXPECT_EQ(leg.getString(), Task(kFuelDepot).positions_Warehouse_Delivery.at(point).linePositions);
   EXPECT_GT(leg.getInt(), 0);
+  ReportAt(Task(kFuelDepot).positions_Warehouse_Delivery.at(point).position);
   Send(ServerAction::ChangeWorkStatusCheckpoint);
+  if (!Task(kFuelDepot).WithoutComeback) {
+    ReportAt(Task(kFuelDepot).positions.at(Last(ServerEvent::getWorkDeliveryOk).getInt()).position);
+  }
   Send(ServerAction::ChangeWorkStatusComeback, PacketWriteRequest().addInt(0));
   PacketReadRequest next = Last(ServerEvent::getWorkDeliveryReload_AddLinePoints);
   next.getInt();

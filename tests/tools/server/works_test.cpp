@@ -45,10 +45,18 @@ TEST_F(WorksTest, AHarvestIsPaidPerCycleAndRefusesStepsOutOfTurnOrTooSoon) {
   ann.Send(ServerAction::ChangeWorkStatus);
   EXPECT_EQ(Cancels(ann), 2) << "a tree takes 4 s";
   RunFor(2.5);
+  // A step counts only where the player's reports put them: at the tree, then at the warehouse.
   ann.Send(ServerAction::ChangeWorkStatus);
-  EXPECT_EQ(Cancels(ann), 2);
+  EXPECT_EQ(Cancels(ann), 3) << "felled from the middle of the yard";
+  const WorkTask& task = site.tasks[0];
+  ann.ReportOnFoot(task.positions[position].position + Vec3(1.3f, 0, 0), {});
+  ann.Send(ServerAction::ChangeWorkStatus);
+  EXPECT_EQ(Cancels(ann), 3);
   EXPECT_EQ(near.Received().Count(ServerEvent::getPlayerWorkRemoveObject), 1) << "and sees it felled";
   RunFor(2.1);
+  ann.Send(ServerAction::ReloadWork);
+  EXPECT_EQ(Cancels(ann), 4) << "delivered from the tree";
+  ann.ReportOnFoot(task.position_Warehouse.position, {});
   ann.Send(ServerAction::ReloadWork);
   PacketReadRequest reload = ann.Received().Last(ServerEvent::getWorkReload);
   EXPECT_EQ(reload.getShort(), 0);
@@ -64,7 +72,7 @@ TEST_F(WorksTest, AHarvestIsPaidPerCycleAndRefusesStepsOutOfTurnOrTooSoon) {
   EXPECT_EQ(end.getInt(), woodBefore + pay) << "the new balance of wood, not the pay";
   EXPECT_EQ(near.Received().Count(ServerEvent::getPlayerWorkRemoveObject), 2) << "the next tree goes with the job";
   ann.Send(ServerAction::ChangeWorkStatus);
-  EXPECT_EQ(Cancels(ann), 2) << "without a job a step is no one's";
+  EXPECT_EQ(Cancels(ann), 4) << "without a job a step is no one's";
 }
 
 TEST_F(WorksTest, APlantingCycleSendsThreeDifferentSpotsAndPaysMoney) {
@@ -77,15 +85,20 @@ TEST_F(WorksTest, APlantingCycleSendsThreeDifferentSpotsAndPaysMoney) {
   result.getInt();
   EXPECT_TRUE(result.isEnd()) << "a planting task carries no position";
 
+  const WorkTask& task = WorkCatalogue::BuiltIn().Site(kLumberyard)->tasks[1];
+  ann.ReportOnFoot(task.position_Warehouse.position, {});
   RunFor(2.1);
   ann.Send(ServerAction::ChangeWorkStatusSecond);
   PacketReadRequest spots = ann.Received().Last(ServerEvent::getWorkWarehouse);
-  const std::set<int> three = {spots.getShort(), spots.getShort(), spots.getShort()};
-  EXPECT_EQ(three.size(), 3u);
+  const int first = spots.getShort(), second = spots.getShort(), last = spots.getShort();
+  EXPECT_EQ(std::set<int>({first, second, last}).size(), 3u);
   RunFor(6);
   ann.Send(ServerAction::ReloadWorkSecond);
   EXPECT_EQ(Cancels(ann), 1) << "three spots take 12 s";
   RunFor(6.5);
+  ann.Send(ServerAction::ReloadWorkSecond);
+  EXPECT_EQ(Cancels(ann), 2) << "planted from the warehouse";
+  ann.ReportOnFoot(task.positions[last].position, {});
   ann.Send(ServerAction::ReloadWorkSecond);
   PacketReadRequest reload = ann.Received().Last(ServerEvent::getWorkReload);
   EXPECT_EQ(reload.getShort(), 1);

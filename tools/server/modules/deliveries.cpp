@@ -1,5 +1,6 @@
 #include "server/modules/deliveries.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
@@ -14,6 +15,21 @@ namespace Velmora::Server {
 namespace {
 
 constexpr double kBonusShare = 0.25;  // of a cycle's pay, when it beat the allowance
+// Metres between the car's last reported place and a point of the task, when a leg's end is reported there: a car's
+// marker is a few metres across, and a report lags a little behind the car.
+constexpr float kReach = 15;
+
+// Whether the car stands where the leg ends: at one of the task's delivery points or cargo stacks (a forklift's last
+// stop is at the stack it fills), or, for the way back, at one of its positions (the car's and the return point),
+// unless the task ends at the delivery point.
+bool IsAtEndOfLeg(const Session& session, const WorkTask& task, bool isWayBack) {
+  const auto isNear = [&](const MyTransform& point) {
+    return Distance(session.avatar.position, point.position) <= kReach;
+  };
+  if (isWayBack && !task.WithoutComeback) return std::ranges::any_of(task.positions, isNear);
+  return std::ranges::any_of(task.positions_Warehouse_Delivery, isNear) ||
+         std::ranges::any_of(task.WarehousePositions, isNear);
+}
 
 std::mt19937& Dice() {
   static std::mt19937 dice(std::random_device{}());
@@ -137,8 +153,9 @@ void Deliveries::Checkpoint(Session& session, PacketReadRequest&) {
   Cycle* cycle = nullptr;
   Works::Job* job = Delivery(session, &cycle);
   if (!job || cycle->leg != Leg::Delivering) return Works::Cancel(session, 17, 1);
-  cycle->leg = Leg::Returning;
   const WorkTask& task = _works.TaskOf(*job);
+  if (!IsAtEndOfLeg(session, task, false)) return Works::Cancel(session, 17, 3);
+  cycle->leg = Leg::Returning;
   session.Send(ServerEvent::getWorkDeliveryOk, PacketWriteRequest().addInt(task.positions.size() > 1 ? 1 : 0));
 }
 
@@ -148,6 +165,7 @@ void Deliveries::Comeback(Session& session, PacketReadRequest& request) {
   Works::Job* job = Delivery(session, &cycle);
   if (!job || cycle->leg != Leg::Returning) return Works::Cancel(session, 18, 1);
   const WorkTask& task = _works.TaskOf(*job);
+  if (!IsAtEndOfLeg(session, task, true)) return Works::Cancel(session, 18, 3);
   const double seconds = Time::Real() - cycle->legStart;
   const int allowance = Allowance(task, job->position);
   const int reward = Reward(task, seconds, allowance), bonus = Bonus(reward, seconds, allowance);

@@ -14,6 +14,9 @@ namespace {
 
 // A step may come this much sooner than its bar and the walk allow: the two clocks tick apart.
 constexpr double kSlack = 0.25;
+// Metres between the player's last reported place and a step's marker: the marker's reach, the half step that a report
+// lags behind at a run, and where a character put down beside an item stands.
+constexpr float kReach = 4;
 
 }  // namespace
 
@@ -55,8 +58,19 @@ Works::Job* FootWorks::Stepping(Session& session, WorkTaskType type, int phase, 
     Works::Cancel(session, static_cast<int>(step), 1);
     return nullptr;
   }
+  if (Distance(session.avatar.position, StepPlace(*job, phase)) > kReach) {
+    Works::Cancel(session, static_cast<int>(step), 3);
+    return nullptr;
+  }
   job->stepTime = Time::Real();
   return job;
+}
+
+Vec3 FootWorks::StepPlace(const Works::Job& job, int phase) const {
+  const WorkTask& task = _works.TaskOf(job);
+  if (phase == kToWarehouse) return task.position_Warehouse.position;
+  const int position = task.Type() == WorkTaskType::Planting ? job.spots[2] : job.position;
+  return task.positions.at(position).position;
 }
 
 void FootWorks::ItemDone(Session& session, PacketReadRequest&) {

@@ -1,6 +1,7 @@
 #include "engine/ui/widgets/input_field.h"
 
 #include "engine/core/text.h"
+#include "engine/core/time.h"
 #include "engine/services/device.h"
 #include "engine/ui/paint/painter.h"
 #include "engine/ui/theme.h"
@@ -13,6 +14,7 @@ constexpr float kCaretWidth = 2;
 constexpr size_t kLongestText = 4096;  // Bounds a paste into a field without a limit.
 
 Ref<InputField> focusedField;
+int64_t keyEndedEditFrame = -1;
 
 }  // namespace
 
@@ -53,6 +55,8 @@ void InputField::EndEdit() {
 }
 
 InputField* InputField::Focused() { return focusedField.Get(); }
+
+bool InputField::KeyEndedEditThisFrame() { return keyEndedEditFrame == Time::FrameCount(); }
 
 void InputField::SelectAll() {
   _anchor = 0;
@@ -130,8 +134,11 @@ void InputField::Press(const Stroke& stroke) {
       if (_caret == _anchor) MoveCaret(stroke.key == Key::Delete ? _caret + 1 : previous, true);
       return Replace({});
     case Key::Enter:
-    case Key::KeypadEnter: OnSubmit(GetText()); return EndEdit();
-    case Key::Escape: return EndEdit();
+    case Key::KeypadEnter:
+      keyEndedEditFrame = Time::FrameCount();
+      OnSubmit(GetText());
+      return EndEdit();
+    case Key::Escape: keyEndedEditFrame = Time::FrameCount(); return EndEdit();
     default: return;
   }
 }

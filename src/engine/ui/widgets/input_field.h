@@ -39,6 +39,8 @@ class InputField : public Control {
   void EndEdit();
   /// The field being typed into; null when there is none.
   static InputField* Focused();
+  /// Enter or Escape ended a field's edit in this frame: that key was the field's, and nothing else should act on it.
+  static bool KeyEndedEditThisFrame();
 
   void SelectAll();
   /// The interface hands the focused field each stroke.
