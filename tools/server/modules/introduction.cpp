@@ -14,7 +14,7 @@ constexpr const char* kDoneKey = "introDone";
 
 // The town's square, the harbour's quay and the village's green: open ground, a short walk from work.
 constexpr std::array<Introduction::Place, kSpawnLocationCount> kPlaces = {{
-    {{-1945, 175.4f, 6962}, 0},
+    {{-1945, 175.4f, 6956}, 180},
     {{-3750, 151.93f, 7130}, 270},
     {{1958, 152, 1945}, 270},
 }};
