@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "bake/kit/mesh_builder.h"
+#include "bake/kit/solid_model.h"
 
 namespace Velmora::Bake {
 
@@ -12,15 +12,7 @@ inline constexpr int kConstructionModels = 6;
 
 // A model of the construction as it is drawn: what the sun lights, what glows, and the solid boxes. Metres; the
 // origin is the middle of the building's plan, and +z is its front.
-struct ConstructionModel {
-  MeshBuilder lit;
-  MeshBuilder glowing;
-  std::vector<std::pair<Vec3, Vec3>> solids;  // centre and size of each box
-
-  // A painted box that is also solid, standing on `base`.
-  void Block(Vec3 base, Vec3 size, Color32 color);
-  ModelData Finish();
-};
+using ConstructionModel = SolidModel;
 
 // The building once `stages` stages are done: 0 the marked-out ground, the last the finished lodge.
 ConstructionModel BuildingAfter(int stages);

@@ -2,21 +2,13 @@
 
 #include <vector>
 
-#include "bake/kit/mesh_builder.h"
+#include "bake/kit/solid_model.h"
 
 namespace Velmora::Bake {
 
 // A building of the jobs as it is drawn: what is lit by the sun, what glows, and the solid boxes that one bumps into.
 // Metres; the origin is the middle of its ground plan, +z faces the road.
-struct JobModel {
-  MeshBuilder lit;
-  MeshBuilder glowing;                        // at full brightness, day and night
-  std::vector<std::pair<Vec3, Vec3>> solids;  // centre and size of each box
-
-  // A painted box that is also solid, standing on `base`.
-  void Block(Vec3 base, Vec3 size, Color32 color);
-  ModelData Finish();
-};
+using JobModel = SolidModel;
 
 JobModel Sawmill();
 JobModel BlockFactory();

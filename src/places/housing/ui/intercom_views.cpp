@@ -395,6 +395,11 @@ void KeysView::UpdateKeys() {
     auto* row = _keys->AddElement<KeyElement>(key);
     row->OnTakeAway.Subscribe(this, &KeysView::TakeAwayKeyConfirmation);
   }
+  ShowCount();
+}
+
+// The keys still to give out, of those made.
+void KeysView::ShowCount() {
   _countKeysText->SetText(Format("{0}/{1}", _intercom->KeysCount - _keys->CountElements(), _intercom->KeysCount));
   _empty->SetActive(_keys->CountElements() == 0);
 }
@@ -411,8 +416,7 @@ void KeysView::TakeAwayKey() {
   if (!key) return;
   _keys->RemoveElement(*key);
   _intercom->RemoveKey(*key);
-  _countKeysText->SetText(Format("{0}/{1}", _intercom->KeysCount - _keys->CountElements(), _intercom->KeysCount));
-  _empty->SetActive(_keys->CountElements() == 0);
+  ShowCount();
 }
 
 // ---- The flat ----

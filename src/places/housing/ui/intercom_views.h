@@ -174,6 +174,7 @@ class KeysView : public Popup {
  private:
   friend struct IntercomLayout;
   friend class IntercomView;
+  void ShowCount();
   void TakeAwayKeyConfirmation(std::shared_ptr<Key> key);
   void TakeAwayKey();
 
