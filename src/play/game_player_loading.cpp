@@ -4,6 +4,7 @@
 #include "characters/on_foot/character_camera.h"
 #include "characters/rig/hand_item_changer.h"
 #include "characters/rig/hat_changer.h"
+#include "economy/vip/vip_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/physics/physics.h"
@@ -159,6 +160,10 @@ void GamePlayer::LoadPlayer3() {
   network->Send(ServerAction::OnPlayerLoad);
   if (const Ref<DeliveryTaskController> tow = Find<DeliveryTaskController>()) tow->Initialize();
   if (DailyTasksController) DailyTasksController->Initialize();
+  if (VipController) {
+    VipController->RequestBuffs();
+    VipController->RequestType();
+  }
 }
 
 void GamePlayer::LoadBalances() {

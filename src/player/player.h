@@ -42,6 +42,9 @@ enum class RewardType;
 namespace DailyTasks {
 class DailyTasksController;
 }
+namespace Vip {
+class VipController;
+}
 
 // The local player, and the hub through which the game scene's features find each other: its state, balances, own car
 // and floating origin. What reaches into the features (the loading steps, the position reports, the avatar, the
@@ -151,7 +154,8 @@ class Player : public Component, public OwnCar, public PlayerBalances, public Pl
   Ref<DeliveryTaskState> deliveryTaskController;  // the tow errands
   Ref<QuestState> quests;                         // the introductory quest
   std::shared_ptr<DailyTasks::DailyTasksController>
-      DailyTasksController;  // the day's tasks; empty outside the game scene
+      DailyTasksController;                           // the day's tasks; empty outside the game scene
+  std::shared_ptr<Vip::VipController> VipController;  // the VIP level and benefit table; empty outside the game scene
 
   Ref<Network> network;
   Ref<Object> transform_PlayerController;  // the character in use
