@@ -14,7 +14,7 @@
 namespace Velmora {
 namespace {
 
-constexpr float kButtonSize = 40;         // canvas units, at scale 1
+constexpr float kButtonSize = 56;         // canvas units, at scale 1
 constexpr float kButtonScaleRange = 9;    // metres over which the scale falls by 1
 constexpr float kBelowPlate = 0.12f;      // metres under the plate's foot, over the character's head
 
@@ -24,7 +24,7 @@ void Enemies::BuildButtonTemplate(ui::Element& parent) {
   // The layer spans the screen and takes only what lands on a button; the camera's drag goes on underneath.
   const auto layer = ui::Stack(ui::Node(parent), "PlayerButtons").Cover();
   enemieButtonCanvasRectTransform = layer;
-  const auto button = ui::HudButton(layer, "PlayerCardButton", "person", kButtonSize).At(ui::Anchor::kBottomLeft);
+  const auto button = ui::HudButton(layer, "PlayerCardButton", "badge", kButtonSize).At(ui::Anchor::kBottomLeft);
   button.Pivot(ui::Anchor::kCenter).Hidden();
   enemieButton = button;
 }

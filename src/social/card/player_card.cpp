@@ -78,8 +78,9 @@ void PlayerCard::FillPlayerCard(PacketReadRequest& packet) {
     ClanMiniName = packet.getString();
     const int type = packet.getInt();
     const int role = packet.getInt();
-    roleText->SetText(
-        Literal(Text::ToTitle(Translate("Clan/Clan_type_" + std::to_string(type) + "_role_" + std::to_string(role)))));
+    // The role's name is a term named by two numbers from the wire; one that the game does not know reads "-".
+    const std::string roleTerm = "Clan/Clan_type_" + std::to_string(type) + "_role_" + std::to_string(role);
+    roleText->SetText(Terms::Has(roleTerm) ? Literal(Text::ToTitle(Translate(roleTerm))) : std::string("-"));
     clanText->SetText(Literal(ClanName + " [" + ClanMiniName + "]"));
   }
 
@@ -90,7 +91,7 @@ void PlayerCard::FillPlayerCard(PacketReadRequest& packet) {
   noTopPlace->SetActive(true);
   for (size_t i = 0; i < tops.size(); ++i) {
     const int place = packet.getInt();
-    tops[i]->SetActive(place != kNone);
+    tops[i]->ParentElement()->SetActive(place != kNone);
     if (place == kNone) continue;
     tops[i]->SetColor(kTopColours[place == 1 ? 0 : place == 2 ? 1 : 2].ToColor());
     noTopPlace->SetActive(false);

@@ -90,9 +90,12 @@ PlayerCard& PlayerCard::Build(Player& player, std::function<bool()> checkAuth) {
   ui::Divider(content);
   const auto tops = ui::Row(content, "Tops").Gap(10);
   ui::Caption(tops, "TopsCaption", Term("PlayerCard/Tops")).Muted();
+  // The tops of the players, of the clans' members and of the clans, each named beside its cup.
   const char* topNames[] = {"TopPlayers", "TopClanMembers", "TopClans"};
   for (size_t i = 0; i < card.tops.size(); ++i) {
-    card.tops[i] = ui::Icon(tops, "emoji_events", kTopSize).Named(topNames[i]).Hidden();
+    const auto top = ui::Row(tops, std::string(topNames[i]) + "Row").Gap(2).Hidden();
+    card.tops[i] = ui::Icon(top, "emoji_events", kTopSize).Named(topNames[i]);
+    ui::Caption(top, "Caption", Term(std::string("PlayerCard/") + topNames[i]));
   }
   card.noTopPlace = ui::Caption(tops, "NoPlace", Term("PlayerCard/NoPlace"));
 

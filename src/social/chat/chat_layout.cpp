@@ -158,7 +158,7 @@ struct ChatLayout {
     chat._inboxBadge = ui::Badge(button, "Badge", {}, ui::Theme::kNegative);
     ui::Around(ui::Node(*chat._inboxBadge)).At(ui::Anchor::kTopRight, {6, 6});
 
-    const ui::WindowParts window = ui::Window(hud.windows, "ReportsInbox", Term("Chat/Reports"), 680, 520);
+    const ui::WindowParts window = ui::Window(hud.windows, "ReportsInbox", Term("Chat/Reports"), 680, 440);
     window.root.Hidden();
     chat._inboxWindow = window.root;
     window.close->OnClick.Subscribe(&chat, &Chat::CloseWindowReportsModerator);

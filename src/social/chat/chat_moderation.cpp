@@ -52,6 +52,7 @@ void Chat::OpenBanTool(int messageId, const std::string& shownText) {
   _banTool->SetActive(true);
   _banMessageId = messageId;
   _banToolGuidance->SetText("");
+  _banToolGuidance->ParentElement()->SetActive(false);
   _banToolHistory->SetText("");
   _player->network->Send(ServerAction::RequestBanHistory, PacketWriteRequest().addInt(messageId));
   _banToolMessage->SetText(shownText);
@@ -62,7 +63,9 @@ void Chat::OpenBanTool(int messageId, const std::string& shownText) {
 
 void Chat::BanChat_Dropdown_Changed(int value) {
   _banButton->SetInteractable(value != kNoReason);
-  if (value != kNoReason && value < std::ssize(_banGuidance)) _banToolGuidance->SetText(_banGuidance[value]);
+  if (value == kNoReason || value >= std::ssize(_banGuidance) || _banGuidance[value].empty()) return;
+  _banToolGuidance->SetText(_banGuidance[value]);
+  _banToolGuidance->ParentElement()->SetActive(true);
 }
 
 void Chat::BanChatBig_OK() {
