@@ -138,6 +138,7 @@ TEST(PlayerCard, AChatLineOpensTheCardByAccountAndTheReplyFillsOrClosesIt) {
   card.OpenPlayerCardByIdBd(bobAccount);
   EXPECT_EQ(card.CurrentPlayerId, -1) << "until the reply";
   EXPECT_FALSE(game.IsShown("PlayerCard/Content"));
+  EXPECT_FALSE(game.IsShown("PlayerCard/TransferButton")) << "nothing is sent to a player the reply has not named";
   game.WaitUntil("the card again", [&] { return game.IsShown("PlayerCard/Content"); });
   EXPECT_TRUE(game.IsShown("PlayerCard/TopPlayers")) << "among the best ten";
   EXPECT_FALSE(game.IsShown("PlayerCard/NoPlace"));

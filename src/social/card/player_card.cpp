@@ -41,6 +41,7 @@ void PlayerCard::ShowEmpty() {
   Show();
   content->SetActive(false);
   loading->SetActive(true);
+  transferButton->SetActive(false);
 }
 
 void PlayerCard::OpenPlayerCard(int id) {
@@ -98,6 +99,7 @@ void PlayerCard::FillPlayerCard(PacketReadRequest& packet) {
   }
   loading->SetActive(false);
   content->SetActive(true);
+  transferButton->SetActive(true);
 }
 
 void PlayerCard::UpdateMoney(PacketReadRequest& packet) {

@@ -97,7 +97,7 @@ class PlayerCard : public PlayerCards {
   Ref<CardVipBadge> vipTypeView;
   std::array<Ref<ui::Image>, 3> tops;
   Ref<ui::Element> noTopPlace;
-  Ref<ui::Button> transferButton;
+  Ref<ui::Button> transferButton;  // only once the reply has named the player
   Ref<ui::Button> closeButton;
   Ref<TransferView> transferView;
 
