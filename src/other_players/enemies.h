@@ -146,7 +146,7 @@ class Enemies : public RemoteRides {
 
   // Settings.
   float buttonPlayersScaleMin = 0.4f;  // the button's scale is (7 - d) / 9 plus this, at most 1
-  float lerpPower3 = 0.2f;  // how quickly a race car follows its extrapolation, each frame
+  float lerpPower3 = 0.2f;             // how quickly a race car follows its extrapolation, each frame
   bool isAnimatorEnabled = true;
   bool isTransEnabled = true;
   bool isRotEnabled = true;

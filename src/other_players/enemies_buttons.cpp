@@ -14,9 +14,9 @@
 namespace Velmora {
 namespace {
 
-constexpr float kButtonSize = 56;         // canvas units, at scale 1
-constexpr float kButtonScaleRange = 9;    // metres over which the scale falls by 1
-constexpr float kBelowPlate = 0.12f;      // metres under the plate's foot, over the character's head
+constexpr float kButtonSize = 56;       // canvas units, at scale 1
+constexpr float kButtonScaleRange = 9;  // metres over which the scale falls by 1
+constexpr float kBelowPlate = 0.12f;    // metres under the plate's foot, over the character's head
 
 }  // namespace
 

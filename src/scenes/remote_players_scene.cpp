@@ -1,9 +1,9 @@
 // The other players around the local one, and their cars.
 
+#include "engine/ui/element.h"
 #include "other_players/enemies.h"
 #include "other_players/nameplate_layout.h"
 #include "player/player.h"
-#include "engine/ui/element.h"
 #include "player/player_ui.h"
 
 namespace Velmora {

@@ -3,10 +3,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/services/prefs.h"
 #include "engine/ui/image.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/dropdown.h"
-#include "engine/services/prefs.h"
 #include "player/player.h"
 #include "protocol/network.h"
 #include "server/modules/player_cards.h"
@@ -94,9 +94,8 @@ TEST(PlayerCard, APlateOpensTheCardAndMoneySentFromItArrivesOnTheOtherSide) {
   game.Tap("Transfer/Send");
   EXPECT_EQ(SentAmounts(game), std::pair(Server::PlayerCards::kDiamondsPerDay, 0));
   EXPECT_EQ(game.Text("PlayerCard/DiamondsLimit"), "0");
-  game.WaitUntil("the diamonds", [&] {
-    return game.GetPlayer().diamonds == kStartDiamonds - Server::PlayerCards::kDiamondsPerDay;
-  });
+  game.WaitUntil("the diamonds",
+                 [&] { return game.GetPlayer().diamonds == kStartDiamonds - Server::PlayerCards::kDiamondsPerDay; });
   const int transfers = game.Sent().Count(ServerAction::SendDiamonds);
   game.Tap("PlayerCard/TransferButton");
   TypeInto(game, "Transfer/Diamonds/Field", "5");
@@ -106,7 +105,8 @@ TEST(PlayerCard, APlateOpensTheCardAndMoneySentFromItArrivesOnTheOtherSide) {
   EXPECT_TRUE(game.IsShown("PlayerCard/Content"));
 
   // The server holds the limits and the balances whatever a client asks.
-  for (const auto& [diamonds, money] : {std::pair(1, 0), std::pair(0, Server::PlayerCards::kMoneyPerDay), std::pair(-5, 10)}) {
+  for (const auto& [diamonds, money] :
+       {std::pair(1, 0), std::pair(0, Server::PlayerCards::kMoneyPerDay), std::pair(-5, 10)}) {
     game.GetNetwork().Send(ServerAction::SendDiamonds,
                            PacketWriteRequest().addInt(bobAccount).addInt(diamonds).addInt(money));
   }
@@ -160,7 +160,8 @@ TEST(PlayerCard, AChatLineOpensTheCardByAccountAndTheReplyFillsOrClosesIt) {
   EXPECT_FALSE(game.IsShown("PlayerCard"));
 
   // One's own card opens by neither id.
-  const int requests = game.Sent().Count(ServerAction::OpenPlayerCard) + game.Sent().Count(ServerAction::OpenPlayerCardById);
+  const int requests =
+      game.Sent().Count(ServerAction::OpenPlayerCard) + game.Sent().Count(ServerAction::OpenPlayerCardById);
   card.OpenPlayerCard(game.GetNetwork().userIdServer);
   card.OpenPlayerCardByIdBd(game.GetNetwork().userId);
   game.RunFrames(2);
@@ -256,7 +257,8 @@ TEST(Moderation, TheBadgeCountsReportsSinceTheInboxWasLastOpened) {
   const auto reports = [](std::vector<int> ages) {
     PacketWriteRequest list;
     list.addInt(static_cast<int>(ages.size()));
-    for (size_t i = 0; i < ages.size(); ++i) list.addInt(static_cast<int>(i) + 10).addInt(4).addString("x").addInt(ages[i]);
+    for (size_t i = 0; i < ages.size(); ++i)
+      list.addInt(static_cast<int>(i) + 10).addInt(4).addString("x").addInt(ages[i]);
     return list;
   };
   // Older than the game itself, and two and a half minutes old: both are new to a moderator who has not looked.

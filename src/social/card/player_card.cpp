@@ -123,7 +123,8 @@ void PlayerCard::ShowLimits() {
 void TransferView::Initialize() {
   sendButton->OnClick.Subscribe(this, &TransferView::SendCurrency);
   closeButton->OnClick.Subscribe(this, [this] { Back(); });
-  diamondsField->OnChanged.Subscribe(this, [this](const std::string&) { Clamp(*diamondsField, card->currentDiamondsLimit); });
+  diamondsField->OnChanged.Subscribe(this,
+                                     [this](const std::string&) { Clamp(*diamondsField, card->currentDiamondsLimit); });
   moneyField->OnChanged.Subscribe(this, [this](const std::string&) { Clamp(*moneyField, card->currentMoneyLimit); });
 }
 

@@ -64,8 +64,8 @@ void get_ban_get_history(Network&, PacketReadRequest& packet) {
 }  // namespace
 
 std::vector<Handler> ChatHandlers() {
-  return {VELMORA_HANDLER(getChatMessage, Loaded),      VELMORA_HANDLER(failChatWrite, NamedLoaded),
-          VELMORA_HANDLER(getChatBanInfo, None),        VELMORA_HANDLER(getReportsModerator, Silent),
+  return {VELMORA_HANDLER(getChatMessage, Loaded), VELMORA_HANDLER(failChatWrite, NamedLoaded),
+          VELMORA_HANDLER(getChatBanInfo, None), VELMORA_HANDLER(getReportsModerator, Silent),
           VELMORA_HANDLER(get_ban_get_history, NamedLoaded)};
 }
 

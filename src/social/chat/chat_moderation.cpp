@@ -101,8 +101,8 @@ void Chat::GetReportsModerator(PacketReadRequest& packet) {
 }
 
 int Chat::UnseenReports() const {
-  return static_cast<int>(
-      std::ranges::count_if(_reports, [this](const ReportModerator& report) { return report.Time > _reportsLastOpened; }));
+  return static_cast<int>(std::ranges::count_if(
+      _reports, [this](const ReportModerator& report) { return report.Time > _reportsLastOpened; }));
 }
 
 void Chat::OpenWindowReportsModerator() {
@@ -125,9 +125,8 @@ void Chat::FillInbox() {
     line.text->SetText(Literal(report->Text));
     const int minutes = static_cast<int>(std::floor((now - report->Time) / 60));
     line.timeText->SetText(std::to_string(minutes) + Translate("Game/minute ago"));
-    line.button->OnClick.Subscribe(this, [this, text = report->Text, id = report->MessageId] {
-      BanChatReports(text, id);
-    });
+    line.button->OnClick.Subscribe(this,
+                                   [this, text = report->Text, id = report->MessageId] { BanChatReports(text, id); });
     line.GetObject().SetActive(true);
     _reportLines.emplace_back(line.GetObject());
   }

@@ -1,7 +1,7 @@
 #include "server/modules/moderation.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "server/login_answer.h"
@@ -98,10 +98,12 @@ void Moderation::Ban(Session& session, PacketReadRequest& request) {
 
   const int minutes = kBanMinutes[reason];
   const int64_t now = GameServer::UtcMilliseconds();
-  (*author)["chatBanUntil"] = std::max((*author).value("chatBanUntil", int64_t{0}), now) + minutes * kMillisecondsPerMinute;
+  (*author)["chatBanUntil"] =
+      std::max((*author).value("chatBanUntil", int64_t{0}), now) + minutes * kMillisecondsPerMinute;
   Json& history = (*author)["chatBans"];
   if (!history.is_array()) history = Json::array();
-  history.push_back({{"reason", reason}, {"minutes", minutes}, {"time", now}, {"text", line->text}, {"by", AccountId(session)}});
+  history.push_back(
+      {{"reason", reason}, {"minutes", minutes}, {"time", now}, {"text", line->text}, {"by", AccountId(session)}});
   Json kept = Json::array();
   for (const Json& report : Reports()) {
     if (report.at("userId") != line->authorAccount) kept.push_back(report);
