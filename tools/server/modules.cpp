@@ -16,6 +16,8 @@
 #include "server/modules/housing.h"
 #include "server/modules/introduction.h"
 #include "server/modules/items.h"
+#include "server/modules/moderation.h"
+#include "server/modules/player_cards.h"
 #include "server/modules/presence.h"
 #include "server/modules/profile.h"
 #include "server/modules/races.h"
@@ -40,6 +42,8 @@ void AddModules(GameServer& server) {
   server.Add<Introduction>();  // after the presence, whose start it moves
   server.Add<Housing>();       // after the presence, whose place at login it changes for one whose flat has gone
   server.Add<Chat>();
+  server.Add<Moderation>();  // after the chat, whose lines it judges
+  server.Add<PlayerCards>();
   server.Add<Gestures>();
   server.Add<Cars>();
   server.Add<Fuel>();
