@@ -46,6 +46,8 @@ class World : public Component {
   Ref<Object> zoneNoSpawnCars_root;          // the player's origin shift moves it
   std::vector<Ref<Object>> zoneNoSpawnCars;  // spheres whose diameter is their local x scale
   Ref<Object> tuningCylinder;                // the marker of the tuning garage
+  // The rings of light of the service stations, shown only to a vehicle that the station serves.
+  std::vector<Ref<Object>> fuelStations, fuelStationsPier, ElectricStations;
   std::vector<Vec3> positionsTeleport;       // world coordinates
 
  private:
