@@ -39,7 +39,8 @@ void BuildStation(Object& root, const FuelStationEntry& entry, GasStations& stat
   const bool pier = entry.kind == FuelStationKind::Pier;
   const Vec3 zoneAt = pier ? FuelStationData::kPierZoneAt : Vec3(0);
   const Vec3 zoneSize = pier ? FuelStationData::kPierZoneSize : FuelStationData::kZoneSize;
-  Object& zone = object.CreateChild("Zone", zoneAt + Vec3(0, zoneSize.y / 2, 0));
+  // On land the box stands on the forecourt; at a pier it reaches under the water, where a hull rides.
+  Object& zone = object.CreateChild("Zone", pier ? zoneAt : zoneAt + Vec3(0, zoneSize.y / 2, 0));
   zone.SetLayer(Layers::kTrigger);
   zone.Add<BoxCollider>(zoneSize).SetTrigger(true);
   FuelStation& station = zone.Add<FuelStation>();

@@ -94,8 +94,8 @@ void GasStationView::SetValues(float fuelTank, float fuelTankMax) {
 
 void GasStationView::Show() {
   _title->SetText(Format("{0} #{1}", Translate("Game/gas station"), _state->isFuelStation_id + 1));
-  // The owner's answer, when the server gives one, completes this line.
-  Owner->SetText(Translate("Game/owner") + " -");
+  // Until the server names an owner, the line says there is none (its term reads "Owner: none").
+  Owner->SetText(Translate("Game/owner"));
   _icon->SetSprite(FuelSprite(IsElectric(*_player)));
   Popup::Show();
 }

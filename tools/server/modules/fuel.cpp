@@ -11,7 +11,7 @@ namespace Velmora::Server {
 namespace {
 
 // More than the largest tank, tuned, takes; a larger ask is no fill.
-constexpr int kMostUnitsAtOnce = 1000;
+constexpr int kMostUnitsAtOnce = 5000;
 
 }  // namespace
 
