@@ -10,6 +10,7 @@
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "protocol/network.h"
+#include "engine/services/terms.h"
 #include "support/driver.h"
 #include "vehicles/car_player.h"
 #include "vehicles/own_car/car_access.h"
@@ -31,13 +32,14 @@ Vec3 Ahead(const FuelStationEntry& station, float metres, float right = 0) {
 // Parks the car on the forecourt before the pumps, facing them, gets in, empties the tank to `fuel` of `capacity`
 // and drives in between the islands.
 Korvel_VehicleController& DriveToThePumps(Journey& game, const FuelStationEntry& station, int carId, float fuel,
-                                          float capacity) {
+                                          float capacity, const std::string& approachShot = {}) {
   game.JumpTo(Ahead(station, 19) + Vec3(0, 0.3f, 0));
   Korvel_VehicleController& car = ParkCar(game, carId, Ahead(station, 14) + Vec3(0, 0.5f, 0), station.heading + 180);
   game.WalkTo(Ahead(station, 16.5f), 0.4f);
   GetIn(game);
   car.fuelTankCapacity = capacity;
   car.fuelTank = fuel;
+  if (!approachShot.empty()) game.Shot(approachShot);
   DriveAlong(game, {Ahead(station, 0)}, 60);
   game.WaitUntil("the station's screen", [&] { return game.IsShown("GasStation"); });
   return car;
@@ -47,7 +49,7 @@ ui::Slider& TheSlider(Journey& game) { return dynamic_cast<ui::Slider&>(game.Fin
 
 TEST(GasStation, ACarIsFilledByTheLitreWithThePriceShownAndNeverBeyondItsTank) {
   Journey game({.account = R"({"money": 1000})"});
-  Korvel_VehicleController& car = DriveToThePumps(game, Station(0), kMeridan, 12.4f, 60);
+  Korvel_VehicleController& car = DriveToThePumps(game, Station(0), kMeridan, 12.4f, 60, "gas_station_forecourt");
   Player& player = game.GetPlayer();
 
   EXPECT_EQ(game.Text("GasStation/Title"), "Gas station #1");
@@ -94,7 +96,7 @@ TEST(GasStation, ACarIsFilledByTheLitreWithThePriceShownAndNeverBeyondItsTank) {
 
 TEST(GasStation, AnElectricCarIsChargedForAnAd) {
   Journey game({.account = R"({"money": 10})", .language = LanguageType::German});
-  Korvel_VehicleController& car = DriveToThePumps(game, Station(6), kLumen, 30, 80);
+  Korvel_VehicleController& car = DriveToThePumps(game, Station(6), kLumen, 30, 80, "charging_station_forecourt");
   Player& player = game.GetPlayer();
   // The battery ran down a little on the way in.
   const float charge = player.Find<FuelStationState>()->isFuelStation_startFuel;
@@ -121,6 +123,7 @@ TEST(GasStation, ABoatIsFilledToTheBrimAtTheWaterWithoutAScreen) {
   game.JumpTo(Ahead(dock, 0.5f) + Vec3(0, 0.6f, 0));
   Korvel_VehicleController& boat = ParkCar(game, kSkipjack, Ahead(dock, 5) + Vec3(0, 0.3f, 0), dock.heading + 90);
   GetIn(game);
+  game.Shot("fuel_dock");
   Player& player = game.GetPlayer();
   // Out into the open water, and back alongside.
   CarPlayer& hull = *player.carPlayer;
@@ -168,22 +171,23 @@ TEST(GasStation, AFillThatThePlayerCannotPayIsNeitherSentNorSold) {
   game.GetPlayer().isWork = false;
 }
 
-// The station's screen and the no-fuel window in each language, for the shots.
-TEST(GasStation, TheScreensReadInEveryLanguage) {
-  for (const LanguageType language :
-       {LanguageType::English, LanguageType::Russian, LanguageType::German, LanguageType::Spanish}) {
-    Journey game({.account = R"({"money": 80})", .language = language});
-    Korvel_VehicleController& car = DriveToThePumps(game, Station(0), kMeridan, 7.5f, 60);
-    const std::string suffix = "_" + std::to_string(static_cast<int>(language));
-    game.Shot("gas_station" + suffix);
-    game.Tap("GasStation/Close");
-    game.WaitUntil("the screen to close", [&] { return !game.IsShown("GasStation"); });
-    car.fuelTank = 0.001f;
-    game.WaitUntil("the empty tank", [&] { return game.IsShown("NoFuel"); });
-    EXPECT_FALSE(game.Find("NoFuel/Pay").IsInteractable()) << "80 does not pay 300";
-    game.Shot("no_fuel" + suffix);
-  }
+// The station's screen and the no-fuel window in each language, for the shots: 80 pays neither.
+class GasStationLanguages : public testing::TestWithParam<LanguageType> {};
+
+TEST_P(GasStationLanguages, TheScreensRead) {
+  Journey game({.account = R"({"money": 80})", .language = GetParam()});
+  Korvel_VehicleController& car = DriveToThePumps(game, Station(0), kMeridan, 7.5f, 60);
+  const std::string suffix = "_" + std::to_string(static_cast<int>(GetParam()));
+  game.Shot("gas_station" + suffix);
+  game.Tap("GasStation/Close");
+  game.WaitUntil("the screen to close", [&] { return !game.IsShown("GasStation"); });
+  car.fuelTank = 0.001f;
+  game.WaitUntil("the empty tank", [&] { return game.IsShown("NoFuel"); });
+  EXPECT_FALSE(game.Find("NoFuel/Pay").IsInteractable());
+  game.Shot("no_fuel" + suffix);
 }
+
+INSTANTIATE_TEST_SUITE_P(Each, GasStationLanguages, testing::ValuesIn(kLanguages));
 
 }  // namespace
 }  // namespace Velmora

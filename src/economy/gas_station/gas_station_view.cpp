@@ -36,7 +36,8 @@ GasStationView& GasStationView::Build(Player& player, FuelStationState& state) {
   view._close = window.close;
 
   const auto head = ui::Row(window, "Head").Gap(12);
-  view._icon = ui::IconTile(head, FuelSprite(false), ui::Theme::kWarning, 52);
+  view._fuelIcon = ui::IconTile(head, FuelSprite(false), ui::Theme::kWarning, 52);
+  view._electricIcon = ui::IconTile(head, FuelSprite(true), ui::Theme::kPositive, 52);
   const auto about = ui::Column(head).Gap(4).Grow();
   view._capacityText = ui::Text(about, "Capacity");
   view._fuelText = ui::Text(about, "InTank");
@@ -96,7 +97,10 @@ void GasStationView::Show() {
   _title->SetText(Format("{0} #{1}", Translate("Game/gas station"), _state->isFuelStation_id + 1));
   // Until the server names an owner, the line says there is none (its term reads "Owner: none").
   Owner->SetText(Translate("Game/owner"));
-  _icon->SetSprite(FuelSprite(IsElectric(*_player)));
+  const bool electric = IsElectric(*_player);
+  _fuelIcon->GetObject().SetActive(!electric);
+  _electricIcon->GetObject().SetActive(electric);
+  _buyButton->SetText(Term(electric ? "GasStation/Charge" : "GasStation/Buy"));
   Popup::Show();
 }
 

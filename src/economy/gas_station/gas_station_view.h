@@ -57,7 +57,7 @@ class GasStationView : public Popup {
 
   Ref<ui::Label> _title;
   Ref<ui::Button> _close;
-  Ref<ui::Image> _icon;
+  Ref<ui::Element> _fuelIcon, _electricIcon;  // the station's icon, by the car
   Ref<ui::Label> Owner;
   Ref<ui::Slider> _slider;
   Ref<ui::Label> _capacityText, _fuelText, _amountText, _totalText;

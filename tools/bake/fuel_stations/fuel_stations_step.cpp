@@ -21,7 +21,10 @@ constexpr float kCanopyHeight = 5.2f;
 void Forecourt(SolidModel& model, Color32 lanes) {
   constexpr float back = FuelStationData::kForecourtBack, front = FuelStationData::kForecourtFront;
   constexpr float half = FuelStationData::kForecourtHalfWidth;
-  model.lit.Paint(kConcrete).Box({0, kSlabTop - kSkirt / 2, (front - back) / 2}, {2 * half, kSkirt, front + back});
+  // Solid, so that it drives as a road does, but for its front, where a car comes up off the road onto the ground.
+  constexpr float solidFront = front - 4;
+  model.Block({0, kSlabTop - kSkirt, (solidFront - back) / 2}, {2 * half, kSkirt, solidFront + back}, kConcrete);
+  model.lit.Paint(kConcrete).Box({0, kSlabTop - kSkirt / 2, (front + solidFront) / 2}, {2 * half, kSkirt, front - solidFront});
   model.lit.Paint(kAsphalt).Box({0, kSlabTop + 0.005f, 17}, {12, 0.01f, 10});
   for (const float x : {-9.0f, 0.0f, 9.0f}) {
     model.lit.Paint(lanes).Box({x, kSlabTop + 0.006f, 0}, {0.18f, 0.01f, 10});
