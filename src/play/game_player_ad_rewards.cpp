@@ -28,7 +28,7 @@ void GamePlayer::OnRewarded(RewardType rewardType) {
     case RewardType::WorkReward: network->Send(ServerAction::MultiplyTransportationReward); break;
     case RewardType::NoFuel:
       playerUI->noFuelWindow->TopUp();
-      OnRefuel();
+      Refuel();
       break;
     case RewardType::GasStation:
       if (const Ref<GasStations> stations = Find<GasStations>()) stations->OnGasStationRewarded();

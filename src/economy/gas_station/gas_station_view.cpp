@@ -185,7 +185,7 @@ void GasStationView::GetBuyFuel(int fuel) {
   FuelBuy = std::min(static_cast<float>(fuel), car->fuelTankCapacity);
   player.playerUI->progressBar->EnableProgressBar(FuelBuy * kSecondsPerUnit);
   player.EngineCarOnOff(false);
-  player.OnRefuel();
+  player.Refuel();
 }
 
 void GasStationView::FuelStationPier() {
