@@ -95,8 +95,4 @@ void GasStations::OnBarCompleted() {
 
 void GasStations::OnGasStationRewarded() { gasStationView->GasStationClickBuy(UI::GasStation::kFree); }
 
-void GasStations::OnRewardedAdShowFailed() {
-  if (gasStationView->IsActive()) gasStationView->Hide();
-}
-
 }  // namespace Velmora

@@ -23,9 +23,8 @@ class GasStations : public FuelStationState {
   void FuelStation_OnTriggerEnter(Object& station, int id) override;
   void FuelStation_OnTriggerExit() override;
 
-  // A watched ad for a fill, and one that could not be shown.
+  // A watched ad for a fill.
   void OnGasStationRewarded();
-  void OnRewardedAdShowFailed();
 
  private:
   void OnStart() override;
