@@ -10,9 +10,9 @@ namespace Velmora {
 // them (getting out of the car, the map's close button, the station zones) reads it.
 class FuelStationState : public Component {
  public:
-  bool isFuelStation = false;        // the car stands in a land station's zone and the screen has not opened yet
-  bool isFuelStation_pier = false;   // a boat stands in a pier station's zone
-  bool isFuelStation_OK = false;     // the screen has been handled at this stop, or a paid fill runs
+  bool isFuelStation = false;         // the car stands in a land station's zone and the screen has not opened yet
+  bool isFuelStation_pier = false;    // a boat stands in a pier station's zone
+  bool isFuelStation_OK = false;      // the screen has been handled at this stop, or a paid fill runs
   float isFuelStation_startFuel = 0;  // litres or ampere-hours in the tank when the fill began
   int isFuelStation_id = -1;          // of the station whose zone was entered
 

@@ -51,8 +51,9 @@ void BuildStation(Object& root, const FuelStationEntry& entry, GasStations& stat
   const Color color = pier ? kPierMarker : entry.kind == FuelStationKind::Electric ? kChargeMarker : kFuelMarker;
   Object& marker = AddZoneMarker(object.CreateChild("Marker", zoneAt), kMarkerRadius, color, kMarkerWall, true);
   marker.SetActive(false);
-  auto& list = pier ? world.fuelStationsPier
-                    : entry.kind == FuelStationKind::Electric ? world.ElectricStations : world.fuelStations;
+  auto& list = pier                                      ? world.fuelStationsPier
+               : entry.kind == FuelStationKind::Electric ? world.ElectricStations
+                                                         : world.fuelStations;
   list.emplace_back(marker);
 }
 

@@ -48,7 +48,7 @@ class World : public Component {
   Ref<Object> tuningCylinder;                // the marker of the tuning garage
   // The rings of light of the service stations, shown only to a vehicle that the station serves.
   std::vector<Ref<Object>> fuelStations, fuelStationsPier, ElectricStations;
-  std::vector<Vec3> positionsTeleport;       // world coordinates
+  std::vector<Vec3> positionsTeleport;  // world coordinates
 
  private:
   Routine StartUp();

@@ -4,18 +4,18 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/services/terms.h"
 #include "engine/ui/widgets/slider.h"
 #include "player/fuel_station_state.h"
 #include "player/hud/progress_bar.h"
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "protocol/network.h"
-#include "engine/services/terms.h"
 #include "support/driver.h"
 #include "vehicles/car_player.h"
-#include "vehicles/own_car/car_access.h"
 #include "vehicles/catalogue/fuel_station_data.h"
 #include "vehicles/driving/korvel_vehicle_controller.h"
+#include "vehicles/own_car/car_access.h"
 
 namespace Velmora {
 namespace {
@@ -80,11 +80,13 @@ TEST(GasStation, ACarIsFilledByTheLitreWithThePriceShownAndNeverBeyondItsTank) {
   EXPECT_EQ(fill.getInt(), 96);
   EXPECT_FALSE(game.IsShown("GasStation"));
 
-  game.WaitUntil("the fill", [&] { return player.playerUI->progressBar->isProgressBar; }, 5);
+  game.WaitUntil(
+      "the fill", [&] { return player.playerUI->progressBar->isProgressBar; }, 5);
   EXPECT_FALSE(car.engineRunning);
   float most = 0;
   game.EveryFrame([&] { most = std::max(most, car.fuelTank); });
-  game.WaitUntil("the full tank", [&] { return !player.playerUI->progressBar->isProgressBar; }, 10);
+  game.WaitUntil(
+      "the full tank", [&] { return !player.playerUI->progressBar->isProgressBar; }, 10);
   EXPECT_FLOAT_EQ(car.fuelTank, 60) << "12.4 and 48 make a full tank of 60, no more";
   EXPECT_LE(most, 60);
   EXPECT_EQ(player.money, 904);
@@ -107,12 +109,14 @@ TEST(GasStation, AnElectricCarIsChargedForAnAd) {
   game.Shot("charging_station");
 
   game.Tap("GasStation/WatchAd");
-  game.WaitUntil("the charge", [&] { return player.playerUI->progressBar->isProgressBar; }, 60);
+  game.WaitUntil(
+      "the charge", [&] { return player.playerUI->progressBar->isProgressBar; }, 60);
   PacketReadRequest fill = game.Sent().Last(ServerAction::GasStationFillCar);
   EXPECT_EQ(fill.getInt(), 6);
   EXPECT_EQ(fill.getInt(), amount);
   EXPECT_EQ(fill.getInt(), 0) << "an ad's fill is free";
-  game.WaitUntil("the full battery", [&] { return !player.playerUI->progressBar->isProgressBar; }, 10);
+  game.WaitUntil(
+      "the full battery", [&] { return !player.playerUI->progressBar->isProgressBar; }, 10);
   EXPECT_FLOAT_EQ(car.fuelTank, 80);
   EXPECT_EQ(player.money, 10);
 }
@@ -134,10 +138,12 @@ TEST(GasStation, ABoatIsFilledToTheBrimAtTheWaterWithoutAScreen) {
   boat.fuelTank = 10;
   hull.TeleportFix();
   hull.GetObject().SetPosition(player.ToLocal(Ahead(dock, 6)));
-  game.WaitUntil("the fill", [&] { return player.playerUI->progressBar->isProgressBar; }, 10);
+  game.WaitUntil(
+      "the fill", [&] { return player.playerUI->progressBar->isProgressBar; }, 10);
   EXPECT_NEAR(player.playerUI->progressBar->progressBarTime, 0.66f, 0.002f) << "30 of 40 at 0.022 s each";
   EXPECT_FALSE(game.IsShown("GasStation"));
-  game.WaitUntil("the full tank", [&] { return !player.playerUI->progressBar->isProgressBar; }, 5);
+  game.WaitUntil(
+      "the full tank", [&] { return !player.playerUI->progressBar->isProgressBar; }, 5);
   EXPECT_FLOAT_EQ(boat.fuelTank, 40);
   EXPECT_EQ(game.Sent().Count(ServerAction::GasStationFillCar), 0) << "a pier's fill is free and unasked";
   EXPECT_TRUE(boat.engineRunning);
@@ -166,7 +172,8 @@ TEST(GasStation, AFillThatThePlayerCannotPayIsNeitherSentNorSold) {
   EXPECT_FALSE(game.IsShown("GasStation/BuyButtons"));
   game.Tap("GasStation/Work");
   EXPECT_EQ(game.Sent().Last(ServerAction::GasStationFillCar).getInt(), 0);
-  game.WaitUntil("the free fill", [&] { return game.Received().Count(ServerEvent::getBuyFuel) == 1; }, 5);
+  game.WaitUntil(
+      "the free fill", [&] { return game.Received().Count(ServerEvent::getBuyFuel) == 1; }, 5);
   EXPECT_FALSE(game.IsShown("GasStation"));
   game.GetPlayer().isWork = false;
 }

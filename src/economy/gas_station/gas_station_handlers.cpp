@@ -1,7 +1,7 @@
 // A fill that the server has sold: it says how much, and the money left.
 
-#include "economy/gas_station/gas_stations.h"
 #include "economy/gas_station/gas_station_view.h"
+#include "economy/gas_station/gas_stations.h"
 #include "player/player.h"
 #include "protocol/handlers/handler.h"
 

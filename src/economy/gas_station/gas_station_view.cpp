@@ -132,8 +132,8 @@ void GasStationView::OnSliderChanged(float value) {
   const int64_t price = int64_t{FuelStationData::BuiltIn().pricePerUnit} * _amount;
   _amountText->SetText(Format("<b>{0} {1}</b>", _amount, unit));
   _totalText->SetText(Format("<b>{0} {1}</b>", _amount + static_cast<int>(std::floor(_fuelTank)), unit));
-  _capacityText->SetText(Format("{0} <b>{1} {2}</b>",
-                                Translate(electric ? "Game/BattaryCapacity" : "Game/tank capacity"), _fuelTankMax, unit));
+  _capacityText->SetText(Format(
+      "{0} <b>{1} {2}</b>", Translate(electric ? "Game/BattaryCapacity" : "Game/tank capacity"), _fuelTankMax, unit));
   _fuelText->SetText(Format("{0} <b>{1} {2}</b>",
                             Translate(electric ? "Game/BattaryRemaining" : "Game/fuel in the tank"),
                             static_cast<int>(std::floor(_fuelTank)), unit));

@@ -22,7 +22,7 @@ class GasStationView : public Popup {
   // The price when the player can pay it (252, 223, 78), and when not (255, 96, 88).
   static constexpr Color colorMoneys = Color::Hex(0xFCDF4E);
   static constexpr Color colorMoneysRed = Color::Hex(0xFF6058);
-  static constexpr float kSecondsPerUnit = 0.16f;      // of a paid fill
+  static constexpr float kSecondsPerUnit = 0.16f;       // of a paid fill
   static constexpr float kPierSecondsPerUnit = 0.022f;  // of a boat's fill at a pier
 
   static GasStationView& Build(Player& player, FuelStationState& state);

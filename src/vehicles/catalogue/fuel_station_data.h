@@ -35,7 +35,7 @@ struct FuelStationData {
   // Null for an id that no station has.
   const FuelStationEntry* Station(int id) const;
 
-  int pricePerUnit = 2;  // money per litre or ampere-hour
+  int pricePerUnit = 2;    // money per litre or ampere-hour
   float reachMetres = 20;  // how near a station the server believes a fill
   std::vector<FuelStationEntry> stations;
 };

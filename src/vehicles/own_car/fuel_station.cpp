@@ -24,7 +24,8 @@ void FuelStation::OnWake() {
 void FuelStation::OnEnter(Collider& other) {
   if (!player) player = Player::instance();
   if (!player || !IsOwnCar(*player, other) || _carCollidersInside++ > 0) return;
-  if (const Ref<FuelStationState> state = player->Find<FuelStationState>()) state->FuelStation_OnTriggerEnter(GetObject(), id);
+  if (const Ref<FuelStationState> state = player->Find<FuelStationState>())
+    state->FuelStation_OnTriggerEnter(GetObject(), id);
 }
 
 void FuelStation::OnExit(Collider& other) {

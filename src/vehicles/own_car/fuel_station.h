@@ -20,7 +20,7 @@ class FuelStation : public Component {
   void OnEnter(Collider& other);
   void OnExit(Collider& other);
 
-  Ref<Player> player;  // looked up once
+  Ref<Player> player;           // looked up once
   int _carCollidersInside = 0;  // a car has several colliders: it comes in with its first and leaves with its last
 };
 

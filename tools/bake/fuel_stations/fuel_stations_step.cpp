@@ -24,7 +24,8 @@ void Forecourt(SolidModel& model, Color32 lanes) {
   // Solid, so that it drives as a road does, but for its front, where a car comes up off the road onto the ground.
   constexpr float solidFront = front - 4;
   model.Block({0, kSlabTop - kSkirt, (solidFront - back) / 2}, {2 * half, kSkirt, solidFront + back}, kConcrete);
-  model.lit.Paint(kConcrete).Box({0, kSlabTop - kSkirt / 2, (front + solidFront) / 2}, {2 * half, kSkirt, front - solidFront});
+  model.lit.Paint(kConcrete).Box({0, kSlabTop - kSkirt / 2, (front + solidFront) / 2},
+                                 {2 * half, kSkirt, front - solidFront});
   model.lit.Paint(kAsphalt).Box({0, kSlabTop + 0.005f, 17}, {12, 0.01f, 10});
   for (const float x : {-9.0f, 0.0f, 9.0f}) {
     model.lit.Paint(lanes).Box({x, kSlabTop + 0.006f, 0}, {0.18f, 0.01f, 10});
@@ -58,8 +59,8 @@ void Island(SolidModel& model, float x, bool electric) {
       model.lit.Paint(kGreen).Box(base + Vec3(0, 1.72f, 0), {0.52f, 0.08f, 0.72f});
       for (const float side : {-1.0f, 1.0f}) {
         model.glowing.Paint(kLime).Box(base + Vec3(side * 0.26f, 1.25f, 0), {0.02f, 0.3f, 0.4f});
-        model.lit.Paint(kCharcoal).Cylinder(base + Vec3(side * 0.27f, 0.9f, 0.2f), base + Vec3(side * 0.27f, 0.5f, 0.25f),
-                                            0.04f, 6);
+        model.lit.Paint(kCharcoal).Cylinder(base + Vec3(side * 0.27f, 0.9f, 0.2f),
+                                            base + Vec3(side * 0.27f, 0.5f, 0.25f), 0.04f, 6);
       }
     } else {
       model.Block(base, {0.7f, 1.9f, 1.1f}, kRed);
@@ -120,7 +121,8 @@ SolidModel FuelDock() {
   for (const float x : {-4.8f, 4.8f}) {
     model.lit.Paint(kYellow).Box({x, deck + 0.05f, 1.55f}, {0.4f, 0.1f, 0.1f});
   }
-  for (const float x : {-4.5f, 4.5f}) model.lit.Paint(kRubber).Cylinder({x, deck - 0.3f, 1.7f}, {x, deck + 0.2f, 1.7f}, 0.2f, 8);
+  for (const float x : {-4.5f, 4.5f})
+    model.lit.Paint(kRubber).Cylinder({x, deck - 0.3f, 1.7f}, {x, deck + 0.2f, 1.7f}, 0.2f, 8);
   const Vec3 pump(2.5f, deck, -0.6f);
   model.Block(pump, {0.7f, 1.8f, 0.9f}, kRed);
   model.lit.Paint(kWhite).Box(pump + Vec3(0, 0.95f, 0), {0.72f, 0.5f, 0.92f});
