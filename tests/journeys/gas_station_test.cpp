@@ -6,6 +6,8 @@
 
 #include "engine/services/terms.h"
 #include "engine/ui/widgets/slider.h"
+#include "navigation/map/icon.h"
+#include "navigation/map/map.h"
 #include "player/fuel_station_state.h"
 #include "player/hud/progress_bar.h"
 #include "player/player.h"
@@ -147,10 +149,18 @@ TEST(GasStation, ABoatIsFilledToTheBrimAtTheWaterWithoutAScreen) {
   EXPECT_FLOAT_EQ(boat.fuelTank, 40);
   EXPECT_EQ(game.Sent().Count(ServerAction::GasStationFillCar), 0) << "a pier's fill is free and unasked";
   EXPECT_TRUE(boat.engineRunning);
+
+  // Every station is on the map, numbered as its screen is.
+  game.Press(Key::M);
+  game.RunFor(1);
+  game.Shot("map_of_the_stations");
+  int pumps = 0;
+  for (const Ref<Icon>& icon : player.playerUI->map->Icons()) pumps += icon->iconType == IconType::GasPump;
+  EXPECT_EQ(pumps, std::ssize(FuelStationData::BuiltIn().stations));
 }
 
 TEST(GasStation, AFillThatThePlayerCannotPayIsNeitherSentNorSold) {
-  Journey game({.account = R"({"money": 50})"});
+  Journey game({.account = R"({"money": 50})", .language = LanguageType::Russian});
   DriveToThePumps(game, Station(0), kMeridan, 12.4f, 60);
   EXPECT_FALSE(game.Find("GasStation/Buy").IsInteractable());
   EXPECT_TRUE(game.IsShown("GasStation"));
@@ -170,6 +180,7 @@ TEST(GasStation, AFillThatThePlayerCannotPayIsNeitherSentNorSold) {
   TheSlider(game).SetValue(40);
   EXPECT_TRUE(game.IsShown("GasStation/Work"));
   EXPECT_FALSE(game.IsShown("GasStation/BuyButtons"));
+  game.Shot("gas_station_at_work");
   game.Tap("GasStation/Work");
   EXPECT_EQ(game.Sent().Last(ServerAction::GasStationFillCar).getInt(), 0);
   game.WaitUntil(
