@@ -1,3 +1,4 @@
+#include "economy/gas_station/gas_stations.h"
 #include "jobs/errands/errands.h"
 #include "jobs/factories/factories_list.h"
 #include "jobs/player_works.h"
@@ -27,7 +28,10 @@ void GamePlayer::OnRewarded(RewardType rewardType) {
     case RewardType::WorkReward: network->Send(ServerAction::MultiplyTransportationReward); break;
     case RewardType::NoFuel:
       playerUI->noFuelWindow->TopUp();
-      OnRefuel();
+      Refuel();
+      break;
+    case RewardType::GasStation:
+      if (const Ref<GasStations> stations = Find<GasStations>()) stations->OnGasStationRewarded();
       break;
     case RewardType::FactoryAddResources:
       if (const Ref<FactoriesList> list = Find<FactoriesList>()) list->OnFactoryAddResourcesRewarded();

@@ -39,6 +39,8 @@ class OwnCar {
   void SetInCar(bool inCar) {
     if (std::exchange(_inCar, inCar) != inCar) (inCar ? OnEnterCar : OnExitCar)();
   }
+  // Says that the tank has been filled, for whatever counts refuels.
+  void Refuel() { OnRefuel(); }
   // Starts or stops the engine, and gives or takes the controls with it. Does nothing on foot.
   void EngineCarOnOff(bool enable);
   // The HUD's car toggles, for the present car; nothing without one.

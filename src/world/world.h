@@ -46,7 +46,9 @@ class World : public Component {
   Ref<Object> zoneNoSpawnCars_root;          // the player's origin shift moves it
   std::vector<Ref<Object>> zoneNoSpawnCars;  // spheres whose diameter is their local x scale
   Ref<Object> tuningCylinder;                // the marker of the tuning garage
-  std::vector<Vec3> positionsTeleport;       // world coordinates
+  // The rings of light of the service stations, shown only to a vehicle that the station serves.
+  std::vector<Ref<Object>> fuelStations, fuelStationsPier, ElectricStations;
+  std::vector<Vec3> positionsTeleport;  // world coordinates
 
  private:
   Routine StartUp();

@@ -12,6 +12,7 @@
 #include "navigation/map/zoom_map.h"
 #include "navigation/player_gps.h"
 #include "navigation/strelka.h"
+#include "player/fuel_station_state.h"
 #include "player/player.h"
 #include "vehicles/driving/korvel_vehicle_controller.h"
 
@@ -323,7 +324,8 @@ void Map::TaxiMap() {
 
 void Map::CloseMap() {
   if (!_isFullMap) return;
-  if (player->InCar()) player->EngineCarOnOff(true);
+  // The pumps hold the car until the fill ends, which starts it again.
+  if (player->InCar() && !IsAtFuelStation(*player)) player->EngineCarOnOff(true);
   if (_gpsMap->MarkerChanged) {
     if (const Ref<Gps> gps = player->Find<Gps>()) gps->SetMark(_gpsMap->MarkerWorldPosition);
     _gpsMap->MarkerChangeReset();

@@ -7,6 +7,7 @@
 #include "engine/services/prefs.h"
 #include "places/interiors/interior_changer.h"
 #include "player/delivery_task_state.h"
+#include "player/fuel_station_state.h"
 #include "player/hud/progress_bar.h"
 #include "player/player.h"
 #include "player/player_ui.h"
@@ -60,8 +61,9 @@ void CarAccess::EnterCar() {
 }
 
 void CarAccess::ExitCar() {
-  // Not while a work step or a paid fill holds the car at its place.
+  // Not while a work step, the station's screen or a paid fill holds the car at its place.
   if (player->playerUI->progressBar && player->playerUI->progressBar->isProgressBar) return;
+  if (IsAtFuelStation(*player)) return;
   // From the grid on, a racer stays in the car until the race is left.
   if (const Ref<RaceState> race = player->Find<RaceState>(); race && race->PastWaiting()) return;
   if (enterCarId >= 0) return LeaveOtherCar();
@@ -182,6 +184,12 @@ void CarAccess::LeaveTheWheel() {
 }
 
 void CarAccess::SetFuelStationStatus(bool isEnable) {
+  const Korvel_VehicleController* car = player->car_Korvel.Get();
+  const bool road = isEnable && car && !car->isBoat && car->useFuelConsumption;
+  const bool pier = isEnable && car && car->isBoat && !player->isWork;
+  for (const Ref<Object>& marker : player->world->fuelStations) marker->SetActive(road && !car->IsElectricCar);
+  for (const Ref<Object>& marker : player->world->ElectricStations) marker->SetActive(road && car->IsElectricCar);
+  for (const Ref<Object>& marker : player->world->fuelStationsPier) marker->SetActive(pier);
   if (const Ref<Object>& marker = player->world->tuningCylinder) {
     marker->SetActive(isEnable && !player->car_Korvel->isBoat && !IsDeliveryTaskLaunched(*player) &&
                       IsCurrentCarAvailable());

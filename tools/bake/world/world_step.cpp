@@ -13,6 +13,7 @@
 #include "bake/world/site_list.h"
 #include "bake/world/terrain_tile.h"
 #include "engine/services/files.h"
+#include "vehicles/catalogue/fuel_station_data.h"
 #include "world/world_data/world_data.h"
 
 namespace Velmora::Bake {
@@ -70,6 +71,22 @@ SiteTitles ReadTitles(const fs::path& terms) {
   return titles;
 }
 
+// The ground that a gas station's forecourt takes, from the back of its shop to the road, as a yard of the plan.
+Plan::Place Forecourt(const FuelStationEntry& station) {
+  const Vec2 forward = Plan::DirectionOf(station.heading);
+  constexpr float back = FuelStationData::kForecourtBack, front = FuelStationData::kForecourtFront;
+  Plan::Place place{.id = fmt::format("fuel_{}", station.id),
+                    .kind = Plan::PlaceKind::Yard,
+                    .position = station.position,
+                    .heading = station.heading,
+                    .width = 2 * FuelStationData::kForecourtHalfWidth,
+                    .front = front,
+                    .back = back};
+  place.ground = {Plan::Flat(station.position) + forward * ((front - back) / 2),
+                  Vec2(FuelStationData::kForecourtHalfWidth, (front + back) / 2), forward};
+  return place;
+}
+
 // Bakes the plan into a terrain model and a scenery model for each tile, and the world data that lists them.
 class WorldBaker {
  public:
@@ -82,6 +99,11 @@ class WorldBaker {
     // What else is laid out keeps off the yards.
     for (const JobYard& yard : _yards) {
       if (!yard.hosted && !yard.kerbside) _plan.places.push_back(yard.place);
+    }
+    // And off the forecourts of the gas stations, which the game stands on the ground from their own table.
+    const auto stations = FuelStationData::Parse(ReadSource(folders.source / "data/fuel_stations.json"));
+    for (const FuelStationEntry& station : stations.stations) {
+      if (station.kind != FuelStationKind::Pier) _plan.places.push_back(Forecourt(station));
     }
   }
 
