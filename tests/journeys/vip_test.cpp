@@ -51,7 +51,7 @@ int HeardOn(const ScriptedPlayer& player, ChatType channel) {
   return count;
 }
 
-Color LineColor(Journey& game, std::string_view path) { return dynamic_cast<ui::Label&>(game.Find(path)).GetColor(); }
+Color LabelColor(Journey& game, std::string_view path) { return dynamic_cast<ui::Label&>(game.Find(path)).GetColor(); }
 
 // The bank's deposit terms, as far as the rate table reads them.
 struct Deposits {
@@ -80,6 +80,7 @@ TEST_P(VipScreens, AGoldLevelGivenAtTheStandInShowsInThePhoneAndTheComparison) {
   EXPECT_TRUE(game.IsShown("VipStatus/Gold"));
   EXPECT_FALSE(game.IsShown("VipStatus/Silver"));
   EXPECT_EQ(game.Text("VipStatus/Days"), TextConvector::DeclinationOfDays(30));
+  EXPECT_EQ(LabelColor(game, "VipStatus/Days"), Color::Hex(0xFFC548)) << "in the level's colour";
   EXPECT_TRUE(Ads::NoAds);
   game.Shot("vip_status_" + language);
 
@@ -140,7 +141,7 @@ TEST(Vip, AVipWritesOnTheVipChannelAndAnotherPlayerSeesTheLineAndTheBubbleOverTh
   EXPECT_EQ(HeardOn(bob, ChatType::Vip), 1) << "everybody reads the VIP channel";
   // Under the rules' line.
   EXPECT_THAT(game.Text("Chat/Line1"), HasSubstr("Vera: Platinum says hello"));
-  EXPECT_EQ(LineColor(game, "Chat/Line1/Text"), ChatLine::kVipColor);
+  EXPECT_EQ(LabelColor(game, "Chat/Line1/Text"), ChatLine::kVipColor);
   const EnemieCanvasScript& plate = *registry.FindPlayer(vera.Id())->enemieScript->enemieCanvasScript;
   EXPECT_TRUE(plate.IsChatShown());
   EXPECT_EQ(plate.textMeshChat->PlainText(), "Platinum says hello");

@@ -13,7 +13,6 @@
 #include "player/phone/phone.h"
 #include "player/player.h"
 #include "player/player_ui.h"
-#include "uikit/text/text_convector.h"
 
 namespace Velmora::Vip::Ui {
 namespace {
