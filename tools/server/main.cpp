@@ -67,12 +67,12 @@ int main(int argc, char** argv) {
   app.add_flag("--admin", options.admin, "Make every player an administrator and a moderator");
   std::vector<std::string> vipGrants;
   app.add_option("--vip", vipGrants,
-                 "Give an account a VIP level at its next login, for the level's days: the account's user id, '=' "
-                 "and 0 (none) to 3 (platinum); may be repeated")
+                 "Give an account a VIP level at its next login, for the level's days: the player id that the phone "
+                 "shows, '=' and 0 (none) to 3 (platinum); may be repeated")
       ->type_name("ID=LEVEL")
       ->check(CLI::Validator(
           [](std::string& grant) { return ParseVipGrant(grant) ? std::string() : std::string("expected ID=0..3"); },
-          "ID=LEVEL"));
+          ""));
   CLI11_PARSE(app, argc, argv);
 
   for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { isStopping = 1; });
