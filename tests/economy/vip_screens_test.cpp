@@ -44,6 +44,9 @@ TEST(VipDaysLeft, AreRoundedHalfToEven) {
   EXPECT_EQ(VipStatusView::DaysLeft(in(3.5), now), 4);
   EXPECT_EQ(VipStatusView::DaysLeft(in(29.9), now), 30);
   EXPECT_EQ(VipStatusView::DaysLeft(in(-1.2), now), -1);
+  // A hostile expiry neither overflows nor wraps round.
+  EXPECT_EQ(VipStatusView::DaysLeft(UtcTime(Milliseconds(INT64_MIN)), now), INT32_MIN);
+  EXPECT_EQ(VipStatusView::DaysLeft(UtcTime(Milliseconds(INT64_MAX)), now), INT32_MAX);
 }
 
 class VipViews : public UiTest {};

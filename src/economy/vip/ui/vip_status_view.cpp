@@ -1,7 +1,5 @@
 #include "economy/vip/ui/vip_status_view.h"
 
-#include <chrono>
-
 #include "economy/vip/ui/vip_type_view.h"
 #include "engine/core/math.h"
 #include "engine/services/terms.h"
@@ -13,8 +11,11 @@
 namespace Velmora::Vip::Ui {
 
 int VipStatusView::DaysLeft(UtcTime expireTime, UtcTime now) {
-  const auto days = static_cast<float>(std::chrono::duration<double, std::ratio<86400>>(expireTime - now).count());
-  return RoundToInt(days);
+  // In doubles: an expiry from the wire may lie anywhere in the 64-bit range, where a difference would overflow.
+  constexpr double kMillisecondsPerDay = 86'400'000;
+  const double milliseconds =
+      static_cast<double>(expireTime.time_since_epoch().count()) - static_cast<double>(now.time_since_epoch().count());
+  return RoundToInt(static_cast<float>(milliseconds / kMillisecondsPerDay));
 }
 
 VipController& VipStatusView::Controller() const { return *_player->VipController; }
