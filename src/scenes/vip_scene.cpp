@@ -1,7 +1,9 @@
-// The VIP level and the server's benefit table, which the bank, the job screens and the chat read.
+// The VIP level and the server's benefit table, which the bank, the job screens and the chat read, and the VIP
+// screens.
 
 #include <memory>
 
+#include "economy/vip/ui/vip_screens.h"
 #include "economy/vip/vip_controller.h"
 #include "player/player.h"
 #include "social/chat/chat.h"
@@ -15,6 +17,7 @@ void BuildVip(Player& player) {
   vip.StatusChanged.Subscribe(&player, [&vip] {
     if (const Ref<Chat> chat = Chat::Instance()) chat->SetVipChatActive(vip.VipChatActive());
   });
+  Vip::Ui::BuildVipScreens(player);
 }
 
 }  // namespace Velmora

@@ -1,11 +1,17 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <csignal>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "server/game_server.h"
 #include "server/hosts/game_host.h"
 #include "server/modules/cars.h"
+#include "server/modules/vip_levels.h"
 #include "server/web_site.h"
 
 namespace {
@@ -18,9 +24,22 @@ constexpr int kMostBots = 2000;
 
 volatile std::sig_atomic_t isStopping = 0;
 
-void Run(int port, const GameServer::Options& options) {
+// "ID=LEVEL": an account's user id and a VIP level.
+std::optional<std::pair<int, int>> ParseVipGrant(const std::string& grant) {
+  int id = 0;
+  int level = 0;
+  const char* const end = grant.data() + grant.size();
+  const auto [afterId, idError] = std::from_chars(grant.data(), end, id);
+  if (idError != std::errc() || afterId == end || *afterId != '=') return std::nullopt;
+  const auto [afterLevel, levelError] = std::from_chars(afterId + 1, end, level);
+  if (levelError != std::errc() || afterLevel != end || level < 0 || level >= VipLevels::kLevels) return std::nullopt;
+  return std::pair(id, level);
+}
+
+void Run(int port, const GameServer::Options& options, const std::map<int, int>& vipLevels) {
   GameServer server(options);
   server.Get<Cars>().parksFirstCar = true;
+  server.Get<VipLevels>().grants = vipLevels;
   GameHost gameHost(server);
   const WebHost webHost(port, WebSite{BuiltContentFolder(), gameHost.TcpPort(), gameHost.WebSocketPort()});
 
@@ -49,12 +68,22 @@ int main(int argc, char** argv) {
   app.add_option("--moderator", options.moderators,
                  "Account id of a moderator, who sees the chat's reports; may be given more than once")
       ->type_name("ID");
+  std::vector<std::string> vipGrants;
+  app.add_option("--vip", vipGrants,
+                 "Give an account a VIP level at its next login, for the level's days: the player id that the phone "
+                 "shows, '=' and 0 (none) to 3 (platinum); may be repeated")
+      ->type_name("ID=LEVEL")
+      ->check(CLI::Validator(
+          [](std::string& grant) { return ParseVipGrant(grant) ? std::string() : std::string("expected ID=0..3"); },
+          ""));
   CLI11_PARSE(app, argc, argv);
 
   for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { isStopping = 1; });
   std::signal(SIGPIPE, SIG_IGN);
   try {
-    Run(port, options);
+    std::map<int, int> vipLevels;
+    for (const std::string& grant : vipGrants) vipLevels.insert(*ParseVipGrant(grant));
+    Run(port, options, vipLevels);
   } catch (const std::exception& error) {
     fmt::print(stderr, "velmora-server: {}\n", error.what());
     return EXIT_FAILURE;

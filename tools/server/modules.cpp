@@ -28,6 +28,7 @@
 #include "server/modules/tow_errands.h"
 #include "server/modules/truck_rental.h"
 #include "server/modules/tuning.h"
+#include "server/modules/vip_levels.h"
 #include "server/modules/works.h"
 
 namespace Velmora::Server {
@@ -41,6 +42,7 @@ void AddModules(GameServer& server) {
   server.Add<Presence>();
   server.Add<Introduction>();  // after the presence, whose start it moves
   server.Add<Housing>();       // after the presence, whose place at login it changes for one whose flat has gone
+  server.Add<VipLevels>();     // before the chat, whose VIP channel it opens
   server.Add<Chat>();
   server.Add<Moderation>();  // after the chat, whose lines it judges
   server.Add<PlayerCards>();

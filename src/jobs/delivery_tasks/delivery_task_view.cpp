@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "economy/vip/vip_controller.h"
 #include "engine/ui/kit.h"
 #include "jobs/delivery_tasks/delivery_task.h"
 #include "jobs/delivery_tasks/delivery_task_controller.h"
@@ -43,12 +44,11 @@ void DeliveryTaskView::Initialize() {
   if (cars.HasCar(truck)) _truckIcon->SetSprite(ui::Sprite::Load(cars.GetCarSpec(truck).Icon));
 }
 
-// No salary bonus exists yet: the reward shows as it is.
 void DeliveryTaskView::ShowWithId(int id) {
   const DeliveryTask* task = _controller->GetTask(id);
   if (!task) return;
   _currentId = id;
-  Reward = ShownReward(task->Reward, 1);
+  Reward = ShownReward(task->Reward, _player->VipController ? _player->VipController->GetSalaryMultiplier() : 1.0f);
   _rewardText->SetText(std::to_string(Reward));
   Show();
 }

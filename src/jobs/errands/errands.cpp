@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "characters/movement/character_input.h"
+#include "economy/vip/vip_controller.h"
 #include "engine/core/log.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/services/prefs.h"
@@ -54,8 +55,10 @@ void Errands::OnWake() {
   _player->playerUI->progressBar->OnCompleted.Subscribe(this, &Errands::OnProgressBarCompleted);
 }
 
-// No salary bonus exists yet: a truck run and a chest pay their price.
-float Errands::SalaryMultiplier() const { return 1; }
+// A truck run and a chest pay their price times the VIP level's salary factor; scrap is paid in kind, as it is.
+float Errands::SalaryMultiplier() const {
+  return _player->VipController ? _player->VipController->GetSalaryMultiplier() : 1.0f;
+}
 
 WorkOneTime* Errands::CurrentWork() const { return _works->Work(_player->playerUI->workOneTime_id_1); }
 

@@ -102,6 +102,7 @@ void Phone::BuildSideBar(ui::Node parent, PlayerUI& playerUI) {
   const auto wallet = ui::Inset(bar, "Wallet");
   widgets.moneyTextMobile = ui::Price(wallet, "Money", Currency::Money);
   widgets.diamondsTextMobile = ui::Price(wallet, "Diamonds", Currency::Diamonds);
+  standing = ui::Column(bar, "Standing").Gap(8);
 
   _tabList = ui::Scroll(bar, "Tabs").Gap(4).content;
   _alertsRoom = ui::Column(bar, "AlertsRoom");

@@ -40,6 +40,7 @@ class Phone : public Component {
   Ref<ui::Element> mobile_objects_main;  // the side bar and the pages
   Ref<ui::Element> pages;                // a stack; also the parent of sub-pages
   Ref<MobileTabGroup> _mobileTabGroup;
+  Ref<ui::Element> standing;  // a column of the side bar under the balances, for what the player holds: the VIP level
   Ref<ui::Label> nicknameText;
   Ref<ui::Label> userIdText;
   Ref<ui::Label> serverNameText;

@@ -20,9 +20,13 @@ enum class ShowroomRequest : uint8_t { GetData, BuyCar };
 // The first byte of ServerAction::DeliveryTask, the tow errands.
 enum class DeliveryTaskRequest : uint8_t { GetInfo, StartTask, CompleteTask };
 
+// The first byte of ServerAction::Vip, and of its answer ServerEvent::GetVipEvent: the benefit table, or the account's
+// level with its expiry.
+enum class VipMessage : uint8_t { Buffs, Status };
+
 // The channel of a chat line: the number after the text of ServerAction::SendChatMessage, and the second number of
-// ServerEvent::getChatMessage. The server takes and sends only the first three; the others are lines of the client's
-// own.
+// ServerEvent::getChatMessage. The server takes and sends only the first four, Vip from a paid level or a moderator;
+// Info lines are the client's own.
 enum class ChatType : int32_t { Near, World, Clan, Vip, Info };
 
 // The first number of ServerEvent::failChatWrite.

@@ -152,7 +152,7 @@ struct ChatLayout {
   }
 
   static void Inbox(Chat& chat, const Hud& hud, ui::Node header) {
-    const auto button = ui::IconButton(header, "ReportsButton", "flag", 36).Hidden();
+    const auto button = ui::IconButton(header, "ReportsButton", "flag", 34).Hidden();
     chat._inboxButton = button;
     button->OnClick.Subscribe(&chat, &Chat::OpenWindowReportsModerator);
     chat._inboxBadge = ui::Badge(button, "Badge", {}, ui::Theme::kNegative);
@@ -186,11 +186,11 @@ Chat& Chat::Build(Player& player) {
   chat._player = player;
   chat._onPanel = panel;
 
-  const auto header = ui::Row(panel, "Header").Gap(6);
+  const auto header = ui::Row(panel, "Header").Gap(4);
   ChatLayout::Channels(chat, header);
   ChatLayout::Inbox(chat, hud, header);
-  ui::IconButton(header, "IgnoreListButton", "person_off", 36)->OnClick.Subscribe(&chat, &Chat::IgnoreListChat);
-  ui::IconButton(header, "HideChat", "expand_less", 36)->OnClick.Subscribe(&chat, [&chat] {
+  ui::IconButton(header, "IgnoreListButton", "person_off", 34)->OnClick.Subscribe(&chat, &Chat::IgnoreListChat);
+  ui::IconButton(header, "HideChat", "expand_less", 34)->OnClick.Subscribe(&chat, [&chat] {
     chat.EnadleDisableChat(false);
   });
   ChatLayout::Lines(chat, panel);

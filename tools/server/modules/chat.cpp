@@ -2,9 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "protocol/wire/feature_codes.h"
 #include "server/login_answer.h"
+#include "server/modules/vip_levels.h"
 
 namespace Velmora::Server {
 namespace {
@@ -70,7 +72,14 @@ void Chat::Write(Session& session, PacketReadRequest& request) {
         if (listener.avatar.clan == avatar.clan) listener.Send(ServerEvent::getChatMessage, message);
       });
       break;
-    default: break;  // the other channels are the client's own
+    case ChatType::Vip:
+      // Written by a paid level or a moderator, and read by all, on World as well.
+      if (VipLevels::Level(session.Account()) == 0 && !server.options.admin) {
+        return Log::Info("Player {} wrote on the VIP channel without a VIP level", session.id);
+      }
+      server.ForEachListener([&](Session& listener) { listener.Send(ServerEvent::getChatMessage, message); });
+      break;
+    default: break;  // Info lines are the client's own
   }
 }
 

@@ -8,6 +8,7 @@
 #include "server/login_answer.h"
 #include "server/modules/balances.h"
 #include "server/modules/cars.h"
+#include "server/modules/vip_levels.h"
 #include "server/modules/works.h"
 
 namespace Velmora::Server {
@@ -100,12 +101,12 @@ void Errands::EarnChestReward(Session& session, PacketReadRequest& request) {
         return refuse();
       _truckRuns.erase(run);
       server.Get<Cars>().Remove(session);
-      Balances::Give(session, PriceType::Moneys, at->price);
+      Balances::Give(session, PriceType::Moneys, VipLevels::Salary(session, at->price));
       break;
     }
     default:
       if (!IsNear(session, at->position)) return refuse();
-      Balances::Give(session, PriceType::Moneys, at->price);
+      Balances::Give(session, PriceType::Moneys, VipLevels::Salary(session, at->price));
   }
   Done(session).push_back(kind * kKindFactor + point);
   session.Send(ServerEvent::getWorkOneTime,

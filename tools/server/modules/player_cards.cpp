@@ -7,6 +7,7 @@
 #include "protocol/wire/currencies.h"
 #include "protocol/wire/game_rules.h"
 #include "server/modules/balances.h"
+#include "server/modules/vip_levels.h"
 
 namespace Velmora::Server {
 namespace {
@@ -90,7 +91,9 @@ void PlayerCards::SendCard(Session& viewer, const Json* account) {
     return;
   }
   const int id = AccountId(*account);
-  card.addInt(id).addInt(account->value("level", 1)).addInt(account->value("vipType", 0));
+  // An account that has not logged in since levels came has none.
+  const int vip = account->contains("vipLevel") ? VipLevels::Level(*account) : 0;
+  card.addInt(id).addInt(account->value("level", 1)).addInt(vip);
   card.addString(account->value("name", "")).addInt(kNone);  // no clan: there are no clans yet
   const auto [diamonds, money] = LimitsLeft(viewer, id);
   card.addInt(diamonds).addInt(money);

@@ -6,8 +6,8 @@ namespace Velmora::Server {
 
 // Other players' cards, and the transfers made from them. Each sender may send each other player at most
 // kDiamondsPerDay diamonds and kMoneyPerDay money in a UTC day; owns "cardTransfers", what the account has sent on
-// its last day of transfers ({"day": days since the epoch, "to": {account id: [diamonds, money]}}). Reads "vipType"
-// (0 when absent) for the card's badge.
+// its last day of transfers ({"day": days since the epoch, "to": {account id: [diamonds, money]}}). Shows the VIP level
+// in force on the card's badge.
 class PlayerCards : public Module {
  public:
   static constexpr int kDiamondsPerDay = 100;

@@ -8,6 +8,7 @@
 #include "protocol/wire/feature_codes.h"
 #include "server/modules/balances.h"
 #include "server/modules/cars.h"
+#include "server/modules/vip_levels.h"
 #include "server/modules/works.h"
 
 namespace Velmora::Server {
@@ -75,7 +76,7 @@ void TowErrands::DeliveryTask(Session& session, PacketReadRequest& request) {
       _running.erase(running);
       server.Get<Cars>().Remove(session);
       Cooldowns(session)[std::to_string(id)] = NowMs() + static_cast<int64_t>(_data.cooldownSeconds * 1000);
-      Balances::Give(session, PriceType::Moneys, task->reward);
+      Balances::Give(session, PriceType::Moneys, VipLevels::Salary(session, task->reward));
       session.Send(ServerEvent::getUpdateMoneys, PacketWriteRequest().addInt(session.Account().at("money")));
       return;
     }
