@@ -1,5 +1,6 @@
 // The clans: the controller of the shown clan's boosters and businesses, and the phone's clan tab.
 
+#include "economy/business/ui_business.h"
 #include "engine/ui/kit.h"
 #include "player/phone/phone.h"
 #include "player/player.h"
@@ -18,6 +19,14 @@ void BuildClans(Player& player) {
   player.Register(controller);
   Clans::UI_Clan& window = Clans::UI_Clan::Build(playerUI);
   player.Register(window);
+  // The clan's businesses point the way as the businesses page does.
+  Clans::CurrentBoostersView& businesses = *window.views->currentBoosters;
+  businesses.describeJobSite = [](int id, std::string& text, ui::Sprite& icon) {
+    return UI_Business::Describe(kBusinessJobSite, id, text, icon);
+  };
+  businesses.gps = [&player](int id, int type) {
+    if (const Ref<UI_Business> page = player.Find<UI_Business>()) page->GPS_Mobile(id, type);
+  };
 }
 
 }  // namespace Velmora

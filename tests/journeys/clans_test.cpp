@@ -17,6 +17,7 @@
 #include "protocol/wire/clan_codes.h"
 #include "server/modules/clans.h"
 #include "server/modules/presence.h"
+#include "navigation/strelka.h"
 #include "social/chat/chat.h"
 #include "social/clans/clan_controller.h"
 #include "social/clans/ui_clan.h"
@@ -306,6 +307,54 @@ TEST(Clans, ScreensInEnglish) { ShowTheClanScreens(LanguageType::English); }
 TEST(Clans, ScreensInRussian) { ShowTheClanScreens(LanguageType::Russian); }
 TEST(Clans, ScreensInGerman) { ShowTheClanScreens(LanguageType::German); }
 TEST(Clans, ScreensInSpanish) { ShowTheClanScreens(LanguageType::Spanish); }
+
+}  // namespace
+}  // namespace Velmora
+
+namespace Velmora {
+namespace {
+
+TEST(Businesses, TheLeaderBidsTheClansMoneyAndTheWonSiteEarnsAndPointsTheWay) {
+  Journey game({.account = kFounder});
+  Found(game, "Tow Kings", "TOWKI");
+  const int clanId = ClanId(game);
+  ClansOf(game).FindClan(clanId)->at("money") = 40000;
+  game.Tap("Phone/Close", "Hud/Phone", "Businesses");
+  game.WaitUntil("the auction", [&] { return game.IsShown("AuctionPanel/Row0"); });
+  const int polls = static_cast<int>(game.Sent().All(ServerAction::RequestBusinessList).size());
+  game.RunFor(2.1);
+  EXPECT_GE(static_cast<int>(game.Sent().All(ServerAction::RequestBusinessList).size()), polls + 2) << "once a second";
+  game.Shot("businesses_auction");
+
+  // The first row: a bet of 0 opens the panel at 1,000, with minus off.
+  game.Tap("AuctionPanel/Row0/BetButton");
+  EXPECT_EQ(game.Text("BusinessBet/Amount"), "1,000");
+  EXPECT_FALSE(game.Find("BusinessBet/Minus").IsInteractable());
+  game.Tap("BusinessBet/Plus");
+  EXPECT_EQ(game.Text("BusinessBet/Amount"), "2,000");
+  game.Shot("businesses_bet");
+  game.Tap("BusinessBet/MakeBet", "BetQuestion/Confirm");
+  game.WaitUntil("the bid", [&] { return ClansOf(game).FindClan(clanId)->at("money") == 38000; });
+  game.WaitUntil("our side's bid", [&] { return game.IsShown("AuctionPanel/Row0/BetLike"); });
+
+  // The auction ends, the site earns, and the clan's card lists it with the way to it.
+  ClansOf(game).EndAuction();
+  ClansOf(game).PayIncome();
+  EXPECT_EQ(ClansOf(game).FindClan(clanId)->at("money"), 38000 + Server::Clans::kIncomeMoneys);
+  game.Tap("Owners");
+  game.WaitUntil("the owners", [&] { return game.IsShown("OwnersPanel/Row0"); });
+  EXPECT_TRUE(game.Sees("Tow Kings"));
+  game.Tap("Income");
+  game.WaitUntil("the income", [&] { return game.IsShown("IncomePanel/Row0"); });
+  game.Shot("businesses_income");
+  game.Tap("Clans");
+  game.WaitForText("Businesses: 1");
+  game.Tap("Card/Businesses");
+  game.Shot("clan_businesses");
+  game.Tap("ClanBusinesses/Business0/Gps");
+  EXPECT_FALSE(game.GetPlayer().playerUI->isMobile()) << "the way is set and the phone closes";
+  game.WaitUntil("the guide arrow", [] { return Strelka::isEnabled; }, 5);
+}
 
 }  // namespace
 }  // namespace Velmora

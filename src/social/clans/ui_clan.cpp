@@ -471,9 +471,9 @@ void UI_Clan::CreateClan_SetType(int type) {
   v.tagField->SetTextSilently("");
   v.openSelect->SetValueSilently(0);
   const Player& player = *_playerUI->player;
-  Show(v.levelWarning, player.level < kClanFoundingLevel);
+  Show(v.levelWarningBox, player.level < kClanFoundingLevel);
   v.levelWarning->SetText(Translate("Clan/your level") + std::to_string(player.level) + ")");
-  Show(v.moneyWarning, Money() < kClanFoundingPrice);
+  Show(v.moneyWarningBox, Money() < kClanFoundingPrice);
   v.moneyWarning->SetText(Translate("Clan/of money") + Grouped(Money()) + ")");
   Show(v.diamondCell, false);
   v.feeText->SetText(Grouped(kClanFoundingPrice));
@@ -526,12 +526,12 @@ void UI_Clan::ShowFormTexts() {
   }
   const bool iconCosts = isCreateClan || icon_id_clan != clan_icon_id;
   v.feeText->SetText(Grouped(moneys));
-  Show(v.moneyWarning, Money() < moneys);
+  Show(v.moneyWarningBox, Money() < moneys);
   v.moneyWarning->SetText(Translate("Clan/of money") + Grouped(Money()) + ")");
   const bool diamonds = iconCosts && price.diamonds > 0;
   Show(v.diamondCell, diamonds);
   v.diamondPrice->SetText(Grouped(price.diamonds));
-  Show(v.diamondWarning, diamonds && Diamonds() < price.diamonds);
+  Show(v.diamondWarningBox, diamonds && Diamonds() < price.diamonds);
   v.diamondWarning->SetText(Translate("Clan/diamonds") + Grouped(Diamonds()) + ")");
 }
 
@@ -702,7 +702,7 @@ void UI_Clan::OpenChangeClan() {
   v.logoButton->SetIcon(ClanIconSprite(icon_id_clan));
   v.feeText->SetText("0");
   Show(v.diamondCell, false);
-  Show(v.levelWarning, false);
+  Show(v.levelWarningBox, false);
   v.openSelect->SetValueSilently(clan_isOpen ? 0 : 1);
   Show(v.createButton, false);
   Show(v.saveButton, true);

@@ -42,7 +42,8 @@ ui::ConfirmationParts Dialog(PlayerUI& playerUI, const std::string& name, ui::Wo
 
 void UI_Clan::Views::HideDialogs() const {
   for (const Ref<Object>& dialog :
-       {kickDialog, acceptDialog, deleteDialog, exitDialog, enterDialog, editor, depositDialog, depositQuestion, formConfirm})
+       {kickDialog, acceptDialog, deleteDialog, exitDialog, enterDialog, editor, depositDialog, depositQuestion, formConfirm,
+        transferDialog})
     if (dialog) dialog->SetActive(false);
 }
 
@@ -171,10 +172,10 @@ UI_Clan& UI_Clan::Build(PlayerUI& playerUI) {
   const auto fields = ui::Card(form, Term("Clan/ClanData")).Width(kFormWidth);
   const auto nameRow = ui::FormRow(fields, "NameRow", Term("Clan/Name"));
   v.nameField = ui::TextField(nameRow, "Name", Term("Clan/NameHint"), kClanLongestName).Grow();
-  v.nameTakenMark = Hide(ui::Note(fields, "NameTaken", Term("Clan/NameTaken"), ui::Theme::kNegative, "error").GetObject());
+  v.nameTakenMark = Hide(ui::Around(ui::Note(fields, "NameTaken", Term("Clan/NameTaken"), ui::Theme::kNegative, "error")).GetObject());
   const auto tagRow = ui::FormRow(fields, "TagRow", Term("Clan/Tag"));
   v.tagField = ui::TextField(tagRow, "Tag", Term("Clan/TagHint"), kClanLongestTag).Grow();
-  v.tagTakenMark = Hide(ui::Note(fields, "TagTaken", Term("Clan/TagTaken"), ui::Theme::kNegative, "error").GetObject());
+  v.tagTakenMark = Hide(ui::Around(ui::Note(fields, "TagTaken", Term("Clan/TagTaken"), ui::Theme::kNegative, "error")).GetObject());
   const auto iconRow = ui::FormRow(fields, "IconRow", Term("Clan/Icon"));
   v.logoButton = ui::IconButton(iconRow, "Logo", "shield", 64);
   const auto openRow = ui::FormRow(fields, "OpenRow", Term("Clan/Access"));
@@ -189,13 +190,16 @@ UI_Clan& UI_Clan::Build(PlayerUI& playerUI) {
   v.chatExample = ui::Text(examples, "ChatExample").Ellipsis();
   const auto cost = ui::Card(side, Term("Clan/Cost"));
   v.createOnly = ui::Column(cost, "CreateOnly").GetObject();
-  v.levelWarning = ui::Note(ui::Node(*v.createOnly), "LevelWarning", {}, ui::Theme::kNegative, "warning");
+  v.levelWarning = ui::Note(ui::Node(*v.createOnly), "LevelWarning", " ", ui::Theme::kNegative, "warning");
+  v.levelWarningBox = ui::Around(v.levelWarning).GetObject();
   v.feeText = ui::Price(cost, "Fee", Currency::Money);
-  v.moneyWarning = ui::Note(cost, "MoneyWarning", {}, ui::Theme::kNegative, "warning");
+  v.moneyWarning = ui::Note(cost, "MoneyWarning", " ", ui::Theme::kNegative, "warning");
+  v.moneyWarningBox = ui::Around(v.moneyWarning).GetObject();
   const auto diamondCell = ui::Column(cost, "Diamonds");
   v.diamondCell = Hide(diamondCell.GetObject());
   v.diamondPrice = ui::Price(diamondCell, "Price", Currency::Diamonds);
-  v.diamondWarning = ui::Note(diamondCell, "Warning", {}, ui::Theme::kNegative, "warning");
+  v.diamondWarning = ui::Note(diamondCell, "Warning", " ", ui::Theme::kNegative, "warning");
+  v.diamondWarningBox = ui::Around(v.diamondWarning).GetObject();
   const auto formButtons = ui::Row(side, "Buttons").Gap(ui::Theme::kGap);
   v.cancelForm = ui::SecondaryButton(formButtons, "Cancel", Term("Common/Cancel")).Grow();
   v.createButton = ui::PrimaryButton(formButtons, "CreateClan", Term("Clan/Create")).Grow();
@@ -275,7 +279,9 @@ UI_Clan& UI_Clan::Build(PlayerUI& playerUI) {
   v.historyList = ui::Scroll(historyPanel, "List").content;
   const auto upgradesPanel = ui::Column(panels, "UpgradesPanel").Gap(ui::Theme::kGap);
   v.upgradesPanel = Hide(upgradesPanel.GetObject());
-  v.missingRight = Hide(ui::Note(upgradesPanel, "MissingRight", Term("Clan/NoRightBoosters"), ui::Theme::kNegative, "lock").GetObject());
+  v.missingRight =
+      Hide(ui::Around(ui::Note(upgradesPanel, "MissingRight", Term("Clan/NoRightBoosters"), ui::Theme::kNegative, "lock"))
+               .GetObject());
   const ui::Scrolled shopScroll = ui::Scroll(upgradesPanel, "Shop");
   auto& shop = upgradesPanel.Add<PurchasingBoostersView>();
   v.boosters = shop;
@@ -330,7 +336,7 @@ UI_Clan& UI_Clan::Build(PlayerUI& playerUI) {
       Dialog(playerUI, "EnterDialog", Term("Clan/EnterTitle"), Term("Clan/EnterText"), Term("Clan/Join"));
   v.enterDialog = enter.root.GetObject();
   v.enterName = ui::Heading(enter.body, "Name").Ellipsis();
-  v.enterClosedNote = ui::Note(enter.body, "ClosedNote", Term("Clan/ClosedNote")).GetObject();
+  v.enterClosedNote = ui::Around(ui::Note(enter.body, "ClosedNote", Term("Clan/ClosedNote"))).GetObject();
   enter.confirm->OnClick.Subscribe(&window, [&window] { window.ClickEnterClanAccept(); });
 
   const ui::ConfirmationParts formConfirm =
@@ -372,7 +378,17 @@ UI_Clan& UI_Clan::Build(PlayerUI& playerUI) {
   const auto editorSave = ui::PrimaryButton(editor.footer, "Save", Term("Common/Save"));
   editor.close->OnClick.Subscribe(&window, [&v] { v.editor->SetActive(false); });
   editorSave->OnClick.Subscribe(&window, [&window] { window.ClickEditPlayer_Save(); });
-  transferButton->OnClick.Subscribe(&window, [&window] { window.ClickEditPlayer_TransferClan(); });
+  // Handing the clan over asks first, as leaving and deleting do.
+  const ui::ConfirmationParts handOver =
+      Dialog(playerUI, "TransferDialog", Term("Clan/TransferTitle"), Term("Clan/TransferWarning"), Term("Clan/Transfer"));
+  v.transferDialog = handOver.root.GetObject();
+  v.transferDialogName = ui::Heading(handOver.body, "Name").Ellipsis();
+  transferButton->OnClick.Subscribe(&window, [&v] {
+    v.transferDialogName->SetText(v.transferName->GetText());
+    v.OpenDialog(v.transferDialog);
+  });
+  handOver.confirm->OnClick.Subscribe(&window, [&window] { window.ClickEditPlayer_TransferClan(); });
+  handOver.cancel->OnClick.Subscribe(&window, [&v] { v.transferDialog->SetActive(false); });
 
   // The deposit.
   const ui::WindowParts depositWindow =

@@ -44,7 +44,7 @@ struct UI_Clan::Views {
   Ref<ui::Element> iconList;
   Ref<ui::Dropdown> openSelect;
   Ref<ui::Label> levelWarning, moneyWarning, feeText, diamondPrice, diamondWarning, clanExample, chatExample;
-  Ref<Object> diamondCell;
+  Ref<Object> diamondCell, levelWarningBox, moneyWarningBox, diamondWarningBox;
   Ref<Object> formConfirm;
   Ref<ui::Label> formConfirmType, formConfirmName, formConfirmMoney, formConfirmDiamonds;
   Ref<Object> formConfirmDiamondCell;
@@ -67,7 +67,8 @@ struct UI_Clan::Views {
   // The dialogs.
   Ref<Object> kickDialog, acceptDialog, deleteDialog, exitDialog, enterDialog, editor, depositDialog, depositQuestion;
   Ref<ui::Label> kickName, acceptName, enterName, editorName, transferName;
-  Ref<Object> enterClosedNote, transferButton;
+  Ref<Object> enterClosedNote, transferButton, transferDialog;
+  Ref<ui::Label> transferDialogName;
   std::array<Ref<ui::Toggle>, 4> roleToggles, rightToggles;
   std::array<Ref<ui::Label>, 4> roleLabels;
   Ref<ui::Label> depositBalance, depositPreview, depositQuestionAmount;
