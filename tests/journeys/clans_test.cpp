@@ -358,3 +358,50 @@ TEST(Businesses, TheLeaderBidsTheClansMoneyAndTheWonSiteEarnsAndPointsTheWay) {
 
 }  // namespace
 }  // namespace Velmora
+
+namespace Velmora {
+namespace {
+
+TEST(Clans, TheLeaderEditsKicksAndHandsOverEachAskedFirst) {
+  Journey game({.account = kFounder});
+  ScriptedPlayer bob = game.Join("Bob");
+  ScriptedPlayer cid = game.Join("Cid");
+  Found(game, "Harbour Crew", "HARBO");
+  const int clanId = ClanId(game);
+
+  // Opening the form costs nothing and keeps the tag; switching to open is free and may be saved.
+  game.Tap("Card/Settings");
+  EXPECT_EQ(game.Text("Form/Tag"), "HARBO");
+  EXPECT_FALSE(game.Find("Form/Save").IsInteractable()) << "nothing changed yet";
+  game.Find("Form/Open").GetObject().Require<ui::Dropdown>().SetValue(0);
+  game.RunFrames(2);
+  EXPECT_EQ(game.Text("Form/Fee"), "0");
+  game.Tap("Form/Save", "FormConfirm/Save");
+  game.WaitUntil("the open clan", [&] { return ClansOf(game).FindClan(clanId)->at("open").get<bool>(); });
+  const int moneyAfterEdit = game.GetPlayer().money;
+
+  bob.Send(ServerAction::EnterClan, PacketWriteRequest().addInt(clanId));
+  cid.Send(ServerAction::EnterClan, PacketWriteRequest().addInt(clanId));
+  game.WaitUntil("two members", [&] { return ClansOf(game).FindClan(clanId)->at("members").size() == 3; });
+  game.Tap("Phone/Close");
+  OpenClanTab(game);
+  game.Tap("Card/Members", "Member2/Kick");
+  EXPECT_TRUE(game.IsShown("KickDialog")) << "removing asks first";
+  game.Tap("KickDialog/Confirm");
+  game.WaitForText("2 / 10");
+  EXPECT_EQ(ClansOf(game).FindClan(clanId)->at("members").size(), 2u);
+
+  game.Tap("Member1/Edit", "MemberEditor/TransferButton");
+  EXPECT_TRUE(game.IsShown("TransferDialog")) << "handing over asks first";
+  game.Tap("TransferDialog/Confirm");
+  game.WaitUntil("the new leader", [&] { return game.GetNetwork().startClanRole == kClanLowestRank; });
+  EXPECT_FALSE(game.GetPlayer().playerUI->isMobile());
+  EXPECT_EQ(game.GetPlayer().money, moneyAfterEdit);
+
+  // A building's owner, as the work window asks for it.
+  game.GetNetwork().Send(ServerAction::RequestBuildingOwner, PacketWriteRequest().addInt(kOwnerForWorkWindow).addInt(0));
+  game.WaitUntil("the owner", [&] { return !game.Received().All(ServerEvent::getOwnerBuildingResult).empty(); });
+}
+
+}  // namespace
+}  // namespace Velmora

@@ -423,7 +423,9 @@ void UI_Clan::GetDeleteFromClan(PacketReadRequest& prr) {
   Show(views->columnTitles, true);
   Show(views->deleteButton, IsOwnCard() && OwnRole() == kClanLeader && players_count == 1);
   members.clear();
-  for (int i = 0, n = prr.getCount(kMemberBytes); i < n; ++i) {
+  // The members follow without a count of their own: the count above is theirs. A count larger than the body
+  // ends in a read past its end.
+  for (int i = 0; i < players_count; ++i) {
     players_array_Class member;
     member.pl_clan_id = prr.getInt();
     member.pl_clan_role = prr.getInt();
