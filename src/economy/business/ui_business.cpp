@@ -23,10 +23,11 @@ namespace Velmora {
 namespace {
 
 constexpr double kPollSeconds = 1;
+const ui::Sprite imageFuel = "local_gas_station";  // the gas stations' icon
 constexpr int kRowBytes = 25;       // the least of an auction row
 constexpr int kOwnerRowBytes = 20;  // of an owners row
 constexpr int kHistoryRowBytes = 18;
-constexpr Color kColorAuctionOk = Color::Hex(0x323232);
+constexpr Color colorAuctionOk = Color::Hex(0x323232);
 constexpr Color kColorAuctionShort = Color::Hex(0xFF0000);
 
 std::string Grouped(int64_t value) { return FormatNumber(static_cast<double>(value), "n0"); }
@@ -88,21 +89,21 @@ struct UI_Business::Parts {
   Ref<Object> panel_error;
   Ref<ui::Label> timeAuction_text;
   // The bet panel.
-  Ref<Object> auctionPanelBuy, auctionPanelBuyQuestion, clanMoneyPanel, onlyClanLeaders;
+  Ref<Object> auctionPanelBuy, auctionPanelBuyQuestion, clanMoneyPanel, _onlyClanLeadersText;
   Ref<ui::Label> betName, betAmount, minusText, plusText, questionText, clanMoneyText;
   Ref<ui::Button> minus, plus, betButton, questionOk;
 };
 
 bool UI_Business::Describe(int type, int id, std::string& name, ui::Sprite& icon) {
   if (type == kBusinessGasStation) {
-    name = Translate("Game/gas station") + " #" + std::to_string(id + 1);
-    icon = "local_gas_station";
+    name = Format("{0} #{1}", Translate("Game/gas station"), id + 1);
+    icon = imageFuel;
     return true;
   }
   if (type != kBusinessJobSite) return false;
   const WorkSite* site = WorkCatalogue::BuiltIn().Site(id);  // an id from the wire is checked before it is used
   if (!site) return false;
-  name = Translate("Work/" + site->title) + " #" + std::to_string(site->idNumber);
+  name = Format("{0} #{1}", Translate("Work/" + site->title), site->idNumber);
   icon = site->mineResourcesId >= 0 && site->mineResourcesId < kResourceTypeCount
              ? ResourceSprite(static_cast<ResourceType>(site->mineResourcesId))
              : ui::Sprite("work");
@@ -136,7 +137,7 @@ UI_Business& UI_Business::Build(PlayerUI& playerUI) {
   p.auctionPanelBuy->SetActive(false);
   bet.close->OnClick.Subscribe(&window, [&p] { p.auctionPanelBuy->SetActive(false); });
   p.betName = ui::Heading(bet, "Name").Center();
-  p.onlyClanLeaders = ui::Around(ui::Note(bet, "OnlyLeaders", Term("Business/OnlyLeaders"), ui::Theme::kNegative, "lock")).GetObject();
+  p._onlyClanLeadersText = ui::Around(ui::Note(bet, "OnlyLeaders", Term("Business/OnlyLeaders"), ui::Theme::kNegative, "lock")).GetObject();
   const auto clanMoney = ui::FormRow(bet, "ClanMoney", Term("Business/ClanMoney"));
   p.clanMoneyPanel = clanMoney.GetObject();
   p.clanMoneyText = ui::Price(clanMoney, "Amount", Currency::Money);
@@ -340,7 +341,7 @@ void UI_Business::GPS_Mobile(int id, int type) {
 void UI_Business::OpenBet(int id, int type, int bet_last, int bet_id, const std::string& name, bool) {
   Parts& p = *parts;
   const bool leader = IsLeader();
-  p.onlyClanLeaders->SetActive(!leader);
+  p._onlyClanLeadersText->SetActive(!leader);
   p.betName->SetText(name);
   p.clanMoneyPanel->SetActive(leader);
   p.clanMoneyText->SetText(Grouped(moneys_clan));
@@ -363,7 +364,7 @@ void UI_Business::RefreshBetButtons() {
   p.betAmount->SetText(Grouped(auctionPanelBuy_bet));
   const bool mayBet = IsLeader() && moneys_clan >= auctionPanelBuy_bet;
   p.betButton->SetInteractable(mayBet);
-  p.betAmount->SetColor(mayBet ? kColorAuctionOk : kColorAuctionShort);
+  p.betAmount->SetColor(mayBet ? colorAuctionOk : kColorAuctionShort);
 }
 
 void UI_Business::auction_Buy_Minus_Plus(int plusMinus) {

@@ -51,11 +51,11 @@ constexpr int ClanCapacityPrice(int limit) {
 
 // The icons that a clan may take, indexed by icon id. One with both prices 0 is free, one with only a money price is
 // paid for in money, one with only a diamond price in diamonds.
-struct ClanIconPrice {
+struct Clan_Icon {
   int moneys = 0;
   int diamonds = 0;
 };
-inline constexpr std::array<ClanIconPrice, 8> kClanIcons{{
+inline constexpr std::array<Clan_Icon, 8> kClanIcons{{
     {0, 0}, {0, 0}, {0, 0}, {0, 0}, {20000, 0}, {40000, 0}, {0, 10}, {0, 25},
 }};
 constexpr bool IsClanIcon(int id) { return id >= 0 && id < static_cast<int>(kClanIcons.size()); }

@@ -6,8 +6,10 @@
 namespace Velmora {
 namespace {
 
-constexpr std::u32string_view kTagCharacters = U"ЙЦУКЕНГШЩЗХЪФЫВАПРОЛДЖЭЯЧСМИТЬБЮЁQWERTYUIOPASDFGHJKLZXCVBNM0123456789";
-constexpr std::u32string_view kNameSigns = U" -+*!@#$%^&()_=.,";
+// What a name may hold, upper-cased; the tag takes the letters and digits, before the space.
+constexpr std::u32string_view kNameCharacters =
+    U"ЙЦУКЕНГШЩЗХЪФЫВАПРОЛДЖЭЯЧСМИТЬБЮЁQWERTYUIOPASDFGHJKLZXCVBNM0123456789 -+*!@#$%^&()_=.,";
+constexpr std::u32string_view kTagCharacters = kNameCharacters.substr(0, kNameCharacters.find(U' '));
 
 bool IsTagCharacter(char32_t character) { return kTagCharacters.find(character) != std::u32string_view::npos; }
 
@@ -24,7 +26,7 @@ std::string CheckString(std::string_view name) {
   std::u32string kept;
   for (const char32_t character : Text::Decode(name)) {
     const char32_t upper = Upper(character);
-    if (IsTagCharacter(upper) || kNameSigns.find(upper) != std::u32string_view::npos) kept += character;
+    if (kNameCharacters.find(upper) != std::u32string_view::npos) kept += character;
   }
   return Text::Encode(kept);
 }

@@ -44,10 +44,10 @@ ui::Sprite BoosterSprite(ClanBoosterType type) {
 }
 
 std::string BoosterTitle(const Booster& booster, int currentLimit) {
-  const std::string key = std::string("Clan/Booster/") + TypeKey(booster.BoosterType);
+  const std::string key = Format("Clan/Booster/{0}", TypeKey(booster.BoosterType));
   if (booster.BoosterType == ClanBoosterType::MaxPlayers)
     return Term(key, currentLimit, currentLimit + kClanLimitStep).Text();
-  return Translate(key) + " " + Term("Clan/Booster/X", FormatNumber(booster.Multiplier, "0.#")).Text();
+  return Translate(key) + " " + Term("Clan/Booster/X", Format("{0:0.#}", booster.Multiplier)).Text();
 }
 
 std::string BoosterTimeLeft(const Booster& booster, int64_t nowMs) {
@@ -224,7 +224,7 @@ void CurrentBoostersView::ShowBusinesses() {
     std::string text;
     ui::Sprite icon;
     if (business.BuildingType == kBusinessGasStation) {
-      text = Translate("Game/gas station") + " #" + std::to_string(business.BuildingId + 1);
+      text = Format("{0} #{1}", Translate("Game/gas station"), business.BuildingId + 1);
       icon = "local_gas_station";
     } else if (business.BuildingType != kBusinessJobSite || !describeJobSite ||
                !describeJobSite(business.BuildingId, text, icon)) {

@@ -44,6 +44,8 @@ bool HasKickRight(int rights) { return SplitToDigits(rights)[static_cast<int>(Cl
 
 }  // namespace
 
+UtcTime UnixTimeStampToDateTime(int64_t seconds) { return UtcTime(Milliseconds(seconds * 1000)); }
+
 ui::Sprite ClanIconSprite(int iconId) {
   if (!IsClanIcon(iconId)) return "shield";
   return ui::Sprite::Load("pictures/clans/icon_" + std::to_string(iconId) + ".svg");
@@ -106,6 +108,16 @@ void UI_Clan::HideAll() {
 }
 
 // --- Entry points ---
+
+void OpenClanById(PlayerUI& playerUI, int clanId) {
+  const Ref<UI_Clan> window = playerUI.player->Find<UI_Clan>();
+  if (!window) return;
+  playerUI.OpenMobile();
+  if (!playerUI.isMobile()) return;
+  window->_openedById = true;
+  playerUI.phone->Select(PhoneTab::Clan);
+  window->OpenClan_ID(clanId);
+}
 
 void UI_Clan::OpenClan() {
   const Network& network = *_playerUI->player->network;
@@ -319,7 +331,7 @@ void UI_Clan::RebuildMembers(bool afterKick, int kickRights) {
   for (const players_array_Class& member : members) {
     const bool isRequest = member.IsRequest();
     if (!afterKick && isRequest && !isChlen) continue;
-    MemberLine& line = v.AddMember(member.pl_clan_name);
+    Clan_Players_Panel_Line& line = v.AddMember(member.pl_clan_name);
     line.level->SetText(std::to_string(member.pl_clan_level));
     line.exp->SetText(isChlen && !isRequest ? Grouped(member.pl_clan_exp) : "");
     line.role->SetText(isRequest ? Translate("Clan/Request") : RankName(type_clan_create, member.pl_clan_role));
@@ -327,16 +339,16 @@ void UI_Clan::RebuildMembers(bool afterKick, int kickRights) {
     Show(line.offline, isChlen && !isRequest && !member.pl_clan_online);
     const bool isSelf = member.pl_clan_id == me;
     const bool isLeaderLine = member.pl_clan_role == kClanLeader;
-    Show(line.kick, mayKick && !isSelf && !isLeaderLine);
-    Show(line.edit, mayEdit && !isRequest && !isLeaderLine && !isSelf);
-    Show(line.accept, isRequest && mayKick);
-    line.accept->SetInteractable(players_count < players_count_max);
+    Show(line.delete_button, mayKick && !isSelf && !isLeaderLine);
+    Show(line.edit_button, mayEdit && !isRequest && !isLeaderLine && !isSelf);
+    Show(line.accept_button, isRequest && mayKick);
+    line.accept_button->SetInteractable(players_count < players_count_max);
     const int id = member.pl_clan_id;
     const std::string name = member.pl_clan_name;
     const int role = member.pl_clan_role, memberRights = member.pl_clan_prava, type = type_clan_create;
-    line.kick->OnClick.Subscribe(this, [this, id, name] { ClickDeletePlayerFromClan(id, name); });
-    line.accept->OnClick.Subscribe(this, [this, id, name] { ClickAcceptPlayer(id, name); });
-    line.edit->OnClick.Subscribe(this, [this, id, name, role, memberRights, type] {
+    line.delete_button->OnClick.Subscribe(this, [this, id, name] { ClickDeletePlayerFromClan(id, name); });
+    line.accept_button->OnClick.Subscribe(this, [this, id, name] { ClickAcceptPlayer(id, name); });
+    line.edit_button->OnClick.Subscribe(this, [this, id, name, role, memberRights, type] {
       ClickEditPlayer(id, name, role, memberRights, type);
     });
   }
@@ -365,7 +377,7 @@ void UI_Clan::RebuildHistory(std::vector<history_array_Class> history) {
   for (const history_array_Class& entry : history) {
     const auto kind = static_cast<ClanHistoryKind>(entry.type_id);
     std::string action, parameter;
-    const std::string concerned = Literal(entry.user_2_name) + " [" + std::to_string(entry.user_2) + "]";
+    const std::string concerned = Format("{0} [{1}]", Literal(entry.user_2_name), entry.user_2);
     const std::string red = std::string(TextConvector::HaventMoneyColor);
     switch (kind) {
       using enum ClanHistoryKind;
@@ -406,8 +418,8 @@ void UI_Clan::RebuildHistory(std::vector<history_array_Class> history) {
     if (kind == ClanHistoryKind::EditRole) actionText += " " + RankName(type_clan_create, entry.var_int_1);
     const std::string actor = kind == ClanHistoryKind::BusinessIncome
                                   ? Translate("Common/Clan")
-                                  : Literal(entry.user_1_name) + " [" + std::to_string(entry.user_1) + "]";
-    const std::string date = FormatDate(UtcTime(Milliseconds(entry.time * 1000)), "dd.MM.yyyy HH:mm", Zone::Local);
+                                  : Format("{0} [{1}]", Literal(entry.user_1_name), entry.user_1);
+    const std::string date = FormatDate(UnixTimeStampToDateTime(entry.time), "dd.MM.yyyy HH:mm", Zone::Local);
     v.AddHistory(actor, actionText, parameter, date);
   }
 }
@@ -497,7 +509,7 @@ void UI_Clan::SelectIconPanel() {
   // Free icons first, then those for money, then those for diamonds; one with both prices is never offered.
   for (int group = 0; group < 3; ++group)
     for (int i = 0; i < static_cast<int>(kClanIcons.size()); ++i) {
-      const ClanIconPrice price = kClanIcons[i];
+      const Clan_Icon price = kClanIcons[i];
       const int kind = price.moneys == 0 && price.diamonds == 0 ? 0 : price.diamonds == 0 ? 1 : price.moneys == 0 ? 2 : 3;
       if (kind != group) continue;
       ui::Button& choice = v.AddIcon(i, kind == 1 ? std::to_string(price.moneys) : kind == 2 ? std::to_string(price.diamonds) : "",
@@ -519,7 +531,7 @@ void UI_Clan::ClickSelectIconPanel(int id) {
 
 void UI_Clan::ShowFormTexts() {
   Views& v = *views;
-  const ClanIconPrice price = IsClanIcon(icon_id_clan) ? kClanIcons[icon_id_clan] : ClanIconPrice{};
+  const Clan_Icon price = IsClanIcon(icon_id_clan) ? kClanIcons[icon_id_clan] : Clan_Icon{};
   int64_t moneys = 0;
   if (isCreateClan) {
     moneys = int64_t{kClanFoundingPrice} + price.moneys;
@@ -613,7 +625,7 @@ void UI_Clan::getCheckNameMiniNameClan(PacketReadRequest& prr) {
 }
 
 void UI_Clan::RefreshCreateButton() {
-  const ClanIconPrice price = IsClanIcon(icon_id_clan) ? kClanIcons[icon_id_clan] : ClanIconPrice{};
+  const Clan_Icon price = IsClanIcon(icon_id_clan) ? kClanIcons[icon_id_clan] : Clan_Icon{};
   const bool ok = Text::Length(name_star) >= kClanShortestName && Text::Length(miniName_star) >= kClanShortestTag &&
                   _playerUI->player->level >= kClanFoundingLevel &&
                   Money() >= int64_t{kClanFoundingPrice} + price.moneys && Diamonds() >= price.diamonds && !nameTaken &&
@@ -627,7 +639,7 @@ void UI_Clan::RefreshSaveButton() {
   const bool changed = name_star != clan_name || miniName_star != clan_name_mini || icon_id_clan != clan_icon_id ||
                        isOpen != clan_isOpen;
   const bool iconChanged = icon_id_clan != clan_icon_id;
-  const ClanIconPrice price = IsClanIcon(icon_id_clan) ? kClanIcons[icon_id_clan] : ClanIconPrice{};
+  const Clan_Icon price = IsClanIcon(icon_id_clan) ? kClanIcons[icon_id_clan] : Clan_Icon{};
   const int64_t cost = EditCost(name_star != clan_name, miniName_star != clan_name_mini, iconChanged, icon_id_clan);
   const bool ok = changed && Text::Length(name_star) >= kClanShortestName &&
                   Text::Length(miniName_star) >= kClanShortestTag && Money() >= cost &&
@@ -637,7 +649,7 @@ void UI_Clan::RefreshSaveButton() {
 
 void UI_Clan::OpenFormConfirmation(bool isEdit) {
   Views& v = *views;
-  const ClanIconPrice price = IsClanIcon(icon_id_clan) ? kClanIcons[icon_id_clan] : ClanIconPrice{};
+  const Clan_Icon price = IsClanIcon(icon_id_clan) ? kClanIcons[icon_id_clan] : Clan_Icon{};
   const bool iconCosts = !isEdit || icon_id_clan != clan_icon_id;
   const int64_t moneys = isEdit ? EditCost(name_star != clan_name, miniName_star != clan_name_mini,
                                            icon_id_clan != clan_icon_id, icon_id_clan)
@@ -959,13 +971,13 @@ void UI_Clan::RefreshTop() {
   const std::vector<ClanInfo> shown = SearchClans(top, _searchText);
   Show(v.topEmpty, shown.empty());
   for (const ClanInfo& clan : shown) {
-    TopLine& line = v.AddTop();
-    line.place->SetText(std::to_string(places[clan.id_clan]));
-    line.name->SetText(NameWithTag(clan.clan_name, clan.clan_name_mini));
+    Clan_Top_Panel_Line& line = v.AddTop();
+    line.top->SetText(std::to_string(places[clan.id_clan]));
+    line.clan_name->SetText(NameWithTag(clan.clan_name, clan.clan_name_mini));
     line.type->SetText(TypeName(clan.type));
     line.level->SetText(std::to_string(clan.level));
     line.count->SetText(std::to_string(clan.count) + " / " + std::to_string(clan.count_max));
-    line.exp->SetText(Grouped(clan.exp_top));
+    line.exp_top->SetText(Grouped(clan.exp_top));
     line.button->SetText(Text::ToLower(Translate(clan.is_open ? "Clan/Opened" : "Clan/Closed")));
     const int id = clan.id_clan;
     line.button->OnClick.Subscribe(this, [this, id] { OpenClan_ID(id); });

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/time.h"
 #include "engine/scene/component.h"
 #include "engine/ui/fwd.h"
 #include "engine/ui/sprite.h"
@@ -22,6 +23,10 @@ class CurrentBoostersView;
 
 // The picture of a clan icon; a placeholder for an id outside the table.
 ui::Sprite ClanIconSprite(int iconId);
+// Unix seconds as an instant, which the history shows in local time.
+UtcTime UnixTimeStampToDateTime(int64_t seconds);
+// Opens the phone on the clan tab with that clan's card: for the player card and others.
+void OpenClanById(PlayerUI& playerUI, int clanId);
 // "Clan/Type_N" lower-cased, and a rank's name in title case.
 std::string TypeName(int type);
 // "Clan/Type_N" followed by ":", as the dialogs show it.
@@ -33,6 +38,7 @@ std::string RankName(int type, int role);
 class UI_Clan : public Component {
  public:
   static UI_Clan& Build(PlayerUI& playerUI);
+  friend void OpenClanById(PlayerUI& playerUI, int clanId);
 
   // Entry points.
   void OpenClan();

@@ -52,27 +52,27 @@ void UI_Clan::Views::OpenDialog(const Ref<Object>& dialog) const {
   dialog->SetActive(true);
 }
 
-MemberLine& UI_Clan::Views::AddMember(const std::string& nickname) {
-  const ui::ListRowParts row = ui::ListRow(ui::Node(*memberList), "Member" + std::to_string(memberLines.size()),
+Clan_Players_Panel_Line& UI_Clan::Views::AddMember(const std::string& nickname) {
+  const ui::ListRowParts row = ui::ListRow(ui::Node(*memberList), "Member" + std::to_string(CardClan_players_lines_list.size()),
                                            Literal(nickname), {}, "person");
   row.title.Ellipsis();
-  MemberLine line;
-  line.name = row.title;
+  Clan_Players_Panel_Line line;
+  line.name_player = row.title;
   line.level = ui::Badge(row.root, "Level", " ");
   line.role = ui::Caption(row.root, "Role").Width(150);
   line.exp = ui::Caption(row.root, "Exp").Width(90).Right();
   line.online = ui::Icon(row.root, ui::Sprite::Icon("circle", ui::Theme::kPositive), 16).Named("Online").GetObject();
   line.offline = ui::Icon(row.root, ui::Sprite::Icon("circle", ui::Theme::kMutedInk), 16).Named("Offline").GetObject();
-  line.accept = ui::IconButton(row.root, "Accept", "check", 40);
-  line.edit = ui::IconButton(row.root, "Edit", "edit", 40);
-  line.kick = ui::IconButton(row.root, "Kick", "close", 40);
-  memberLines.push_back(line);
-  return memberLines.back();
+  line.accept_button = ui::IconButton(row.root, "Accept", "check", 40);
+  line.edit_button = ui::IconButton(row.root, "Edit", "edit", 40);
+  line.delete_button = ui::IconButton(row.root, "Kick", "close", 40);
+  CardClan_players_lines_list.push_back(line);
+  return CardClan_players_lines_list.back();
 }
 
 void UI_Clan::Views::ClearMembers() {
   Clear(memberList);
-  memberLines.clear();
+  CardClan_players_lines_list.clear();
 }
 
 void UI_Clan::Views::AddHistory(const std::string& actor, const std::string& action, const std::string& parameter,
@@ -99,24 +99,24 @@ ui::Button& UI_Clan::Views::AddIcon(int iconId, const std::string& price, int ki
 
 void UI_Clan::Views::ClearIcons() { Clear(iconList); }
 
-TopLine& UI_Clan::Views::AddTop() {
-  const auto row = ui::Row(ui::Node(*topList), "Clan" + std::to_string(topLines.size())).Gap(ui::Theme::kGap).Padding(8, 4);
-  TopLine line;
-  line.place = ui::Heading(row, "Place").Width(44);
+Clan_Top_Panel_Line& UI_Clan::Views::AddTop() {
+  const auto row = ui::Row(ui::Node(*topList), "Clan" + std::to_string(CardClan_top_lines_list.size())).Gap(ui::Theme::kGap).Padding(8, 4);
+  Clan_Top_Panel_Line line;
+  line.top = ui::Heading(row, "Place").Width(44);
   const auto names = ui::Column(row, "Names").Grow();
-  line.name = ui::Text(names, "Name").Bold().Ellipsis();
+  line.clan_name = ui::Text(names, "Name").Bold().Ellipsis();
   line.type = ui::Caption(names, "Type").Muted();
   line.level = ui::Badge(row, "Level", " ");
   line.count = ui::Caption(row, "Count").Width(70);
-  line.exp = ui::Caption(row, "Exp").Width(90).Right();
+  line.exp_top = ui::Caption(row, "Exp").Width(90).Right();
   line.button = ui::SecondaryButton(row, "Open", " ").Width(150);
-  topLines.push_back(line);
-  return topLines.back();
+  CardClan_top_lines_list.push_back(line);
+  return CardClan_top_lines_list.back();
 }
 
 void UI_Clan::Views::ClearTop() {
   Clear(topList);
-  topLines.clear();
+  CardClan_top_lines_list.clear();
 }
 
 UI_Clan& UI_Clan::Build(PlayerUI& playerUI) {

@@ -13,15 +13,15 @@ class PurchasingBoostersView;
 class CurrentBoostersView;
 
 // One line of a member list.
-struct MemberLine {
-  Ref<ui::Label> name, level, role, exp;
+struct Clan_Players_Panel_Line {
+  Ref<ui::Label> name_player, level, role, exp;
   Ref<Object> online, offline;
-  Ref<ui::Button> kick, edit, accept;
+  Ref<ui::Button> delete_button, edit_button, accept_button;
 };
 
 // One line of the clan top.
-struct TopLine {
-  Ref<ui::Label> place, name, type, level, count, exp;
+struct Clan_Top_Panel_Line {
+  Ref<ui::Label> top, clan_name, type, level, count, exp_top;
   Ref<ui::Button> button;
 };
 
@@ -77,18 +77,18 @@ struct UI_Clan::Views {
 
   void HideDialogs() const;
   void OpenDialog(const Ref<Object>& dialog) const;
-  MemberLine& AddMember(const std::string& nickname);
+  Clan_Players_Panel_Line& AddMember(const std::string& nickname);
   void ClearMembers();
   void AddHistory(const std::string& actor, const std::string& action, const std::string& parameter,
                   const std::string& date);
   void ClearHistory();
   ui::Button& AddIcon(int iconId, const std::string& price, int kind);
   void ClearIcons();
-  TopLine& AddTop();
+  Clan_Top_Panel_Line& AddTop();
   void ClearTop();
 
-  std::vector<MemberLine> memberLines;
-  std::vector<TopLine> topLines;
+  std::vector<Clan_Players_Panel_Line> CardClan_players_lines_list;
+  std::vector<Clan_Top_Panel_Line> CardClan_top_lines_list;
   int lineCount = 0;  // names each line apart from those destroyed at the end of the frame
 };
 

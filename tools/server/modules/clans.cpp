@@ -373,7 +373,7 @@ void Clans::Create(Session& session, PacketReadRequest& request) {
   const bool valid = type >= 0 && type < kClanTypeCount && IsValidClanName(name) && IsValidClanTag(tag) &&
                      IsClanIcon(icon) && !IsNameTaken(name, true, kNone) && !IsNameTaken(tag, false, kNone) &&
                      !OwnClan(session) && Int(account, "level", 1) >= kClanFoundingLevel;
-  const ClanIconPrice price = valid ? kClanIcons[icon] : ClanIconPrice{};
+  const Clan_Icon price = valid ? kClanIcons[icon] : Clan_Icon{};
   const int moneys = kClanFoundingPrice + price.moneys;
   if (!valid || Balances::Amount(session, PriceType::Moneys) < moneys ||
       Balances::Amount(session, PriceType::Diamonds) < price.diamonds) {
