@@ -567,9 +567,12 @@ void UI_Clan::FormStep() {
   const std::string after = name_star + "\n" + miniName_star;
   if (after != before || _formDirty) {
     _formDirty = false;
-    v.clanExample->SetText(NameWithTag(name_star, miniName_star));
-    v.chatExample->SetText("<color=#91AAC1>[" + Literal(miniName_star) + "]</color> " +
-                           Literal(_playerUI->player->network->startName) + Translate("Clan/hello everyone!"));
+    // Nothing to show until the player has typed something.
+    const bool typed = !name_star.empty() || !miniName_star.empty();
+    v.clanExample->SetText(typed ? NameWithTag(name_star, miniName_star) : " ");
+    v.chatExample->SetText(typed ? "<color=#91AAC1>[" + Literal(miniName_star) + "]</color> " +
+                                       Literal(_playerUI->player->network->startName) + Translate("Clan/hello everyone!")
+                                 : " ");
     ShowFormTexts();
   }
   Show(v.nameTakenMark, nameTaken);
