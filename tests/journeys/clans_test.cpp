@@ -405,3 +405,30 @@ TEST(Clans, TheLeaderEditsKicksAndHandsOverEachAskedFirst) {
 
 }  // namespace
 }  // namespace Velmora
+
+namespace Velmora {
+namespace {
+
+TEST(Clans, OnlyTheLeaderOrRightOneChangesTheClan) {
+  Journey game({.account = kFounder});
+  ScriptedPlayer bob = game.Join("Bob");
+  Found(game, "Harbour Crew", "HARBO");
+  const int clanId = ClanId(game);
+  const auto change = [&](const char* name) {
+    bob.Send(ServerAction::ChangeClan,
+             PacketWriteRequest().addInt(1).addString(name).addString("HARBO").addInt(0).addInt(1));
+  };
+  ClansOf(game).FindClan(clanId)->at("open") = true;
+  bob.Send(ServerAction::EnterClan, PacketWriteRequest().addInt(clanId));
+  game.WaitUntil("bob in", [&] { return ClansOf(game).FindClan(clanId)->at("members").size() == 2; });
+  change("Bobs Crew");
+  game.RunFor(0.3);
+  EXPECT_EQ(ClansOf(game).FindClan(clanId)->at("name"), "Harbour Crew") << "a member without right 1";
+  ClansOf(game).FindClan(clanId)->at("members").at(1).at("rights") = 1;
+  change("Bobs Crew");
+  game.WaitUntil("the new name", [&] { return ClansOf(game).FindClan(clanId)->at("name") == "Bobs Crew"; });
+  EXPECT_EQ(bob.GetSession().Account().at("money"), 1'000'000 - kClanRenamePrice) << "the one who saves pays";
+}
+
+}  // namespace
+}  // namespace Velmora

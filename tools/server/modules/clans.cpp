@@ -493,8 +493,8 @@ void Clans::Change(Session& session, PacketReadRequest& request) {
   const int icon = request.getInt();
   const int closed = request.getInt();
   Json* clan = OwnClan(session);
-  if (!clan || Int(*MemberOf(*clan, AccountId(session)), "role") != kClanLeader)
-    return session.Send(ServerEvent::getChangeClan, Ok(false));
+  // The leader, or a member given right 1, which opens the clan's settings; the one who saves pays.
+  if (!clan || !Has(session, ClanRight::Menu)) return session.Send(ServerEvent::getChangeClan, Ok(false));
   const int clanId = Int(*clan, "id");
   const bool nameChanged = name != clan->at("name").get<std::string>();
   const bool tagChanged = tag != clan->at("tag").get<std::string>();
