@@ -59,6 +59,9 @@ class EnemieCanvasScript : public Component {
   Ref<ui::Label> textMeshChat;
   std::array<Ref<ui::Image>, 3> tops;
   Ref<BillboardFX> billboardFX;
+  // The on-screen button that opens the player's card, while the plate is near enough to have one.
+  bool isButton = false;
+  Ref<ui::Button> go_button_go;
   // How much of the plate a crowd lets through, from 0 when a nearer plate covers it to 1; eased in and out, and
   // kept by the crowd's layout, which runs after the plates.
   float uncovered = 1;

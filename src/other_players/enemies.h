@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/ui/fwd.h"
 #include "other_players/enemie.h"
 #include "vehicles/passengers/remote_rides.h"
 
@@ -116,6 +117,12 @@ class Enemies : public RemoteRides {
   void RemoveEnemyToPool(EnemieScript& avatar, int model);
   EnemieCanvasScript& GetEnemyCanvasFromPool();
   void RemoveEnemyCanvasToPool(EnemieCanvasScript* plate);
+  // The buttons over near plates that open the player's card (enemies_buttons.cpp).
+  void BuildButtonTemplate(ui::Element& parent);
+  ui::Button& GetEnemyButtonFromPool();
+  void RemoveEnemyButtonToPool(ui::Button* button);
+  // Gives each plate within kButtonDistance of the camera, in front of it, a button over it, and takes it back beyond.
+  void PlaceButtons();
   void RemoveCarToPool(Enemie& record);
 
   // Those that are shown, with where they stand in the scene: for the map.
@@ -134,8 +141,12 @@ class Enemies : public RemoteRides {
   double timeSendCarsInit = -1;
   double currentServerTime = -1;  // seconds: the clock offset, set by the player when it wakes
 
+  // Metres from the camera within which a plate has a button to the player's card.
+  static constexpr float kButtonDistance = 7;
+
   // Settings.
-  float lerpPower3 = 0.2f;  // how quickly a race car follows its extrapolation, each frame
+  float buttonPlayersScaleMin = 0.4f;  // the button's scale is (7 - d) / 9 plus this, at most 1
+  float lerpPower3 = 0.2f;             // how quickly a race car follows its extrapolation, each frame
   bool isAnimatorEnabled = true;
   bool isTransEnabled = true;
   bool isRotEnabled = true;
@@ -156,6 +167,9 @@ class Enemies : public RemoteRides {
   std::vector<Ref<EnemieCanvasScript>> enemiesCanvasUsedListPool;
   std::vector<Ref<EnemieCanvasScript>> enemiesChatMessages;  // in the order in which the bubbles opened
   std::vector<Ref<AudioSource>> players_music_AudioSources_list;
+  Ref<ui::Button> enemieButton;  // the template, hidden, in the screen's layer of buttons
+  std::vector<Ref<ui::Button>> enemiesButtonListPool;
+  Ref<ui::Element> enemieButtonCanvasRectTransform;
 
  private:
   void OnWake() override;

@@ -9,6 +9,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/ui/widgets/button.h"
 #include "navigation/map/map_icons_datas.h"
 #include "other_players/enemie_canvas_script.h"
 #include "other_players/enemie_script.h"
@@ -145,6 +146,9 @@ void Enemies::RemoveEnemyCanvasToPool(EnemieCanvasScript* plate) {
   if (!plate) return;
   if (plate->IsChatShown()) plate->HideChat();
   std::erase(enemiesChatMessages, Ref<EnemieCanvasScript>(*plate));
+  if (plate->isButton) RemoveEnemyButtonToPool(plate->go_button_go.Get());
+  plate->isButton = false;
+  plate->go_button_go = nullptr;
   plate->userId = -1;
   plate->skin = -1;
   plate->HatType = HatType::None;

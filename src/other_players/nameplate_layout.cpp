@@ -40,6 +40,7 @@ void NameplateLayout::OnAfterFrame() {
     plate.uncovered = std::clamp(plate.uncovered + (covered ? -step : step), 0.0f, 1.0f);
     plate.canvas->SetOpacity(plate.uncovered);
   }
+  enemies->PlaceButtons();
 }
 
 }  // namespace Velmora

@@ -11,7 +11,7 @@ class EnemieCanvasScript;
 class Enemies;
 
 // Keeps a crowd's nameplates apart on the screen: the nearer plate is read, and one that it would cover fades out
-// until it stands clear again.
+// until it stands clear again; then the near plates get their buttons.
 class NameplateLayout : public Component {
  public:
   // With the plates, which have placed themselves by then; the name sorts it after them.

@@ -102,8 +102,14 @@ TEST(Clans, AFounderTakesInAMemberWhoPaysInAndBothTalkInTheClanChannel) {
   });
   EXPECT_TRUE(game.Sees("Ночные волки [НОЧНЫ]"));
 
+  // A member's line opens the player's card.
+  game.Tap("Card/Members", "Member1");
+  game.WaitUntil("bob's card", [&] { return game.IsShown("PlayerCard/Content"); });
+  EXPECT_EQ(game.Text("PlayerCard/Nickname"), "Bob");
+  game.Tap("PlayerCard/Close");
+
   // A rank and the right to remove members.
-  game.Tap("Card/Members", "Member1/Edit");
+  game.Tap("Member1/Edit");
   game.Tap("MemberEditor/Role2", "MemberEditor/Right4");
   game.Shot("clan_member_editor");
   game.Tap("MemberEditor/Save");

@@ -24,6 +24,8 @@ class GameServer {
     std::filesystem::path stateFile;  // empty: accounts last as long as the server
     int bots = 0;
     bool admin = false;
+    // Account ids of the moderators, besides the accounts whose stored "moderator" is true.
+    std::vector<int> moderators;
     // Each day's tasks and their rewards. Off, an account's list is empty: the rewards would change the balances that
     // most tests of other features count exactly.
     bool dailyTasks = false;

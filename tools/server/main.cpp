@@ -46,6 +46,9 @@ int main(int argc, char** argv) {
   app.add_option("--state", options.stateFile, "JSON file that keeps the accounts")->type_name("FILE");
   app.add_option("--bots", options.bots, "Number of walking and driving bots")->check(CLI::Range(0, kMostBots));
   app.add_flag("--admin", options.admin, "Make every player an administrator and a moderator");
+  app.add_option("--moderator", options.moderators,
+                 "Account id of a moderator, who sees the chat's reports; may be given more than once")
+      ->type_name("ID");
   CLI11_PARSE(app, argc, argv);
 
   for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { isStopping = 1; });

@@ -17,6 +17,8 @@
 #include "server/modules/housing.h"
 #include "server/modules/introduction.h"
 #include "server/modules/items.h"
+#include "server/modules/moderation.h"
+#include "server/modules/player_cards.h"
 #include "server/modules/presence.h"
 #include "server/modules/profile.h"
 #include "server/modules/races.h"
@@ -42,6 +44,8 @@ void AddModules(GameServer& server) {
   server.Add<Housing>();       // after the presence, whose place at login it changes for one whose flat has gone
   server.Add<Clans>();  // after the presence, whose clan of the avatar it sets
   server.Add<Chat>();
+  server.Add<Moderation>();  // after the chat, whose lines it judges
+  server.Add<PlayerCards>();
   server.Add<Gestures>();
   server.Add<Cars>();
   server.Add<Fuel>();

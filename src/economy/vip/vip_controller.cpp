@@ -67,7 +67,7 @@ void VipController::GetBuffs(PacketReadRequest& packet) {
 
 void VipController::GetType(PacketReadRequest& packet) {
   Type = static_cast<VipType>(packet.getInt());
-  ExpireTime = UtcTime(Milliseconds(packet.getLong()));
+  ExpireTime = UtcFromUnixMilliseconds(packet.getLong());
   // Never cleared here: a later Basic leaves ads off until the next connection starts the orchestrator afresh.
   Ads::NoAds = Ads::NoAds || Type != VipType::Basic;
   // The chat follows this event for its VIP channel (VipChatActive).

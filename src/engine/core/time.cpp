@@ -88,4 +88,9 @@ bool NextFixedStep() {
 
 }  // namespace FrameClock
 
+UtcTime UtcFromUnixMilliseconds(int64_t milliseconds) {
+  constexpr int64_t kLatest = 253'402'300'799'999;  // the last millisecond of the year 9999
+  return UtcTime(Milliseconds(std::clamp<int64_t>(milliseconds, 0, kLatest)));
+}
+
 }  // namespace Velmora

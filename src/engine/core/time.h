@@ -34,6 +34,10 @@ UtcTime Utc();
 
 }  // namespace Time
 
+// A time that came from outside in Unix milliseconds, held within the years 1970 to 9999, so that the difference of
+// two such times, or of one and the clock, cannot overflow.
+UtcTime UtcFromUnixMilliseconds(int64_t milliseconds);
+
 // Measures Time::Real. May be used on any thread.
 class Stopwatch {
  public:

@@ -14,7 +14,7 @@ namespace {
 // negative: the task may be started already.
 void GetDeliveryTaskEvent(Network& network, PacketReadRequest& packet) {
   const int id = packet.getInt();
-  const UtcTime availableAt{Milliseconds(packet.getLong())};
+  const UtcTime availableAt = UtcFromUnixMilliseconds(packet.getLong());
   const int reward = packet.getInt();
   const Ref<DeliveryTaskController> controller = network.player->Find<DeliveryTaskController>();
   if (!controller) return;

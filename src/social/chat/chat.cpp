@@ -16,6 +16,7 @@
 #include "player/player.h"
 #include "protocol/network.h"
 #include "protocol/start_parts.h"
+#include "social/card/player_card.h"
 #include "social/chat/chat_input.h"
 #include "social/chat/chat_line.h"
 
@@ -52,6 +53,9 @@ void Chat::OnDestroy() {
 }
 
 void Chat::OnStart() {
+  // Moderators' inbox, with an empty badge until the first list.
+  _inboxButton->SetActive(IsModerator());
+  _inboxBadge->ParentElement()->SetActive(false);
   LoadIgnoreList();
   EnadleDisableChat(Prefs::GetInt(kActiveKey, 0) == 1);
   SetChatType(ChatType::Near);
@@ -229,6 +233,8 @@ void Chat::ClickChat(int messageId, int, int userIdBd, int, std::string clanMini
   std::string title = clanMiniName.empty() ? nick : "[" + clanMiniName + "] " + nick;
   _menuTitle->SetText(Literal(title));
   _menuTarget = {userIdBd, messageId, std::move(nick), std::move(title), std::move(text)};
+  _menuBan->SetActive(IsModerator());
+  _menuReport->SetActive(!IsModerator() && !_isBanned);
   _banDetails->SetActive(false);
   _menu->SetActive(true);
 }
@@ -243,6 +249,11 @@ void Chat::ClickChatBanInfo(std::string nick, std::string text, std::string reas
 void Chat::CloseMenus() {
   _menu->SetActive(false);
   _banDetails->SetActive(false);
+}
+
+void Chat::CardChat() {
+  CloseMenus();
+  if (const Ref<PlayerCard> card = _player->Find<PlayerCard>()) card->OpenPlayerCardByIdBd(_menuTarget.userIdBd);
 }
 
 void Chat::ReplyChat() {
@@ -323,7 +334,9 @@ void Chat::OnFrame() {
   if (!_isGreeted && _player->isLoadPlayerProcess) Greet();
   if (chatType == ChatType::World && _worldPauseDeadline > 0 && _worldPanel->IsActive()) ShowPause();
 
-  const bool isBusy = ChatInputEvent::isChatFocused || _menu->IsActive() || _banDetails->IsActive();
+  RequestReports();
+  const bool isBusy = ChatInputEvent::isChatFocused || _menu->IsActive() || _banDetails->IsActive() ||
+                      _reportPanel->IsActive() || _banTool->IsActive();
   if (_fadeTime > 0 && Time::Now() > _fadeTime && !isBusy) {
     _fadeTime = -1;
     _isRedrawDue = false;  // the lines are hidden, and the next message or opening lays them out

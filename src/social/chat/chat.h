@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,16 @@ namespace Velmora {
 
 class ChatLine;
 class ChatTypeButton;
+class PacketReadRequest;
 class Player;
+
+// A row of the moderators' inbox.
+class UI_ReportModerators_Line : public Component {
+ public:
+  Ref<ui::Label> text;
+  Ref<ui::Label> timeText;
+  Ref<ui::Button> button;
+};
 
 // The chat of the HUD: the recent lines of each channel in one panel that fades after a quiet spell, the player's
 // input with the World channel's pause and the chat ban, the line menu and the stored ignore list.
@@ -53,6 +63,25 @@ class Chat : public Component {
   void IgnoreChat();
   void ReplyChat();
   void CloseMenus();
+  void CardChat();
+
+  // Reporting, the moderators' ban tool and their inbox (chat_moderation.cpp).
+  static constexpr double kReportsInterval = 1;  // seconds between two requests of a moderator's inbox
+  void ReportChat();
+  void ReportChatBig_OK();
+  void BanChat();
+  // The ban tool on a line of the inbox.
+  void BanChatReports(std::string text, int messageId);
+  void BanChat_Dropdown_Changed(int value);
+  void BanChatBig_OK();
+  void OpenWindowReportsModerator();
+  void CloseWindowReportsModerator();
+  // The inbox, and the author's ban history for the ban tool.
+  void GetReportsModerator(PacketReadRequest& packet);
+  void get_ban_get_history(PacketReadRequest& packet);
+  const std::vector<ReportModerator>& Reports() const { return _reports; }
+  // How many reports came after the inbox was last opened; what its badge shows.
+  int UnseenReports() const;
 
   // That of the selected channel: the World field, or the one of every other channel.
   ui::InputField& Field() const;
@@ -98,6 +127,10 @@ class Chat : public Component {
   static std::vector<IgnoreEntry> StoredIgnoreList();
   void LoadIgnoreList();
   void FillIgnoreWindow();
+  bool IsModerator() const;
+  void RequestReports();
+  void OpenBanTool(int messageId, const std::string& shownText);
+  void FillInbox();
 
   Ref<Player> _player;
   std::deque<ChatMessage> _near, _world, _clan, _vip;
@@ -110,6 +143,13 @@ class Chat : public Component {
   bool _isGreeted = false;
   bool _isRedrawDue = false;
   MenuTarget _menuTarget;
+  int _reportMessageId = -1;
+  int _banMessageId = -1;
+  // Frame clock; reports made before the game started count as unseen too.
+  double _reportsLastOpened = -std::numeric_limits<double>::infinity();
+  double _nextReportsRequest = 0;
+  std::vector<ReportModerator> _reports;
+  std::vector<Ref<Object>> _reportLines;
 
   Ref<ui::Image> _onPanel;
   Ref<ui::Element> _offPanel;
@@ -124,6 +164,23 @@ class Chat : public Component {
   Ref<ui::Element> _chatOffField;
   Ref<ui::Element> _menu;
   Ref<ui::Label> _menuTitle;
+  Ref<ui::Element> _menuReport;
+  Ref<ui::Element> _menuBan;
+  Ref<ui::Element> _reportPanel;
+  Ref<ui::Label> _reportText;
+  Ref<ui::Element> _banTool;
+  Ref<ui::Label> _banToolMessage;
+  Ref<ui::Label> _banToolHistory;
+  Ref<ui::Label> _banToolGuidance;
+  Ref<ui::Dropdown> _banReasons;
+  Ref<ui::Button> _banButton;
+  Ref<ui::Element> _inboxButton;
+  Ref<ui::Label> _inboxBadge;
+  Ref<ui::Element> _inboxWindow;
+  Ref<ui::Element> _inboxRows;
+  Ref<ui::Element> _inboxEmpty;
+  Ref<UI_ReportModerators_Line> _inboxTemplate;
+  std::vector<std::string> _banGuidance;  // by the reason list's value
   Ref<ui::Element> _banDetails;
   Ref<ui::Label> _banDetailsText;
   Ref<ui::Element> _ignoreWindow;

@@ -1,4 +1,4 @@
-// Chat messages and chat bans.
+// Chat messages, chat bans, and the moderators' reports and ban histories.
 
 #include "other_players/enemies.h"
 #include "player/player.h"
@@ -53,11 +53,20 @@ void getChatBanInfo(Network&, PacketReadRequest& packet) {
   if (const Ref<Chat> chat = Chat::Instance()) chat->GetChatBanInfo(minutes);
 }
 
+void getReportsModerator(Network&, PacketReadRequest& packet) {
+  if (const Ref<Chat> chat = Chat::Instance()) chat->GetReportsModerator(packet);
+}
+
+void get_ban_get_history(Network&, PacketReadRequest& packet) {
+  if (const Ref<Chat> chat = Chat::Instance()) chat->get_ban_get_history(packet);
+}
+
 }  // namespace
 
 std::vector<Handler> ChatHandlers() {
   return {VELMORA_HANDLER(getChatMessage, Loaded), VELMORA_HANDLER(failChatWrite, NamedLoaded),
-          VELMORA_HANDLER(getChatBanInfo, None)};
+          VELMORA_HANDLER(getChatBanInfo, None), VELMORA_HANDLER(getReportsModerator, Silent),
+          VELMORA_HANDLER(get_ban_get_history, NamedLoaded)};
 }
 
 }  // namespace Velmora

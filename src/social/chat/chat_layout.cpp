@@ -1,5 +1,8 @@
 // The chat's pieces in the HUD: the panel with its channels, lines and input, the line menu and the ignore list.
 
+#include <nlohmann/json.hpp>
+
+#include "engine/services/built_in.h"
 #include "engine/ui/kit.h"
 #include "engine/ui/literal.h"
 #include "player/check_input_type_is_keyboard.h"
@@ -90,8 +93,15 @@ struct ChatLayout {
     const auto head = ui::Row(menu);
     chat._menuTitle = ui::Heading(head, "Title").Ellipsis().Grow();
     ui::IconButton(head, "Close", "close", 36)->OnClick.Subscribe(&chat, &Chat::CloseMenus);
+    ui::SecondaryButton(menu, "Card", Term("Chat/Card"), "badge")->OnClick.Subscribe(&chat, &Chat::CardChat);
     ui::SecondaryButton(menu, "Reply", Term("Chat/Reply"), "reply")->OnClick.Subscribe(&chat, &Chat::ReplyChat);
     ui::DangerButton(menu, "Ignore", Term("Chat/Ignore"), "person_off")->OnClick.Subscribe(&chat, &Chat::IgnoreChat);
+    const auto report = ui::DangerButton(menu, "Report", Term("Chat/Report"), "flag");
+    report->OnClick.Subscribe(&chat, &Chat::ReportChat);
+    chat._menuReport = report;
+    const auto ban = ui::DangerButton(menu, "Ban", Term("Chat/Ban"), "gavel").Hidden();
+    ban->OnClick.Subscribe(&chat, &Chat::BanChat);
+    chat._menuBan = ban;
 
     const auto details = ui::HudPanel(hud.root, "BanDetails").At(ui::Anchor::kTopLeft, kBesideChat).Width(300).Hidden();
     chat._banDetails = details;
@@ -108,6 +118,63 @@ struct ChatLayout {
     chat._ignoreRows = rows.content;
     chat._ignoreEmpty = ui::EmptyState(window, "sentiment_satisfied", Term("Chat/IgnoreListEmpty"));
   }
+
+  static void Report(Chat& chat, const Hud& hud) {
+    const ui::ConfirmationParts report = ui::Confirmation(hud.windows, "Report", Term("Chat/ReportTitle"),
+                                                          Term("Chat/ReportQuestion"), Term("Chat/Report"), "flag");
+    report.root.Hidden();
+    chat._reportPanel = report.root;
+    chat._reportText = ui::Text(report, "Reported").Center();
+    report.cancel->OnClick.Subscribe(&chat, [&chat] { chat._reportPanel->SetActive(false); });
+    report.confirm->OnClick.Subscribe(&chat, &Chat::ReportChatBig_OK);
+  }
+
+  static void BanTool(Chat& chat, const Hud& hud) {
+    const ui::WindowParts window = ui::Window(hud.windows, "BanTool", Term("Chat/BanTool"), 640);
+    window.root.Hidden();
+    chat._banTool = window.root;
+    window.close->OnClick.Subscribe(&chat, [&chat] { chat._banTool->SetActive(false); });
+    chat._banToolMessage = ui::Text(window, "Message");
+    chat._banToolHistory = ui::Caption(window, "History").Muted();
+    const auto data = nlohmann::json::parse(BuiltIn::Read("data/chat_ban_reasons.json"));
+    std::vector<ui::Words> options;
+    for (const auto& reason : data.at("reasons")) {
+      options.emplace_back(Term(reason.at("term").get<std::string>()));
+      chat._banGuidance.push_back(reason.at("guidance").get<std::string>());
+    }
+    const auto row = ui::FormRow(window, "Reason", Term("Chat/BanReason"));
+    chat._banReasons = ui::Select(row, "Reasons", std::move(options)).Grow();
+    chat._banReasons->OnChanged.Subscribe(&chat, &Chat::BanChat_Dropdown_Changed);
+    chat._banToolGuidance = ui::Note(window, "Guidance", {}, ui::Theme::kWarning, "gavel");
+    ui::Spacer(window.footer);
+    chat._banButton = ui::DangerButton(window.footer, "BanButton", Term("Chat/Ban"), "gavel");
+    chat._banButton->OnClick.Subscribe(&chat, &Chat::BanChatBig_OK);
+  }
+
+  static void Inbox(Chat& chat, const Hud& hud, ui::Node header) {
+    const auto button = ui::IconButton(header, "ReportsButton", "flag", 36).Hidden();
+    chat._inboxButton = button;
+    button->OnClick.Subscribe(&chat, &Chat::OpenWindowReportsModerator);
+    chat._inboxBadge = ui::Badge(button, "Badge", {}, ui::Theme::kNegative);
+    ui::Around(ui::Node(*chat._inboxBadge)).At(ui::Anchor::kTopRight, {6, 6});
+
+    const ui::WindowParts window = ui::Window(hud.windows, "ReportsInbox", Term("Chat/Reports"), 680, 440);
+    window.root.Hidden();
+    chat._inboxWindow = window.root;
+    window.close->OnClick.Subscribe(&chat, &Chat::CloseWindowReportsModerator);
+    const ui::Scrolled rows = ui::Scroll(window, "Rows").Gap(6);
+    chat._inboxRows = rows.content;
+    chat._inboxEmpty = ui::EmptyState(window, "inbox", Term("Chat/ReportsEmpty"));
+
+    const auto card = ui::Card(rows.content).Named("Report").Hidden();
+    auto& line = card.Add<UI_ReportModerators_Line>();
+    const auto row = ui::Row(card, "Line").Gap(12);
+    const auto texts = ui::Column(row, "Texts").Gap(2).Grow();
+    line.text = ui::Text(texts, "Text");
+    line.timeText = ui::Caption(texts, "Age").Muted();
+    line.button = ui::DangerButton(row, "BanButton", Term("Chat/Ban"), "gavel");
+    chat._inboxTemplate = line;
+  }
 };
 
 Chat& Chat::Build(Player& player) {
@@ -121,6 +188,7 @@ Chat& Chat::Build(Player& player) {
 
   const auto header = ui::Row(panel, "Header").Gap(6);
   ChatLayout::Channels(chat, header);
+  ChatLayout::Inbox(chat, hud, header);
   ui::IconButton(header, "IgnoreListButton", "person_off", 36)->OnClick.Subscribe(&chat, &Chat::IgnoreListChat);
   ui::IconButton(header, "HideChat", "expand_less", 36)->OnClick.Subscribe(&chat, [&chat] {
     chat.EnadleDisableChat(false);
@@ -133,6 +201,8 @@ Chat& Chat::Build(Player& player) {
   show->OnClick.Subscribe(&chat, [&chat] { chat.EnadleDisableChat(true); });
   AddShortcut(*show, Key::Enter);
   ChatLayout::Menus(chat, hud);
+  ChatLayout::Report(chat, hud);
+  ChatLayout::BanTool(chat, hud);
   // For administrators, a line at every shift of the floating origin.
   player.OnDifferencePosition.Subscribe(&chat, [&chat, &player](Vec3) {
     if (!player.network || !player.network->isAdmin) return;

@@ -24,6 +24,14 @@ struct ChatMessage {
   bool operator==(const ChatMessage&) const = default;
 };
 
+// One report that a moderator's inbox lists.
+struct ReportModerator {
+  int MessageId = -1;  // the reported line
+  int UserId = -1;     // as the server sends it; kept, not shown
+  std::string Text;    // the reported text, as the server sends it
+  double Time = -1;    // when it was reported, on the frame clock in seconds: receipt less the age the server gave
+};
+
 // The accounts whose lines are not a player's: the mayor's office, staff and the system.
 namespace ChatSenders {
 

@@ -11,6 +11,7 @@
 #include "engine/ui/kit.h"
 #include "engine/ui/literal.h"
 #include "player/phone/phone.h"
+#include "player/player_cards.h"
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "protocol/network.h"
@@ -346,6 +347,9 @@ void UI_Clan::RebuildMembers(bool afterKick, int kickRights) {
     const int id = member.pl_clan_id;
     const std::string name = member.pl_clan_name;
     const int role = member.pl_clan_role, memberRights = member.pl_clan_prava, type = type_clan_create;
+    line.CardClan_players_Scroll_trigger->OnClick.Subscribe(this, [this, id] {
+      if (const Ref<PlayerCards> cards = _playerUI->player->Find<PlayerCards>()) cards->OpenPlayerCardByIdBd(id);
+    });
     line.delete_button->OnClick.Subscribe(this, [this, id, name] { ClickDeletePlayerFromClan(id, name); });
     line.accept_button->OnClick.Subscribe(this, [this, id, name] { ClickAcceptPlayer(id, name); });
     line.edit_button->OnClick.Subscribe(this, [this, id, name, role, memberRights, type] {

@@ -58,6 +58,7 @@ Clan_Players_Panel_Line& UI_Clan::Views::AddMember(const std::string& nickname) 
   row.title.Ellipsis();
   Clan_Players_Panel_Line line;
   line.name_player = row.title;
+  line.CardClan_players_Scroll_trigger = row.root;
   line.level = ui::Badge(row.root, "Level", " ");
   line.role = ui::Caption(row.root, "Role").Width(150);
   line.exp = ui::Caption(row.root, "Exp").Width(90).Right();

@@ -17,6 +17,7 @@ struct Clan_Players_Panel_Line {
   Ref<ui::Label> name_player, level, role, exp;
   Ref<Object> online, offline;
   Ref<ui::Button> delete_button, edit_button, accept_button;
+  Ref<ui::Button> CardClan_players_Scroll_trigger;  // the whole line, which opens the player's card
 };
 
 // One line of the clan top.

@@ -10,6 +10,9 @@ namespace Velmora::Server {
 namespace {
 
 constexpr int64_t kMillisecondsPerMinute = 60'000;
+// The sender of a ban notice: the client shows its line in green and offers the ban's details.
+constexpr int kBanNotice = -777;
+constexpr const char* kModeratorName = "Moderator";
 
 // The number that tells the client a clan tag follows; the clans themselves live elsewhere.
 int ClanMark(const Avatar& avatar) { return avatar.clanTag.empty() ? kNone : 1; }
@@ -48,8 +51,11 @@ void Chat::Write(Session& session, PacketReadRequest& request) {
   text = std::string(Text::Left(text, kLongestText));
 
   const Avatar& avatar = session.avatar;
+  const int messageId = _nextMessageId++;
+  _lines[messageId] = {session.Account().at("id").get<int>(), avatar.name, text};
+  if (_lines.size() > kRememberedLines) _lines.erase(_lines.begin());
   PacketWriteRequest message;
-  message.addInt(_nextMessageId++).addInt(static_cast<int>(channel)).addString(avatar.name).addString(text);
+  message.addInt(messageId).addInt(static_cast<int>(channel)).addString(avatar.name).addString(text);
   message.addInt(session.id).addInt(session.Account().at("id").get<int>()).addInt(ClanMark(avatar));
   if (ClanMark(avatar) != kNone) message.addString(avatar.clanTag);
 
@@ -66,6 +72,20 @@ void Chat::Write(Session& session, PacketReadRequest& request) {
       break;
     default: break;  // the other channels are the client's own
   }
+}
+
+const Chat::Line* Chat::FindLine(int messageId) const {
+  const auto found = _lines.find(messageId);
+  return found == _lines.end() ? nullptr : &found->second;
+}
+
+void Chat::AnnounceBan(const std::string& bannedName, const std::string& text, const std::string& reason,
+                       const std::string& duration) {
+  PacketWriteRequest message;
+  message.addInt(_nextMessageId++).addInt(static_cast<int>(ChatType::World)).addString(kModeratorName);
+  message.addString(bannedName + " is banned from the chat").addInt(kBanNotice).addInt(kBanNotice).addInt(kNone);
+  message.addString(text).addString(bannedName).addString(reason).addString(duration);
+  server.ForEachListener([&](Session& listener) { listener.Send(ServerEvent::getChatMessage, message); });
 }
 
 void Chat::CheckBan(Session& session, PacketReadRequest&) {

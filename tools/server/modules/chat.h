@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "server/module.h"
 
 namespace Velmora::Server {
@@ -10,7 +13,22 @@ class Chat : public Module {
  public:
   static constexpr int kLongestText = 200;  // characters; the rest is cut off
 
+  // A line that was carried, as the moderation knows it.
+  struct Line {
+    int authorAccount = kNone;
+    std::string authorName;
+    std::string text;
+  };
+  // Lines are remembered for reports and bans until this many newer ones have been carried.
+  static constexpr size_t kRememberedLines = 2000;
+
   explicit Chat(GameServer& server);
+
+  // Null for a line that was never carried, or has been forgotten.
+  const Line* FindLine(int messageId) const;
+  // Sends one ban notice line to every player, as the server's own line.
+  void AnnounceBan(const std::string& bannedName, const std::string& text, const std::string& reason,
+                   const std::string& duration);
 
   void NewAccount(Json& account) override;
   void OnLogin(Session& session, LoginAnswer& answer) override;
@@ -21,6 +39,7 @@ class Chat : public Module {
   static int BanMinutesLeft(const Session& session);
 
   int _nextMessageId = 1;
+  std::map<int, Line> _lines;  // by message id, oldest first
 };
 
 }  // namespace Velmora::Server
