@@ -6,7 +6,6 @@ namespace Velmora::Server {
 namespace {
 
 constexpr int kHatAccessory = 0;
-constexpr int kNoClan = -1;
 
 void WriteCount(PacketWriteRequest& packet, size_t count) { packet.addInt(static_cast<int>(count)); }
 
@@ -38,7 +37,7 @@ PacketWriteRequest LoginAnswer::Write() const {
   if (result != LoginResult::Success) return packet;
 
   packet.addVec3(position).addVec3(rotation).addInt(money).addInt(diamonds).addInt(level).addInt(exp);
-  packet.addInt(kNoClan).addInt(0);  // and no role in one
+  packet.addInt(clanId).addInt(clanRole);
   for (const int count : resources) packet.addInt(count);
   packet.addInt(introductionDone ? 1 : 0).addString(worksOneTime);
   packet.addString(name);

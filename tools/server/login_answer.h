@@ -56,6 +56,8 @@ struct LoginAnswer {
   std::vector<int> hats;
   int hat = kNone;
   int chatBan = 0;
+  int clanId = kNone;
+  int clanRole = kNone;
 
   std::vector<GarageSlot> garage;
   PriceType nextSlotPriceType = PriceType::None;

@@ -4,6 +4,7 @@
 #include "server/modules/balances.h"
 #include "server/modules/cars.h"
 #include "server/modules/chat.h"
+#include "server/modules/clans.h"
 #include "server/modules/construction.h"
 #include "server/modules/daily_tasks.h"
 #include "server/modules/deliveries.h"
@@ -43,6 +44,7 @@ void AddModules(GameServer& server) {
   server.Add<Introduction>();  // after the presence, whose start it moves
   server.Add<Housing>();       // after the presence, whose place at login it changes for one whose flat has gone
   server.Add<VipLevels>();     // before the chat, whose VIP channel it opens
+  server.Add<Clans>();         // after the presence, whose clan of the avatar it sets
   server.Add<Chat>();
   server.Add<Moderation>();  // after the chat, whose lines it judges
   server.Add<PlayerCards>();
