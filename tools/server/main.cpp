@@ -46,6 +46,10 @@ int main(int argc, char** argv) {
   app.add_option("--state", options.stateFile, "JSON file that keeps the accounts")->type_name("FILE");
   app.add_option("--bots", options.bots, "Number of walking and driving bots")->check(CLI::Range(0, kMostBots));
   app.add_flag("--admin", options.admin, "Make every player an administrator and a moderator");
+  app.add_option("--bank-transfer-seconds", options.bankTransferSeconds, "Seconds that a bank transfer takes")
+      ->check(CLI::Range(0.0, 1e7));
+  app.add_option("--bank-day-seconds", options.bankDaySeconds, "Seconds that a day of a bank deposit lasts")
+      ->check(CLI::Range(1.0, 1e7));
   CLI11_PARSE(app, argc, argv);
 
   for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { isStopping = 1; });

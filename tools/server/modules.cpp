@@ -2,6 +2,7 @@
 #include "server/game_server.h"
 #include "server/modules/ad_rewards.h"
 #include "server/modules/balances.h"
+#include "server/modules/bank.h"
 #include "server/modules/cars.h"
 #include "server/modules/chat.h"
 #include "server/modules/construction.h"
@@ -39,6 +40,7 @@ void AddModules(GameServer& server) {
   server.Add<Presence>();
   server.Add<Introduction>();  // after the presence, whose start it moves
   server.Add<Housing>();       // after the presence, whose place at login it changes for one whose flat has gone
+  server.Add<Bank>();
   server.Add<Chat>();
   server.Add<Gestures>();
   server.Add<Cars>();
