@@ -179,7 +179,8 @@ void NewTransferView::EnableCreation() {
   _loading->GetObject().SetActive(false);
 }
 
-void NewTransferView::StartChangePlayerId() { _playerIdField->textColor = kWhite; }
+// The field is light here, so the ink of typing is the theme's.
+void NewTransferView::StartChangePlayerId() { _playerIdField->textColor = ui::Theme::kInk; }
 
 void NewTransferView::StartChangeSum() { _sumField->textColor = GoldColor; }
 
@@ -243,8 +244,8 @@ void NewTransferView::SetLimitExceeded(int limit) {
 
 void TransferLimitView::Initialize(Vip::VipController& vipController) {
   _vipController = &vipController;
-  for (int level = 0; level < std::ssize(_levelButtons); ++level) {
-    _levelButtons[level]->AddListener(this, [this, level] { Select(static_cast<Vip::VipType>(level)); });
+  for (int level = 0; level < std::ssize(_levelTabs); ++level) {
+    _levelTabs[level]->OnClick.Subscribe(this, [this, level] { Select(static_cast<Vip::VipType>(level)); });
   }
   _okButton->OnClick.Subscribe(this, [this] { Back(); });
   vipController.BuffsLoaded.Subscribe(this, &TransferLimitView::SetDescription);
@@ -269,6 +270,7 @@ void TransferLimitView::Select(Vip::VipType type) {
     } else {
       _levelButtons[level]->Unselect();
     }
+    _levelTabs[level]->SetSelected(level == _selected);
   }
   SetDescription();
 }
@@ -433,12 +435,15 @@ TransfersView& BuildTransferViews(Player& player) {
                                                          {"Platinum", "Bank/PlatinumVIP"}};
     for (const auto& [name, term] : names) {
       const auto tab = ui::Tab(levels, name, Term(term));
-      screen._levelButtons.emplace_back(
-          &tab->GetObject().Add<SelectableButton>(ui::Theme::kAccent, ui::Theme::kMutedInk));
+      screen._levelTabs.emplace_back(tab);
+      // On the tab's label: the tab draws its own face, and the label's ink follows the selection.
+      Object& label = tab->GetObject().GetInChildren<ui::Label>(Search::All)->GetObject();
+      screen._levelButtons.emplace_back(&label.Add<SelectableButton>(kWhite, ui::Theme::kInk));
     }
     screen._levelText = ui::Text(limits, "Level");
     screen._limitListText = ui::Text(limits, "List");
-    screen._basicText = ui::Text(limits, "Basic");
+    // Until the server's table has come.
+    screen._basicText = ui::Text(limits, "Basic", Term("Bank/LimitsUnknown")).Muted();
     ui::Spacer(limits.footer);
     screen._okButton = ui::PrimaryButton(limits.footer, "Ok", Term("Common/OK"), "check");
     view._transferLimitView = screen;

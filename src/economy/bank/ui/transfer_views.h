@@ -125,7 +125,8 @@ class TransferLimitView : public Popup {
   using Popup::Show;
   void SetDescription();
 
-  std::vector<Ref<SelectableButton>> _levelButtons;  // Basic, Silver, Gold, Platinum
+  std::vector<Ref<ui::Button>> _levelTabs;           // Basic, Silver, Gold, Platinum
+  std::vector<Ref<SelectableButton>> _levelButtons;  // on their labels
   Ref<ui::Button> _okButton;
   Ref<ui::Label> _levelText, _limitListText, _basicText;
 
