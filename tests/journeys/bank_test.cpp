@@ -5,6 +5,7 @@
 #include "economy/bank/deposit_controller.h"
 #include "economy/bank/transfers_controller.h"
 #include "engine/ui/widgets/slider.h"
+#include "jobs/daily_tasks/daily_tasks_controller.h"
 
 #include "places/housing/housing.h"
 #include "places/interiors/interior.h"
@@ -12,6 +13,7 @@
 #include "player/player.h"
 #include "protocol/network.h"
 #include "protocol/wire/bank_codes.h"
+#include "protocol/wire/feature_codes.h"
 #include "server/modules/bank.h"
 #include "support/journey.h"
 
@@ -224,9 +226,33 @@ TEST(Bank, ATransferCompletesForTheRecipient) {
   game.Shot("bank_transfer_limit_exceeded");
 }
 
+// The reports of bank visits that the day's task made.
+std::vector<float> BankVisitReports(const Journey& game) {
+  std::vector<float> reports;
+  for (PacketReadRequest report : game.Sent().All(ServerAction::DailyTask)) {
+    if (report.getByte() != static_cast<uint8_t>(DailyTaskRequest::Progress)) continue;
+    if (report.getInt() == static_cast<int>(TaskType::VISIT_BANK)) reports.push_back(report.getFloat());
+  }
+  return reports;
+}
+
 TEST(Bank, DiamondsAreExchangedForMoney) {
   Journey game({.account = kBeforeTheBank});
+  // Today's task: two visits to the bank, after the stand-in's own empty list.
+  game.RunFor(1);
+  game.Push(ServerEvent::GetDailyTaskEvent, PacketWriteRequest()
+                                                .addByte(static_cast<uint8_t>(DailyTaskEvent::Info))
+                                                .addInt(0)
+                                                .addInt(0)
+                                                .addLong(0)
+                                                .addInt(1)
+                                                .addInt(static_cast<int>(TaskType::VISIT_BANK))
+                                                .addFloat(0)
+                                                .addFloat(2)
+                                                .addInt(100));
+  game.WaitUntil("the task", [&] { return game.GetPlayer().DailyTasksController->Tasks.size() == 1; });
   OpenBank(game);
+  EXPECT_THAT(BankVisitReports(game), testing::ElementsAre(1.0f)) << "the hub's showing counts as a visit";
   game.Tap("Bank/CurrencyExchange");
   game.WaitUntil("the exchanger", [&] { return game.IsShown("CurrencyExchanger"); });
   TypeInto(game, "CurrencyExchanger/Diamonds", "20");
@@ -248,6 +274,22 @@ TEST(Bank, DiamondsAreExchangedForMoney) {
   game.WaitUntil("the new balances", [&] { return game.GetPlayer().diamonds == 8; });
   EXPECT_EQ(Money(game), before + 4 * Server::Bank::kExchangeRate);
   EXPECT_EQ(game.Text("CurrencyExchanger/Get/Money"), "0");
+}
+
+// The server refuses what the client let through, here for money spent meanwhile: the form goes back to the hub.
+TEST(Bank, ARefusedDepositIsNotShownAsOpen) {
+  Journey game({.account = kBeforeTheBank});
+  OpenBank(game);
+  game.Tap("Bank/Deposit");
+  game.WaitUntil("the description", [&] { return game.IsShown("DepositDescription"); });
+  game.Tap("DepositDescription/Continue");
+  TypeInto(game, "OpenDeposit/Sum", "5000");
+  game.Account()["money"] = 100;
+  game.Tap("OpenDeposit/Open");
+  game.WaitUntil("the hub again", [&] { return game.IsShown("Bank/Deposit"); });
+  EXPECT_FALSE(game.IsShown("CurrentDeposit"));
+  EXPECT_FALSE(game.IsShown("OpenDeposit"));
+  EXPECT_FALSE(game.GetPlayer().DepositController->IsOpen);
 }
 
 TEST(Bank, AFlatsBillIsPaid) {
@@ -273,6 +315,86 @@ TEST(Bank, AFlatsBillIsPaid) {
   game.Tap("UtilityBills/Back");
   EXPECT_TRUE(game.IsShown("Bank"));
 }
+
+// Every bank screen, with a long nickname and large sums, in each language.
+class BankIn : public testing::TestWithParam<LanguageType> {};
+
+TEST_P(BankIn, EveryScreenFits) {
+  Journey game({.account = R"({"position": [-2153, 175.25, 6860], "yaw": 180, "money": 2000000, "diamonds": 3})",
+                .language = GetParam()});
+  const std::string code = GetParam() == LanguageType::English   ? "en"
+                           : GetParam() == LanguageType::Russian ? "ru"
+                           : GetParam() == LanguageType::German  ? "de"
+                                                                 : "es";
+  const auto shot = [&](const std::string& name) { game.Shot("bank_" + name + "_" + code); };
+  ScriptedPlayer other = game.Join("Ганс-Вильгельм фон Штайнбрюккенхаузен");
+  const int otherId = other.GetSession().Account().at("id");
+  game.GetNetwork().Send(ServerAction::Housing,
+                         Homes::Housing::Request(HousingRequest::BuyFlat, ComplexType::Apartments, 1, 7));
+  game.RunFor(0.5);
+  game.GetServer().World()["housing"]["0/1"][7]["debt"] = 3'000'000;
+  PushVipTable(game);
+  OpenBank(game);
+  shot("hub");
+
+  game.Tap("Bank/UtilityBills");
+  game.WaitUntil("the bill", [&] { return game.IsShown("UtilityBills/Bills/Bill2_8"); });
+  EXPECT_FALSE(game.IsShown("Bill2_8/Pay")) << "more than the player has";
+  shot("bills");
+  game.Tap("UtilityBills/Back", "Bank/CurrencyExchange");
+  TypeInto(game, "CurrencyExchanger/Diamonds", "3");
+  shot("exchange");
+  game.Tap("CurrencyExchanger/Exchange");
+  shot("exchange_confirmation");
+  game.Tap("ConfirmExchange/Cancel", "CurrencyExchanger/Back");
+
+  game.Tap("Bank/Deposit");
+  game.WaitUntil("the description", [&] { return game.IsShown("DepositDescription"); });
+  shot("deposit_description");
+  game.Tap("DepositDescription/Continue");
+  TypeInto(game, "OpenDeposit/Sum", "1000000");
+  dynamic_cast<ui::Slider&>(game.Find("OpenDeposit/Slider")).SetValue(1);
+  shot("deposit_form_one_day");
+  dynamic_cast<ui::Slider&>(game.Find("OpenDeposit/Slider")).SetValue(28);
+  shot("deposit_form");
+  game.Tap("OpenDeposit/Open");
+  game.WaitUntil("the running deposit", [&] { return game.IsShown("CurrentDeposit"); });
+  game.RunFor(0.5);
+  shot("deposit_running");
+  game.Tap("CurrentDeposit/Close");
+  game.WaitUntil("the confirmation", [&] { return game.IsShown("ConfirmDeposit"); });
+  shot("deposit_close_confirmation");
+  game.Tap("ConfirmDeposit/Cancel", "CurrentDeposit/Back");
+
+  game.Tap("Bank/Transfers");
+  game.WaitUntil("the transfers", [&] { return game.IsShown("Transfers/LimitRow"); });
+  shot("transfers_empty");
+  game.Tap("Transfers/NewTransfer");
+  shot("transfer_form");
+  TypeInto(game, "NewTransfer/PlayerId", std::to_string(otherId));
+  TypeInto(game, "NewTransfer/Sum", "100000");
+  game.Tap("NewTransfer/Create");
+  game.WaitUntil("the new row", [&] { return game.GetPlayer().TransfersController->Transfers.size() == 1; });
+  game.RunFor(0.5);
+  shot("transfers");
+  const int id = game.GetPlayer().TransfersController->Transfers.front()->Id;
+  game.Tap("Transfer" + std::to_string(id) + "/Detail");
+  shot("transfer_detail");
+  game.Tap("TransferDetail/Back", "Transfers/NewTransfer");
+  TypeInto(game, "NewTransfer/PlayerId", std::to_string(otherId));
+  TypeInto(game, "NewTransfer/Sum", "5");
+  game.Tap("NewTransfer/Create");
+  game.WaitUntil("the limit", [&] { return game.IsShown("NewTransfer/Error"); });
+  shot("transfer_limit_exceeded");
+  game.Tap("NewTransfer/Cancel", "Transfers/Limits");
+  shot("transfer_limits_basic");
+  game.Tap("TransferLimits/Levels/Platinum");
+  shot("transfer_limits_platinum");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, BankIn,
+                         testing::Values(LanguageType::English, LanguageType::Russian, LanguageType::German,
+                                         LanguageType::Spanish));
 
 }  // namespace
 }  // namespace Velmora

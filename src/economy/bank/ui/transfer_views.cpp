@@ -387,7 +387,7 @@ TransfersView& BuildTransferViews(Player& player) {
 
   // The detail.
   {
-    const auto detail = ui::Window(windows, "TransferDetail", Term("Bank/Transfers"), 600);
+    const auto detail = ui::Window(windows, "TransferDetail", Term("Bank/Transfers"), 720);
     auto& screen = detail.root.Hidden().Add<TransferDetailView>();
     detail.close.Hidden();
     screen._titleText = detail.title;
