@@ -169,6 +169,9 @@ TEST(Bank, ATransferIsSeenOnBothSidesAndCancelled) {
   EXPECT_EQ(Money(game), before - 1500);
   const int id = game.GetPlayer().TransfersController->Transfers.front()->Id;
   game.RunFor(0.5);
+  const std::string row = "Transfer" + std::to_string(id);
+  EXPECT_EQ(game.Text(row + "/Line/Sum"), "- 1\u00A0500") << "sent by the player";
+  EXPECT_EQ(game.Text(row + "/Line/Recipient/Name"), "Bob");
   game.Shot("bank_transfers_processing");
   // Bob's side heard of it.
   game.WaitUntil("Bob's copy", [&] {

@@ -299,6 +299,9 @@ void TransfersView::Initialize(TransfersControllerType& controller, Vip::VipCont
   _transferLimitView->Initialize(vipController);
   _newTransferView->Initialize(controller);
   _transferDetailView->Initialize(controller);
+  // Rows are copied from the prefab, and must know the player before their first record.
+  if (auto* prefab = dynamic_cast<TransferElement*>(_transfers->_elementPrefab.Get()))
+    prefab->_controller = &controller;
   _transfers->Initialize();
   _limitsButton->OnClick.Subscribe(this, [this] { _transferLimitView->Show(*this); });
   _newTransferButton->OnClick.Subscribe(this, [this] { _newTransferView->Show(*this); });
@@ -334,7 +337,7 @@ void TransfersView::Hide() {
 void TransfersView::SetTransfers() {
   _transfers->ClearAll();
   for (auto transfer = _controller->Transfers.rbegin(); transfer != _controller->Transfers.rend(); ++transfer) {
-    if (auto* row = _transfers->AddElement<TransferElement>(*transfer)) row->_controller = _controller;
+    _transfers->AddElement(*transfer);
   }
   _noTransfers->GetObject().SetActive(_controller->Transfers.empty());
 }
