@@ -1,6 +1,7 @@
 #include "economy/bank/ui/transfer_views.h"
 
 #include <charconv>
+#include <ctime>
 
 #include "economy/bank/transfers_controller.h"
 #include "economy/vip/vip_controller.h"
@@ -113,7 +114,12 @@ void TransferDetailView::SetInfo(std::shared_ptr<TransferType> transfer) {
   const bool isSender = _controller->IsPlayerSender(shown);
   _sumText->SetText(std::string(isSender ? "-" : "+") + StringExtencion::ToNumberString(shown.Sum));
   _sumText->SetColor(isSender ? NegativeColor : PositiveColor);
-  _dateText->SetText(FormatDate(shown.AddTime, "dd.MM.yy | HH:mm:ss", Zone::Local));
+  // In the device's local time.
+  const std::time_t seconds = std::chrono::floor<std::chrono::seconds>(shown.AddTime).time_since_epoch().count();
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  _dateText->SetText(Format("{0:00}.{1:00}.{2:00} | ", local.tm_mday, local.tm_mon + 1, local.tm_year + 1900) +
+                     Format("{0:00}:{1:00}:{2:00}", local.tm_hour, local.tm_min, local.tm_sec));
   switch (shown.TransferStatus) {
     case TransferStatus::Processing: _statusText->SetColor(ProcessingColor); break;
     case TransferStatus::Complete: _statusText->SetColor(PositiveColor); break;
