@@ -293,6 +293,16 @@ TEST(Bank, ARefusedDepositIsNotShownAsOpen) {
   EXPECT_FALSE(game.IsShown("CurrentDeposit"));
   EXPECT_FALSE(game.IsShown("OpenDeposit"));
   EXPECT_FALSE(game.GetPlayer().DepositController->IsOpen);
+
+  // And out by the door.
+  game.Tap("Bank/Close");
+  const Object* exit = Changer(game).GetInterior()->GetObject().FindDescendant("Exit");
+  game.WalkTo(game.GetPlayer().ToWorld(exit->Position()), 0.4f);
+  game.RunFor(0.5);
+  game.Press(Key::E);
+  game.WaitUntil("outside", [&] { return !Changer(game).IsInInterior(); });
+  game.RunFor(1);
+  EXPECT_LT(Distance(game.Position(), kDoor), 5);
 }
 
 TEST(Bank, AFlatsBillIsPaid) {
