@@ -4,6 +4,7 @@
 #include "characters/on_foot/character_camera.h"
 #include "characters/rig/hand_item_changer.h"
 #include "characters/rig/hat_changer.h"
+#include "economy/bank/deposit_controller.h"
 #include "economy/vip/vip_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
@@ -160,6 +161,8 @@ void GamePlayer::LoadPlayer3() {
   network->Send(ServerAction::OnPlayerLoad);
   if (const Ref<DeliveryTaskController> tow = Find<DeliveryTaskController>()) tow->Initialize();
   if (DailyTasksController) DailyTasksController->Initialize();
+  // Before the VIP requests.
+  if (DepositController) DepositController->GetDepositTermsRequest();
   if (VipController) {
     VipController->RequestBuffs();
     VipController->RequestType();

@@ -377,6 +377,9 @@ TEST(Connection, AMessageThatIsTooShortRestartsTheGameAndTheWallClockSurvives) {
   game.Sent().Clear();
   Device::SetFocus(false);
   Device::SetFocus(true);
+  // Behind the requests that the end of loading sends.
+  game.WaitUntil(
+      "the time's request", [&] { return game.Sent().Count(ServerAction::RequestServerTime) > 0; }, 5);
   game.RunFrames(2);
   EXPECT_EQ(game.Sent().Count(ServerAction::RequestServerTime), 1);
 }

@@ -29,6 +29,9 @@ class GameServer {
     // Each day's tasks and their rewards. Off, an account's list is empty: the rewards would change the balances that
     // most tests of other features count exactly.
     bool dailyTasks = false;
+    // Seconds that a bank transfer takes to complete, and that a day of a deposit's term lasts.
+    double bankTransferSeconds = 300;
+    double bankDaySeconds = 86'400;
   };
   using Handler = std::function<void(Session&, PacketReadRequest&)>;
 

@@ -76,6 +76,10 @@ int main(int argc, char** argv) {
       ->check(CLI::Validator(
           [](std::string& grant) { return ParseVipGrant(grant) ? std::string() : std::string("expected ID=0..3"); },
           ""));
+  app.add_option("--bank-transfer-seconds", options.bankTransferSeconds, "Seconds that a bank transfer takes")
+      ->check(CLI::Range(0.0, 1e7));
+  app.add_option("--bank-day-seconds", options.bankDaySeconds, "Seconds that a day of a bank deposit lasts")
+      ->check(CLI::Range(1.0, 1e7));
   CLI11_PARSE(app, argc, argv);
 
   for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { isStopping = 1; });

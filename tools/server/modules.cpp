@@ -2,6 +2,7 @@
 #include "server/game_server.h"
 #include "server/modules/ad_rewards.h"
 #include "server/modules/balances.h"
+#include "server/modules/bank.h"
 #include "server/modules/cars.h"
 #include "server/modules/chat.h"
 #include "server/modules/clans.h"
@@ -45,6 +46,7 @@ void AddModules(GameServer& server) {
   server.Add<Housing>();       // after the presence, whose place at login it changes for one whose flat has gone
   server.Add<VipLevels>();     // before the chat, whose VIP channel it opens
   server.Add<Clans>();         // after the presence, whose clan of the avatar it sets
+  server.Add<Bank>();
   server.Add<Chat>();
   server.Add<Moderation>();  // after the chat, whose lines it judges
   server.Add<PlayerCards>();

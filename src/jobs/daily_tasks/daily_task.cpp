@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "economy/bank/ui/bank_views.h"
 #include "places/interiors/interior.h"
 #include "places/interiors/interior_changer.h"
 #include "player/player.h"
@@ -89,6 +90,11 @@ void Task::StopListening() {
     context.player->OnRefuel.Unsubscribe(this);
   }
   if (context.interiors) context.interiors->OnInteriorChanged.Unsubscribe(this);
+  if (context.player) {
+    if (const Ref<Bank::Ui::BankServicesView> bank = context.player->Find<Bank::Ui::BankServicesView>()) {
+      bank->OnShowed.Unsubscribe(this);
+    }
+  }
 }
 
 void MovingTask::Initialize() {
@@ -195,6 +201,14 @@ void VisitMallTask::AddProgress() {
   const InteriorChanger& interiors = *context.interiors;
   const Ref<Interior> interior = interiors.GetInterior();
   if (interiors.IsInInterior() && interior && interior->Id() == kMallInterior) Visit();
+}
+
+void VisitBankTask::Initialize() {
+  VisitTask::Initialize();
+  if (IsCompleted() || !context.player) return;
+  if (const Ref<Bank::Ui::BankServicesView> bank = context.player->Find<Bank::Ui::BankServicesView>()) {
+    bank->OnShowed.Subscribe(this, [this] { AddProgress(); });
+  }
 }
 
 }  // namespace Velmora::DailyTasks

@@ -161,8 +161,11 @@ class VisitMallTask : public VisitTask {
   void AddProgress() override;
 };
 
-// Counts the showings of the bank hub, whose view calls AddProgress on each.
-class VisitBankTask : public VisitTask {};
+// Counts the showings of the bank hub (BankServicesView::OnShowed).
+class VisitBankTask : public VisitTask {
+ public:
+  void Initialize() override;
+};
 
 // The kind for a type: one of the client-measured ones, else a plain Task.
 std::unique_ptr<Task> GetNewTask(TaskType type);
