@@ -192,8 +192,15 @@ TEST_P(TrackLaps, ALoneRacerDrivesTheTrackThroughAndIsPaid) {
   EXPECT_EQ(Server::Balances::Amount(game.GetSession(), PriceType::Moneys), kStartMoney + track.prize);
 }
 
-INSTANTIATE_TEST_SUITE_P(Races, TrackLaps, testing::Values(Lap{2, 1}),
-                         [](const auto& info) { return RaceCatalogue::BuiltIn().tracks.at(info.param.track).name; });
+// Each track in cars of the classes that it admits: Avenue all (the saloon races it above), OldTown sport and super,
+// Coast regular and SUV. OldTown turns at every junction, so each of its four cars drives it.
+INSTANTIATE_TEST_SUITE_P(Races, TrackLaps,
+                         testing::Values(Lap{0, 7}, Lap{0, 30}, Lap{1, 5}, Lap{1, 6}, Lap{1, 7}, Lap{1, 8}, Lap{2, 1},
+                                         Lap{2, 4}),
+                         [](const auto& info) {
+                           return RaceCatalogue::BuiltIn().tracks.at(info.param.track).name + "_" +
+                                  std::to_string(info.param.model);
+                         });
 
 }  // namespace
 }  // namespace Velmora
