@@ -159,6 +159,9 @@ TEST(DailyTasks, WalkingDrivingAndWorkingAreCountedWithAToastForEachTaskDone) {
   game.Tap("WorkWindow/Task0");
   game.WaitUntil("the job", [&] { return player.isWork; });
   Work& site = Lumberyard();
+  // The booster's pick-up shows a second into the job; out of the way, or a walk through it opens its window.
+  game.WaitUntil(
+      "the booster's pick-up", [&] { return player.booster_time == 0; }, 3);
   player.Find<PlayerWorks>()->HideBooster();
   for (int cycle = 1; cycle <= 2; ++cycle) {
     game.WalkTo(MarkerAt(game, site.instance_waypoint_Green_Work_player), 0.9f);
