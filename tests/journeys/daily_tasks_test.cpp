@@ -323,8 +323,8 @@ TEST(DailyTasks, TheWindowAndTheToastFitInSpanish) { ShowInLanguage(LanguageType
 
 TEST(DailyTasks, ASecondToastOfAKindWithinItsTimeIsDroppedAndTheNextStartsWhereTheFirstDid) {
   Journey game({.dailyTasks = true});
-  NotificationController& toasts = *game.GetPlayer().Find<NotificationController>();
-  toasts.Show(NotificationType::Money, "1000", true);
+  Notifications::NotificationController& toasts = *game.GetPlayer().Find<Notifications::NotificationController>();
+  toasts.Show(Notifications::NotificationType::Money, "1000", true);
   game.RunFrames(2);
   EXPECT_FALSE(game.IsShown("DailyTaskToast")) << "a kind without a widget shows nothing";
 
