@@ -15,6 +15,7 @@
 #include "navigation/player_gps.h"
 #include "navigation/target_label.h"
 #include "player/player.h"
+#include "player/quest_state.h"
 #include "protocol/network.h"
 
 namespace Velmora {
@@ -178,6 +179,8 @@ void Strelka::PlaceLabel() {
     if (placed)
       canvasPoint_Panel->SetPosition((Vec2(placed->Center().x, placed->min.y) - box.min) * canvas.Size() / box.Size());
   }
+  // A cut-scene shows a scene, not the way: the distance to a target left marked would only clutter it.
+  if (player->quests && player->quests->isQuest && player->quests->isCutscene) seen = false;
   if (!seen) canvasPoint_Panel->SetPosition(kParked);
   isLabelSeen = seen;
   if (isChangeDistance) {

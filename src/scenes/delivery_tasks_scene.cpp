@@ -1,6 +1,8 @@
 // The tow errands: their places in the world, the start areas, the two stop markers and the offer.
 
+#include "engine/models/model.h"
 #include "engine/physics/collider.h"
+#include "jobs/catalogue/delivery_task_assets.h"
 #include "jobs/catalogue/delivery_task_data.h"
 #include "jobs/delivery_tasks/delivery_task.h"
 #include "jobs/delivery_tasks/delivery_task_controller.h"
@@ -17,6 +19,8 @@ namespace {
 
 constexpr float kStartZone = 2.4f;  // metres round the start, where the offer is made on foot
 constexpr float kStopZone = 4.5f;   // round a stop marker, into which the truck drives
+// The starts lie in the lane by the kerb, the pavement 3.75 m to their +x side: the board stands just onto it.
+constexpr Vec3 kBoardAtKerb(4.6f, 0, 0);
 constexpr Color kStartColor = Color::Hex(0xf08a2c);
 constexpr Color kPickUpColor = Color::Hex(0xe8a800);
 constexpr Color kFinishColor = Color::Hex(0x1e9e4a);
@@ -25,6 +29,13 @@ Object& Place(Object& parent, const std::string& name, const DeliveryTaskPlace& 
   Object& object = parent.CreateChild(name, place.position);
   object.SetEuler({0, place.heading, 0});
   return object;
+}
+
+// The tow company's board by a start, facing the ring; it stays while the task cools down, so the place is known.
+void TowBoard(Object& start) {
+  Object& board = start.CreateChild("Board", kBoardAtKerb);
+  board.SetEuler({0, -90, 0});
+  Model::BuiltIn(DeliveryTaskAssets::kTowBoard)->Instantiate({&board});
 }
 
 template <class Kind>
@@ -81,6 +92,7 @@ void BuildDeliveryTasks(Player& player) {
     task.Reward = entry.reward;
     Object& places = task.GetObject();
     task._startPoint = Place(places, "Start", entry.startPoint);
+    TowBoard(*task._startPoint);
     task._finishPoint = Place(places, "Finish", entry.finishPoint);
     for (int index = 0; index < std::ssize(entry.targetPoints); ++index) {
       const DeliveryTaskTarget& target = entry.targetPoints[index];
@@ -98,7 +110,8 @@ void BuildDeliveryTasks(Player& player) {
 
   DeliveryTaskView& view = DeliveryTaskView::Build(player, controller);
   player.playerUI->AddScreen(view);
-  player.playerUI->_popupTriggerActionButton->Bind(PopupTriggerType::TowTruck, view);
+  player.playerUI->_popupTriggerActionButton->Bind(PopupTriggerType::TowTruck, view, Term("Delivery/Open"),
+                                                   "local_shipping");
   player.Register(view);
 }
 

@@ -5,6 +5,6 @@
 
 namespace Velmora {
 
-void BuildNotifications(Player& player) { player.Register(NotificationController::Build(player)); }
+void BuildNotifications(Player& player) { player.Register(Notifications::NotificationController::Build(player)); }
 
 }  // namespace Velmora

@@ -38,9 +38,13 @@ void ActionButton::OnFrame() {
 
 void PopupTriggerActionButton::SetPopupType(PopupTriggerType type, int id) {
   Hide();
-  const auto found = std::ranges::find_if(_popups, [type](const auto& pair) { return pair.Key == type; });
-  _popup = found == _popups.end() ? nullptr : found->Value;
+  const auto found = std::ranges::find_if(_popups, [type](const Binding& binding) { return binding.type == type; });
+  _popup = found == _popups.end() ? nullptr : found->popup;
   _id = id;
+  if (found != _popups.end()) {
+    _button->SetText(found->words);
+    _button->SetIcon(found->icon);
+  }
   GetObject().SetActive(static_cast<bool>(_popup));
 }
 

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/ui/widgets/button.h"
-#include "uikit/pair.h"
 #include "uikit/popup.h"
 
 namespace Velmora {
@@ -36,8 +35,10 @@ class PopupTriggerActionButton : public Component {
  public:
   explicit PopupTriggerActionButton(Ref<ui::Button> button) : _button(button) {}
 
-  // While the scene is built.
-  void Bind(PopupTriggerType type, Popup& popup) { _popups.push_back({type, popup}); }
+  // While the scene is built. The button reads `words` beside `icon` while the player stands in a zone of that type.
+  void Bind(PopupTriggerType type, Popup& popup, ui::Words words = Term("Game/Open"), ui::Sprite icon = "storefront") {
+    _popups.push_back({type, popup, std::move(words), std::move(icon)});
+  }
   // A type without a screen withdraws the offer. An `id` of 0 or more opens a screen that is an IHaveId on that record.
   void SetPopupType(PopupTriggerType type, int id);
   // These two show and hide the offered screen.
@@ -47,7 +48,14 @@ class PopupTriggerActionButton : public Component {
  private:
   void OnWake() override { _button->OnClick.Subscribe(this, &PopupTriggerActionButton::Show); }
 
-  std::vector<Pair<PopupTriggerType, Ref<Popup>>> _popups;
+  struct Binding {
+    PopupTriggerType type;
+    Ref<Popup> popup;
+    ui::Words words;
+    ui::Sprite icon;
+  };
+
+  std::vector<Binding> _popups;
   Ref<ui::Button> _button;
   Ref<Popup> _popup;
   int _id = -1;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <ctime>
 
 #include "engine/services/prefs.h"
 #include "engine/ui/widgets/input_field.h"
@@ -278,6 +279,13 @@ TEST(Chat, ChannelsKeepTheirNewestLines) {
   EXPECT_EQ(game.Text("ChatMenu/Title"), "[EV] Eve");
 }
 
+// The processor time that this thread has used, in milliseconds.
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 // A flood of lines that the reader took in while the game was held up, which all arrive in one frame, is shown within
 // a few frames, none of them long, and the chat then looks as if the lines had come one by one.
 TEST(Chat, AFloodOfLinesLeavesNoLongFrame) {
@@ -305,16 +313,21 @@ TEST(Chat, AFloodOfLinesLeavesNoLongFrame) {
   // Every pass reads at most READ_WRITE_SIZE bytes; the flood is well below 2,000 of them.
   for (int pass = 0; pass < 2'000; ++pass) transport.ReadPass();
 
+  // Each frame is timed by the processor time of the game's thread, which is the game's own work: the clock on the wall
+  // also counts the time that a loaded machine gives to other programs, and made the limit fail now and then.
   const std::deque<ChatMessage>& near = Chat::Instance()->Messages(ChatType::Near);
-  std::vector<double> frames;
+  std::vector<double> frames, walls;
   while (near.back().MessageId != kLines && frames.size() < 300) {
     const auto start = std::chrono::steady_clock::now();
+    const double worked = ThreadMilliseconds();
     game.RunFrames();
-    frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    frames.push_back(ThreadMilliseconds() - worked);
+    walls.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
   ASSERT_EQ(near.back().MessageId, kLines) << "the flood was still being shown after " << frames.size() << " frames";
   const double longest = *std::ranges::max_element(frames);
-  fmt::print("{} lines shown in {} frames, the longest {:.1f} ms\n", kLines, frames.size(), longest);
+  fmt::print("{} lines shown in {} frames, the longest {:.1f} ms of work ({:.1f} ms on the clock)\n", kLines,
+             frames.size(), longest, *std::ranges::max_element(walls));
   EXPECT_LT(longest, kLongestMs);
   EXPECT_LE(frames.size(), 90u);
 

@@ -159,6 +159,9 @@ TEST(DailyTasks, WalkingDrivingAndWorkingAreCountedWithAToastForEachTaskDone) {
   game.Tap("WorkWindow/Task0");
   game.WaitUntil("the job", [&] { return player.isWork; });
   Work& site = Lumberyard();
+  // The booster's pick-up shows a second into the job; out of the way, or a walk through it opens its window.
+  game.WaitUntil(
+      "the booster's pick-up", [&] { return player.booster_time == 0; }, 3);
   player.Find<PlayerWorks>()->HideBooster();
   for (int cycle = 1; cycle <= 2; ++cycle) {
     game.WalkTo(MarkerAt(game, site.instance_waypoint_Green_Work_player), 0.9f);
@@ -320,8 +323,8 @@ TEST(DailyTasks, TheWindowAndTheToastFitInSpanish) { ShowInLanguage(LanguageType
 
 TEST(DailyTasks, ASecondToastOfAKindWithinItsTimeIsDroppedAndTheNextStartsWhereTheFirstDid) {
   Journey game({.dailyTasks = true});
-  NotificationController& toasts = *game.GetPlayer().Find<NotificationController>();
-  toasts.Show(NotificationType::Money, "1000", true);
+  Notifications::NotificationController& toasts = *game.GetPlayer().Find<Notifications::NotificationController>();
+  toasts.Show(Notifications::NotificationType::Money, "1000", true);
   game.RunFrames(2);
   EXPECT_FALSE(game.IsShown("DailyTaskToast")) << "a kind without a widget shows nothing";
 

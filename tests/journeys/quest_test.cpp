@@ -178,11 +178,23 @@ INSTANTIATE_TEST_SUITE_P(Quest, QuestInLanguages,
                                          std::pair(LanguageType::German, Int2(960, 720)),
                                          std::pair(LanguageType::Spanish, Int2(1280, 720))));
 
+class QuestSteps : public testing::TestWithParam<LanguageType> {};
+
 // The steps before the spawn choice are reached only through points of the script, which a variant may place; each is
-// run here in its order, with a look at every cut-scene.
-TEST(Quest, EveryStepOfTheScriptRunsAndKeepsItsCheckpoint) {
-  Journey game({.account = kNewcomer});
+// run here in its order, with a look at every cut-scene, in English and in Russian, whose set is the other one.
+TEST_P(QuestSteps, EveryStepOfTheScriptRunsAndKeepsItsCheckpoint) {
+  const LanguageType language = GetParam();
+  const bool russian = language == LanguageType::Russian;
+  const std::string suffix = russian ? "_ru" : "";
+  Journey game({.account = kNewcomer, .language = language});
   Quests& quests = QuestOf(game);
+  const auto shot = [&](int id) { game.Shot("quest_cutscene_" + std::to_string(id) + suffix); };
+  // The first line of a dialogue, and not the last one of the dialogue that it took over from.
+  const auto lineOf = [&](int first) {
+    const std::string& line = quests.GetQuestsDialogues().texts.at(first);
+    game.WaitUntil("line " + std::to_string(first),
+                   [&] { return game.IsShown("QuestSubtitles/Line") && game.Text("QuestSubtitles/Line") == line; });
+  };
   game.WaitUntil("the choice of where to start", [&] { return game.IsShown("QuestLocation/Location0"); });
   EXPECT_EQ(Prefs::GetInt("event_quest_save_v1", -1), 33);
   EXPECT_TRUE(Prefs::Has("event_first_quest"));
@@ -213,60 +225,69 @@ TEST(Quest, EveryStepOfTheScriptRunsAndKeepsItsCheckpoint) {
     game.RunFor(0.4);
     EXPECT_EQ(quests.event_last, id);
   };
-  const auto talk = [&](int id, int next) {
+  const auto talk = [&](int id, int first, int next) {
     step(id);
-    game.WaitUntil("the line", [&] { return game.IsShown("QuestSubtitles/Line"); });
-    game.Shot("quest_cutscene_" + std::to_string(id));
+    EXPECT_FALSE(game.IsShown("QuestSubtitles/Line")) << "the last dialogue's line went with it";
+    lineOf(first);
+    shot(id);
     game.Tap("QuestSubtitles/Skip");
     EXPECT_EQ(quests.event_last, next);
   };
   step(0);
   EXPECT_TRUE(game.GetPlayer().InCar());
   EXPECT_TRUE(Prefs::Has("event_repeat_quest")) << "step 0 after an earlier step";
-  game.Shot("quest_car_control");
+  game.Shot("quest_car_control" + suffix);
   game.Tap("QuestCarControl/Wheel", "QuestCarControl/OK");
   EXPECT_FALSE(game.IsShown("QuestCarControl"));
   for (int id = 1; id <= 5; ++id) {
     step(id);
-    if (id == 3) game.Shot("quest_cutscene_3");
+    if (id == 3) shot(3);
   }
   EXPECT_FALSE(game.GetPlayer().InCar());
   // A change of language in the middle of a dialogue: the lines go on in the set that runs, the voice comes from the
   // new one, and the skip still reaches the dialogue.
   step(6);
-  QuestsDialogues& english = quests.GetQuestsDialogues();
-  game.WaitUntil("the first line", [&] { return game.IsShown("QuestSubtitles/Line"); });
-  Terms::SetLanguage(LanguageType::Russian);
-  game.WaitUntil("the second line", [&] { return english.index == 14 && game.IsShown("QuestSubtitles/Line"); });
-  EXPECT_EQ(game.Text("QuestSubtitles/Line"), english.texts[13]);
-  EXPECT_EQ(quests.audioSource->Clip(), AudioClip::Load("quest/ru/13"));
-  game.Shot("quest_cutscene_6");
+  QuestsDialogues& running = quests.GetQuestsDialogues();
+  lineOf(12);
+  shot(6);
+  Terms::SetLanguage(russian ? LanguageType::English : LanguageType::Russian);
+  game.WaitUntil("the second line", [&] { return running.index == 14 && game.IsShown("QuestSubtitles/Line"); });
+  EXPECT_EQ(game.Text("QuestSubtitles/Line"), running.texts[13]);
+  EXPECT_EQ(quests.audioSource->Clip(), AudioClip::Load(russian ? "quest/en/13" : "quest/ru/13"));
   game.Tap("QuestSubtitles/Skip");
   EXPECT_EQ(quests.event_last, 7);
-  Terms::SetLanguage(LanguageType::English);
-  for (int id = 8; id <= 15; ++id) step(id);
-  game.Shot("quest_cutscene_15");
+  Terms::SetLanguage(language);
+  step(8);
+  lineOf(2);
+  game.Shot("quest_drive" + suffix);
+  for (int id = 9; id <= 15; ++id) step(id);
+  game.WaitUntil("the scene", [&] { return !game.IsShown("Hud/MinimapRegion"); });
+  shot(15);
   step(16);
   EXPECT_EQ(Prefs::GetInt("event_quest_save_v1", -1), 15) << "step 16 keeps the checkpoint";
   step(17);
   EXPECT_TRUE(game.GetPlayer().InCar());
   step(18);
-  talk(19, 22);
+  talk(19, 19, 22);
   step(23);
   step(24);
   EXPECT_EQ(Prefs::GetInt("event_quest_save_v1", -1), 23) << "step 24 keeps the checkpoint";
   for (int id = 25; id <= 29; ++id) step(id);
   // The depot's cut-scene stands within reach of the last point, which leads through the loading wait to step 32.
   quests.GetEvent(30);
-  game.Shot("quest_cutscene_30");
+  game.RunFrames(2);
+  shot(30);
   WaitForStep(game, 32, 20);
-  game.WaitUntil("the line", [&] { return game.IsShown("QuestSubtitles/Line"); });
-  game.Shot("quest_cutscene_32");
+  lineOf(29);
+  shot(32);
   game.Tap("QuestSubtitles/Skip");
   EXPECT_EQ(quests.event_last, 33);
   EXPECT_TRUE(game.IsShown("QuestLocation/Location0")) << "the spawn choice again";
   EXPECT_EQ(Prefs::GetInt("event_quest_last", -1), 33);
 }
+
+INSTANTIATE_TEST_SUITE_P(Quest, QuestSteps, testing::Values(LanguageType::English, LanguageType::Russian),
+                         [](const auto& info) { return std::string(LanguageCode(info.param)); });
 
 }  // namespace
 }  // namespace Velmora

@@ -170,7 +170,9 @@ TEST_P(TrackLaps, ALoneRacerDrivesTheTrackThroughAndIsPaid) {
   game.GetServer().Get<Server::Cars>().Spawn(game.GetSession(), model, {}, parked, slot.rotation, 0);
   game.WaitUntil("the car", [&] { return player.IsCar() && player.car_id == model; });
   game.RunFor(1.5);
-  game.JumpTo(parked + FromEuler(slot.rotation) * Vec3(-2.5f, 0, 0));
+  // Beside the door, within the reach that the car's door is offered from (2.5 m on the snowmobile).
+  const float beside = std::min(2.5f, player.car_Korvel->distanceCarOpenButton - 0.7f);
+  game.JumpTo(parked + FromEuler(slot.rotation) * Vec3(-beside, 0, 0));
   GetIn(game);
   game.JumpTo(player.ToWorld(races.races[trackId]->area->GetObject().Position()));
   game.WaitUntil(
@@ -192,8 +194,15 @@ TEST_P(TrackLaps, ALoneRacerDrivesTheTrackThroughAndIsPaid) {
   EXPECT_EQ(Server::Balances::Amount(game.GetSession(), PriceType::Moneys), kStartMoney + track.prize);
 }
 
-INSTANTIATE_TEST_SUITE_P(Races, TrackLaps, testing::Values(Lap{2, 1}),
-                         [](const auto& info) { return RaceCatalogue::BuiltIn().tracks.at(info.param.track).name; });
+// Each track in a car of every class that it admits (0 regular, 1 SUV, 2 sport, 3 super, 4 other: the snowmobile);
+// the saloon races Avenue above. OldTown turns at every junction, so each of its four cars drives it.
+INSTANTIATE_TEST_SUITE_P(Races, TrackLaps,
+                         testing::Values(Lap{0, 30}, Lap{0, 5}, Lap{0, 7}, Lap{0, 9}, Lap{1, 5}, Lap{1, 6}, Lap{1, 7},
+                                         Lap{1, 8}, Lap{2, 1}, Lap{2, 4}, Lap{2, 9}),
+                         [](const auto& info) {
+                           return RaceCatalogue::BuiltIn().tracks.at(info.param.track).name + "_" +
+                                  std::to_string(info.param.model);
+                         });
 
 }  // namespace
 }  // namespace Velmora

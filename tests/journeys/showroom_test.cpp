@@ -34,6 +34,7 @@ void WalkToStand(Journey& game) {
   game.WaitUntil("the cars on display", [] { return Stand::Find(1) && Stand::Find(1)->DisplayedCar(); });
   game.WalkTo(kBeforeStand1, 0.5f);
   game.WaitUntil("the offer", [&] { return game.IsShown("Hud/Open"); });
+  EXPECT_TRUE(game.Text("Hud/Open").starts_with(Translate("Game/Open"))) << game.Text("Hud/Open");
   game.Shot("showroom_stand");
   game.Tap("Hud/Open");
   game.WaitUntil("the screen", [&] { return game.IsShown("CarShowroom"); });

@@ -40,6 +40,7 @@ void OpenOffer(Journey& game, const std::string& shot) {
   game.WaitUntil("the start area", [&] { return static_cast<bool>(Task(game)._startArea); });
   game.WalkTo(start, 0.6f);
   game.WaitUntil("the offer", [&] { return game.IsShown("Hud/Open"); });
+  EXPECT_TRUE(game.Text("Hud/Open").starts_with(Translate("Delivery/Open"))) << "the tow area's own words";
   game.Shot(shot);
   game.Tap("Hud/Open");
   game.WaitUntil("the screen", [&] { return game.IsShown("DeliveryTask"); });

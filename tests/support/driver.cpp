@@ -108,18 +108,24 @@ void DriveTo(Journey& game, Vec3 destination, double seconds) {
 void DriveAlong(Journey& game, std::vector<Vec3> route, double seconds, const std::function<void()>& step,
                 float cornering) {
   const Korvel_VehicleController& car = *game.GetPlayer().car_Korvel;
-  std::span<const Vec3> ahead = route;
+  // The steering aims at the first point beyond the look-ahead; the speed has to answer for every bend the car has
+  // not yet passed, or it would speed up into a junction turn whose points the aim has already skipped.
+  std::span<const Vec3> ahead = route, unpassed = route;
   const auto drive = [&] {
     if (step) step();
     const Vec3 here = game.Position();
     const float lookAhead = 5 + car.ForwardSpeed() * 0.4f;
     while (!ahead.empty() && Distance(here, ahead.front()) < lookAhead) ahead = ahead.subspan(1);
     if (ahead.empty()) return true;
+    while (unpassed.size() > ahead.size() &&
+           glm::dot(Horizontal(unpassed.front() - here), car.GetObject().Forward()) < 0) {
+      unpassed = unpassed.subspan(1);
+    }
 
     constexpr float kWheelbase = 3;
     const Vec3 reach = Horizontal(ahead.front() - here);
     const float curvature = 2 * glm::dot(reach, car.GetObject().Right()) / SquareLength(reach);
-    Operate(SafeSpeed(ahead, here, cornering) - car.ForwardSpeed(),
+    Operate(SafeSpeed(unpassed, here, cornering) - car.ForwardSpeed(),
             curvature * kWheelbase * kRadToDeg * 1.3f / car.steerAngle);
     return false;
   };

@@ -660,6 +660,13 @@ void QuestsDialogues::StartQuestsDialogue(int _start, int _end, int _eventId) {
   _showText.Stop();
   _getEvent.Stop();
   _isEventDue = false;
+  // The old line and its voice go at once: the new first line comes a second later, and the old one would stand over
+  // the new scene till then.
+  if (isEnabled) {
+    isEnabled = false;
+    quests->textQuestsDialogues->SetActive(false);
+    quests->audioSource->Stop();
+  }
   start = _start;
   end = _end;
   eventId = _eventId;

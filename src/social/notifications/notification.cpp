@@ -5,7 +5,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/literal.h"
 
-namespace Velmora {
+namespace Velmora::Notifications {
 namespace {
 
 constexpr float kUnsetPosition = 1e-10f;  // a squared length below this is (0, 0)
@@ -50,4 +50,4 @@ void Notification::Complete() {
   _isActive = false;
 }
 
-}  // namespace Velmora
+}  // namespace Velmora::Notifications

@@ -8,7 +8,7 @@
 #include "engine/ui/fwd.h"
 #include "engine/ui/tween.h"
 
-namespace Velmora {
+namespace Velmora::Notifications {
 
 // The kinds of toast. The first seven have no sender here; they are kept so that the numbers stay the server's.
 enum class NotificationType : int32_t {
@@ -57,4 +57,4 @@ class Notification : public Component {
   Tween _sequence;
 };
 
-}  // namespace Velmora
+}  // namespace Velmora::Notifications

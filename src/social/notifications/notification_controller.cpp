@@ -7,7 +7,7 @@
 #include "player/player.h"
 #include "player/player_ui.h"
 
-namespace Velmora {
+namespace Velmora::Notifications {
 namespace {
 
 // Canvas units above the bottom edge's middle: low over the character or the car, clear of the job's widget and the
@@ -83,4 +83,4 @@ void NotificationController::Show(NotificationType type, const std::string& valu
   }
 }
 
-}  // namespace Velmora
+}  // namespace Velmora::Notifications

@@ -7,8 +7,10 @@
 #include "social/notifications/notification.h"
 
 namespace Velmora {
-
 class Player;
+}  // namespace Velmora
+
+namespace Velmora::Notifications {
 
 // The toasts over the game screen that confirm what happens without a window: a door of the player's flat opened for
 // an accepted call, a flat key given or taken away, a daily task done. Each kind has its own widget, so that toasts of
@@ -32,4 +34,4 @@ class NotificationController : public Component {
   Ref<Player> _player;
 };
 
-}  // namespace Velmora
+}  // namespace Velmora::Notifications
