@@ -19,6 +19,7 @@
 #include "server/modules/presence.h"
 #include "server/modules/profile.h"
 #include "server/modules/races.h"
+#include "server/modules/roulette.h"
 #include "server/modules/seats.h"
 #include "server/modules/showroom.h"
 #include "server/modules/taxi.h"
@@ -47,6 +48,8 @@ void AddModules(GameServer& server) {
   server.Add<Garage>();
   server.Add<TuningShop>();
   server.Add<Showroom>();
+  server.Add<Roulette>();
+  server.Add<PromoCodes>();
   server.Add<Factories>();  // before the works, to read a job as it ends
   server.Add<Works>();
   server.Add<FootWorks>();     // after the works, whose jobs it runs
