@@ -23,7 +23,9 @@ class Roulette : public Module {
   // For tests: the next draw's number and the next spin's winning section, in place of chance.
   void FixNextNumber(int number) { _fixedNumber = number; }
   void FixNextSection(int number) { _fixedSection = number; }
-  // Ends the phase now.
+  bool IsRolling() const { return _rolling; }
+  bool IsSpinning() const { return _spinning; }
+  // Ends the phase at the next tick.
   void EndRoulettePhase() { _phaseEnd = 0; }
   void EndGiveawayPhase() { _giveawayEnd = 0; }
 

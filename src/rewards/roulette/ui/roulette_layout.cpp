@@ -50,15 +50,16 @@ EndPopup& Result(ui::Node windows, bool won) {
   const ui::WindowParts window = ui::Window(windows, won ? "RouletteWin" : "RouletteLose",
                                             Term(won ? "Roulette/EndPopup/WinTitle" : "Roulette/EndPopup/LoseTitle"), 620);
   auto& popup = window.root.Hidden().Add<EndPopup>();
-  ui::Icon(window, won ? "emoji_events" : "sentiment_dissatisfied", 64)
+  ui::Icon(ui::Row(window, "Picture").Center(), won ? "emoji_events" : "sentiment_dissatisfied", 64)
       .Tint(won ? ui::Theme::kGold : ui::Theme::kMutedInk);
   popup.eventText = ui::Text(window, "Event").Center();
   const auto drawn = ui::Row(window, "Drawn").Gap(ui::Theme::kGap);
   const auto stat = [&](std::string name, Term caption, Ref<ui::Label>& value) {
     const auto cell = ui::Inset(drawn, name).Grow().Padding(12, 8).Center();
-    const auto marker = ui::Icon(cell, "check_circle", 22).Tint(ui::Theme::kPositive);
+    const auto top = ui::Row(cell, "Top").Center().Gap(4);
+    const auto marker = ui::Icon(top, "check_circle", 20).Tint(ui::Theme::kPositive);
     popup.selections.push_back(marker.GetObject());
-    ui::Caption(cell, "Caption", caption).Muted().Center().OneLine();
+    ui::Caption(top, "Caption", caption).Muted().OneLine();
     value = ui::Heading(cell, "Value").Center().OneLine();
   };
   // In the order of the bet types: colour, row, number.
@@ -162,7 +163,7 @@ void GiveawayCard(Player& player, ui::Node parent) {
 
   const auto stack = ui::Stack(row, "Wheel").Size(kWheelSize, kWheelSize + 18);
   const auto disc = ui::Picture(stack, "Disc", ui::Sprite::Load("pictures/giveaway_wheel.svg"))
-                        .Size(kWheelSize).At(ui::Anchor::kBottom);
+                        .Size(kWheelSize).At(ui::Anchor::kCenter, {0, -9});
   // Each section's number on the disc, which turns with it; a section spans its angles clockwise from the top.
   for (const WheelData::Section& section : wheel.Sections) {
     const float middle = (section.From + section.To) / 2 * kDegToRad;
