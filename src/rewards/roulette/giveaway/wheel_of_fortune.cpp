@@ -127,8 +127,12 @@ void WheelOfFortune::Stop() {
   _stopAngle = _angle;
   _distanceCovered = 0;
   if (_targetAngle < 0) return;  // no number was ever set: it halts where it is
-  _fullDistance = Forward(_stopAngle, _targetAngle);
-  if (_data.ExtraRollAngle > _fullDistance) _fullDistance += 360;
+  _fullDistance = StopDistance(_stopAngle, _targetAngle, _data.ExtraRollAngle);
+}
+
+float WheelOfFortune::StopDistance(float stopAngle, float targetAngle, float extraRollAngle) {
+  const float distance = Forward(stopAngle, targetAngle);
+  return extraRollAngle > distance ? distance + 360 : distance;
 }
 
 }  // namespace Velmora::Roulette::Giveaway

@@ -48,6 +48,9 @@ class WheelOfFortune : public RouletteGiveawayView {
   WheelOfFortune(Ref<ui::Element> wheel, const WheelData& data) : _wheel(wheel), _data(data) {}
 
   void OnStateChanged(const RouletteGiveawayState& state) override;
+  // Degrees forward from where the free spin ends to the target, with a full turn more when that is under the least
+  // the wheel must roll while it slows down.
+  static float StopDistance(float stopAngle, float targetAngle, float extraRollAngle);
 
   // The wheel's own angle, 0 to 360.
   float Angle() const { return _angle; }

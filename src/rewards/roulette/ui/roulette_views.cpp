@@ -483,6 +483,8 @@ void StartView::ShowRoulette() {
 
 // ---- The subscription ----
 
+RouletteStateSubscribtion::RouletteStateSubscribtion(Player& player) : _player(player) {}
+
 void RouletteStateSubscribtion::OnEnable() {
   if (_player && _player->network) _player->network->ChangeRouletteSubscribtion(true);
 }

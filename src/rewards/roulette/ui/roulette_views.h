@@ -273,7 +273,7 @@ class StartView : public Popup {
 // Subscribes to the draws while its object is shown.
 class RouletteStateSubscribtion : public Component {
  public:
-  explicit RouletteStateSubscribtion(Player& player) : _player(player) {}
+  explicit RouletteStateSubscribtion(Player& player);
 
  private:
   void OnEnable() override;
