@@ -19,6 +19,7 @@ namespace Velmora {
 namespace {
 
 constexpr Color kCasinoMarker = Color::Hex(0xFFBE1A);
+constexpr float kStandRadius = 3.2f;  // metres, round the prize car
 
 void BuildPromoCodes(Player& player) {
   PlayerUI& playerUI = *player.playerUI;
@@ -56,6 +57,7 @@ void BuildCasino(Player& player) {
   const Roulette::Giveaway::WheelData& wheel = Roulette::Giveaway::WheelData::Get();
   Object& stand = root.CreateChild("GiveawayStand", wheel.Stand);
   stand.SetEuler({0, wheel.StandHeading, 0});
+  AddZoneMarker(stand, kStandRadius, kCasinoMarker, 0.25f);  // the prize's stand, which nobody steps into
   stand.Add<Roulette::Giveaway::RouletteGiveawayCarStandView>(*player.carController);
 
   BuildPromoCodes(player);

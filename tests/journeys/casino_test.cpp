@@ -236,9 +236,6 @@ TEST_P(CasinoScreens, AreShownWhole) {
   OpenCasino(game);
   game.RunFor(3);
   game.Shot("casino_" + language);
-  game.Tap("Casino/BestPlayers");
-  game.Shot("casino_best_" + language);
-  game.Tap("RouletteBestPlayers/Back");
   game.Tap("Casino/Play");
   game.Tap("Roulette/Kinds/Color");
   game.Shot("roulette_color_" + language);
@@ -262,6 +259,16 @@ TEST_P(CasinoScreens, AreShownWhole) {
   game.WaitUntil("the loss", [&] { return game.IsShown("RouletteLose"); });
   game.Shot("roulette_lose_" + language);
   game.Tap("RouletteLose/Ok", "Roulette/Close");
+
+  // The giveaway's next state brings the day's biggest wins.
+  Table(game).EndGiveawayPhase();
+  game.WaitUntil("the spin", [&] { return Table(game).IsSpinning(); });
+  game.Tap("Hud/Open", "Casino/BestPlayers");
+  EXPECT_EQ(game.Text("RouletteBestPlayers/Top/Rows/Entry/Name"), game.GetNetwork().startName);
+  game.Shot("casino_best_" + language);
+  game.Tap("RouletteBestPlayers/Back");
+  game.Shot("casino_spinning_" + language);
+  game.Tap("Casino/Close");
 
   game.Tap("Hud/Phone", "Settings", "PromoCodes");
   game.Shot("promo_code_" + language);

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/core/format.h"
-#include "engine/core/routine.h"
 #include "engine/core/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -37,15 +36,27 @@ void RouletteGiveawayCarStandView::OnStateChanged(const RouletteGiveawayState& s
   const int car = CarToShow(state);
   if (car == _shownCarId) return;
   _shownCarId = car;
-  StartRoutine(SpawnWhenLoaded());
+  if (_near) Spawn();
 }
 
 // A car is dressed from materials of the content catalogue, which the world loads with the player.
-Routine RouletteGiveawayCarStandView::SpawnWhenLoaded() {
-  Ref<Player> player = Player::instance();
-  while (player && !player->isLoadPlayerProcess) co_await NextFrame();
+void RouletteGiveawayCarStandView::OnFrame() {
+  const Ref<Player> player = Player::instance();
+  const Ref<Object> body = player && player->isLoadPlayerProcess ? player->GetTransformPlayer() : nullptr;
+  if (!body) return;
+  const float distance = Length(Horizontal(body->Position() - GetObject().Position()));
+  if (!_near && distance < kShowRange) {
+    _near = true;
+    Spawn();
+  } else if (_near && distance > kHideRange) {
+    _near = false;
+    _car.Release();
+  }
+}
+
+void RouletteGiveawayCarStandView::Spawn() {
   _car.Release();
-  if (!_cars->HasCar(_shownCarId)) co_return;
+  if (!_cars->HasCar(_shownCarId)) return;
   CarPlayer& car = _car.Spawn(*_cars, _shownCarId, TuningData(), GetObject());
   car.type_car = _cars->GetTypeCar(_shownCarId);
   _car.SetColliderLayers(kStandLayer);

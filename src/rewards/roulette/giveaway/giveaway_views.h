@@ -28,22 +28,28 @@ class RouletteGiveawayCarImageView : public RouletteGiveawayView {
 };
 
 // The prize car on its stand before the casino: the next car while nobody has won or the wheel spins, else the car
-// that was won.
+// that was won. It stands there only while the player is near, so that it takes no car of the pool, and no place
+// on the map, for anyone elsewhere.
 class RouletteGiveawayCarStandView : public RouletteGiveawayView {
  public:
   static constexpr int kStandLayer = 12;  // the car's colliders stop whoever walks into it
+  static constexpr float kShowRange = 50;  // metres from the player within which the car stands
+  static constexpr float kHideRange = 60;  // and beyond which it goes back to the pool
 
   explicit RouletteGiveawayCarStandView(CarController& cars) : _cars(&cars) {}
   void OnStateChanged(const RouletteGiveawayState& state) override;
   int ShownCarId() const { return _shownCarId; }
+  bool HasCar() const { return static_cast<bool>(_car); }
   static int CarToShow(const RouletteGiveawayState& state);
 
  private:
+  void OnFrame() override;
   void OnDestroy() override;
-  Routine SpawnWhenLoaded();
+  void Spawn();
 
   CarController* _cars;
   int _shownCarId = -1;
+  bool _near = false;
   DisplayCar _car;
 };
 

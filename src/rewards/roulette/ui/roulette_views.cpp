@@ -68,19 +68,19 @@ void SelectButtonsGroup::Init(std::vector<std::function<void()>> actions) {
 }
 
 void SelectButtonsGroup::MakeCurrent(SelectButton& button) {
-  if (_current && _current.Get() != &button) _current->Unselect();
-  _current = button;
+  if (CurrentSelectButton && CurrentSelectButton.Get() != &button) CurrentSelectButton->Unselect();
+  CurrentSelectButton = button;
   button.Select();
 }
 
 void SelectButtonsGroup::Clear() {
-  if (_current) _current->Unselect();
-  _current = nullptr;
+  if (CurrentSelectButton) CurrentSelectButton->Unselect();
+  CurrentSelectButton = nullptr;
 }
 
 int SelectButtonsGroup::GetSelectedIndex() const {
   for (size_t i = 0; i < buttons.size(); ++i) {
-    if (_current && buttons[i].Get() == _current.Get()) return static_cast<int>(i);
+    if (CurrentSelectButton && buttons[i].Get() == CurrentSelectButton.Get()) return static_cast<int>(i);
   }
   return -1;
 }

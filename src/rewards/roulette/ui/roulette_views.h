@@ -55,11 +55,10 @@ class SelectButtonsGroup : public Component {
   std::vector<Ref<SelectButton>> buttons;
   bool selectOnClick = true;
   bool enabled = true;
+  Ref<SelectButton> CurrentSelectButton;
 
  private:
   void MakeCurrent(SelectButton& button);
-
-  Ref<SelectButton> _current;
 };
 
 // One cell of the board.
