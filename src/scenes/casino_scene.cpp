@@ -1,5 +1,5 @@
 // The casino on the main street: the roulette table's zone before its doors, the giveaway's prize car on its stand,
-// their screens, and the phone's promo codes.
+// their screens, the lottery with its kiosk, and the phone's promo codes.
 
 #include "engine/scene/object.h"
 #include "engine/ui/kit.h"
@@ -8,6 +8,7 @@
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "protocol/network.h"
+#include "rewards/lottery/ui_lottery.h"
 #include "rewards/promo_codes/promo_code_views.h"
 #include "rewards/roulette/giveaway/giveaway_views.h"
 #include "rewards/roulette/giveaway/roulette_giveaway.h"
@@ -33,7 +34,7 @@ void BuildPromoCodes(Player& player) {
 
 }  // namespace
 
-// Needs the HUD's open button, the settings page and the cars.
+// Needs the HUD's open button, the settings page, the cars and the job sites.
 void BuildCasino(Player& player) {
 
   Object& root = Object::Create("Casino");
@@ -61,6 +62,7 @@ void BuildCasino(Player& player) {
   stand.Add<Roulette::Giveaway::RouletteGiveawayCarStandView>(*player.carController);
 
   BuildPromoCodes(player);
+  player.Register(BuildLottery(player));
 }
 
 }  // namespace Velmora

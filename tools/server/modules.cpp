@@ -16,6 +16,7 @@
 #include "server/modules/housing.h"
 #include "server/modules/introduction.h"
 #include "server/modules/items.h"
+#include "server/modules/lottery.h"
 #include "server/modules/presence.h"
 #include "server/modules/profile.h"
 #include "server/modules/races.h"
@@ -50,6 +51,7 @@ void AddModules(GameServer& server) {
   server.Add<Showroom>();
   server.Add<Roulette>();
   server.Add<PromoCodes>();
+  server.Add<Lottery>();
   server.Add<Factories>();  // before the works, to read a job as it ends
   server.Add<Works>();
   server.Add<FootWorks>();     // after the works, whose jobs it runs

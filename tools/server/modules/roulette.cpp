@@ -136,7 +136,7 @@ int Roulette::Factor(const Bet& bet, int number) const {
 void Roulette::Draw() {
   const int min = Rules().at("minNumber");
   const int max = Rules().at("maxNumber");
-  _lastNumber = _fixedNumber >= min && _fixedNumber <= max ? _fixedNumber : Random::Range(min, max + 1);
+  _lastNumber = _fixedNumber >= min && _fixedNumber <= max ? _fixedNumber : _random.Range(min, max + 1);
   _fixedNumber = -1;
   _rolling = false;
   _phaseEnd = Time::Real() + Countdown();
@@ -196,14 +196,14 @@ void Roulette::StartSpin() {
   _giveawayEnd = Time::Real() + Wheel().at("spinDuration").get<double>();
   bool fixed = false;
   for (const Json& section : sections) fixed |= section.at("number").get<int>() == _fixedSection;
-  _winnerNumber = fixed ? _fixedSection : sections.at(Random::Range(0, static_cast<int>(sections.size())))
+  _winnerNumber = fixed ? _fixedSection : sections.at(_random.Range(0, static_cast<int>(sections.size())))
                                                .at("number").get<int>();
   _fixedSection = -1;
   std::vector<std::string> players;
   server.ForEachPlayer([&players](const Session& session) { players.push_back(session.avatar.name); });
   const Json& cars = Wheel().at("cars");
   _winnerCarId = players.empty() ? -1 : cars.at(_carIndex % cars.size()).get<int>();
-  _winnerName = players.empty() ? std::string() : players[Random::Range(0, static_cast<int>(players.size()))];
+  _winnerName = players.empty() ? std::string() : players[_random.Range(0, static_cast<int>(players.size()))];
   SendGiveawayToAll();
 }
 

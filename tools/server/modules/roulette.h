@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "engine/core/random.h"
 #include "server/module.h"
 
 namespace Velmora::Server {
@@ -51,6 +52,8 @@ class Roulette : public Module {
   void SendGiveawayToAll() const;
   void RecordWin(const Session& session, int amount);
 
+  // Its own, so that the draws leave the game's shared sequence alone where both run in one process.
+  Rng _random{std::hash<std::string>{}(Random::UniqueId())};
   bool _rolling = false;
   double _phaseEnd = 0;  // Time::Real
   int _lastNumber = 0;

@@ -314,7 +314,6 @@ void RouletteView::Show() {
   betKinds->Clear();
   moneyPopup->SetPlayerMoney(player ? player->money : 0);
   moneyPopup->Clear();
-  _currentBet.moneyAmount = moneyPopup->Amount();
   Redraw();
 }
 
@@ -470,10 +469,12 @@ void StartView::Initialize() {
   closeButton->OnClick.Subscribe(this, [this] { Hide(); });
 }
 
+// The table's Hide runs whether or not it was shown, so an interstitial may be asked here too; the ads' own gate
+// spaces them.
 void StartView::Hide() {
   Popup::Hide();
-  if (roulette->IsActive()) roulette->Hide();
-  if (bestPlayers->IsActive()) bestPlayers->Popup::Hide();
+  roulette->Hide();
+  bestPlayers->Popup::Hide();
 }
 
 void StartView::ShowRoulette() {
