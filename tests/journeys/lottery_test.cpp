@@ -110,5 +110,46 @@ TEST(LotteryThresholds, ShowAtMostTheNextClaimableOne) {
   }
 }
 
+// Every panel of the window, in each language.
+class LotteryScreens : public testing::TestWithParam<LanguageType> {};
+
+TEST_P(LotteryScreens, AreShownWhole) {
+  Journey game({.account = R"({"diamonds": 1000, "level": 5})", .language = GetParam()});
+  const std::string language(LanguageCode(GetParam()));
+  Open(game);
+  game.Tap("Lottery/Main/Buy");
+  game.Find("Lottery/BuyTickets/Slider").GetObject().Require<ui::Slider>().SetValue(12);
+  game.Shot("lottery_buy_" + language);
+  game.Tap("Lottery/BuyTickets/BuyButton");
+  game.Shot("lottery_question_" + language);
+  game.Tap("Lottery/BuyQuestion/Confirm");
+  game.WaitUntil("the tickets", [&] { return game.IsShown("Lottery/Main"); });
+  game.Tap("Lottery/Main/Play");
+  game.WaitUntil("the thanks", [&] { return game.IsShown("Lottery/Thanks"); }, 10);
+  game.Shot("lottery_main_" + language);
+  game.Tap("Lottery/Main/Free");
+  game.WaitUntil("the thresholds", [&] { return game.IsShown("Lottery/FreeTickets/Claims/Claim1500"); });
+  game.Shot("lottery_free_" + language);
+  game.Tap("Lottery/FreeTickets/Back");
+  game.Tap("Lottery/Main/Winners");
+  game.WaitUntil("no winners", [&] { return game.IsShown("Lottery/NoWinners"); });
+  game.Shot("lottery_no_winners_" + language);
+  Draws(game).DrawNow();
+  game.WaitUntil("the end", [&] { return game.GetNetwork().isLotteryEnd; });
+  game.Tap("Lottery/Close", "Hud/Lottery");
+  game.WaitUntil("the end", [&] { return game.IsShown("Lottery/End"); });
+  game.Shot("lottery_end_" + language);
+  Draws(game).EndPause();
+  game.WaitUntil("the next day's", [&] { return !game.GetNetwork().isLotteryEnd; });
+  game.Tap("Lottery/Close");
+  Open(game);
+  game.Tap("Lottery/Main/Winners");
+  game.WaitUntil("the winners", [&] { return game.IsShown("Lottery/Winners/Lines/Line"); });
+  game.Shot("lottery_winners_" + language);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LotteryScreens, testing::ValuesIn(kLanguages),
+                         [](const auto& info) { return std::string(LanguageName(info.param)); });
+
 }  // namespace
 }  // namespace Velmora

@@ -103,6 +103,7 @@ void UI_Lottery::OpenWindow() {
   HidePanels();
   if (player->network->isLotteryEnd) {
     panel_END->SetActive(true);
+    panel_thanks_play->SetActive(false);
     return;
   }
   player->network->Send(ServerAction::OpenLotteryWindow);
@@ -150,6 +151,7 @@ void UI_Lottery::getLotteryOpenWindow(PacketReadRequest& packet) {
   } else {
     panel->SetActive(false);
     panel_END->SetActive(true);
+    panel_thanks_play->SetActive(false);
   }
   player->UpdateDiamonds(packet.getInt());
 }
@@ -179,6 +181,7 @@ void UI_Lottery::InputFieldTicketsChanged(const std::string& text) {
 
 void UI_Lottery::OpenWindow_BuyTickets() {
   panel->SetActive(false);
+  panel_thanks_play->SetActive(false);  // it thanks for the stake under the main panel only
   play_tickets_count->SetTextSilently("");
   panel_buy_tickets->SetActive(true);
   buy_diamonds_my->SetText(N0(player->diamonds));
@@ -212,6 +215,7 @@ void UI_Lottery::BuyTicketsAccept() {
 
 void UI_Lottery::OpenWindow_GetTicketsFree() {
   panel->SetActive(false);
+  panel_thanks_play->SetActive(false);
   play_tickets_count->SetTextSilently("");
   panel_get_tickets_free->SetActive(true);
   free_slider->SetValueSilently(0);
@@ -241,6 +245,7 @@ void UI_Lottery::GetTicketsFreeClickGet() {
 void UI_Lottery::OpenWindow_Winners() {
   panel->SetActive(false);
   panel_END->SetActive(false);
+  panel_thanks_play->SetActive(false);
   player->network->Send(ServerAction::RequestLotteryWinners);
 }
 
