@@ -179,7 +179,18 @@ void Spin(Journey& game, int section) {
 }
 
 TEST(Casino, TheGiveawayWheelRestsOnTheWinnersSectionTwiceRunning) {
-  Journey game;
+  Journey game({.account = R"({"money": 1000})"});
+  // Nobody has played: the wheel spins for no winner.
+  Table(game).EndGiveawayPhase();
+  game.WaitUntil("the spin", [&] { return Table(game).IsSpinning(); });
+  Table(game).EndGiveawayPhase();
+  game.WaitUntil("the stop", [&] { return !Table(game).IsSpinning(); });
+  game.RunFrames(2);
+  EXPECT_EQ(game.GetPlayer().Find<Roulette::Giveaway::RouletteGiveaway>()->State().WinnerCarId, -1);
+  FreshDraw(game);
+  OpenTable(game);
+  Bet(game, "Color", "Red", 100);
+  game.Tap("Roulette/Close");
   OpenCasino(game);
   game.Shot("casino_start");
   for (int spin = 0; spin < 2; ++spin) {
@@ -189,6 +200,9 @@ TEST(Casino, TheGiveawayWheelRestsOnTheWinnersSectionTwiceRunning) {
     EXPECT_EQ(game.Text("Casino/Giveaway/Winner/Entry/Name"), game.GetNetwork().startName);
     EXPECT_EQ(game.Text("Casino/Giveaway/Winner/Entry/Place"), "3");
   }
+  // The prizes, one after the other, in the free slots of the winner's garage.
+  EXPECT_EQ(game.Account().at("garage").at(1).at("model"), 5);
+  EXPECT_EQ(game.Account().at("garage").at(2).at("model"), 30);
   game.Shot("casino_giveaway_winner");
 }
 

@@ -8,6 +8,7 @@
 #include "engine/services/built_in.h"
 #include "protocol/wire/currencies.h"
 #include "server/modules/balances.h"
+#include "server/modules/garage.h"
 #include "server/session.h"
 
 namespace Velmora::Server {
@@ -51,6 +52,7 @@ void Roulette::OnLoaded(Session& session) { session.Send(ServerEvent::GetRoulett
 // A bet still open when its player leaves goes back to the account.
 void Roulette::OnLeave(Session& session) {
   _subscribers.erase(session.id);
+  _players.erase(session.id);
   const auto bet = _bets.find(session.id);
   if (bet == _bets.end()) return;
   Balances::Give(session, PriceType::Moneys, bet->second.amount);
@@ -98,6 +100,7 @@ void Roulette::MakeBet(Session& session, PacketReadRequest& request) {
   if (!_rolling && !_bets.contains(session.id) && known && bet.amount >= Rules().at("minBet").get<int>() &&
       Balances::Spend(session, PriceType::Moneys, bet.amount)) {
     _bets[session.id] = bet;
+    _players.insert(session.id);
     SendMoney(session);
   }
   SendState(session);
@@ -199,18 +202,32 @@ void Roulette::StartSpin() {
   _winnerNumber = fixed ? _fixedSection : sections.at(_random.Range(0, static_cast<int>(sections.size())))
                                                .at("number").get<int>();
   _fixedSection = -1;
-  std::vector<std::string> players;
-  server.ForEachPlayer([&players](const Session& session) { players.push_back(session.avatar.name); });
+  std::vector<const Session*> players;
+  for (const int id : _players) {
+    if (const Session* session = server.Find(id)) players.push_back(session);
+  }
   const Json& cars = Wheel().at("cars");
-  _winnerCarId = players.empty() ? -1 : cars.at(_carIndex % cars.size()).get<int>();
-  _winnerName = players.empty() ? std::string() : players[_random.Range(0, static_cast<int>(players.size()))];
+  const Session* winner = players.empty() ? nullptr : players[_random.Range(0, static_cast<int>(players.size()))];
+  _winnerCarId = winner ? cars.at(_carIndex % cars.size()).get<int>() : -1;
+  _winnerName = winner ? winner->avatar.name : std::string();
+  _winnerSession = winner ? winner->id : kNone;
   SendGiveawayToAll();
 }
 
+// A winner who has gone, or whose garage is full, is still named, but gets no car.
 void Roulette::EndSpin() {
   _spinning = false;
   _giveawayEnd = Time::Real() + Wheel().at("countdownSeconds").get<int>();
   if (_winnerCarId != -1) ++_carIndex;
+  if (Session* winner = _winnerCarId != -1 ? server.Find(_winnerSession) : nullptr) {
+    Json& garage = winner->Account()["garage"];
+    for (Json& slot : garage) {
+      if (!slot.is_null()) continue;
+      slot = {{"model", _winnerCarId}, {"tuning", Json::object()}};
+      Garage::SendGarage(*winner);
+      break;
+    }
+  }
   SendGiveawayToAll();
 }
 

@@ -11,8 +11,9 @@ namespace Velmora::Server {
 
 // The casino's roulette and its car giveaway. Draws follow one another for every subscribed player: a countdown in
 // which bets are taken and withdrawn, then a roll at whose end a number is drawn and every bet is settled. The
-// giveaway's wheel spins at the end of its own countdown; the winner, a player who is signed in, is known from the
-// spin's start. The day's biggest roulette wins are the giveaway's leaderboard, kept with the world.
+// giveaway's wheel spins at the end of its own countdown; the winner, drawn among the players here who have bet at the
+// table since they signed in, is known from the spin's start, and the car goes into the first free slot of the
+// winner's garage at the stop. The day's biggest roulette wins are the giveaway's leaderboard, kept with the world.
 class Roulette : public Module {
  public:
   explicit Roulette(GameServer& server);
@@ -60,12 +61,14 @@ class Roulette : public Module {
   int _fixedNumber = -1;
   std::set<int> _subscribers;   // session ids
   std::map<int, Bet> _bets;     // by session id, in this draw
+  std::set<int> _players;       // session ids of those who have bet since they signed in
 
   bool _spinning = false;
   double _giveawayEnd = 0;
   int _carIndex = 0;
   int _winnerNumber = 0;
   std::string _winnerName;
+  int _winnerSession = kNone;
   int _winnerCarId = -1;
   int _fixedSection = -1;
 };
