@@ -37,6 +37,9 @@ struct LoginAnswer {
   bool hasNoAds = false;
   bool introductionDone = true;    // false: the introductory quest is to be played
   int oldVersionMilliseconds = 0;  // until this client version is turned away; 0 for never
+  bool lotteryReady = false;
+  bool lotteryStarted = false;
+  bool lotteryEnded = false;
 
   Vec3 position;
   Vec3 rotation;

@@ -18,11 +18,13 @@
 #include "server/modules/housing.h"
 #include "server/modules/introduction.h"
 #include "server/modules/items.h"
+#include "server/modules/lottery.h"
 #include "server/modules/moderation.h"
 #include "server/modules/player_cards.h"
 #include "server/modules/presence.h"
 #include "server/modules/profile.h"
 #include "server/modules/races.h"
+#include "server/modules/roulette.h"
 #include "server/modules/seats.h"
 #include "server/modules/showroom.h"
 #include "server/modules/taxi.h"
@@ -57,6 +59,9 @@ void AddModules(GameServer& server) {
   server.Add<Garage>();
   server.Add<TuningShop>();
   server.Add<Showroom>();
+  server.Add<Roulette>();
+  server.Add<PromoCodes>();
+  server.Add<Lottery>();
   server.Add<Factories>();  // before the works, to read a job as it ends
   server.Add<Works>();
   server.Add<FootWorks>();     // after the works, whose jobs it runs
