@@ -25,6 +25,7 @@
 #include "protocol/network.h"
 #include "protocol/start_parts.h"
 #include "startup/core.h"
+#include "tuning/pier/ui_pier.h"
 #include "tuning/tuning_controller.h"
 #include "uikit/loading_screen.h"
 #include "vehicles/catalogue/my_cars.h"
@@ -158,6 +159,7 @@ void GamePlayer::LoadPlayer3() {
   isLoadPlayerProcess = true;
   _inventory->UpdateItemsCount();
   network->Send(ServerAction::OnPlayerLoad);
+  if (const Ref<UI_Pier> pier = Find<UI_Pier>()) pier->TakeLoginBoats();
   if (const Ref<DeliveryTaskController> tow = Find<DeliveryTaskController>()) tow->Initialize();
   if (DailyTasksController) DailyTasksController->Initialize();
   if (VipController) {

@@ -16,6 +16,7 @@
 #include "server/modules/housing.h"
 #include "server/modules/introduction.h"
 #include "server/modules/items.h"
+#include "server/modules/pier.h"
 #include "server/modules/presence.h"
 #include "server/modules/profile.h"
 #include "server/modules/races.h"
@@ -47,6 +48,7 @@ void AddModules(GameServer& server) {
   server.Add<Garage>();
   server.Add<TuningShop>();
   server.Add<Showroom>();
+  server.Add<Pier>();  // after the cars, which put the boat in the water, and the balances
   server.Add<Factories>();  // before the works, to read a job as it ends
   server.Add<Works>();
   server.Add<FootWorks>();     // after the works, whose jobs it runs

@@ -104,7 +104,7 @@ void TuningCollectiblesView::OnTileClicked(TuningCollectibleView& tile) {
   Clicked(tile.tuningType, tile.tuningId);
 }
 
-TuningCamera& TuningCamera::Build(Object& parent, ui::Node sliderParent) {
+TuningCamera& TuningCamera::Build(Object& parent, ui::Node sliderParent, float minDistance, float maxDistance) {
   Object& pivot = parent.CreateChild("TuningCameraPivot");
   auto& view = pivot.Add<TuningCamera>();
   view.cameraPivot = pivot;
@@ -121,19 +121,19 @@ TuningCamera& TuningCamera::Build(Object& parent, ui::Node sliderParent) {
   camera.fieldOfView = 55;
   camera.farClipPlane = 60;
   depth.SetLocalEuler({0, 180, 0});
-  view.slider = ui::RangeSlider(sliderParent, "Distance", kMinDistance, kMaxDistance);
+  view.slider = ui::RangeSlider(sliderParent, "Distance", minDistance, maxDistance);
   pivot.SetActive(false);
   return view;
 }
 
 void TuningCamera::OnWake() { slider->OnChanged.Subscribe(this, &TuningCamera::SetDistance); }
 
-void TuningCamera::Initialize(Vec3 position, Quat rotation) {
+void TuningCamera::Initialize(Vec3 position, Quat rotation, float distance) {
   cameraPivot->SetPosition(position);
   cameraPivot->SetRotation(rotation);
   camera->Initialize();
-  slider->SetValueSilently(DefaultCameraDistance);
-  SetDistance(DefaultCameraDistance);
+  slider->SetValueSilently(distance);
+  SetDistance(distance);
 }
 
 void TuningCamera::SetDistance(float distance) {
