@@ -136,10 +136,26 @@ TEST(Pier, BoatsArePagedAndBoughtForMoneyDiamondsAndMetal) {
   EXPECT_EQ(player.diamonds, 650);
   EXPECT_EQ(OwnedOnServer(game), (std::vector{kSkipjack, kMarlin, kAlbatross}));
 
+  // The owned list alone replaces the list in place, and the pages follow it from the next opening.
+  int updates = 0;
+  pier.OnBoatsUpdated.Subscribe(&pier, [&] { ++updates; });
+  game.Push(ServerEvent::getListBoatsResult, PacketWriteRequest()
+                                                 .addInt(4)
+                                                 .addInt(kSkipjack).addInt(22500)
+                                                 .addInt(kMarlin).addInt(30000)
+                                                 .addInt(kAlbatross).addInt(80000)
+                                                 .addInt(kRegent).addInt(150000));
+  EXPECT_EQ(updates, 1);
+  EXPECT_TRUE(pier.Owns(kRegent));
+  EXPECT_EQ(pier.currentOrder.size(), 4u) << "not rebuilt by message 95";
+  pier.OnBoatsUpdated.Unsubscribe(&pier);
+
   game.Tap("Pier/Close");
   EXPECT_FALSE(game.IsShown("Pier/PierPanel"));
   EXPECT_TRUE(player.activity.IsViewFree());
   EXPECT_TRUE(player.cameraActive_Camera()->IsEnabled());
+  OpenPier(game);
+  EXPECT_EQ(pier.currentOrder.back(), kRegent) << "the unique boat, once owned";
 }
 
 // Too little of anything: the buttons stay off, and the stand-in refuses what a client sends all the same.
