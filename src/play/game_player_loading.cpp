@@ -159,7 +159,7 @@ void GamePlayer::LoadPlayer3() {
   isLoadPlayerProcess = true;
   _inventory->UpdateItemsCount();
   network->Send(ServerAction::OnPlayerLoad);
-  if (const Ref<UI_Pier> pier = Find<UI_Pier>()) pier->TakeLoginBoats();
+  if (const Ref<UI_Pier> pier = Find<UI_Pier>()) pier->Initialize(*network->startParts);
   if (const Ref<DeliveryTaskController> tow = Find<DeliveryTaskController>()) tow->Initialize();
   if (DailyTasksController) DailyTasksController->Initialize();
   if (VipController) {

@@ -267,6 +267,11 @@ TEST_P(PierIn, TheShowroomFits) {
   game.Shot("pier_owned_" + code);
   game.Tap("Pier/Sell");
   game.Shot("pier_sell_" + code);
+  game.Press(Key::Escape);
+  EXPECT_FALSE(game.IsShown("PierSellConfirm/Confirm")) << "Escape cancels the sale";
+  EXPECT_TRUE(game.IsShown("Pier/PierPanel"));
+  game.Press(Key::Escape);
+  EXPECT_FALSE(game.IsShown("Pier/PierPanel")) << "and then leaves";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PierIn,

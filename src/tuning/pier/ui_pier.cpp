@@ -150,7 +150,15 @@ UI_Pier& UI_Pier::Build(Player& player) {
 void UI_Pier::Initialize() {
   _previous->OnClick.Subscribe(this, [this] { ShowPage(orderedIndex - 1); });
   _next->OnClick.Subscribe(this, [this] { ShowPage(orderedIndex + 1); });
-  _close->OnClick.Subscribe(this, &UI_Pier::ClosePier);
+  // Escape, like the close button, first cancels a purchase or a sale being confirmed.
+  _close->OnClick.Subscribe(this, [this] {
+    if (_buyConfirm->GetObject().IsActive() || _sellConfirm->GetObject().IsActive()) {
+      _buyConfirm->SetActive(false);
+      _sellConfirm->SetActive(false);
+      return;
+    }
+    ClosePier();
+  });
   _camera->slider->OnChanged.Subscribe(this, &UI_Pier::SliderDistanceChanged);
   _buy->OnClick.Subscribe(this, [this] {
     Buy_Boat_Set_Diamonds_Metal(0);
@@ -186,10 +194,9 @@ void UI_Pier::Dispose() {
   _preview.Release();
 }
 
-void UI_Pier::TakeLoginBoats() {
-  StartParts& parts = *_player->network->startParts;
-  _boats = &parts.BoatsPlayerBuyed;
-  _sellPrices = &parts.BoatsPlayerSellPrices;
+void UI_Pier::Initialize(StartParts& login) {
+  _boats = &login.BoatsPlayerBuyed;
+  _sellPrices = &login.BoatsPlayerSellPrices;
 }
 
 const std::vector<int>& UI_Pier::Boats() const { return *_boats; }
@@ -228,6 +235,8 @@ void UI_Pier::ClosePier() {
   player.playerUI->EnableInterface();
   player.activity.Close(Activity::Pier);
   _preview.Release();
+  _buyConfirm->SetActive(false);
+  _sellConfirm->SetActive(false);
   Hide();
 }
 

@@ -15,6 +15,7 @@ namespace Velmora {
 class Camera;
 class PacketReadRequest;
 class Player;
+struct StartParts;
 class TuningCamera;
 class UI_PanelCarInfo;
 class Work;
@@ -31,10 +32,11 @@ class UI_Pier : public Popup {
 
   static UI_Pier& Build(Player& player);
 
+  // Once, as the game screen wakes: the buttons.
   void Initialize() override;
+  // At the end of loading: the login answer's owned boats and sell prices, which the pier keeps as they are.
+  void Initialize(StartParts& login);
   void Dispose() override;
-  // At the end of loading: the login answer's owned boats and sell prices.
-  void TakeLoginBoats();
 
   // The action button of a pier's site; the launch button and the close button.
   void OpenPier(Work& site);

@@ -100,7 +100,8 @@ json Places(const Plan::WorldPlan& plan) {
                                                                     {"TuningGarage", {"tuning"}},
                                                                     {"CarDealer", {"dealer"}},
                                                                     {"Casino", {"casino"}},
-                                                                    {"Apartments", {"apartments"}}};
+                                                                    {"Apartments", {"apartments"}},
+                                                                    {"Pier", {"pier"}}};
   json gps = json::array();
   for (const auto& [type, places] : marks) {
     json positions = json::array();
