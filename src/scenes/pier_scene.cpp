@@ -34,8 +34,10 @@ void BuildPier(Player& player) {
   });
   // A boat put in the water ends a rented car's time and a rented truck's.
   pier.OnBoatLaunched.Subscribe(&pier, [player = Ref<Player>(player)] {
-    if (const Ref<CarRental> rental = player->playerUI->carRental; rental && rental->isRentalCar) rental->EndRentalCar();
-    if (const Ref<TransportRentalController> trucks = player->Find<TransportRentalController>(); trucks && trucks->IsRent)
+    if (const Ref<CarRental> rental = player->playerUI->carRental; rental && rental->isRentalCar)
+      rental->EndRentalCar();
+    if (const Ref<TransportRentalController> trucks = player->Find<TransportRentalController>();
+        trucks && trucks->IsRent)
       trucks->EndRent();
   });
 }

@@ -42,9 +42,7 @@ UI_Pier& OpenPier(Journey& game) {
   return *game.GetPlayer().Find<UI_Pier>();
 }
 
-bool Interactable(Journey& game, std::string_view path) {
-  return game.Find(path).IsInteractable();
-}
+bool Interactable(Journey& game, std::string_view path) { return game.Find(path).IsInteractable(); }
 
 void PageTo(Journey& game, const std::string& name) {
   for (int page = 0; page < 8 && game.Text("Pier/Name") != name; ++page) game.Tap("Pier/Next");
@@ -69,6 +67,7 @@ TEST(Pier, BoatsArePagedAndBoughtForMoneyDiamondsAndMetal) {
   EXPECT_FALSE(game.IsShown("Pier/Or"));
   EXPECT_EQ(game.Text("Pier/Speed"), "72 km/h");
   EXPECT_EQ(game.Text("Pier/FuelMinutes"), "20 min");
+  EXPECT_EQ(game.Text("Pier/Power"), "90 hp");
   ASSERT_TRUE(pier.Preview());
   EXPECT_EQ(pier.Preview()->type_car, CarType::Boat);
   const Vec3 afloat = pier.Preview()->GetObject().Position();
@@ -141,10 +140,14 @@ TEST(Pier, BoatsArePagedAndBoughtForMoneyDiamondsAndMetal) {
   pier.OnBoatsUpdated.Subscribe(&pier, [&] { ++updates; });
   game.Push(ServerEvent::getListBoatsResult, PacketWriteRequest()
                                                  .addInt(4)
-                                                 .addInt(kSkipjack).addInt(22500)
-                                                 .addInt(kMarlin).addInt(30000)
-                                                 .addInt(kAlbatross).addInt(80000)
-                                                 .addInt(kRegent).addInt(150000));
+                                                 .addInt(kSkipjack)
+                                                 .addInt(22500)
+                                                 .addInt(kMarlin)
+                                                 .addInt(30000)
+                                                 .addInt(kAlbatross)
+                                                 .addInt(80000)
+                                                 .addInt(kRegent)
+                                                 .addInt(150000));
   EXPECT_EQ(updates, 1);
   EXPECT_TRUE(pier.Owns(kRegent));
   EXPECT_EQ(pier.currentOrder.size(), 4u) << "not rebuilt by message 95";
@@ -169,8 +172,8 @@ TEST(Pier, WhatCannotBePaidIsRefused) {
     int boat, kind;
   };
   // Each cannot be paid, is not on sale (the unique boat, a car), or is not a boat at all.
-  for (const Case& refused : {Case{kSkipjack, 0}, Case{kMarlin, 0}, Case{kAlbatross, 1}, Case{kRegent, 0},
-                              Case{1, 0}, Case{-1, 0}}) {
+  for (const Case& refused :
+       {Case{kSkipjack, 0}, Case{kMarlin, 0}, Case{kAlbatross, 1}, Case{kRegent, 0}, Case{1, 0}, Case{-1, 0}}) {
     game.GetNetwork().Send(ServerAction::BuyBoat, PacketWriteRequest().addInt(refused.boat).addInt(refused.kind));
   }
   game.GetNetwork().Send(ServerAction::SellBoat, PacketWriteRequest().addInt(kSkipjack));
@@ -241,8 +244,8 @@ TEST(Pier, ALaunchIsRefusedAwayFromThePierOrForABoatNotOwned) {
     Vec3 at;
     int boat;
   };
-  for (const Case& refused : {Case{launch, kHalcyon}, Case{launch + Vec3(0, 0, 400), kSkipjack},
-                              Case{Vec3(std::nanf("")), kSkipjack}}) {
+  for (const Case& refused :
+       {Case{launch, kHalcyon}, Case{launch + Vec3(0, 0, 400), kSkipjack}, Case{Vec3(std::nanf("")), kSkipjack}}) {
     game.GetNetwork().Send(ServerAction::SpawnBoat,
                            PacketWriteRequest().addVec3(refused.at).addVec3({0, 0, 0}).addInt(refused.boat));
   }

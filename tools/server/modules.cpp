@@ -48,7 +48,7 @@ void AddModules(GameServer& server) {
   server.Add<Garage>();
   server.Add<TuningShop>();
   server.Add<Showroom>();
-  server.Add<Pier>();  // after the cars, which put the boat in the water, and the balances
+  server.Add<Pier>();       // after the cars, which put the boat in the water, and the balances
   server.Add<Factories>();  // before the works, to read a job as it ends
   server.Add<Works>();
   server.Add<FootWorks>();     // after the works, whose jobs it runs

@@ -114,7 +114,8 @@ PierPoints ReadPier(const WorkSite& site, const Json& entry, const Frame& frame)
   if (pier.launches.empty()) throw std::runtime_error(fmt::format("the pier of site {} launches nowhere", site.id));
   for (int unique : pier.uniqueBoats) {
     if (std::ranges::find(pier.boats, unique) == pier.boats.end())
-      throw std::runtime_error(fmt::format("the pier of site {} keeps boat {} apart but does not show it", site.id, unique));
+      throw std::runtime_error(
+          fmt::format("the pier of site {} keeps boat {} apart but does not show it", site.id, unique));
   }
   return pier;
 }

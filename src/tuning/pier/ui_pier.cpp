@@ -16,8 +16,8 @@
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "protocol/network.h"
-#include "protocol/wire/packet_read_request.h"
 #include "protocol/start_parts.h"
+#include "protocol/wire/packet_read_request.h"
 #include "tuning/garage/garage_camera.h"
 #include "tuning/ui/tuning_collectibles_view.h"
 #include "uikit/text/string_extencion.h"
@@ -36,7 +36,9 @@ constexpr float kPanelWidth = 440;
 constexpr float kFarClip = 1500;
 constexpr const char* kMetalPicture = "pictures/metal.svg";  // metres: the harbour and the sea behind the boat
 
-ui::Widget<ui::Image> CurrencyIcon(ui::Node parent, ui::Sprite sprite) { return ui::Icon(parent, std::move(sprite), 30); }
+ui::Widget<ui::Image> CurrencyIcon(ui::Node parent, ui::Sprite sprite) {
+  return ui::Icon(parent, std::move(sprite), 30);
+}
 
 }  // namespace
 
@@ -341,7 +343,8 @@ void UI_Pier::OnOrderedBoatIndexChanged() {
   orderedIndex = std::clamp(orderedIndex, 0, count - 1);
   CurrentBoatId = currentOrder[orderedIndex];
   CarController& cars = *_player->carController;
-  if (!cars.HasCar(CurrentBoatId)) return Log::Error("The pier shows boat {}, which the catalogue lacks", CurrentBoatId);
+  if (!cars.HasCar(CurrentBoatId))
+    return Log::Error("The pier shows boat {}, which the catalogue lacks", CurrentBoatId);
   const CarSpec& spec = cars.GetCarSpec(CurrentBoatId);
   _name->SetText(Literal(spec.Name));
   _counter->SetText(Format("{0} / {1}", orderedIndex + 1, count));

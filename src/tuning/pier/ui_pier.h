@@ -9,7 +9,6 @@
 #include "tuning/garage/display_car.h"
 #include "uikit/popup.h"
 
-
 namespace Velmora {
 
 class Camera;

@@ -65,7 +65,9 @@ void UI_PanelCarInfo::SetParams(int speed, int power, int offroad, float mass, D
     gauge.bar->SetValue(share);
   };
   show(_speed, WithUnit(speed, "CarInfo/Speed"), static_cast<float>(speed) / scales.speed);
-  show(_power, WithUnit(power, "CarInfo/Power"), static_cast<float>(power) / scales.power);
+  // A boat's engine is rated by its power, a car's by its torque.
+  show(_power, WithUnit(power, _isPier ? "CarInfo/HorsePower" : "CarInfo/Power"),
+       static_cast<float>(power) / scales.power);
   show(_offroad, _isPier ? WithUnit(offroad, "CarInfo/Minutes") : std::to_string(offroad),
        static_cast<float>(offroad) / scales.offroad);
   _mass->SetText(WithUnit(mass, "CarInfo/Mass"));

@@ -123,10 +123,9 @@ void Pier::Launch(Session& session, PacketReadRequest& request) {
     return Length(Horizontal(point.position - position)) <= kLaunchReach;
   };
   const auto piers = Piers();
-  const bool atPier =
-      IsFinite(position) && std::ranges::any_of(piers, [&](const PierPoints* pier) {
-        return std::ranges::any_of(pier->launches, near);
-      });
+  const bool atPier = IsFinite(position) && std::ranges::any_of(piers, [&](const PierPoints* pier) {
+                        return std::ranges::any_of(pier->launches, near);
+                      });
   if (!atPier) return Log::Info("Player {} may not launch boat {} away from a pier", session.id, boatId);
   server.Get<Cars>().Spawn(session, boatId, {}, position, rotation);
 }
