@@ -159,6 +159,9 @@ TEST(Pier, BoatsArePagedAndBoughtForMoneyDiamondsAndMetal) {
   EXPECT_TRUE(player.cameraActive_Camera()->IsEnabled());
   OpenPier(game);
   EXPECT_EQ(pier.currentOrder.back(), kRegent) << "the unique boat, once owned";
+  PageTo(game, "Regent");
+  EXPECT_TRUE(game.IsShown("Pier/Owned"));
+  game.Shot("pier_unique");
 }
 
 // Too little of anything: the buttons stay off, and the stand-in refuses what a client sends all the same.
