@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/ui/kit.h"
 #include "jobs/catalogue/work_catalogue.h"
@@ -17,6 +18,7 @@
 #include "settings/setting_types.h"
 #include "support/driver.h"
 #include "support/journey.h"
+#include "tuning/car_rental.h"
 #include "tuning/pier/ui_pier.h"
 #include "vehicles/car_player.h"
 #include "vehicles/driving/korvel_vehicle_controller.h"
@@ -202,8 +204,15 @@ TEST(Pier, ALaunchedBoatIsDrivenAndSoldFromUnderItsOwner) {
   EXPECT_EQ(game.Text("Pier/Counter"), "1 / 5");
   EXPECT_TRUE(game.IsShown("Pier/Launch"));
 
+  // A rented car's time runs; asking for the boat ends it, before the server has answered.
+  CarRental& rental = *player.playerUI->carRental;
+  rental.isRentalCar = true;
+  rental.rentalCarStart_time = Time::Real() + 600;
   game.Sent().Clear();
+  game.SetServerSilent(true);
   game.Tap("Pier/Launch");
+  EXPECT_FALSE(rental.isRentalCar) << "the rental ends with the launch";
+  game.SetServerSilent(false);
   auto request = game.Sent().Last(ServerAction::SpawnBoat);
   const Vec3 at = request.getVec3();
   const Vec3 euler = request.getVec3();
