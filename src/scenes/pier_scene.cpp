@@ -1,5 +1,6 @@
 // The pier's boat showroom, which the pier's job site opens.
 
+#include "economy/pier/ui_pier.h"
 #include "jobs/catalogue/work_catalogue.h"
 #include "jobs/player_works.h"
 #include "jobs/rental/transport_rental_controller.h"
@@ -7,7 +8,6 @@
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "tuning/car_rental.h"
-#include "tuning/pier/ui_pier.h"
 
 namespace Velmora {
 namespace {
@@ -30,8 +30,12 @@ void BuildPier(Player& player) {
     break;
   }
   player.Find<PlayerWorks>()->SetOpener(kPierProfession, [pier = Ref<UI_Pier>(pier)](Work& site) {
-    if (pier) pier->OpenPier(site);
+    if (pier) pier->OpenPier({site.pier_camera_pos, site.pier_spawn_pos, site.pier_spawn_boats_pos});
   });
+  pier.isMetalUnlocked = [] {
+    const Work* workshop = Work::Find(kMetalWorkSiteId);
+    return workshop && workshop->isBuild_Ok;
+  };
   // A boat put in the water ends a rented car's time and a rented truck's.
   pier.OnBoatLaunched.Subscribe(&pier, [player = Ref<Player>(player)] {
     if (const Ref<CarRental> rental = player->playerUI->carRental; rental && rental->isRentalCar)

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "economy/pier/ui_pier.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/ui/kit.h"
@@ -19,7 +20,6 @@
 #include "support/driver.h"
 #include "support/journey.h"
 #include "tuning/car_rental.h"
-#include "tuning/pier/ui_pier.h"
 #include "vehicles/car_player.h"
 #include "vehicles/driving/korvel_vehicle_controller.h"
 #include "world/scenery/get_waves.h"

@@ -1,9 +1,9 @@
 // The pier's boat showroom: the owned boats, and the answer to a purchase or a sale.
 
+#include "economy/pier/ui_pier.h"
 #include "engine/core/log.h"
 #include "player/player.h"
 #include "protocol/handlers/handler.h"
-#include "tuning/pier/ui_pier.h"
 
 namespace Velmora {
 namespace {

@@ -1,4 +1,4 @@
-#include "tuning/pier/ui_pier.h"
+#include "economy/pier/ui_pier.h"
 
 #include <algorithm>
 
@@ -10,20 +10,18 @@
 #include "engine/render/camera.h"
 #include "engine/ui/kit.h"
 #include "jobs/catalogue/warehouse_cargo_data.h"
-#include "jobs/catalogue/work_catalogue.h"
-#include "jobs/work.h"
 #include "player/check_input_type_is_keyboard.h"
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "protocol/network.h"
 #include "protocol/start_parts.h"
 #include "protocol/wire/packet_read_request.h"
-#include "tuning/garage/garage_camera.h"
-#include "tuning/ui/tuning_collectibles_view.h"
 #include "uikit/text/string_extencion.h"
 #include "vehicles/car_controller.h"
 #include "vehicles/car_player.h"
 #include "vehicles/catalogue/tuning_data.h"
+#include "vehicles/display/garage_camera.h"
+#include "vehicles/display/tuning_camera.h"
 #include "vehicles/driving/korvel_vehicle_controller.h"
 #include "vehicles/hud/ui_panel_car_info.h"
 #include "vehicles/own_car/car_access.h"
@@ -205,8 +203,8 @@ const std::vector<int>& UI_Pier::Boats() const { return *_boats; }
 
 bool UI_Pier::Owns(int boatId) const { return std::ranges::find(*_boats, boatId) != _boats->end(); }
 
-void UI_Pier::OpenPier(Work& site) {
-  if (_isOpen || !site.pier_camera_pos || !site.pier_spawn_pos) return;
+void UI_Pier::OpenPier(const PierSite& site) {
+  if (_isOpen || !site.camera || !site.spawn) return;
   Player& player = *_player;
   _site = site;
   _isOpen = true;
@@ -214,8 +212,8 @@ void UI_Pier::OpenPier(Work& site) {
   _buyConfirm->SetActive(false);
   _sellConfirm->SetActive(false);
   _camera->GetObject().SetActive(true);
-  _camera->Initialize(site.pier_camera_pos->Position(), site.pier_camera_pos->Rotation(), kCameraDistance);
-  if (!_afloat) _afloat = site.pier_spawn_pos->CreateChild("Afloat");
+  _camera->Initialize(site.camera->Position(), site.camera->Rotation(), kCameraDistance);
+  if (!_afloat || _afloat->Parent() != site.spawn.Get()) _afloat = site.spawn->CreateChild("Afloat");
   player.playerUI->DisableInterface();
   // The showroom holds the pointer and the game's keys, as the tuning garage does; the plates of other players hide.
   player.activity.Open(Activity::Pier);
@@ -269,8 +267,8 @@ void UI_Pier::Pier_Sell_Boat() {
 }
 
 void UI_Pier::SpawnBoat() {
-  if (!_site || _site->pier_spawn_boats_pos.empty() || !Owns(CurrentBoatId)) return;
-  const std::vector<Ref<Object>>& points = _site->pier_spawn_boats_pos;
+  if (_site.launches.empty() || !Owns(CurrentBoatId)) return;
+  const std::vector<Ref<Object>>& points = _site.launches;
   const Object& point = *points[Random::Range(0, static_cast<int>(points.size()))];
   _player->carAccess->SpawnBoat(point, CurrentBoatId);
   ClosePier();
@@ -350,8 +348,8 @@ void UI_Pier::OnOrderedBoatIndexChanged() {
   _counter->SetText(Format("{0} / {1}", orderedIndex + 1, count));
 
   _preview.Release();
-  const Vec3 spot = _site->pier_spawn_pos->Position();
-  _afloat->SetPose({spot.x, GetWaves::GetWaveHeight(spot) + kAfloat, spot.z}, _site->pier_spawn_pos->Rotation());
+  const Vec3 spot = _site.spawn->Position();
+  _afloat->SetPose({spot.x, GetWaves::GetWaveHeight(spot) + kAfloat, spot.z}, _site.spawn->Rotation());
   CarPlayer& boat = _preview.Spawn(cars, CurrentBoatId, TuningData(), *_afloat);
   boat.type_car = cars.GetTypeCar(CurrentBoatId);
 
@@ -393,8 +391,7 @@ void UI_Pier::ShowPrices() {
     _or->SetActive(withMetal);
     if (withMetal) {
       _metalPrice->SetText(StringExtencion::ToNumberString(spec.BuyPriceInMetal));
-      const Work* workshop = Work::Find(kMetalWorkSiteId);
-      const bool built = workshop && workshop->isBuild_Ok;
+      const bool built = isMetalUnlocked && isMetalUnlocked();
       show(_metalAlert, !built);
       const int metal = player.resources[static_cast<size_t>(ResourceType::Metal)];
       _metalButton->SetInteractable(built && metal >= spec.BuyPriceInMetal);

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <vector>
 
 #include "engine/core/event.h"
 #include "engine/ui/fwd.h"
-#include "tuning/garage/display_car.h"
 #include "uikit/popup.h"
+#include "vehicles/display/display_car.h"
 
 namespace Velmora {
 
@@ -17,7 +18,13 @@ class Player;
 struct StartParts;
 class TuningCamera;
 class UI_PanelCarInfo;
-class Work;
+
+// Where a pier's showroom stands: its job site's points, local.
+struct PierSite {
+  Ref<Object> camera;                 // the camera's pivot
+  Ref<Object> spawn;                  // the spot on the water where the boat on show floats
+  std::vector<Ref<Object>> launches;  // where a launched boat is put in the water
+};
 
 // The pier's boat showroom: the camera moves to the pier, and the player pages through the boats one at a time, each
 // afloat on the water with its figures and its price; an owned boat shows its sell price and can be sold or launched.
@@ -38,7 +45,7 @@ class UI_Pier : public Popup {
   void Dispose() override;
 
   // The action button of a pier's site; the launch button and the close button.
-  void OpenPier(Work& site);
+  void OpenPier(const PierSite& site);
   void ClosePier();
   bool IsOpen() const { return _isOpen; }
 
@@ -61,6 +68,8 @@ class UI_Pier : public Popup {
   int orderedIndex = 0;
   int purchaseKind = 0;           // 0 the regular price, 1 metal
   std::vector<int> currentOrder;  // the boats shown now
+  // Whether what is priced in metal can be bought with it: the metal workshop's site has been built. The jobs say.
+  std::function<bool()> isMetalUnlocked;
 
   // The owned list was replaced by message 95.
   Event<> OnBoatsUpdated;
@@ -81,7 +90,7 @@ class UI_Pier : public Popup {
   void UpdateBalances();
 
   Ref<Player> _player;
-  Ref<Work> _site;
+  PierSite _site;
   bool _isOpen = false;
   // The login answer's, once loaded; before that, and without a connection, the pier's own empty ones.
   std::vector<int>* _boats = nullptr;
