@@ -58,6 +58,7 @@ TEST(Pier, BoatsArePagedAndBoughtForMoneyDiamondsAndMetal) {
   Player& player = game.GetPlayer();
   UI_Pier& pier = OpenPier(game);
   EXPECT_FALSE(game.IsShown("Hud/Action")) << "the HUD hides";
+  EXPECT_FALSE(game.IsShown("QuestSubtitles/Subtitle")) << "no empty subtitle over the boat";
   EXPECT_TRUE(player.activity.Is(Activity::Pier));
 
   // The unique boat stays out of the pages while nobody owns it.
