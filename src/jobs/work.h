@@ -110,10 +110,13 @@ class Work : public Component {
   bool isBuild_Ok = false;  // has been built
   bool isOkWorkBuilding = false;
   bool isTuning = false;
-  // Where a car stands inside, where the camera looks from, and where the car comes out again. Local.
+  // Where a car stands inside, where the camera looks from, and where the car comes out again; at a pier, where the
+  // boat on show floats and the pivot of the camera that circles it. Local.
   Ref<Object> pier_spawn_pos;
   Ref<Object> pier_camera_pos;
   Ref<Object> pier_spawn_pos_star;
+  // A pier's points where a bought boat is put in the water. Local.
+  std::vector<Ref<Object>> pier_spawn_boats_pos;
 
   // When the player's own car comes into the zone with its first collider, and leaves it with its last.
   Event<Work&> OnOwnCarEntered;

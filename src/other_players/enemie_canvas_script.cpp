@@ -64,8 +64,9 @@ void EnemieCanvasScript::OnAfterFrame() {
   }
   GetObject().SetLocalPosition(anchor + kUp * (below * kMetresPerUnit * scale));
   canvas->SetOpacity(IsUnderHud() ? 0 : uncovered);
-  // Other players are not in the tuning garage, and their plates would float over it.
-  canvas->SetEnabled(!player->activity.Is(Activity::TuningGarage));
+  // Other players are not in the tuning garage, and their plates would float over it; the pier's showroom shows
+  // boats, not people.
+  canvas->SetEnabled(!player->activity.Is(Activity::TuningGarage) && !player->activity.Is(Activity::Pier));
 }
 
 // A plate off the screen is neither turned nor sized: in a crowd most are, and it is done in the frame that it comes

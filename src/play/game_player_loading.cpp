@@ -5,6 +5,7 @@
 #include "characters/rig/hand_item_changer.h"
 #include "characters/rig/hat_changer.h"
 #include "economy/bank/deposit_controller.h"
+#include "economy/pier/ui_pier.h"
 #include "economy/vip/vip_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
@@ -159,6 +160,7 @@ void GamePlayer::LoadPlayer3() {
   isLoadPlayerProcess = true;
   _inventory->UpdateItemsCount();
   network->Send(ServerAction::OnPlayerLoad);
+  if (const Ref<UI_Pier> pier = Find<UI_Pier>()) pier->Initialize(*network->startParts);
   if (const Ref<DeliveryTaskController> tow = Find<DeliveryTaskController>()) tow->Initialize();
   if (DailyTasksController) DailyTasksController->Initialize();
   // Before the VIP requests.

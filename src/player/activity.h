@@ -6,7 +6,7 @@ namespace Velmora {
 
 // What the local player is busy with beyond walking and driving about. Free and Interior say where the player is; the
 // others are screens that take the view from the game while they are open, and stand over the place.
-enum class Activity { Free, Interior, Phone, TuningGarage };
+enum class Activity { Free, Interior, Phone, TuningGarage, Pier };
 
 // The one record of the local player's activity. The controls, the guards of the messages and the reports read it;
 // whatever must follow it hears OnChanged.

@@ -132,6 +132,21 @@ void BuildPool(PlayerWorks& works) {
   sapling.Add<Sprouting>();
 }
 
+// The points of a pier's boat showroom, beside the site in the world's frame, so that they follow the origin with it.
+void AddPierPoints(Object& root, Work& work, const PierPoints& pier) {
+  const auto point = [&](const std::string& name, const MyTransform& at) -> Object& {
+    Object& object = root.CreateChild(name, at.position);
+    object.SetRotation(at.localRotation);
+    return object;
+  };
+  const std::string prefix = "Pier" + std::to_string(work.id);
+  work.pier_camera_pos = point(prefix + "Camera", pier.camera);
+  work.pier_spawn_pos = point(prefix + "Boat", pier.spawn);
+  for (size_t i = 0; i < pier.launches.size(); ++i) {
+    work.pier_spawn_boats_pos.emplace_back(point(prefix + "Launch" + std::to_string(i), pier.launches[i]));
+  }
+}
+
 void BuildSites(Player& player) {
   Object& root = Object::Create("WorkSites");
   player._updateWorldPositionDifferenceTargets.emplace_back(root);
@@ -142,6 +157,7 @@ void BuildSites(Player& player) {
     MakeZone(place, site.zoneRadius, kSiteZone);
     Work& work = place.Add<Work>(site);
     place.Add<LegacyInteractionArea>().work = work;
+    if (site.pier) AddPierPoints(root, work, *site.pier);
     // The sites whose button opens a job's window, which no hint is needed for once one has been opened.
     if (!site.tasks.empty() && !site.isBuild) AddHintArrow(place, kSiteHintHeight, kSiteHintBob, 1, false);
     // A lumberyard's warehouse keeps its logs.

@@ -122,7 +122,8 @@ void BuildSubtitles(Quests& quests) {
   const auto rect =
       ui::HudPanel(canvas, "Subtitle").At(Anchor::kBottom, {0, Quests::kSubtitleHigh}).MaxWidth(kSubtitleWidth);
   rect.Padding({20, 10, 20, 10});
-  quests.textRectQuestsDialogues = rect;
+  // The panel shows with the dialogue only: empty, it would stay on the screen as a dark spot below the middle.
+  quests.textRectQuestsDialogues = rect.Hidden();
   quests.textQuestsDialogues = ui::Text(rect, "Line").Center().Shadowed().FontSize(22).Hidden();
 
   const auto skip =

@@ -189,9 +189,9 @@ TEST(Map, APlaceFromThePhoneAndAnIconsCard) {
   if (!game.IsShown("Mark10")) game.Tap("Map");
   game.Shot("map_phone_places");
   EXPECT_TRUE(game.IsShown("Mark20") && game.IsShown("Mark21")) << "the car dealer and the casino";
-  EXPECT_FALSE(game.IsShown("Mark14")) << "no pier, which has nothing to go to yet";
+  EXPECT_TRUE(game.IsShown("Mark14")) << "the pier, which sells boats";
   const auto isPier = [](const Ref<Icon>& icon) { return icon->iconType == IconType::Pier; };
-  EXPECT_FALSE(std::ranges::any_of(player.playerUI->map->Icons(), isPier)) << "nor on the map and the minimap";
+  EXPECT_TRUE(std::ranges::any_of(player.playerUI->map->Icons(), isPier)) << "and on the map and the minimap";
   game.Tap("Mark10");
   EXPECT_FALSE(player.activity.Is(Activity::Phone)) << "a mark closes the phone";
   game.WaitUntil(

@@ -135,7 +135,7 @@ TEST(Passengers, CallForHelpFromAnotherPlayersBoat) {
   const Vec3 offshore = moored + Vec3(-150, 0, 0);
   Journey game;
   game.JumpTo(pier);
-  ScriptedPlayer ann = game.Join("Ann");
+  ScriptedPlayer ann = game.Join("Ann", R"({"boats": [20]})");
   ann.Send(ServerAction::SpawnBoat, PacketWriteRequest().addVec3(moored).addVec3({0, 270, 0}).addInt(kBoat));
   ann.EnterOwnCar();
   ann.Send(ServerAction::OpenOrCloseCarDoors, PacketWriteRequest().addBool(false));  // a new boat's are locked

@@ -23,6 +23,7 @@
 #include "vehicles/base/car_colors.h"
 #include "vehicles/car_player.h"
 #include "vehicles/catalogue/my_cars.h"
+#include "vehicles/display/tuning_camera.h"
 #include "vehicles/driving/korvel_vehicle_controller.h"
 #include "vehicles/own_car/car_access.h"
 

@@ -42,10 +42,9 @@ TEST(GpsMarks, AManyPointsMarkChoosesTheNearestAndTheEarliestOfEquals) {
 TEST(GpsMarks, TheBakedMarksLeadToTheirPlaces) {
   const GpsData data = GpsData::From(MapCatalogue::LoadBuiltIn());
   for (const GpsMarkType type : {GpsMarkType::Mall, GpsMarkType::Casino, GpsMarkType::CarDealer,
-                                 GpsMarkType::TuningGarage, GpsMarkType::Apartments}) {
+                                 GpsMarkType::TuningGarage, GpsMarkType::Apartments, GpsMarkType::Pier}) {
     EXPECT_NE(data.GetPosition(type, {}), Vec3(0)) << static_cast<int>(type);
   }
-  EXPECT_EQ(data.GetPosition(GpsMarkType::Pier, {}), Vec3(0)) << "the pier has nothing to go to yet";
   EXPECT_EQ(data.GetPosition(GpsMarkType::Casino, {}), Vec3(-2150, 175.25f, 6915));
   EXPECT_EQ(GpsMarkTypeNamed("CarDealer"), GpsMarkType::CarDealer);
   EXPECT_EQ(data.GetPosition(GpsMarkType::Apartments, {}), Vec3(-1119.7f, 175.22f, 7049.6f));

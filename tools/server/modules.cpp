@@ -20,6 +20,7 @@
 #include "server/modules/items.h"
 #include "server/modules/lottery.h"
 #include "server/modules/moderation.h"
+#include "server/modules/pier.h"
 #include "server/modules/player_cards.h"
 #include "server/modules/presence.h"
 #include "server/modules/profile.h"
@@ -62,6 +63,7 @@ void AddModules(GameServer& server) {
   server.Add<Roulette>();
   server.Add<PromoCodes>();
   server.Add<Lottery>();
+  server.Add<Pier>();       // after the cars, which put the boat in the water, and the balances
   server.Add<Factories>();  // before the works, to read a job as it ends
   server.Add<Works>();
   server.Add<FootWorks>();     // after the works, whose jobs it runs

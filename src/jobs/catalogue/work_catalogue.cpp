@@ -39,10 +39,10 @@ MyTransform ReadPoint(const Json& entry, const Frame& frame) {
   MyTransform point;
   if (entry.contains("world")) {
     point.position = ReadVec3(entry.at("world"));
-    point.localRotation = FromEuler(0, entry.value("heading", 0.0f), 0);
+    point.localRotation = FromEuler(entry.value("pitch", 0.0f), entry.value("heading", 0.0f), 0);
   } else {
     point.position = frame.origin + frame.rotation * ReadVec3(entry.at("at"));
-    point.localRotation = FromEuler(0, frame.heading + entry.value("heading", 0.0f), 0);
+    point.localRotation = FromEuler(entry.value("pitch", 0.0f), frame.heading + entry.value("heading", 0.0f), 0);
   }
   point.price = entry.value("price", -1);
   point.time = entry.value("time", -1);
@@ -105,6 +105,21 @@ WorkTask ReadTask(const Json& entry, const Frame& frame) {
   return task;
 }
 
+PierPoints ReadPier(const WorkSite& site, const Json& entry, const Frame& frame) {
+  PierPoints pier{.camera = ReadPoint(entry.at("camera"), frame),
+                  .spawn = ReadPoint(entry.at("spawn"), frame),
+                  .launches = ReadPoints(entry, "launches", frame),
+                  .boats = entry.value("boats", std::vector<int>()),
+                  .uniqueBoats = entry.value("uniqueBoats", std::vector<int>())};
+  if (pier.launches.empty()) throw std::runtime_error(fmt::format("the pier of site {} launches nowhere", site.id));
+  for (int unique : pier.uniqueBoats) {
+    if (std::ranges::find(pier.boats, unique) == pier.boats.end())
+      throw std::runtime_error(
+          fmt::format("the pier of site {} keeps boat {} apart but does not show it", site.id, unique));
+  }
+  return pier;
+}
+
 WorkSite ReadSite(const Json& entry) {
   WorkSite site;
   site.id = entry.at("id");
@@ -128,6 +143,7 @@ WorkSite ReadSite(const Json& entry) {
     site.tasks.push_back(ReadTask(task, frame));
     CheckLines(site, site.tasks.back());
   }
+  if (entry.contains("pier")) site.pier = ReadPier(site, entry.at("pier"), frame);
   return site;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,17 @@ struct WorkTask {
   bool HasBooster() const { return _type == WorkTaskType::Harvest || _type == WorkTaskType::Planting; }
 };
 
+// What the boat showroom of a pier shows, and where: the camera's pivot, the spot on the water where the boat on show
+// floats, and the points where a bought boat is put in the water. World coordinates; the heights of the spot and the
+// launch points are the waves', found where they are used.
+struct PierPoints {
+  MyTransform camera;
+  MyTransform spawn;
+  std::vector<MyTransform> launches;
+  std::vector<int> boats;        // catalogue ids in showroom order
+  std::vector<int> uniqueBoats;  // of those, the ones shown only to an owner, which are not sold here
+};
+
 // A job or service site as authored: the id is its index in the catalogue.
 struct WorkSite {
   int id = -1;
@@ -82,6 +94,7 @@ struct WorkSite {
   std::array<int, 6> resources_for_build{};  // by ResourceType
   int create_exp_add = 0;
   std::vector<WorkTask> tasks;
+  std::optional<PierPoints> pier;  // a pier's showroom; only profession 12 has one
 };
 
 // The kinds of one-time work, which are their indexes in the catalogue and travel on the wire.

@@ -703,6 +703,7 @@ void QuestsDialogues::OnFrame() {
 }
 
 void QuestsDialogues::ShowText() {
+  quests->textRectQuestsDialogues->SetActive(true);
   quests->textQuestsDialogues->SetActive(true);
   if (eventId != -1) {
     ui::Element& rect = *quests->textRectQuestsDialogues;
@@ -717,6 +718,7 @@ void QuestsDialogues::StopQuestsDialogue(bool critical) {
   _showText.Stop();
   quests->textQuestsDialogues->SetActive(false);
   quests->textQuestsDialogues->SetText(Literal(""));
+  quests->textRectQuestsDialogues->SetActive(false);
   quests->audioSource->Stop();
   if (quests->skipButton) quests->skipButton->SetActive(false);
   // Each dialogue leads to its next step once: a skip in the second before a stop's step is due fires it at once and

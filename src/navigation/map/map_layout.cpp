@@ -135,7 +135,8 @@ void BuildPlacesPage(PlayerUI& playerUI, Map& map) {
                                                     {GpsMarkType::Casino, IconType::Casino},
                                                     {GpsMarkType::CarDealer, IconType::CarDealer},
                                                     {GpsMarkType::TuningGarage, IconType::Tuning},
-                                                    {GpsMarkType::Apartments, IconType::Apartments}};
+                                                    {GpsMarkType::Apartments, IconType::Apartments},
+                                                    {GpsMarkType::Pier, IconType::Pier}};
   for (const auto& [mark, icon] : marks) {
     const IconData& data = *MapIconsDatas::BuiltIn().GetIconData(icon);
     const std::string name = "Mark" + std::to_string(static_cast<int>(mark));

@@ -10,7 +10,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "player/layers.h"
-#include "tuning/garage/garage_camera.h"
+#include "vehicles/display/garage_camera.h"
 
 namespace Velmora {
 namespace {

@@ -12,11 +12,11 @@
 #include "player/player_ui.h"
 #include "protocol/network.h"
 #include "tuning/garage/garage.h"
-#include "tuning/garage/garage_camera.h"
 #include "tuning/garage/garage_shop.h"
 #include "vehicles/car_controller.h"
 #include "vehicles/car_player.h"
 #include "vehicles/catalogue/my_cars.h"
+#include "vehicles/display/garage_camera.h"
 #include "vehicles/hud/ui_panel_car_info.h"
 #include "vehicles/own_car/car_access.h"
 

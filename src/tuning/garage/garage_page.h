@@ -5,8 +5,8 @@
 #include "engine/ui/fwd.h"
 #include "engine/ui/kit/windows.h"
 #include "protocol/wire/feature_codes.h"
-#include "tuning/garage/display_car.h"
 #include "uikit/popup.h"
+#include "vehicles/display/display_car.h"
 
 namespace Velmora {
 

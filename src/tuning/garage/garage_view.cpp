@@ -6,10 +6,10 @@
 #include "engine/ui/kit.h"
 #include "player/layers.h"
 #include "player/player.h"
-#include "tuning/garage/garage_camera.h"
 #include "tuning/garage/garage_page.h"
 #include "vehicles/car_controller.h"
 #include "vehicles/car_player.h"
+#include "vehicles/display/garage_camera.h"
 #include "vehicles/driving/korvel_vehicle_controller.h"
 #include "vehicles/hud/ui_panel_car_info.h"
 

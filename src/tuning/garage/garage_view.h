@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/ui/fwd.h"
-#include "tuning/garage/display_car.h"
 #include "tuning/garage/garage.h"
 #include "uikit/popup.h"
 #include "vehicles/catalogue/tuning_data.h"
+#include "vehicles/display/display_car.h"
 
 namespace Velmora {
 

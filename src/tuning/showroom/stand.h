@@ -5,7 +5,7 @@
 
 #include "engine/scene/component.h"
 #include "protocol/network.h"
-#include "tuning/garage/display_car.h"
+#include "vehicles/display/display_car.h"
 
 namespace Velmora {
 

@@ -10,7 +10,6 @@
 
 namespace Velmora {
 
-class GarageCamera;
 struct ICollectible;
 
 // One wheel set, body or spoiler of the list.
@@ -53,30 +52,6 @@ class TuningCollectiblesView : public Popup {
   std::vector<Ref<TuningCollectibleView>> _tiles;
   std::vector<Ref<TuningCollectibleView>> _pool;  // tiles put away, to be used again
   Ref<TuningCollectibleView> _current;
-};
-
-// The camera that circles the car in the tuning garage, with a slider for its distance.
-class TuningCamera : public Component {
- public:
-  static constexpr float DefaultCameraDistance = 6;  // metres
-  // Metres; the farthest keeps the camera, and its sideways offset, inside the workshop's walls.
-  static constexpr float kMinDistance = 4, kMaxDistance = 8;
-
-  static TuningCamera& Build(Object& parent, ui::Node sliderParent);
-
-  // Puts the pivot at the point, facing as it does.
-  void Initialize(Vec3 position, Quat rotation);
-  void SetDistance(float distance);
-
-  Ref<GarageCamera> camera;  // turns the pivot
-  Ref<Object> cameraPivot;
-  Ref<Object> cameraDepth;  // carries the camera
-  Ref<ui::Slider> slider;
-  Vec2 horizontalOffsets{0.75f, 2};  // at the least and the greatest distance
-  Vec2 verticalOffsets{0.75f, 1.25f};
-
- private:
-  void OnWake() override;
 };
 
 }  // namespace Velmora

@@ -20,7 +20,6 @@
 #include "protocol/network.h"
 #include "rewards/ads/ads.h"
 #include "tuning/car_rental.h"
-#include "tuning/garage/garage_camera.h"
 #include "tuning/tuning_controller.h"
 #include "tuning/tuning_extensions.h"
 #include "tuning/ui/tuning_collectibles_view.h"
@@ -32,6 +31,8 @@
 #include "vehicles/car_controller.h"
 #include "vehicles/car_player.h"
 #include "vehicles/catalogue/car_data.h"
+#include "vehicles/display/garage_camera.h"
+#include "vehicles/display/tuning_camera.h"
 #include "vehicles/driving/korvel_vehicle_controller.h"
 #include "vehicles/own_car/car_access.h"
 

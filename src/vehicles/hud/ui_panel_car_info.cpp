@@ -45,10 +45,11 @@ UI_PanelCarInfo& UI_PanelCarInfo::Build(ui::Node parent, bool isPier) {
   const auto gauge = [&](const std::string& name) { return Gauge{stat(name), ui::Bar(column, name + "Bar")}; };
   view._speed = gauge("Speed");
   view._power = gauge("Power");
-  view._offroad = gauge("Offroad");
+  // A boat's third gauge is how long a tank lasts, and it has neither driven wheels nor assists.
+  view._offroad = gauge(isPier ? "FuelMinutes" : "Offroad");
   if (!isPier) view._privod = stat("Drive");
   view._space = stat("Seats");
-  view._abs = stat("Assists");
+  if (!isPier) view._abs = stat("Assists");
   view._mass = stat("Mass");
   view._loadCapacity = stat("Load");
   view._expAdd = ui::Text(column, "Experience").Bold().Right().Tint(ui::Theme::kPositive);
@@ -64,12 +65,15 @@ void UI_PanelCarInfo::SetParams(int speed, int power, int offroad, float mass, D
     gauge.bar->SetValue(share);
   };
   show(_speed, WithUnit(speed, "CarInfo/Speed"), static_cast<float>(speed) / scales.speed);
-  show(_power, WithUnit(power, "CarInfo/Power"), static_cast<float>(power) / scales.power);
-  show(_offroad, std::to_string(offroad), static_cast<float>(offroad) / scales.offroad);
+  // A boat's engine is rated by its power, a car's by its torque.
+  show(_power, WithUnit(power, _isPier ? "CarInfo/HorsePower" : "CarInfo/Power"),
+       static_cast<float>(power) / scales.power);
+  show(_offroad, _isPier ? WithUnit(offroad, "CarInfo/Minutes") : std::to_string(offroad),
+       static_cast<float>(offroad) / scales.offroad);
   _mass->SetText(WithUnit(mass, "CarInfo/Mass"));
   if (_privod) _privod->SetText(DriveText(privod));
   _space->SetText(std::to_string(space));
-  _abs->SetText(abs);
+  if (_abs) _abs->SetText(abs);
   _loadCapacity->SetText(loadCapacity > 0 ? WithUnit(loadCapacity, "Work/Kg") : "-");
   _expAdd->SetActive(exp > 0);
   _expAdd->SetText(Format("+ {0:n0}{1}", exp, Translate("CarInfo/ExpAdd")));

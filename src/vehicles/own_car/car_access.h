@@ -60,6 +60,9 @@ class CarAccess : public Component {
   // Asks for the car of a garage slot, on open ground near the character or near a local position.
   void SpawnCar(int slotIndex);
   void SpawnCar(int slotIndex, Vec3 position, Vec3 rotation);
+  // Asks for an owned boat at a launch point (local) of a pier, afloat: the server's spawn answer puts it there. The
+  // rentals hear of it from the spawn.
+  void SpawnBoat(const Object& launchPoint, int boatId);
   // `position` is in the world. A driver stays at the wheel.
   void _SpawnCar(int carId, const TuningData& tuning, Vec3 position, Vec3 rotation);
   void RemoveCurrentCar();

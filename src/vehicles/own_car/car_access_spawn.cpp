@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -16,6 +17,7 @@
 #include "vehicles/own_car/places_for_cars.h"
 #include "vehicles/passengers/passengers_panel.h"
 #include "vehicles/passengers/remote_rides.h"
+#include "world/scenery/get_waves.h"
 
 namespace Velmora {
 namespace {
@@ -42,6 +44,21 @@ void CarAccess::SpawnCar(int slotIndex, Vec3 position, Vec3 rotation) {
   player->network->Send(ServerAction::SpawnCar,
                         PacketWriteRequest().addVec3(player->ToWorld(*place)).addVec3(rotation).addInt(slotIndex));
   OnCarSpawned();
+}
+
+void CarAccess::SpawnBoat(const Object& launchPoint, int boatId) {
+  // The spawn lifts what it places by kSpawnLift, which sets the boat on the waves.
+  Vec3 place = launchPoint.Position();
+  place.y = GetWaves::GetWaveHeight(place) - kSpawnLift;
+  const Vec3 euler = launchPoint.Euler();
+  const auto positive = [](float degrees) { return std::fmod(std::fmod(degrees, 360.0f) + 360.0f, 360.0f); };
+  garage_select_car_id_SpawnCar_Temp = kNoSlot;
+  player->network->Send(ServerAction::SpawnBoat, PacketWriteRequest()
+                                                     .addVec3(player->ToWorld(place))
+                                                     .addVec3({positive(euler.x), positive(euler.y), positive(euler.z)})
+                                                     .addInt(boatId));
+  player->isRentalCarSpawn = false;
+  player->network->ads->ShowInterstitialAd(InterstitialType::SpawnBoat);
 }
 
 void CarAccess::OnCarSpawned() {

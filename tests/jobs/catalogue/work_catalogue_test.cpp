@@ -58,6 +58,33 @@ TEST(WorkCatalogue, PointsAreAuthoredInTheSitesFrame) {
   EXPECT_EQ(catalogue.Task(9, 0), nullptr);
 }
 
+// A pier's camera looks down at the boat from where its pivot's pitch and heading, both in the site's frame, put it.
+TEST(WorkCatalogue, APiersPointsAreItsOwnAndTheIslandsPierHasThem) {
+  const WorkCatalogue catalogue = WorkCatalogue::Parse(OneSite(R"(
+    {"id": 4, "title": "Pier", "profession": 12, "at": [100, 2, 200], "heading": 270,
+     "pier": {"camera": {"at": [10, 0, 20], "heading": 40, "pitch": -16}, "spawn": {"at": [10, 0, 20]},
+              "launches": [{"at": [7, 0, 14]}, {"at": [-7, 0, 20]}], "boats": [20, 24], "uniqueBoats": [24]}})"));
+  const PierPoints& pier = *catalogue.Site(4)->pier;
+  EXPECT_NEAR(pier.spawn.position.x, 80, 1e-3) << "twenty metres ahead, facing -x";
+  EXPECT_NEAR(pier.spawn.position.z, 210, 1e-3) << "ten to the right, toward +z";
+  const Vec3 camera = ToEuler(pier.camera.localRotation);
+  EXPECT_NEAR(camera.x, 344, 1e-2) << "sixteen degrees above the level";
+  EXPECT_NEAR(camera.y, 310, 1e-2);
+  EXPECT_EQ(pier.launches.size(), 2u);
+  EXPECT_EQ(pier.uniqueBoats, std::vector{24});
+  EXPECT_FALSE(WorkCatalogue::BuiltIn().Site(0)->pier);
+
+  int piers = 0;
+  for (const WorkSite& site : WorkCatalogue::BuiltIn().sites) {
+    if (site.professionId != 12) continue;
+    ++piers;
+    ASSERT_TRUE(site.pier) << site.id;
+    EXPECT_GE(site.pier->boats.size(), 5u);
+    EXPECT_EQ(site.pier->uniqueBoats.size(), 1u);
+  }
+  EXPECT_EQ(piers, 1);
+}
+
 TEST(WorkCatalogue, AMalformedTableIsRefused) {
   const std::pair<std::string, std::string> cases[] = {
       {OneSite(R"({"id": 1, "title": "A", "profession": 0, "at": [0, 0, 0]}, )"
@@ -67,6 +94,12 @@ TEST(WorkCatalogue, AMalformedTableIsRefused) {
       {OneSite(R"({"id": 2, "title": "A", "profession": 0, "at": [0, 0, 0], "tasks": [{"type": "MultiCargoCarDelivery",
          "title": "T", "deliveries": [{"at": [0, 0, 0], "line": "0,3"}]}]})"),
        "bad point"},
+      {OneSite(R"({"id": 4, "title": "P", "profession": 12, "at": [0, 0, 0], "pier": {"camera": {"at": [0, 0, 0]},
+         "spawn": {"at": [0, 0, 5]}, "launches": []}})"),
+       "launches nowhere"},
+      {OneSite(R"({"id": 4, "title": "P", "profession": 12, "at": [0, 0, 0], "pier": {"camera": {"at": [0, 0, 0]},
+         "spawn": {"at": [0, 0, 5]}, "launches": [{"at": [5, 0, 5]}], "boats": [20], "uniqueBoats": [24]}})"),
+       "does not show it"},
   };
   for (const auto& [json, fault] : cases) {
     try {

@@ -96,11 +96,9 @@ json Places(const Plan::WorldPlan& plan) {
   for (const auto& [type, place] : icons) {
     fixed.push_back({{"type", type}, {"place", place}, {"position", Triple(FindPlace(plan, place).position)}});
   }
-  const std::pair<const char*, std::vector<const char*>> marks[] = {{"Mall", {"mall"}},
-                                                                    {"TuningGarage", {"tuning"}},
-                                                                    {"CarDealer", {"dealer"}},
-                                                                    {"Casino", {"casino"}},
-                                                                    {"Apartments", {"apartments"}}};
+  const std::pair<const char*, std::vector<const char*>> marks[] = {
+      {"Mall", {"mall"}},     {"TuningGarage", {"tuning"}},   {"CarDealer", {"dealer"}},
+      {"Casino", {"casino"}}, {"Apartments", {"apartments"}}, {"Pier", {"pier"}}};
   json gps = json::array();
   for (const auto& [type, places] : marks) {
     json positions = json::array();

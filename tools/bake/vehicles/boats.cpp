@@ -159,4 +159,26 @@ void DrawCruiser(Drawing& boat) {
   AddDrive(boat, {0, -0.6f, -3.9f}, rudder.Take());
 }
 
+// The cruiser with a flybridge on its cabin roof: a second helm in the open under a canopy, behind a rail.
+void DrawYacht(Drawing& boat) {
+  DrawCruiser(boat);
+  constexpr float kDeck = 2.22f, kRail = 0.5f, kCanopy = 1.15f;  // metres over the roof's line and the deck
+  constexpr float kFront = 0.2f, kRear = -2.5f, kHalfWidth = 0.95f;
+  boat.Trim(kTeak).BevelBox({0, kDeck, (kFront + kRear) / 2}, {2 * kHalfWidth + 0.1f, 0.06f, kFront - kRear}, 0.02f);
+  boat.accent.BevelBox({0, kDeck + 0.3f, kFront - 0.25f}, {0.7f, 0.55f, 0.35f}, 0.06f);
+  boat.Trim(Palette::kGlass, 1).Box({0, kDeck + 0.62f, kFront - 0.12f}, {0.62f, 0.12f, 0.04f});
+  boat.Trim(Palette::kCream).BevelBox({0, kDeck + 0.22f, kRear + 0.45f}, {1.6f, 0.4f, 0.5f}, 0.06f);
+  boat.Mirrored([&] {
+    const Vec3 bow{kHalfWidth, kDeck, kFront}, stern{kHalfWidth, kDeck, kRear};
+    boat.Trim(kChrome).Beam(bow + kUp * kRail, stern + kUp * kRail, 0.03f);
+    for (const Vec3& foot : {bow, stern}) {
+      boat.Trim(kChrome).Beam(foot, foot + kUp * (kRail + kCanopy), 0.035f);
+    }
+  });
+  boat.Trim(kChrome).Beam({-kHalfWidth, kDeck + kRail, kRear}, {kHalfWidth, kDeck + kRail, kRear}, 0.03f);
+  boat.Trim(Palette::kCream)
+      .BevelBox({0, kDeck + kRail + kCanopy, (kFront + kRear) / 2},
+                {2 * kHalfWidth + 0.3f, 0.06f, kFront - kRear + 0.3f}, 0.03f);
+}
+
 }  // namespace Velmora::Bake

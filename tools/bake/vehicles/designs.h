@@ -34,5 +34,6 @@ void DrawLoader(Drawing& car);
 
 void DrawSpeedboat(Drawing& boat);
 void DrawCruiser(Drawing& boat);
+void DrawYacht(Drawing& boat);
 
 }  // namespace Velmora::Bake

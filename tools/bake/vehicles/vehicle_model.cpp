@@ -27,7 +27,8 @@ const std::map<std::string_view, void (*)(Drawing&)> kDesigns = {{"saloon", Draw
                                                                  {"forklift", DrawForklift},
                                                                  {"loader", DrawLoader},
                                                                  {"speedboat", DrawSpeedboat},
-                                                                 {"cruiser", DrawCruiser}};
+                                                                 {"cruiser", DrawCruiser},
+                                                                 {"yacht", DrawYacht}};
 
 Node Lamps(std::string name, MeshBuilder& lamps) {
   Node node(std::move(name), {}, lamps.Take(kLamp));

@@ -44,7 +44,6 @@ void CopyCarData(PacketReadRequest& from, PacketWriteRequest& to) {
 Cars::Cars(GameServer& server) : Module(server) {
   On(ServerAction::SpawnCar, &Cars::SpawnFromGarage);
   On(ServerAction::SpawnRentalCar, &Cars::SpawnRental);
-  On(ServerAction::SpawnBoat, &Cars::SpawnByModel);
   On(ServerAction::SendCarTransform, &Cars::Move);
   On(ServerAction::SendRaceCarTransform, &Cars::MoveRace);
   On(ServerAction::RequestEnemyCarsInfo, &Cars::Describe);
@@ -194,12 +193,6 @@ void Cars::SpawnRental(Session& session, PacketReadRequest& request) {
                                  spec->value("type", "") == "Work");
   if (!rentable) return Log::Info("Player {} may not rent car {}", session.id, model);
   Spawn(session, model, {}, position, rotation);
-}
-
-void Cars::SpawnByModel(Session& session, PacketReadRequest& request) {
-  const Vec3 position = request.getVec3();
-  const Vec3 rotation = request.getVec3();
-  Spawn(session, request.getInt(), {}, position, rotation);
 }
 
 void Cars::Move(Session& session, PacketReadRequest& request) { Relay(session, request, false); }

@@ -57,7 +57,6 @@ class Cars : public Module {
 
  private:
   void SpawnFromGarage(Session& session, PacketReadRequest& request);
-  void SpawnByModel(Session& session, PacketReadRequest& request);
   void SpawnRental(Session& session, PacketReadRequest& request);
   void Move(Session& session, PacketReadRequest& request);
   void MoveRace(Session& session, PacketReadRequest& request);

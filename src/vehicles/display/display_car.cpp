@@ -1,4 +1,4 @@
-#include "tuning/garage/display_car.h"
+#include "vehicles/display/display_car.h"
 
 #include <set>
 

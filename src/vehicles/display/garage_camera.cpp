@@ -1,4 +1,4 @@
-#include "tuning/garage/garage_camera.h"
+#include "vehicles/display/garage_camera.h"
 
 #include "characters/movement/character_math.h"
 #include "engine/core/time.h"
