@@ -11,6 +11,7 @@
 #include "server/modules/factories.h"
 #include "server/modules/foot_works.h"
 #include "server/modules/fuel.h"
+#include "server/modules/car_auction.h"
 #include "server/modules/garage.h"
 #include "server/modules/gestures.h"
 #include "server/modules/housing.h"
@@ -51,6 +52,7 @@ void AddModules(GameServer& server) {
   server.Add<Fuel>();
   server.Add<Items>();
   server.Add<Garage>();
+  server.Add<CarAuction>();
   server.Add<TuningShop>();
   server.Add<Showroom>();
   server.Add<Factories>();  // before the works, to read a job as it ends
