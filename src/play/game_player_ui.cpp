@@ -1,6 +1,8 @@
 // The phone's opening and closing, which stop and start the car and the character, and the switch of account.
 
 #include "play/game_player_ui.h"
+
+#include "economy/car_market/car_market_controller.h"
 #include "player/race_state.h"
 
 #include "characters/movement/character_input.h"
@@ -35,6 +37,8 @@ void GamePlayerUI::CloseMobile() {
   player->activity.Close(Activity::Phone);
   if (player->characterInput) player->characterInput->SetIsAFK(false);
   player->EngineCarOnOff(true);
+  // Lots may be created only while the phone stays open after the market worker opened it.
+  if (player->CarMarketController) player->CarMarketController->CloseMarket();
   OnMobileClosed();
 }
 

@@ -51,6 +51,9 @@ class DepositController;
 namespace Bank::Transfers {
 class TransfersController;
 }
+namespace CarMarket {
+class CarMarketController;
+}
 
 // The local player, and the hub through which the game scene's features find each other: its state, balances, own car
 // and floating origin. What reaches into the features (the loading steps, the position reports, the avatar, the
@@ -165,6 +168,8 @@ class Player : public Component, public OwnCar, public PlayerBalances, public Pl
   // The bank's deposit and transfers; empty outside the game scene.
   std::shared_ptr<Bank::Deposit::DepositController> DepositController;
   std::shared_ptr<Bank::Transfers::TransfersController> TransfersController;
+  std::shared_ptr<CarMarket::CarMarketController>
+      CarMarketController;  // the car market's lots and history; empty outside the game scene
 
   Ref<Network> network;
   Ref<Object> transform_PlayerController;  // the character in use

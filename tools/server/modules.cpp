@@ -13,6 +13,7 @@
 #include "server/modules/factories.h"
 #include "server/modules/foot_works.h"
 #include "server/modules/fuel.h"
+#include "server/modules/car_auction.h"
 #include "server/modules/garage.h"
 #include "server/modules/gestures.h"
 #include "server/modules/housing.h"
@@ -58,6 +59,7 @@ void AddModules(GameServer& server) {
   server.Add<Fuel>();
   server.Add<Items>();
   server.Add<Garage>();
+  server.Add<CarAuction>();
   server.Add<TuningShop>();
   server.Add<Showroom>();
   server.Add<Roulette>();

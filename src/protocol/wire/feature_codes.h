@@ -98,4 +98,36 @@ enum class TaskType : int32_t {
 };
 inline constexpr int32_t kTaskTypeCount = 43;
 
+namespace CarMarket {
+
+// The sub-operations of the car market's request.
+enum class CarMarketRequest : uint8_t {
+  SubscribeOnLots = 0,
+  SubscribeOnBids = 1,
+  CreateLot = 2,
+  DeleteLot = 3,
+  PlaceBid = 4,
+  CancelBid = 5,
+  SellCarToUser = 6,
+  GetTuning = 7,
+  TakeCar = 8,
+  History = 9,
+};
+
+// The sub-events of the car market's message.
+enum class CarMarketResponse : uint8_t {
+  Lots = 0,
+  AddLot = 1,
+  ChangeLot = 2,
+  RemoveLot = 3,
+  Bids = 4,
+  AddBid = 5,
+  ChangeBid = 6,
+  RemoveBid = 7,
+  Tuning = 8,
+  History = 9,
+};
+
+}  // namespace CarMarket
+
 }  // namespace Velmora

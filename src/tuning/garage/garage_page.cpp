@@ -1,4 +1,6 @@
 #include "tuning/garage/garage_page.h"
+
+#include "economy/car_market/tuning/tuning_view.h"
 #include "player/race_state.h"
 
 #include "characters/on_foot/third_person_camera_my.h"
@@ -65,6 +67,7 @@ GaragePage& GaragePage::Build(const ui::PageParts& page, Player& player) {
   const auto sell = ui::SecondaryButton(spawnAndSell, "Sell", Term("Garage/Sell"), "sell").Grow();
   view._sellPrice = ui::Price(sell, "SellPrice", ui::Currency::Money, ui::Theme::kTextSize);
   view._sell = sell;
+  view._tuningList = ui::SecondaryButton(spawnAndSell, "TuningList", Term("Tuning/Title"), "tune");
   view._buy = ui::PrimaryButton(actions, "Buy", Term("Garage/BuyCar"), "add_shopping_cart").Grow().Hidden();
   const auto buySlot = ui::PrimaryButton(actions, "BuySlot", Term("Garage/BuySlot"), "add").Grow().Hidden();
   view._newSlotPrice = ui::Price(buySlot, "SlotPrice", ui::Currency::Money, ui::Theme::kTextSize);
@@ -115,6 +118,7 @@ void GaragePage::Initialize() {
   _spawn->OnClick.Subscribe(this, &GaragePage::SpawnCar);
   _sell->OnClick.Subscribe(this, &GaragePage::SellCar);
   _buy->OnClick.Subscribe(this, &GaragePage::Garage_Buy_Car);
+  _tuningList->OnClick.Subscribe(this, &GaragePage::ShowTuningList);
   _buySlot->OnClick.Subscribe(this, [this] { _slotConfirmation->SetActive(true); });
   _buySlotCell.button->OnClick.Subscribe(this, [this] { Garage_Select_Car(kBuySlotCell); });
   _player->playerUI->OnGarageChanged.Subscribe(this, &GaragePage::Garage_Init);
@@ -124,6 +128,16 @@ void GaragePage::Initialize() {
 }
 
 void GaragePage::Dispose() { DestroyCarInGarage(); }
+
+void GaragePage::ShowTuningList() {
+  using UI::Market::CarMarket::Tuning::TuningView;
+  const Ref<TuningView> view = _player->Find<TuningView>();
+  const CarPlayer* car = garage_car.Get();
+  const std::vector<MyCars>& myCars = _player->playerUI->myCars;
+  if (!view || !car || garage_select_car_id < 0 || garage_select_car_id >= std::ssize(myCars)) return;
+  view->SetCar(*car, &myCars[garage_select_car_id].TuningData);
+  view->Show();
+}
 
 void GaragePage::OnEnable() {
   garage->ShowGarage();

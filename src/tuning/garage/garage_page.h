@@ -47,6 +47,8 @@ class GaragePage : public Popup {
   void BuySlot();
   void SpawnCar();
   void DestroyCarInGarage();
+  // The tuning summary of the car on the stage.
+  void ShowTuningList();
 
   int garage_select_car_id = kNone;  // the selected slot, kBuySlotCell, or kNone before any choice
   Ref<Garage> garage;
@@ -85,6 +87,7 @@ class GaragePage : public Popup {
   Ref<ui::Button> _spawn;
   Ref<ui::Label> _spawnNote;  // why it cannot be tapped
   Ref<ui::Button> _sell;
+  Ref<ui::Button> _tuningList;
   Ref<ui::Label> _sellPrice;
   Ref<ui::Button> _buy;
   Ref<ui::Button> _buySlot;

@@ -73,6 +73,7 @@ std::vector<LoginAnswer::GarageSlot> Cars::GarageOf(const Session& session) {
     slot.buyPrice = spec->value("buyPrice", 0);
     slot.sellPrice = spec->value("sellPrice", 0);
     slot.tuning = TuningFromJson(stored.value("tuning", Json::object()));
+    slot.status = stored.value("market", false) ? 1 : 0;  // on the car market
   }
   return garage;
 }
@@ -178,7 +179,8 @@ void Cars::SpawnFromGarage(Session& session, PacketReadRequest& request) {
   const Vec3 rotation = request.getVec3();
   const int slot = request.getInt();
   const auto garage = GarageOf(session);
-  if (slot < 0 || slot >= std::ssize(garage)) return;
+  // A car on the car market stays in the garage until it is sold or withdrawn.
+  if (slot < 0 || slot >= std::ssize(garage) || garage[slot].status != 0) return;
   Spawn(session, garage[slot].carId, garage[slot].tuning, position, rotation, slot);
 }
 

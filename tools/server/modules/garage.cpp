@@ -107,7 +107,8 @@ void Garage::BuyCar(Session& session, int slot, int carId, int currencyChoice) {
 void Garage::Sell(Session& session, PacketReadRequest& request) {
   const int slot = request.getInt();
   Json& garage = session.Account().at("garage");
-  if (slot >= 0 && slot < std::ssize(garage) && !garage[slot].is_null()) {
+  // A car on the car market cannot be sold to the shop meanwhile.
+  if (slot >= 0 && slot < std::ssize(garage) && garage[slot].is_object() && !garage[slot].value("market", false)) {
     const CarSpec* spec = CarData::BuiltIn().GetSpecById(garage[slot].at("model"));
     Cars& cars = server.Get<Cars>();
     if (const Car* out = cars.CarOf(session); out && out->garageSlot == slot) cars.Remove(session);

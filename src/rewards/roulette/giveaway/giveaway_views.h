@@ -5,8 +5,8 @@
 #include "engine/core/color.h"
 #include "engine/ui/fwd.h"
 #include "rewards/roulette/giveaway/roulette_giveaway.h"
-#include "tuning/garage/display_car.h"
 #include "uikit/leaderboard/leaderboard_view.h"
+#include "vehicles/display/display_car.h"
 
 namespace Velmora {
 class CarController;
@@ -32,7 +32,7 @@ class RouletteGiveawayCarImageView : public RouletteGiveawayView {
 // on the map, for anyone elsewhere.
 class RouletteGiveawayCarStandView : public RouletteGiveawayView {
  public:
-  static constexpr int kStandLayer = 12;  // the car's colliders stop whoever walks into it
+  static constexpr int kStandLayer = 12;   // the car's colliders stop whoever walks into it
   static constexpr float kShowRange = 50;  // metres from the player within which the car stands
   static constexpr float kHideRange = 60;  // and beyond which it goes back to the pool
 
