@@ -36,7 +36,6 @@ void BuildPromoCodes(Player& player) {
 
 // Needs the HUD's open button, the settings page, the cars and the job sites.
 void BuildCasino(Player& player) {
-
   Object& root = Object::Create("Casino");
   player._updateWorldPositionDifferenceTargets.emplace_back(root);
   player.Register(root.Add<Roulette::Giveaway::RouletteGiveaway>());

@@ -6,8 +6,8 @@ namespace Velmora {
 namespace {
 
 TEST(BusinessAuction, TimeLeftRoundsTheMinutesUpAndCarriesThem) {
-  const std::pair<int, std::array<int, 3>> cases[] = {
-      {90061, {1, 1, 2}}, {3599, {0, 1, 0}}, {86399, {1, 0, 0}}, {0, {0, 0, 0}}, {60, {0, 0, 1}}, {-5, {0, 0, 0}}};
+  const std::pair<int, std::array<int, 3>> cases[] = {{90061, {1, 1, 2}}, {3599, {0, 1, 0}}, {86399, {1, 0, 0}},
+                                                      {0, {0, 0, 0}},     {60, {0, 0, 1}},   {-5, {0, 0, 0}}};
   for (const auto& [seconds, expected] : cases) {
     const AuctionTime time = SplitAuctionTime(seconds);
     EXPECT_EQ((std::array{time.days, time.hours, time.minutes}), expected) << seconds;

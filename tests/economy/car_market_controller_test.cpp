@@ -52,7 +52,8 @@ class CarMarketModel : public ServicesTest {
     market.OnLotsUpdated.Subscribe(this, [this] { ++lotsUpdated; });
     market.OnLotChanged.Subscribe(this, [this] { ++lotChanged; });
     market.OnHistoryLotsUpdated.Subscribe(this, [this] { ++historyUpdated; });
-    market.OnBidsUpdated.Subscribe(this, [this](const std::shared_ptr<CarLot>& lot) { bidsUpdated.push_back(lot->LotId); });
+    market.OnBidsUpdated.Subscribe(this,
+                                   [this](const std::shared_ptr<CarLot>& lot) { bidsUpdated.push_back(lot->LotId); });
   }
 
   void Load(const std::vector<LotFields>& lots) {
@@ -128,8 +129,9 @@ TEST_F(CarMarketModel, ChangeLotOfAWonLotCarriesOnlyTheFlagAndKeepsTheRest) {
   EXPECT_EQ(lotEvents, 1);
   EXPECT_EQ(lotChanged, 1);
 
-  auto raised = Read(PacketWriteRequest().addInt(4).addBool(false).addBool(false).addInt(3).addInt(1200)
-                         .addString("Other").addInt(100));
+  auto raised = Read(
+      PacketWriteRequest().addInt(4).addBool(false).addBool(false).addInt(3).addInt(1200).addString("Other").addInt(
+          100));
   market.ChangeLot(raised);
   EXPECT_TRUE(raised.isEnd());
   EXPECT_FALSE(lot.HasBid);

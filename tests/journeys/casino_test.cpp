@@ -18,8 +18,8 @@
 namespace Velmora {
 namespace {
 
-using testing::HasSubstr;
 using Roulette::UI::RouletteView;
+using testing::HasSubstr;
 
 constexpr Vec3 kTable(-2150, 175.25f, 6910);
 
@@ -117,7 +117,8 @@ TEST(Casino, TwoPlayersShareTheDrawAndAWinningColourPays) {
   EXPECT_EQ(result.getInt(), 14000) << "a number pays 28 times";
   EXPECT_EQ(game.GetServer().Find(bob.Id())->Account().at("money"), 14500);
   EXPECT_THAT(AnalyticsEvents("roulette_result"),
-              testing::ElementsAre(HasSubstr(R"("is_win":true,"bet_type":"color","bet_index":"red","money":3000,"start_money":1500)")));
+              testing::ElementsAre(
+                  HasSubstr(R"("is_win":true,"bet_type":"color","bet_index":"red","money":3000,"start_money":1500)")));
   game.Tap("RouletteWin/Ok");
 
   // The next draw: black loses on the same number.
@@ -175,7 +176,8 @@ void Spin(Journey& game, int section) {
   game.RunFor(3);
   Table(game).EndGiveawayPhase();
   game.WaitUntil("the stop", [&] { return !Table(game).IsSpinning(); });
-  game.WaitUntil("the wheel at rest", [&] { return Wheel(game).TargetAngle() < 0; }, 20);
+  game.WaitUntil(
+      "the wheel at rest", [&] { return Wheel(game).TargetAngle() < 0; }, 20);
 }
 
 TEST(Casino, TheGiveawayWheelRestsOnTheWinnersSectionTwiceRunning) {

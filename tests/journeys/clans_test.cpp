@@ -8,6 +8,7 @@
 #include "engine/services/prefs.h"
 #include "engine/ui/widgets/dropdown.h"
 #include "engine/ui/widgets/input_field.h"
+#include "navigation/strelka.h"
 #include "other_players/enemie.h"
 #include "other_players/enemie_canvas_script.h"
 #include "other_players/enemies.h"
@@ -17,7 +18,6 @@
 #include "protocol/wire/clan_codes.h"
 #include "server/modules/clans.h"
 #include "server/modules/presence.h"
-#include "navigation/strelka.h"
 #include "social/chat/chat.h"
 #include "social/clans/clan_controller.h"
 #include "social/clans/ui_clan.h"
@@ -60,7 +60,9 @@ void Found(Journey& game, const std::string& name, const std::string& tag) {
   game.WaitUntil("the new clan's card", [&] { return ClanId(game) != kNoClanId && game.IsShown("ClansPage/Card"); });
 }
 
-int CountEvents(const PacketLog<ServerEvent>& log, ServerEvent event) { return static_cast<int>(log.All(event).size()); }
+int CountEvents(const PacketLog<ServerEvent>& log, ServerEvent event) {
+  return static_cast<int>(log.All(event).size());
+}
 
 TEST(Clans, AFounderTakesInAMemberWhoPaysInAndBothTalkInTheClanChannel) {
   Journey game({.account = kFounder, .prepare = [] { Prefs::SetInt("isChatActive", 1); }});
@@ -91,7 +93,8 @@ TEST(Clans, AFounderTakesInAMemberWhoPaysInAndBothTalkInTheClanChannel) {
   game.Tap("Member1/Accept");
   EXPECT_TRUE(game.IsShown("AcceptDialog")) << "accepting asks first";
   game.Tap("AcceptDialog/Confirm");
-  game.WaitUntil("bob in the clan", [&] { return CountEvents(bob.Received(), ServerEvent::getPlayerClanAcceptMy) == 1; });
+  game.WaitUntil("bob in the clan",
+                 [&] { return CountEvents(bob.Received(), ServerEvent::getPlayerClanAcceptMy) == 1; });
   game.WaitForText("2 / 10");
   EXPECT_FALSE(game.IsShown("Card/Delete"));
 
@@ -150,7 +153,8 @@ TEST(Clans, AFounderTakesInAMemberWhoPaysInAndBothTalkInTheClanChannel) {
   Chat::Instance()->SetChatType(ChatType::Clan);
   EXPECT_EQ(Chat::Instance()->chatType, ChatType::Clan) << "the clan channel is open to a member";
   Chat::Instance()->SendChat("Добро пожаловать");
-  game.WaitUntil("the leader's clan line", [&] { return CountEvents(bob.Received(), ServerEvent::getChatMessage) >= 2; });
+  game.WaitUntil("the leader's clan line",
+                 [&] { return CountEvents(bob.Received(), ServerEvent::getChatMessage) >= 2; });
 
   // Bob leaves; the leader alone deletes the clan, asked first, and the channel falls back to Near.
   bob.Send(ServerAction::ExitClan);
@@ -255,12 +259,14 @@ TEST(Clans, BoostersAndBusinessesComeWithEveryCard) {
   EXPECT_TRUE(game.IsShown("BoosterOptions"));
   game.Shot("clan_booster_options");
   game.Tap("BoosterOptions/Option0/Buy", "BoosterConfirm/Confirm");
-  game.WaitUntil("an active booster", [&] { return controller.Boosters.size() == 3 && controller.Boosters[1].HasBooster; });
+  game.WaitUntil("an active booster",
+                 [&] { return controller.Boosters.size() == 3 && controller.Boosters[1].HasBooster; });
   EXPECT_TRUE(game.IsShown("Card/Active0"));
 
   // A business won at the auction shows on the card.
   ClansOf(game).FindClan(clanId);
-  game.GetServer().World()["businesses"]["1/0"] = {{"kind", 1}, {"id", 0}, {"owner", clanId}, {"bet", 0}, {"betId", 0}, {"betClan", -1}};
+  game.GetServer().World()["businesses"]["1/0"] = {{"kind", 1}, {"id", 0},    {"owner", clanId},
+                                                   {"bet", 0},  {"betId", 0}, {"betClan", -1}};
   game.Tap("Phone/Close");
   OpenClanTab(game);
   game.WaitForText("Businesses: 1");
@@ -359,7 +365,8 @@ TEST(Businesses, TheLeaderBidsTheClansMoneyAndTheWonSiteEarnsAndPointsTheWay) {
   game.Shot("clan_businesses");
   game.Tap("ClanBusinesses/Business0/Gps");
   EXPECT_FALSE(game.GetPlayer().playerUI->isMobile()) << "the way is set and the phone closes";
-  game.WaitUntil("the guide arrow", [] { return Strelka::isEnabled; }, 5);
+  game.WaitUntil(
+      "the guide arrow", [] { return Strelka::isEnabled; }, 5);
 }
 
 }  // namespace
@@ -405,7 +412,8 @@ TEST(Clans, TheLeaderEditsKicksAndHandsOverEachAskedFirst) {
   EXPECT_EQ(game.GetPlayer().money, moneyAfterEdit);
 
   // A building's owner, as the work window asks for it.
-  game.GetNetwork().Send(ServerAction::RequestBuildingOwner, PacketWriteRequest().addInt(kOwnerForWorkWindow).addInt(0));
+  game.GetNetwork().Send(ServerAction::RequestBuildingOwner,
+                         PacketWriteRequest().addInt(kOwnerForWorkWindow).addInt(0));
   game.WaitUntil("the owner", [&] { return !game.Received().All(ServerEvent::getOwnerBuildingResult).empty(); });
 }
 

@@ -45,7 +45,8 @@ TEST(Lottery, TicketsBoughtAndStakedWinTheDrawAndAreListedAsTheDaysWinners) {
 
   // All three staked; the next refresh thanks the player.
   game.Tap("Lottery/Main/Play");
-  game.WaitUntil("the thanks", [&] { return game.IsShown("Lottery/Thanks"); }, 10);
+  game.WaitUntil(
+      "the thanks", [&] { return game.IsShown("Lottery/Thanks"); }, 10);
   EXPECT_EQ(game.Text("Lottery/Main/Mine/Count"), "0");
   EXPECT_THAT(game.Text("Lottery/Main/MinePlaying"), HasSubstr("3"));
   game.Shot("lottery_staked");
@@ -100,8 +101,9 @@ TEST(LotteryThresholds, ShowAtMostTheNextClaimableOne) {
     int experience, lastClaimed, button;
     bool clickable;
   };
-  const Case cases[] = {{1500, 0, 0, false}, {1501, 0, 0, true},   {3000, 1500, 1, false}, {3001, 1500, 1, true},
-                        {20000, 15000, -1, false}, {5000, 6000, -1, false}, {5000, 42, -1, false}};
+  const Case cases[] = {{1500, 0, 0, false},   {1501, 0, 0, true},        {3000, 1500, 1, false},
+                        {3001, 1500, 1, true}, {20000, 15000, -1, false}, {5000, 6000, -1, false},
+                        {5000, 42, -1, false}};
   for (const Case& c : cases) {
     bool clickable = true;
     EXPECT_EQ(UI_Lottery::FreeButtonToShow(c.experience, c.lastClaimed, clickable), c.button)
@@ -125,7 +127,8 @@ TEST_P(LotteryScreens, AreShownWhole) {
   game.Tap("Lottery/BuyQuestion/Confirm");
   game.WaitUntil("the tickets", [&] { return game.IsShown("Lottery/Main"); });
   game.Tap("Lottery/Main/Play");
-  game.WaitUntil("the thanks", [&] { return game.IsShown("Lottery/Thanks"); }, 10);
+  game.WaitUntil(
+      "the thanks", [&] { return game.IsShown("Lottery/Thanks"); }, 10);
   game.Shot("lottery_main_" + language);
   game.Tap("Lottery/Main/Free");
   game.WaitUntil("the thresholds", [&] { return game.IsShown("Lottery/FreeTickets/Claims/Claim1500"); });

@@ -288,7 +288,8 @@ TEST_P(CardScreensIn, Fit) {
                            : GetParam() == LanguageType::Russian ? "ru"
                            : GetParam() == LanguageType::Spanish ? "es"
                                                                  : "en";
-  ScriptedPlayer other = game.Join("Ганс-Вильгельм фон Штайн", R"({"vipLevel": 3, "vipExpires": 253402300799000, "level": 12})");
+  ScriptedPlayer other =
+      game.Join("Ганс-Вильгельм фон Штайн", R"({"vipLevel": 3, "vipExpires": 253402300799000, "level": 12})");
   ScriptedPlayer carol = game.Join("Carol");
   StandNear(game, other);
   Say(other, "Кто хочет в другую игру? Там лучше, пошли все туда!", ChatType::World);

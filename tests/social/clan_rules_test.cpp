@@ -17,7 +17,7 @@ TEST(ClanRules, NamesKeepTheirLettersAndTagsAreUpperCased) {
 
 TEST(ClanRules, RightsAreTheDigitsOfOneNumber) {
   const std::pair<int, Rights> cases[] = {
-      {124, {false, true, true, false, true}}, {7, {}}, {0, {}}, {-3, {}}, {3, {false, false, false, true, false}},
+      {124, {false, true, true, false, true}}, {7, {}},  {0, {}}, {-3, {}}, {3, {false, false, false, true, false}},
       {13, {false, true, false, true, false}}, {90, {}},
   };
   for (const auto& [number, rights] : cases) EXPECT_EQ(SplitToDigits(number), rights) << number;
@@ -44,15 +44,17 @@ TEST(ClanRules, PricesAndDeposits) {
 }
 
 TEST(ClanRules, MembersHistoryAndTopAreOrdered) {
-  std::vector<players_array_Class> members{
-      {.pl_clan_id = 1, .pl_clan_role = 3, .pl_clan_exp = 10}, {.pl_clan_id = 2, .pl_clan_role = 0, .pl_clan_exp = 5},
-      {.pl_clan_id = 3, .pl_clan_role = 1, .pl_clan_exp = 50}, {.pl_clan_id = 4, .pl_clan_role = 3, .pl_clan_exp = 90}};
+  std::vector<players_array_Class> members{{.pl_clan_id = 1, .pl_clan_role = 3, .pl_clan_exp = 10},
+                                           {.pl_clan_id = 2, .pl_clan_role = 0, .pl_clan_exp = 5},
+                                           {.pl_clan_id = 3, .pl_clan_role = 1, .pl_clan_exp = 50},
+                                           {.pl_clan_id = 4, .pl_clan_role = 3, .pl_clan_exp = 90}};
   SortMembers(members);
   std::vector<int> ids;
   for (const auto& member : members) ids.push_back(member.pl_clan_id);
   EXPECT_THAT(ids, testing::ElementsAre(2, 3, 4, 1));
 
-  std::vector<history_array_Class> history{{.type_id = 0, .time = 5}, {.type_id = 1, .time = 9}, {.type_id = 2, .time = 7}};
+  std::vector<history_array_Class> history{
+      {.type_id = 0, .time = 5}, {.type_id = 1, .time = 9}, {.type_id = 2, .time = 7}};
   SortHistory(history);
   EXPECT_EQ(history[0].type_id, 1);
   EXPECT_EQ(history[2].type_id, 0);

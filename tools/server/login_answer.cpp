@@ -49,7 +49,7 @@ PacketWriteRequest LoginAnswer::Write() const {
   WriteCount(packet, buildings.size());
   for (const auto& [id, level] : buildings) packet.addInt(id).addInt(level);
   packet.addInt(oldVersionMilliseconds).addInt(chatBan).addInt(accountId).addInt(sessionId);
-  packet.addInt(0).addInt(0).addInt(0);                 // festive switches
+  packet.addInt(0).addInt(0).addInt(0);  // festive switches
   packet.addBool(lotteryReady).addBool(lotteryStarted).addBool(lotteryEnded);
   packet.addInt(raceId);
   packet.addBool(announcement.has_value());

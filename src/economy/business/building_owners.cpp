@@ -22,7 +22,7 @@ void BuildingOwners::getOwnerBuildingResult(PacketReadRequest& packet) {
   if (ownerKind == kOwnerNone) return;  // the window keeps what it preset
   const int clanType = ownerKind == kOwnerClan ? packet.getInt() : 0;
   const std::string text = OwnerText(ownerKind, clanType, packet.getString());
-  const Ref<ui::Label>& label = target == kOwnerForWorkWindow ? workWindow_owner
+  const Ref<ui::Label>& label = target == kOwnerForWorkWindow   ? workWindow_owner
                                 : target == kOwnerForGasStation ? gasStation_owner
                                                                 : Ref<ui::Label>();
   if (label) label->SetText(text);

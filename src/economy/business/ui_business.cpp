@@ -24,8 +24,8 @@ namespace {
 
 constexpr double kPollSeconds = 1;
 const ui::Sprite imageFuel = "local_gas_station";  // the gas stations' icon
-constexpr int kRowBytes = 25;       // the least of an auction row
-constexpr int kOwnerRowBytes = 20;  // of an owners row
+constexpr int kRowBytes = 25;                      // the least of an auction row
+constexpr int kOwnerRowBytes = 20;                 // of an owners row
 constexpr int kHistoryRowBytes = 18;
 constexpr Color colorAuctionOk = Color::Hex(0x323232);
 constexpr Color kColorAuctionShort = Color::Hex(0xFF0000);
@@ -132,12 +132,14 @@ UI_Business& UI_Business::Build(PlayerUI& playerUI) {
   p.panel_error = ui::EmptyState(stack, "error", Term("Business/Error")).Named("Error").GetObject();
   p.panel_error->SetActive(false);
 
-  const ui::WindowParts bet = ui::Window(ui::Node(playerUI.phone->mobileCanvas), "BusinessBet", Term("Business/Bet"), 560);
+  const ui::WindowParts bet =
+      ui::Window(ui::Node(playerUI.phone->mobileCanvas), "BusinessBet", Term("Business/Bet"), 560);
   p.auctionPanelBuy = bet.root.GetObject();
   p.auctionPanelBuy->SetActive(false);
   bet.close->OnClick.Subscribe(&window, [&p] { p.auctionPanelBuy->SetActive(false); });
   p.betName = ui::Heading(bet, "Name").Center();
-  p._onlyClanLeadersText = ui::Around(ui::Note(bet, "OnlyLeaders", Term("Business/OnlyLeaders"), ui::Theme::kNegative, "lock")).GetObject();
+  p._onlyClanLeadersText =
+      ui::Around(ui::Note(bet, "OnlyLeaders", Term("Business/OnlyLeaders"), ui::Theme::kNegative, "lock")).GetObject();
   const auto clanMoney = ui::FormRow(bet, "ClanMoney", Term("Business/ClanMoney"));
   p.clanMoneyPanel = clanMoney.GetObject();
   p.clanMoneyText = ui::Price(clanMoney, "Amount", Currency::Money);
@@ -282,8 +284,8 @@ void UI_Business::ReadRows(PacketReadRequest& reader, int tab) {
       row.moneys = reader.getInt();
       row.exp = reader.getInt();
       row.owner_type = reader.getInt();
-      row.owner = row.owner_type == kOwnerClan ? ClanOwner(clanType, clanName)
-                                                : Literal(_playerUI->player->network->startName);
+      row.owner =
+          row.owner_type == kOwnerClan ? ClanOwner(clanType, clanName) : Literal(_playerUI->player->network->startName);
       businessData3.push_back(row);
     }
   }
@@ -314,7 +316,8 @@ void UI_Business::ShowRows(int tab) {
       like.GetObject().SetActive(row->isMyBet);
       betButton.GetObject().SetActive(!row->isMyBet);
       const BusinessData copy = *row;
-      betButton->OnClick.Subscribe(this, [this, copy, name] { OpenBet(copy.id, copy.type, copy.bet, copy.bet_id, name, false); });
+      betButton->OnClick.Subscribe(
+          this, [this, copy, name] { OpenBet(copy.id, copy.type, copy.bet, copy.bet_id, name, false); });
     } else {
       ui::Text(line.root, "Owner", row->owner).Ellipsis().MaxWidth(260);
     }

@@ -49,29 +49,21 @@ void CarMarketController::CreateLot(int32_t slotId, int32_t price, int32_t durat
   Send(Packet(CarMarketRequest::CreateLot).addInt(slotId).addInt(price).addInt(duration));
 }
 
-void CarMarketController::DeleteLot(int32_t lotId) {
-  Send(Packet(CarMarketRequest::DeleteLot).addInt(lotId));
-}
+void CarMarketController::DeleteLot(int32_t lotId) { Send(Packet(CarMarketRequest::DeleteLot).addInt(lotId)); }
 
 void CarMarketController::PlaceBid(int32_t lotId, int32_t bid) {
   Send(Packet(CarMarketRequest::PlaceBid).addInt(lotId).addInt(bid));
 }
 
-void CarMarketController::CancelBid(int32_t lotId) {
-  Send(Packet(CarMarketRequest::CancelBid).addInt(lotId));
-}
+void CarMarketController::CancelBid(int32_t lotId) { Send(Packet(CarMarketRequest::CancelBid).addInt(lotId)); }
 
 void CarMarketController::SellCarToUser(int32_t lotId, int32_t userId) {
   Send(Packet(CarMarketRequest::SellCarToUser).addInt(lotId).addInt(userId));
 }
 
-void CarMarketController::GetTuning(int32_t lotId) {
-  Send(Packet(CarMarketRequest::GetTuning).addInt(lotId));
-}
+void CarMarketController::GetTuning(int32_t lotId) { Send(Packet(CarMarketRequest::GetTuning).addInt(lotId)); }
 
-void CarMarketController::TakeCar(int32_t lotId) {
-  Send(Packet(CarMarketRequest::TakeCar).addInt(lotId));
-}
+void CarMarketController::TakeCar(int32_t lotId) { Send(Packet(CarMarketRequest::TakeCar).addInt(lotId)); }
 
 void CarMarketController::GetHistory() { Send(Packet(CarMarketRequest::History)); }
 
@@ -94,8 +86,7 @@ std::shared_ptr<CarLot> CarMarketController::ReadLot(PacketReadRequest& packet) 
   return lot;
 }
 
-std::shared_ptr<CarLotBid> CarMarketController::ReadBid(PacketReadRequest& packet,
-                                                        const std::shared_ptr<CarLot>& lot) {
+std::shared_ptr<CarLotBid> CarMarketController::ReadBid(PacketReadRequest& packet, const std::shared_ptr<CarLot>& lot) {
   auto bid = std::make_shared<CarLotBid>();
   bid->UserId = packet.getInt();
   bid->Username = packet.getString();

@@ -26,7 +26,7 @@ struct CarLotBid {
   int32_t UserId = 0;  // the bidder's account id
   std::string Username;
   int32_t Price = 0;
-  int64_t UpdateTime = 0;   // UTC milliseconds of the bid's last change
+  int64_t UpdateTime = 0;     // UTC milliseconds of the bid's last change
   std::weak_ptr<CarLot> Lot;  // the lot that holds it
   Event<> OnDataChanged;
 
@@ -51,8 +51,8 @@ struct CarLot {
   int32_t PlayerBid = 0;   // while HasBid
   bool TuningLoaded = false;
   std::optional<Velmora::TuningData> TuningData;  // with its bought collectibles, once loaded
-  int32_t MinSalePrice = 0;                        // sent to the owner only
-  std::vector<std::shared_ptr<CarLotBid>> Bids;    // only while the lot's bids are subscribed
+  int32_t MinSalePrice = 0;                       // sent to the owner only
+  std::vector<std::shared_ptr<CarLotBid>> Bids;   // only while the lot's bids are subscribed
   Event<> OnDataChanged;
 
   void NotifyDataChanged() const { OnDataChanged(); }
@@ -109,7 +109,7 @@ class CarMarketController {
   void OpenMarket() { OpenedFromWorker = true; }
   void CloseMarket();
 
-  std::vector<std::shared_ptr<CarLot>> Lots;  // in arrival order
+  std::vector<std::shared_ptr<CarLot>> Lots;             // in arrival order
   std::vector<std::shared_ptr<HistoryLot>> HistoryLots;  // newest first
   bool OpenedFromWorker = false;
   int32_t MaxCountLots = 0;

@@ -8,12 +8,12 @@ namespace Velmora {
 // The clans' rules and codes, which the clan window shows and the stand-in decides by.
 
 inline constexpr int kClanFoundingLevel = 30;
-inline constexpr int kClanFoundingPrice = 50000;  // money, besides the icon's price
-inline constexpr int kClanRenamePrice = 100000;   // money, for a new name and again for a new tag
-inline constexpr int kClanShortestName = 4;       // characters
-inline constexpr int kClanLongestName = 24;       // characters, the field's own limit
-inline constexpr int kClanShortestTag = 3;        // characters
-inline constexpr int kClanLongestTag = 5;         // characters
+inline constexpr int kClanFoundingPrice = 50000;   // money, besides the icon's price
+inline constexpr int kClanRenamePrice = 100000;    // money, for a new name and again for a new tag
+inline constexpr int kClanShortestName = 4;        // characters
+inline constexpr int kClanLongestName = 24;        // characters, the field's own limit
+inline constexpr int kClanShortestTag = 3;         // characters
+inline constexpr int kClanLongestTag = 5;          // characters
 inline constexpr int kClanSmallestDeposit = 5000;  // money
 inline constexpr int kClanFirstLimit = 10;         // members of a new clan
 inline constexpr int kClanLimitStep = 10;          // members that each capacity upgrade adds
@@ -56,14 +56,35 @@ struct Clan_Icon {
   int diamonds = 0;
 };
 inline constexpr std::array<Clan_Icon, 8> kClanIcons{{
-    {0, 0}, {0, 0}, {0, 0}, {0, 0}, {20000, 0}, {40000, 0}, {0, 10}, {0, 25},
+    {0, 0},
+    {0, 0},
+    {0, 0},
+    {0, 0},
+    {20000, 0},
+    {40000, 0},
+    {0, 10},
+    {0, 25},
 }};
 constexpr bool IsClanIcon(int id) { return id >= 0 && id < static_cast<int>(kClanIcons.size()); }
 
 // The kinds of a clan's history entries.
 enum class ClanHistoryKind : int32_t {
-  Create, Kick, Exit, Enter, ChangeName, ChangeTag, ChangeIcon, ChangeIsOpen, AddMoneys, UpgradeMaxPlayers,
-  RemoveMoneys, EditRole, EditRights, AcceptPlayer, BuyBooster, BusinessIncome
+  Create,
+  Kick,
+  Exit,
+  Enter,
+  ChangeName,
+  ChangeTag,
+  ChangeIcon,
+  ChangeIsOpen,
+  AddMoneys,
+  UpgradeMaxPlayers,
+  RemoveMoneys,
+  EditRole,
+  EditRights,
+  AcceptPlayer,
+  BuyBooster,
+  BusinessIncome
 };
 
 // The first byte of ServerAction::Clan.

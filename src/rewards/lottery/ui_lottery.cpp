@@ -91,8 +91,8 @@ void UI_Lottery::Initialize() {
 }
 
 void UI_Lottery::HidePanels() {
-  for (const Ref<Object>& shown : {panel, panel_END, panel_buy_tickets, panel_buy_tickets_question, panel_winners,
-                                   panel_winners_no}) {
+  for (const Ref<Object>& shown :
+       {panel, panel_END, panel_buy_tickets, panel_buy_tickets_question, panel_winners, panel_winners_no}) {
     shown->SetActive(false);
   }
 }
@@ -126,8 +126,8 @@ void UI_Lottery::WriteCountdown() {
 
 void UI_Lottery::getLotteryOpenWindow(PacketReadRequest& packet) {
   const bool running = packet.getBool();
-  for (const Ref<Object>& hidden : {panel_END, panel_buy_tickets, panel_buy_tickets_question, panel_winners,
-                                    panel_winners_no}) {
+  for (const Ref<Object>& hidden :
+       {panel_END, panel_buy_tickets, panel_buy_tickets_question, panel_winners, panel_winners_no}) {
     hidden->SetActive(false);
   }
   if (running) {
@@ -417,7 +417,8 @@ UI_Lottery& BuildLottery(Player& player) {
     lines.view->EditStyle().minSize.y = 180;
     const auto row = ui::Card(lines).Named("Line").Hidden();
     auto& line = row.Add<Lottery_Winners_Panel_Line>();
-    const auto green = ui::Shape(row, "Own", ui::Theme::kPositive.WithAlpha(0.18f)).Radius(ui::Theme::kCardRadius).Cover();
+    const auto green =
+        ui::Shape(row, "Own", ui::Theme::kPositive.WithAlpha(0.18f)).Radius(ui::Theme::kCardRadius).Cover();
     line.panel_green = green.GetObject();
     const auto content = ui::Row(row, "Content").Gap(ui::Theme::kGap);
     for (const char* icon : {"looks_one", "looks_two", "looks_3"}) {

@@ -41,7 +41,7 @@ class Lottery_Winners_Panel_Line : public Component {
 // winners of past days. The server holds every count; the window asks and shows.
 class UI_Lottery : public Popup {
  public:
-  static constexpr int kTicketPrice = 10;  // diamonds
+  static constexpr int kTicketPrice = 10;                                               // diamonds
   static constexpr std::array<int, 5> kFreeThresholds{1500, 3000, 6000, 10000, 15000};  // experience
   static constexpr float kRefreshSeconds = 5;
 

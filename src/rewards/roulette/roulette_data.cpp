@@ -23,7 +23,8 @@ RouletteData RouletteData::Parse(const std::string& json) {
   data.DurationChangeNumber = table.at("durationChangeNumber");
   data.ShowResultDelay = table.at("showResultDelay");
   data.ChangeBetMadeDelay = table.at("changeBetMadeDelay");
-  for (const auto& hex : table.at("colors")) data.colors.push_back(Color::Parse(hex.get<std::string>()).value_or(Color::Hex(0x808080)));
+  for (const auto& hex : table.at("colors"))
+    data.colors.push_back(Color::Parse(hex.get<std::string>()).value_or(Color::Hex(0x808080)));
   for (const int color : table.at("numberColors")) data.numberColors.push_back(static_cast<RouletteColor>(color));
   data.ColorReward = table.at("colorReward");
   data.GreenColorReward = table.at("greenColorReward");

@@ -28,9 +28,9 @@ struct RouletteData {
   int MinNumber = 0;
   int MaxNumber = 0;
   int MinBet = 0;
-  float DurationChangeNumber = 0.1f;  // s
-  float ShowResultDelay = 1;          // s
-  float ChangeBetMadeDelay = 1;       // s
+  float DurationChangeNumber = 0.1f;        // s
+  float ShowResultDelay = 1;                // s
+  float ChangeBetMadeDelay = 1;             // s
   std::vector<Color> colors;                // by RouletteColor
   std::vector<RouletteColor> numberColors;  // by number - MinNumber
   int ColorReward = 2;

@@ -73,7 +73,8 @@ void PurchasingBoostersView::Initialize(UI_Clan& window) {
 
 void PurchasingBoostersView::OnDestroy() {
   if (const Ref<Player> player = Player::instance())
-    if (const Ref<ClanController> controller = player->Find<ClanController>()) controller->OnBoostersChanged.Unsubscribe(this);
+    if (const Ref<ClanController> controller = player->Find<ClanController>())
+      controller->OnBoostersChanged.Unsubscribe(this);
 }
 
 void PurchasingBoostersView::SetBoosters() {
@@ -97,13 +98,15 @@ void PurchasingBoostersView::SetBoosters() {
         ui::ListRow(ui::Node(*list), name, Literal(""), Literal(""), BoosterSprite(booster->BoosterType));
     row.title->SetText(BoosterTitle(*booster, controller->currentLimit));
     const bool isLimit = booster->BoosterType == ClanBoosterType::MaxPlayers;
-    const std::string duration =
-        isLimit ? "(" + Translate("Clan/Forever") + ")"
-        : booster->HasBooster ? TextConvector::GreenText(BoosterTimeLeft(*booster, nowMs))
-                              : "(" + Term("Clan/ForDays", kDefaultDays).Text() + ")";
+    const std::string duration = isLimit               ? "(" + Translate("Clan/Forever") + ")"
+                                 : booster->HasBooster ? TextConvector::GreenText(BoosterTimeLeft(*booster, nowMs))
+                                                       : "(" + Term("Clan/ForDays", kDefaultDays).Text() + ")";
     row.detail->SetText(duration);
     row.detail->GetObject().SetActive(true);
-    if (!booster->HasPrices()) ui::Price(row.root, "Price", booster->CurrencyType == ClanCurrencyType::Diamond ? Currency::Diamonds : Currency::Money)->SetText(Grouped(booster->Price));
+    if (!booster->HasPrices())
+      ui::Price(row.root, "Price",
+                booster->CurrencyType == ClanCurrencyType::Diamond ? Currency::Diamonds : Currency::Money)
+          ->SetText(Grouped(booster->Price));
     const auto buy = ui::PrimaryButton(row.root, "Buy", Term(booster->HasPrices() ? "Clan/Activate" : "Clan/Buy"));
     buy->SetInteractable(MayBuyBooster(*booster, role, _window->clan_prava_array, _window->clan_moneys));
     const Booster copy = *booster;
@@ -141,9 +144,9 @@ void PurchasingBoostersView::SetElements(bool isDimonds) {
     if (price.CurrencyType != currency) continue;
     const int64_t funds = isDimonds ? Player::instance()->diamonds : _window->clan_moneys;
     const bool affordable = funds >= price.Price;
-    const ui::ListRowParts row = ui::ListRow(ui::Node(*chooserList), "Option" + std::to_string(index++),
-                                             TextConvector::DeclinationOfDays(price.Days),
-                                             price.Discount > 0 ? ui::Words(std::to_string(price.Discount) + "%") : ui::Words(" "));
+    const ui::ListRowParts row = ui::ListRow(
+        ui::Node(*chooserList), "Option" + std::to_string(index++), TextConvector::DeclinationOfDays(price.Days),
+        price.Discount > 0 ? ui::Words(std::to_string(price.Discount) + "%") : ui::Words(" "));
     ui::Price(row.root, "Price", isDimonds ? Currency::Diamonds : Currency::Money)->SetText(Grouped(price.Price));
     const auto buy = ui::PrimaryButton(row.root, "Buy", Term(affordable ? "Clan/Buy" : "Clan/NotEnough"));
     buy->SetInteractable(affordable);
@@ -173,7 +176,8 @@ void PurchasingBoostersView::Buy() {
 
 void CurrentBoostersView::Initialize(UI_Clan& window) {
   _window = window;
-  if (const Ref<ClanController> controller = Player::instance() ? Player::instance()->Find<ClanController>() : nullptr) {
+  if (const Ref<ClanController> controller =
+          Player::instance() ? Player::instance()->Find<ClanController>() : nullptr) {
     controller->OnBoostersChanged.Subscribe(this, &CurrentBoostersView::SetBoosters);
     controller->OnBusinessesChanged.Subscribe(this, &CurrentBoostersView::SetBusinessesInfo);
   }
@@ -196,8 +200,8 @@ void CurrentBoostersView::SetBoosters() {
   int index = 0;
   for (const Booster& booster : controller->Boosters) {
     if (!booster.HasBooster || booster.BoosterType == ClanBoosterType::MaxPlayers) continue;
-    const auto icon = ui::Picture(ui::Node(*icons), "Active" + std::to_string(index++), BoosterSprite(booster.BoosterType))
-                          .Size(40);
+    const auto icon =
+        ui::Picture(ui::Node(*icons), "Active" + std::to_string(index++), BoosterSprite(booster.BoosterType)).Size(40);
     const std::string title = BoosterTitle(booster, _window->players_count_max);
     icon->Pointer().OnEnter.Subscribe(this, [this, title](const ui::PointerEvent&) {
       tooltip->SetText(title);
@@ -230,7 +234,8 @@ void CurrentBoostersView::ShowBusinesses() {
                !describeJobSite(business.BuildingId, text, icon)) {
       continue;  // a kind or a site that this client does not know
     }
-    const ui::ListRowParts row = ui::ListRow(ui::Node(*businessesList), "Business" + std::to_string(index++), text, {}, icon);
+    const ui::ListRowParts row =
+        ui::ListRow(ui::Node(*businessesList), "Business" + std::to_string(index++), text, {}, icon);
     const auto go = ui::IconButton(row.root, "Gps", "near_me");
     const int id = business.BuildingId, type = business.BuildingType;
     go->OnClick.Subscribe(this, [this, id, type] {

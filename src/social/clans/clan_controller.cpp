@@ -7,8 +7,7 @@ namespace Velmora::Clans {
 
 void ClanController::Send(ClanRequest request, int value) {
   if (!player || !player->isLoadPlayerProcess) return;
-  player->network->Send(ServerAction::Clan,
-                        PacketWriteRequest().addByte(static_cast<uint8_t>(request)).addInt(value));
+  player->network->Send(ServerAction::Clan, PacketWriteRequest().addByte(static_cast<uint8_t>(request)).addInt(value));
 }
 
 void ClanController::GetBoosters(int clanId) { Send(ClanRequest::GetBoostersInfo, clanId); }
@@ -17,10 +16,9 @@ void ClanController::GetBusinesses(int clanId) { Send(ClanRequest::GetBusinesses
 void ClanController::BuyBooster(int boosterType, int priceId) {
   if (boosterType == static_cast<int>(ClanBoosterType::MaxPlayers)) return BuyMaxPlayerBooster();
   if (!player || !player->isLoadPlayerProcess) return;
-  player->network->Send(ServerAction::Clan, PacketWriteRequest()
-                                                .addByte(static_cast<uint8_t>(ClanRequest::BuyBooster))
-                                                .addInt(boosterType)
-                                                .addInt(priceId));
+  player->network->Send(
+      ServerAction::Clan,
+      PacketWriteRequest().addByte(static_cast<uint8_t>(ClanRequest::BuyBooster)).addInt(boosterType).addInt(priceId));
 }
 
 void ClanController::BuyMaxPlayerBooster() {
@@ -28,7 +26,8 @@ void ClanController::BuyMaxPlayerBooster() {
 }
 
 Booster ClanController::GetMaxPlayerBooster() const {
-  return {.BoosterType = ClanBoosterType::MaxPlayers, .CurrencyType = ClanCurrencyType::Coin,
+  return {.BoosterType = ClanBoosterType::MaxPlayers,
+          .CurrencyType = ClanCurrencyType::Coin,
           .Price = ClanCapacityPrice(currentLimit)};
 }
 
@@ -53,7 +52,8 @@ void ClanController::SetBoostersInfo(PacketReadRequest& packet) {
     if (booster.HasBooster) booster.ExpiryTime = packet.getLong();
     // A kind that this client does not know is dropped: it could be neither named nor shown.
     const int type = static_cast<int>(booster.BoosterType);
-    if (type == static_cast<int>(ClanBoosterType::BusinessMoneys) || type == static_cast<int>(ClanBoosterType::BusinessExp))
+    if (type == static_cast<int>(ClanBoosterType::BusinessMoneys) ||
+        type == static_cast<int>(ClanBoosterType::BusinessExp))
       boosters.push_back(std::move(booster));
   }
   Boosters = std::move(boosters);

@@ -96,15 +96,24 @@ void GetClanEvent(Network& network, PacketReadRequest& packet) {
 }  // namespace
 
 std::vector<Handler> ClanHandlers() {
-  return {VELMORA_HANDLER(getCheckNameMiniNameClan, NamedLoaded), VELMORA_HANDLER(getCreateClan, NamedLoaded),
-          VELMORA_HANDLER(CheckClanEnabled, NamedLoaded),         VELMORA_HANDLER(OpenClan_ID, NamedLoaded),
-          VELMORA_HANDLER(OpenClan_ID_Enter, NamedLoaded),        VELMORA_HANDLER(GetDeleteFromClanMy, NamedLoaded),
-          VELMORA_HANDLER(GetDeleteFromClan, NamedLoaded),        VELMORA_HANDLER(GetDeleteClan, NamedLoaded),
-          VELMORA_HANDLER(GetExitClan, NamedLoaded),              VELMORA_HANDLER(GetUpdateClanHistory, NamedLoaded),
-          VELMORA_HANDLER(getChangeClan, NamedLoaded),            VELMORA_HANDLER(getAddMoneysClan, NamedLoaded),
-          VELMORA_HANDLER(getUpgradeMaxPlayers, NamedLoaded),     VELMORA_HANDLER(getTopClan, NamedLoaded),
-          VELMORA_HANDLER(getEditPlayerClanMy, NamedLoaded),      VELMORA_HANDLER(getPlayerClanAcceptMy, NamedLoaded),
-          VELMORA_HANDLER(getTransferClan, NamedLoaded),          VELMORA_HANDLER(GetClanEvent, Bound)};
+  return {VELMORA_HANDLER(getCheckNameMiniNameClan, NamedLoaded),
+          VELMORA_HANDLER(getCreateClan, NamedLoaded),
+          VELMORA_HANDLER(CheckClanEnabled, NamedLoaded),
+          VELMORA_HANDLER(OpenClan_ID, NamedLoaded),
+          VELMORA_HANDLER(OpenClan_ID_Enter, NamedLoaded),
+          VELMORA_HANDLER(GetDeleteFromClanMy, NamedLoaded),
+          VELMORA_HANDLER(GetDeleteFromClan, NamedLoaded),
+          VELMORA_HANDLER(GetDeleteClan, NamedLoaded),
+          VELMORA_HANDLER(GetExitClan, NamedLoaded),
+          VELMORA_HANDLER(GetUpdateClanHistory, NamedLoaded),
+          VELMORA_HANDLER(getChangeClan, NamedLoaded),
+          VELMORA_HANDLER(getAddMoneysClan, NamedLoaded),
+          VELMORA_HANDLER(getUpgradeMaxPlayers, NamedLoaded),
+          VELMORA_HANDLER(getTopClan, NamedLoaded),
+          VELMORA_HANDLER(getEditPlayerClanMy, NamedLoaded),
+          VELMORA_HANDLER(getPlayerClanAcceptMy, NamedLoaded),
+          VELMORA_HANDLER(getTransferClan, NamedLoaded),
+          VELMORA_HANDLER(GetClanEvent, Bound)};
 }
 
 }  // namespace Velmora

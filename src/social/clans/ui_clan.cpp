@@ -11,8 +11,8 @@
 #include "engine/ui/kit.h"
 #include "engine/ui/literal.h"
 #include "player/phone/phone.h"
-#include "player/player_cards.h"
 #include "player/player.h"
+#include "player/player_cards.h"
 #include "player/player_ui.h"
 #include "protocol/network.h"
 #include "social/chat/chat.h"
@@ -352,9 +352,8 @@ void UI_Clan::RebuildMembers(bool afterKick, int kickRights) {
     });
     line.delete_button->OnClick.Subscribe(this, [this, id, name] { ClickDeletePlayerFromClan(id, name); });
     line.accept_button->OnClick.Subscribe(this, [this, id, name] { ClickAcceptPlayer(id, name); });
-    line.edit_button->OnClick.Subscribe(this, [this, id, name, role, memberRights, type] {
-      ClickEditPlayer(id, name, role, memberRights, type);
-    });
+    line.edit_button->OnClick.Subscribe(
+        this, [this, id, name, role, memberRights, type] { ClickEditPlayer(id, name, role, memberRights, type); });
   }
 }
 
@@ -414,9 +413,7 @@ void UI_Clan::RebuildHistory(std::vector<history_array_Class> history) {
         action = "Clan/History/BuyBooster";
         parameter = TextConvector::Colored(red, "- " + Grouped(entry.var_int_1));
         break;
-      case BusinessIncome:
-        action = "Clan/History/BusinessIncome", parameter = "+ " + Grouped(entry.var_int_1);
-        break;
+      case BusinessIncome: action = "Clan/History/BusinessIncome", parameter = "+ " + Grouped(entry.var_int_1); break;
     }
     std::string actionText = action.empty() ? std::string() : Translate(action);
     if (kind == ClanHistoryKind::EditRole) actionText += " " + RankName(type_clan_create, entry.var_int_1);
@@ -514,9 +511,15 @@ void UI_Clan::SelectIconPanel() {
   for (int group = 0; group < 3; ++group)
     for (int i = 0; i < static_cast<int>(kClanIcons.size()); ++i) {
       const Clan_Icon price = kClanIcons[i];
-      const int kind = price.moneys == 0 && price.diamonds == 0 ? 0 : price.diamonds == 0 ? 1 : price.moneys == 0 ? 2 : 3;
+      const int kind = price.moneys == 0 && price.diamonds == 0 ? 0
+                       : price.diamonds == 0                    ? 1
+                       : price.moneys == 0                      ? 2
+                                                                : 3;
       if (kind != group) continue;
-      ui::Button& choice = v.AddIcon(i, kind == 1 ? std::to_string(price.moneys) : kind == 2 ? std::to_string(price.diamonds) : "",
+      ui::Button& choice = v.AddIcon(i,
+                                     kind == 1   ? std::to_string(price.moneys)
+                                     : kind == 2 ? std::to_string(price.diamonds)
+                                                 : "",
                                      kind);
       choice.OnClick.Subscribe(this, [this, i] { ClickSelectIconPanel(i); });
     }
@@ -540,7 +543,8 @@ void UI_Clan::ShowFormTexts() {
   if (isCreateClan) {
     moneys = int64_t{kClanFoundingPrice} + price.moneys;
   } else {
-    moneys = EditCost(name_star != clan_name, miniName_star != clan_name_mini, icon_id_clan != clan_icon_id, icon_id_clan);
+    moneys =
+        EditCost(name_star != clan_name, miniName_star != clan_name_mini, icon_id_clan != clan_icon_id, icon_id_clan);
   }
   const bool iconCosts = isCreateClan || icon_id_clan != clan_icon_id;
   v.feeText->SetText(Grouped(moneys));
@@ -574,9 +578,10 @@ void UI_Clan::FormStep() {
     // Nothing to show until the player has typed something.
     const bool typed = !name_star.empty() || !miniName_star.empty();
     v.clanExample->SetText(typed ? NameWithTag(name_star, miniName_star) : " ");
-    v.chatExample->SetText(typed ? "<color=#91AAC1>[" + Literal(miniName_star) + "]</color> " +
-                                       Literal(_playerUI->player->network->startName) + Translate("Clan/hello everyone!")
-                                 : " ");
+    v.chatExample->SetText(typed
+                               ? "<color=#91AAC1>[" + Literal(miniName_star) + "]</color> " +
+                                     Literal(_playerUI->player->network->startName) + Translate("Clan/hello everyone!")
+                               : " ");
     ShowFormTexts();
   }
   Show(v.nameTakenMark, nameTaken);
@@ -782,7 +787,8 @@ void UI_Clan::ClickDeletePlayerFromClan(int id, const std::string& name_player) 
 
 void UI_Clan::ClickDeletePlayerFromClanAccept() {
   views->HideDialogs();
-  _playerUI->player->network->Send(ServerAction::KickPlayerFromClan, PacketWriteRequest().addInt(id_DeletePlayerFromClan));
+  _playerUI->player->network->Send(ServerAction::KickPlayerFromClan,
+                                   PacketWriteRequest().addInt(id_DeletePlayerFromClan));
 }
 
 void UI_Clan::ClickAcceptPlayer(int id, const std::string& name_player) {
@@ -793,7 +799,8 @@ void UI_Clan::ClickAcceptPlayer(int id, const std::string& name_player) {
 
 void UI_Clan::ClickAcceptPlayerAccept() {
   views->HideDialogs();
-  _playerUI->player->network->Send(ServerAction::AcceptPlayerToClan, PacketWriteRequest().addInt(id_DeletePlayerFromClan));
+  _playerUI->player->network->Send(ServerAction::AcceptPlayerToClan,
+                                   PacketWriteRequest().addInt(id_DeletePlayerFromClan));
 }
 
 void UI_Clan::ClickEditPlayer(int id, const std::string& name_player, int role, int memberRights, int type_clan) {
@@ -820,8 +827,9 @@ void UI_Clan::ClickEditPlayer_Save() {
   Rights rights{};
   for (int i = 0; i < 4; ++i) rights[i + 1] = v.rightToggles[i]->IsOn();
   v.HideDialogs();
-  _playerUI->player->network->Send(ServerAction::EditClanPlayerRoles,
-                                   PacketWriteRequest().addInt(id_EditPlayer).addInt(role).addInt(RightsNumber(rights)));
+  _playerUI->player->network->Send(
+      ServerAction::EditClanPlayerRoles,
+      PacketWriteRequest().addInt(id_EditPlayer).addInt(role).addInt(RightsNumber(rights)));
 }
 
 void UI_Clan::ClickEditPlayer_TransferClan() {
@@ -856,7 +864,8 @@ void UI_Clan::ClickExitClanAccept() {
 void UI_Clan::ClickDeleteClanAccept() {
   views->HideDialogs();
   if (_playerUI->player->network->isAdmin && !IsOwnCard())
-    _playerUI->player->network->Send(ServerAction::AdminDeleteClan, PacketWriteRequest().addInt(OpenClan_ID_OK_id_clan));
+    _playerUI->player->network->Send(ServerAction::AdminDeleteClan,
+                                     PacketWriteRequest().addInt(OpenClan_ID_OK_id_clan));
   else
     _playerUI->player->network->Send(ServerAction::DeleteClan);
 }
@@ -906,7 +915,8 @@ void UI_Clan::AddMoneys_Accept() {
   if (!IsDepositAllowed(amount, Money())) return;
   v.depositSend->SetInteractable(false);
   v.depositQuestionOk->SetInteractable(false);
-  _playerUI->player->network->Send(ServerAction::AddMoneysToClan, PacketWriteRequest().addInt(static_cast<int>(amount)));
+  _playerUI->player->network->Send(ServerAction::AddMoneysToClan,
+                                   PacketWriteRequest().addInt(static_cast<int>(amount)));
 }
 
 void UI_Clan::getAddMoneysClan(PacketReadRequest& prr) {

@@ -14,7 +14,7 @@
 namespace Velmora {
 class PlayerUI;
 class Popup;
-}
+}  // namespace Velmora
 
 namespace Velmora::Clans {
 
@@ -126,7 +126,7 @@ class UI_Clan : public Component {
   int ClickEnterClan_id = -1;
   int id_EditPlayer = -1;
 
-  std::vector<ClanInfo> top;  // sorted
+  std::vector<ClanInfo> top;                 // sorted
   std::vector<players_array_Class> members;  // the shown lines: members, then requests
 
   struct Views;

@@ -32,8 +32,8 @@ Ref<Object> Hide(Ref<Object> object) {
 // A dialog over the phone: a question with Cancel and Confirm, hidden.
 ui::ConfirmationParts Dialog(PlayerUI& playerUI, const std::string& name, ui::Words title, ui::Words message,
                              ui::Words confirm) {
-  const ui::ConfirmationParts parts =
-      ui::Confirmation(ui::Node(playerUI.phone->mobileCanvas), name, std::move(title), std::move(message), std::move(confirm));
+  const ui::ConfirmationParts parts = ui::Confirmation(ui::Node(playerUI.phone->mobileCanvas), name, std::move(title),
+                                                       std::move(message), std::move(confirm));
   parts.root.GetObject().SetActive(false);
   return parts;
 }
@@ -41,9 +41,8 @@ ui::ConfirmationParts Dialog(PlayerUI& playerUI, const std::string& name, ui::Wo
 }  // namespace
 
 void UI_Clan::Views::HideDialogs() const {
-  for (const Ref<Object>& dialog :
-       {kickDialog, acceptDialog, deleteDialog, exitDialog, enterDialog, editor, depositDialog, depositQuestion, formConfirm,
-        transferDialog})
+  for (const Ref<Object>& dialog : {kickDialog, acceptDialog, deleteDialog, exitDialog, enterDialog, editor,
+                                    depositDialog, depositQuestion, formConfirm, transferDialog})
     if (dialog) dialog->SetActive(false);
 }
 
@@ -53,8 +52,9 @@ void UI_Clan::Views::OpenDialog(const Ref<Object>& dialog) const {
 }
 
 Clan_Players_Panel_Line& UI_Clan::Views::AddMember(const std::string& nickname) {
-  const ui::ListRowParts row = ui::ListRow(ui::Node(*memberList), "Member" + std::to_string(CardClan_players_lines_list.size()),
-                                           Literal(nickname), {}, "person");
+  const ui::ListRowParts row =
+      ui::ListRow(ui::Node(*memberList), "Member" + std::to_string(CardClan_players_lines_list.size()),
+                  Literal(nickname), {}, "person");
   row.title.Ellipsis();
   Clan_Players_Panel_Line line;
   line.name_player = row.title;
@@ -101,7 +101,9 @@ ui::Button& UI_Clan::Views::AddIcon(int iconId, const std::string& price, int ki
 void UI_Clan::Views::ClearIcons() { Clear(iconList); }
 
 Clan_Top_Panel_Line& UI_Clan::Views::AddTop() {
-  const auto row = ui::Row(ui::Node(*topList), "Clan" + std::to_string(CardClan_top_lines_list.size())).Gap(ui::Theme::kGap).Padding(8, 4);
+  const auto row = ui::Row(ui::Node(*topList), "Clan" + std::to_string(CardClan_top_lines_list.size()))
+                       .Gap(ui::Theme::kGap)
+                       .Padding(8, 4);
   Clan_Top_Panel_Line line;
   line.top = ui::Heading(row, "Place").Width(44);
   const auto names = ui::Column(row, "Names").Grow();
@@ -173,10 +175,12 @@ UI_Clan& UI_Clan::Build(PlayerUI& playerUI) {
   const auto fields = ui::Card(form, Term("Clan/ClanData")).Width(kFormWidth);
   const auto nameRow = ui::FormRow(fields, "NameRow", Term("Clan/Name"));
   v.nameField = ui::TextField(nameRow, "Name", Term("Clan/NameHint"), kClanLongestName).Grow();
-  v.nameTakenMark = Hide(ui::Around(ui::Note(fields, "NameTaken", Term("Clan/NameTaken"), ui::Theme::kNegative, "error")).GetObject());
+  v.nameTakenMark = Hide(
+      ui::Around(ui::Note(fields, "NameTaken", Term("Clan/NameTaken"), ui::Theme::kNegative, "error")).GetObject());
   const auto tagRow = ui::FormRow(fields, "TagRow", Term("Clan/Tag"));
   v.tagField = ui::TextField(tagRow, "Tag", Term("Clan/TagHint"), kClanLongestTag).Grow();
-  v.tagTakenMark = Hide(ui::Around(ui::Note(fields, "TagTaken", Term("Clan/TagTaken"), ui::Theme::kNegative, "error")).GetObject());
+  v.tagTakenMark =
+      Hide(ui::Around(ui::Note(fields, "TagTaken", Term("Clan/TagTaken"), ui::Theme::kNegative, "error")).GetObject());
   const auto iconRow = ui::FormRow(fields, "IconRow", Term("Clan/Icon"));
   v.logoButton = ui::IconButton(iconRow, "Logo", "shield", 64);
   const auto openRow = ui::FormRow(fields, "OpenRow", Term("Clan/Access"));
@@ -280,16 +284,17 @@ UI_Clan& UI_Clan::Build(PlayerUI& playerUI) {
   v.historyList = ui::Scroll(historyPanel, "List").content;
   const auto upgradesPanel = ui::Column(panels, "UpgradesPanel").Gap(ui::Theme::kGap);
   v.upgradesPanel = Hide(upgradesPanel.GetObject());
-  v.missingRight =
-      Hide(ui::Around(ui::Note(upgradesPanel, "MissingRight", Term("Clan/NoRightBoosters"), ui::Theme::kNegative, "lock"))
-               .GetObject());
+  v.missingRight = Hide(
+      ui::Around(ui::Note(upgradesPanel, "MissingRight", Term("Clan/NoRightBoosters"), ui::Theme::kNegative, "lock"))
+          .GetObject());
   const ui::Scrolled shopScroll = ui::Scroll(upgradesPanel, "Shop");
   auto& shop = upgradesPanel.Add<PurchasingBoostersView>();
   v.boosters = shop;
   shop.list = shopScroll.content;
 
   // The booster dialogs.
-  const ui::WindowParts chooser = ui::Window(ui::Node(playerUI.phone->mobileCanvas), "BoosterOptions", Term("Clan/Activate"), 620);
+  const ui::WindowParts chooser =
+      ui::Window(ui::Node(playerUI.phone->mobileCanvas), "BoosterOptions", Term("Clan/Activate"), 620);
   shop.chooser = Hide(chooser.root.GetObject());
   chooser.close->OnClick.Subscribe(&shop, [&shop] { shop.chooser->SetActive(false); });
   const auto chooserHead = ui::Row(chooser, "Head").Gap(ui::Theme::kGap);
@@ -299,7 +304,8 @@ UI_Clan& UI_Clan::Build(PlayerUI& playerUI) {
   shop.diamondsTab = ui::Tab(currencyTabs, "Diamonds", Term("Clan/ForDiamonds"));
   shop.moneyTab = ui::Tab(currencyTabs, "Money", Term("Clan/ForClanMoney"));
   shop.chooserList = ui::Column(chooser, "Options").Gap(4);
-  const ui::ConfirmationParts buyConfirm = Dialog(playerUI, "BoosterConfirm", Term("Clan/ConfirmPurchase"), {}, Term("Clan/Buy"));
+  const ui::ConfirmationParts buyConfirm =
+      Dialog(playerUI, "BoosterConfirm", Term("Clan/ConfirmPurchase"), {}, Term("Clan/Buy"));
   shop.confirm = buyConfirm.root.GetObject();
   shop.confirmTitle = buyConfirm.message;
   const auto priceRow = ui::Row(buyConfirm.body, "Price").Gap(8);
@@ -317,7 +323,8 @@ UI_Clan& UI_Clan::Build(PlayerUI& playerUI) {
                                       [&currentBoosters] { currentBoosters.businesses->SetActive(false); });
 
   // The dialogs.
-  const ui::ConfirmationParts kick = Dialog(playerUI, "KickDialog", Term("Clan/KickTitle"), Term("Clan/KickText"), Term("Clan/Kick"));
+  const ui::ConfirmationParts kick =
+      Dialog(playerUI, "KickDialog", Term("Clan/KickTitle"), Term("Clan/KickText"), Term("Clan/Kick"));
   v.kickDialog = kick.root.GetObject();
   v.kickName = ui::Heading(kick.body, "Name").Ellipsis();
   kick.confirm->OnClick.Subscribe(&window, [&window] { window.ClickDeletePlayerFromClanAccept(); });
@@ -330,7 +337,8 @@ UI_Clan& UI_Clan::Build(PlayerUI& playerUI) {
       Dialog(playerUI, "DeleteDialog", Term("Clan/DeleteTitle"), Term("Clan/DeleteText"), Term("Clan/Delete"));
   v.deleteDialog = del.root.GetObject();
   del.confirm->OnClick.Subscribe(&window, [&window] { window.ClickDeleteClanAccept(); });
-  const ui::ConfirmationParts ex = Dialog(playerUI, "ExitDialog", Term("Clan/ExitTitle"), Term("Clan/ExitText"), Term("Clan/Exit"));
+  const ui::ConfirmationParts ex =
+      Dialog(playerUI, "ExitDialog", Term("Clan/ExitTitle"), Term("Clan/ExitText"), Term("Clan/Exit"));
   v.exitDialog = ex.root.GetObject();
   ex.confirm->OnClick.Subscribe(&window, [&window] { window.ClickExitClanAccept(); });
   const ui::ConfirmationParts enter =
@@ -351,14 +359,15 @@ UI_Clan& UI_Clan::Build(PlayerUI& playerUI) {
   v.formConfirmDiamondCell = confirmDiamonds.GetObject();
   v.formConfirmDiamonds = ui::Price(confirmDiamonds, "Diamonds", Currency::Diamonds);
   v.formConfirmCreate = formConfirm.confirm;
-  v.formConfirmEdit = ui::PrimaryButton(ui::Node(*formConfirm.confirm->GetObject().Parent()), "Save", Term("Common/Save"))
-                          .Grow();
+  v.formConfirmEdit =
+      ui::PrimaryButton(ui::Node(*formConfirm.confirm->GetObject().Parent()), "Save", Term("Common/Save")).Grow();
   v.formConfirmCancel = formConfirm.cancel;
   v.formConfirmCreate->OnClick.Subscribe(&window, [&window] { window.ClickCreateClanAccept(); });
   v.formConfirmEdit->OnClick.Subscribe(&window, [&window] { window.ClickChangeClanAccept(); });
 
   // The member editor.
-  const ui::WindowParts editor = ui::Window(ui::Node(playerUI.phone->mobileCanvas), "MemberEditor", Term("Clan/EditMember"), 640);
+  const ui::WindowParts editor =
+      ui::Window(ui::Node(playerUI.phone->mobileCanvas), "MemberEditor", Term("Clan/EditMember"), 640);
   v.editor = Hide(editor.root.GetObject());
   v.editorName = ui::Heading(editor, "Name").Ellipsis();
   const auto editColumns = ui::Row(editor, "Columns").Gap(ui::Theme::kGap).Across(ui::Align::Start);
@@ -369,7 +378,8 @@ UI_Clan& UI_Clan::Build(PlayerUI& playerUI) {
   for (int i = 0; i < 4; ++i) {
     v.roleToggles[i] = ui::Radio(roles, "Role" + std::to_string(i + 1), " ");
     v.roleLabels[i] = Ref<ui::Label>(v.roleToggles[i]->GetObject().GetInChildren<ui::Label>(Search::All));
-    v.rightToggles[i] = ui::Checkbox(rights, "Right" + std::to_string(i + 1), Term("Clan/Right_" + std::to_string(i + 1)));
+    v.rightToggles[i] =
+        ui::Checkbox(rights, "Right" + std::to_string(i + 1), Term("Clan/Right_" + std::to_string(i + 1)));
   }
   const auto transfer = ui::Row(editor, "Transfer").Gap(ui::Theme::kGap);
   v.transferButton = transfer.GetObject();
@@ -380,8 +390,8 @@ UI_Clan& UI_Clan::Build(PlayerUI& playerUI) {
   editor.close->OnClick.Subscribe(&window, [&v] { v.editor->SetActive(false); });
   editorSave->OnClick.Subscribe(&window, [&window] { window.ClickEditPlayer_Save(); });
   // Handing the clan over asks first, as leaving and deleting do.
-  const ui::ConfirmationParts handOver =
-      Dialog(playerUI, "TransferDialog", Term("Clan/TransferTitle"), Term("Clan/TransferWarning"), Term("Clan/Transfer"));
+  const ui::ConfirmationParts handOver = Dialog(playerUI, "TransferDialog", Term("Clan/TransferTitle"),
+                                                Term("Clan/TransferWarning"), Term("Clan/Transfer"));
   v.transferDialog = handOver.root.GetObject();
   v.transferDialogName = ui::Heading(handOver.body, "Name").Ellipsis();
   transferButton->OnClick.Subscribe(&window, [&v] {

@@ -190,8 +190,7 @@ TEST_F(CarAuctionWithBots, ADealerBidsTheMinimalPriceOnALotThatNobodyBidsOn) {
   ASSERT_EQ(market.Lots().at(0).bids.size(), 1u);
   EXPECT_EQ(market.Lots()[0].bids[0].price, 12'000);
   const int money = Money(seller);
-  seller.Send(ServerAction::CarMarket,
-              Ask(CarMarketRequest::SellCarToUser).addInt(1).addInt(CarAuction::kDealerId));
+  seller.Send(ServerAction::CarMarket, Ask(CarMarketRequest::SellCarToUser).addInt(1).addInt(CarAuction::kDealerId));
   EXPECT_EQ(Money(seller), money + 12'000);
   EXPECT_TRUE(market.Lots().empty());
 }

@@ -75,7 +75,8 @@ TEST_F(CardsTest, OnlyModeratorsListReportsAndBan) {
   }
   reporter.Send(ServerAction::ReportChat, PacketWriteRequest().addInt(line + 100));  // no such line
 
-  for (ScriptedPlayer* player : {&author, &reporter, &moderator}) player->Send(ServerAction::RequestReportsForModerator);
+  for (ScriptedPlayer* player : {&author, &reporter, &moderator})
+    player->Send(ServerAction::RequestReportsForModerator);
   EXPECT_EQ(reporter.Received().Count(ServerEvent::getReportsModerator), 0);
   PacketReadRequest inbox = moderator.Received().Last(ServerEvent::getReportsModerator);
   EXPECT_EQ(inbox.getInt(), 1) << "one report of the line, however many report it";

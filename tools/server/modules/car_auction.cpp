@@ -60,9 +60,7 @@ void CarAuction::Load() {
   if (stored.contains("history")) _history = stored.at("history").get<std::vector<Sale>>();
 }
 
-void CarAuction::Save() {
-  server.World()["carMarket"] = {{"nextId", _nextId}, {"lots", _lots}, {"history", _history}};
-}
+void CarAuction::Save() { server.World()["carMarket"] = {{"nextId", _nextId}, {"lots", _lots}, {"history", _history}}; }
 
 Json* CarAuction::Account(int accountId) const {
   if (Session* online = Online(accountId)) return &online->Account();
@@ -224,12 +222,12 @@ void CarAuction::PlaceBid(Session& session, int lotId, int price) {
   const int held = own == lot->bids.end() ? 0 : own->price;
   const Bid* highest = Highest(*lot);
   const int maxBid = highest ? highest->price : 0;
-  const bool isInBand = price >= maxBid && price < maxBid + PriceStep(maxBid) && !(highest && highest->userId == bidder);
-  const bool isSound =
-      price > 0 && price <= kMaxPrice && price != held && !isInBand &&
-      (own != lot->bids.end() ||
-       BidLotsOf(bidder) < VipLevels::Row(VipLevels::Level(session.Account())).carMarketBids) &&
-      Balances::Spend(session, PriceType::Moneys, std::max(price - held, 0));
+  const bool isInBand =
+      price >= maxBid && price < maxBid + PriceStep(maxBid) && !(highest && highest->userId == bidder);
+  const bool isSound = price > 0 && price <= kMaxPrice && price != held && !isInBand &&
+                       (own != lot->bids.end() ||
+                        BidLotsOf(bidder) < VipLevels::Row(VipLevels::Level(session.Account())).carMarketBids) &&
+                       Balances::Spend(session, PriceType::Moneys, std::max(price - held, 0));
   if (!isSound) {
     SendChanged(*lot);
     return;
@@ -240,12 +238,17 @@ void CarAuction::PlaceBid(Session& session, int lotId, int price) {
   if (own != lot->bids.end()) {
     own->price = price;
     own->time = now;
-    ToBidSubscribers(*lot, Packet(CarMarketResponse::ChangeBid).addInt(lot->id).addInt(bidder).addBool(true)
-                               .addInt(price).addLong(now));
+    ToBidSubscribers(
+        *lot,
+        Packet(CarMarketResponse::ChangeBid).addInt(lot->id).addInt(bidder).addBool(true).addInt(price).addLong(now));
   } else {
     lot->bids.push_back({bidder, session.Account().value("name", ""), price, now});
-    ToBidSubscribers(*lot, Packet(CarMarketResponse::AddBid).addInt(lot->id).addInt(bidder)
-                               .addString(lot->bids.back().name).addInt(price).addLong(now));
+    ToBidSubscribers(*lot, Packet(CarMarketResponse::AddBid)
+                               .addInt(lot->id)
+                               .addInt(bidder)
+                               .addString(lot->bids.back().name)
+                               .addInt(price)
+                               .addLong(now));
   }
   Save();
   SendChanged(*lot);
@@ -275,8 +278,8 @@ void CarAuction::Sell(Lot& lot, const Bid& winner) {
     if (lot.slot < std::ssize(garage)) garage[lot.slot] = nullptr;
   }
   if (Session* online = Online(lot.sellerId)) Garage::SendGarage(*online);
-  _history.push_back({lot.sellerId, lot.sellerName, winner.userId, winner.name, winner.price, lot.model, lot.tuning,
-                      NowMs()});
+  _history.push_back(
+      {lot.sellerId, lot.sellerName, winner.userId, winner.name, winner.price, lot.model, lot.tuning, NowMs()});
   std::erase_if(_history, [now = NowMs()](const Sale& sale) { return sale.time < now - kHistoryMs; });
   lot.bids = {winner};
   lot.winnerId = winner.userId;
@@ -288,8 +291,7 @@ void CarAuction::Sell(Lot& lot, const Bid& winner) {
   SendRemoved(sold);
   if (Session* online = Online(sold.winnerId)) {
     if (_subscribers.contains(online->id)) {
-      online->Send(ServerEvent::GetCarMarketEvent,
-                   Packet(CarMarketResponse::ChangeLot).addInt(sold.id).addBool(true));
+      online->Send(ServerEvent::GetCarMarketEvent, Packet(CarMarketResponse::ChangeLot).addInt(sold.id).addBool(true));
     }
   }
 }
@@ -405,21 +407,29 @@ void CarAuction::OnTick() {
   std::vector<int> unbid;
   for (const Lot& lot : _lots) {
     if (!IsOpen(lot)) continue;
-    if (lot.finish <= now) ended.push_back(lot.id);
-    else if (server.options.bots > 0 && lot.bids.empty() && now - lot.created >= kDealerWaitMs) unbid.push_back(lot.id);
+    if (lot.finish <= now)
+      ended.push_back(lot.id);
+    else if (server.options.bots > 0 && lot.bids.empty() && now - lot.created >= kDealerWaitMs)
+      unbid.push_back(lot.id);
   }
   for (const int id : ended) {
     Lot* lot = Find(id);
     const Bid* highest = lot ? Highest(*lot) : nullptr;
-    if (highest && highest->price >= lot->minPrice) Sell(*lot, Bid(*highest));
-    else if (lot) Withdraw(*lot);
+    if (highest && highest->price >= lot->minPrice)
+      Sell(*lot, Bid(*highest));
+    else if (lot)
+      Withdraw(*lot);
   }
   for (const int id : unbid) {
     Lot* lot = Find(id);
     if (!lot) continue;
     lot->bids.push_back({kDealerId, kDealerName, lot->minPrice, now});
-    ToBidSubscribers(*lot, Packet(CarMarketResponse::AddBid).addInt(lot->id).addInt(kDealerId)
-                               .addString(kDealerName).addInt(lot->minPrice).addLong(now));
+    ToBidSubscribers(*lot, Packet(CarMarketResponse::AddBid)
+                               .addInt(lot->id)
+                               .addInt(kDealerId)
+                               .addString(kDealerName)
+                               .addInt(lot->minPrice)
+                               .addLong(now));
     Save();
     SendChanged(*lot);
   }

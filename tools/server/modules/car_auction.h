@@ -81,8 +81,8 @@ class CarAuction : public Module {
   void Withdraw(Lot& lot);
 
   void SendLots(Session& session);
-  void SendChanged(const Lot& lot);       // to every subscriber who sees it
-  void SendRemoved(const Lot& lot);       // to every subscriber, but the winner who still sees it
+  void SendChanged(const Lot& lot);  // to every subscriber who sees it
+  void SendRemoved(const Lot& lot);  // to every subscriber, but the winner who still sees it
   void SendBids(Session& session, const Lot& lot);
   void ToBidSubscribers(const Lot& lot, const PacketWriteRequest& packet);
   void WriteLot(PacketWriteRequest& packet, const Lot& lot, int viewerId) const;

@@ -34,8 +34,12 @@ struct BoosterOffer {
 const std::vector<BoosterOffer>& Offers() {
   using enum ClanCurrencyType;
   static const std::vector<BoosterOffer> offers{
-      {ClanBoosterType::BusinessMoneys, 1.5f, {{1, Diamond, 50, 7, 0}, {2, Diamond, 180, 30, 15}, {3, Coin, 150000, 7, 0}, {4, Coin, 540000, 30, 10}}},
-      {ClanBoosterType::BusinessExp, 2.0f, {{5, Diamond, 40, 7, 0}, {6, Diamond, 150, 30, 15}, {7, Coin, 120000, 7, 0}, {8, Coin, 430000, 30, 10}}},
+      {ClanBoosterType::BusinessMoneys,
+       1.5f,
+       {{1, Diamond, 50, 7, 0}, {2, Diamond, 180, 30, 15}, {3, Coin, 150000, 7, 0}, {4, Coin, 540000, 30, 10}}},
+      {ClanBoosterType::BusinessExp,
+       2.0f,
+       {{5, Diamond, 40, 7, 0}, {6, Diamond, 150, 30, 15}, {7, Coin, 120000, 7, 0}, {8, Coin, 430000, 30, 10}}},
   };
   return offers;
 }
@@ -303,9 +307,9 @@ void Clans::WriteCard(PacketWriteRequest& packet, const Json& clan, const Sessio
   WriteMembers(packet, clan);
   // The client reads the requests as its own role and rights say it may see them; one who is not a member gets none.
   const Json* own = OwnClan(viewer);
-  const int viewerRole = isEnter || !own ? kNoClanRole : Int(*MemberOf(*const_cast<Json*>(own), AccountId(viewer)), "role");
-  const bool mayKick =
-      member && std::to_string(std::max(Int(*member, "rights"), 0)).find('4') != std::string::npos;
+  const int viewerRole =
+      isEnter || !own ? kNoClanRole : Int(*MemberOf(*const_cast<Json*>(own), AccountId(viewer)), "role");
+  const bool mayKick = member && std::to_string(std::max(Int(*member, "rights"), 0)).find('4') != std::string::npos;
   if (viewerRole == kClanLeader || mayKick) {
     if (member)
       WriteRequests(packet, clan);
@@ -330,7 +334,10 @@ void Clans::SendBoosters(Session& session, const Json& clan) const {
     packet.addInt(static_cast<int>(offer.type)).addFloat(offer.multiplier);
     packet.addInt(static_cast<int>(offer.options.size()));
     for (const BoosterOption& option : offer.options)
-      packet.addInt(option.id).addInt(static_cast<int>(option.currency)).addInt(option.price).addInt(option.days)
+      packet.addInt(option.id)
+          .addInt(static_cast<int>(option.currency))
+          .addInt(option.price)
+          .addInt(option.days)
           .addInt(option.discount);
     const std::string key = std::to_string(static_cast<int>(offer.type));
     const int64_t expiry = boosters.contains(key) ? boosters[key].get<int64_t>() : 0;
@@ -344,7 +351,8 @@ void Clans::SendBoosters(Session& session, const Json& clan) const {
 void Clans::SendBusinesses(Session& session, const Json& clan) const {
   std::vector<std::pair<int, int>> owned;
   for (const auto& [key, business] : Businesses().items())
-    if (Int(business, "owner", kNone) == Int(clan, "id")) owned.emplace_back(Int(business, "kind"), Int(business, "id"));
+    if (Int(business, "owner", kNone) == Int(clan, "id"))
+      owned.emplace_back(Int(business, "kind"), Int(business, "id"));
   PacketWriteRequest packet;
   packet.addByte(static_cast<uint8_t>(ClanResponse::BusinessesInfo)).addInt(static_cast<int>(owned.size()));
   for (const auto& [kind, id] : owned) packet.addInt(kind).addInt(id);
@@ -384,15 +392,27 @@ void Clans::Create(Session& session, PacketReadRequest& request) {
   Json& clans = List();
   const int id = clans["next"].get<int>();
   clans["next"] = id + 1;
-  Json clan{{"id", id},       {"name", name},  {"tag", tag},    {"type", type},
-            {"open", !closed}, {"icon", icon},  {"money", 0},    {"level", 1},
-            {"exp", 0},        {"expTop", 0},   {"limit", kClanFirstLimit},
+  Json clan{{"id", id},
+            {"name", name},
+            {"tag", tag},
+            {"type", type},
+            {"open", !closed},
+            {"icon", icon},
+            {"money", 0},
+            {"level", 1},
+            {"exp", 0},
+            {"expTop", 0},
+            {"limit", kClanFirstLimit},
             {"members", Json::array({{{"id", AccountId(session)}, {"role", kClanLeader}, {"rights", 0}, {"exp", 0}}})},
-            {"requests", Json::array()}, {"history", Json::array()}, {"boosters", Json::object()}};
+            {"requests", Json::array()},
+            {"history", Json::array()},
+            {"boosters", Json::object()}};
   AddHistory(clan, ClanHistoryKind::Create, AccountId(session), kNone, "", 0);
   clans["list"][std::to_string(id)] = std::move(clan);
   SetMembership(AccountId(session), id, kClanLeader);
-  session.Send(ServerEvent::getCreateClan, Ok(true).addInt(id).addInt(Balances::Amount(session, PriceType::Moneys))
+  session.Send(ServerEvent::getCreateClan, Ok(true)
+                                               .addInt(id)
+                                               .addInt(Balances::Amount(session, PriceType::Moneys))
                                                .addInt(Balances::Amount(session, PriceType::Diamonds)));
 }
 
@@ -522,7 +542,9 @@ void Clans::Change(Session& session, PacketReadRequest& request) {
   (*clan)["icon"] = icon;
   (*clan)["open"] = !closed;
   for (const Json& member : (*clan)["members"]) SetMembership(Int(member, "id"), clanId, Int(member, "role"));
-  session.Send(ServerEvent::getChangeClan, Ok(true).addInt(clanId).addInt(Balances::Amount(session, PriceType::Moneys))
+  session.Send(ServerEvent::getChangeClan, Ok(true)
+                                               .addInt(clanId)
+                                               .addInt(Balances::Amount(session, PriceType::Moneys))
                                                .addInt(Balances::Amount(session, PriceType::Diamonds)));
 }
 
@@ -542,7 +564,8 @@ void Clans::AdminChange(Session& session, PacketReadRequest& request) {
   (*clan)["icon"] = icon;
   (*clan)["open"] = !closed;
   for (const Json& member : (*clan)["members"]) SetMembership(Int(member, "id"), Int(*clan, "id"), Int(member, "role"));
-  session.Send(ServerEvent::getChangeClan, Ok(true).addInt(Int(*clan, "id"))
+  session.Send(ServerEvent::getChangeClan, Ok(true)
+                                               .addInt(Int(*clan, "id"))
                                                .addInt(Balances::Amount(session, PriceType::Moneys))
                                                .addInt(Balances::Amount(session, PriceType::Diamonds)));
 }
@@ -590,10 +613,15 @@ void Clans::OpenTop(Session& session, PacketReadRequest&) {
   PacketWriteRequest packet;
   packet.addInt(static_cast<int>(list.size()));
   for (const Json& clan : list)
-    packet.addInt(Int(clan, "id")).addString(clan.at("name").get<std::string>())
-        .addString(clan.at("tag").get<std::string>()).addInt(Int(clan, "type")).addInt(Int(clan, "level", 1))
-        .addInt(static_cast<int>(clan["members"].size())).addInt(Int(clan, "limit"))
-        .addBool(clan.value("open", true)).addInt(Int(clan, "expTop"));
+    packet.addInt(Int(clan, "id"))
+        .addString(clan.at("name").get<std::string>())
+        .addString(clan.at("tag").get<std::string>())
+        .addInt(Int(clan, "type"))
+        .addInt(Int(clan, "level", 1))
+        .addInt(static_cast<int>(clan["members"].size()))
+        .addInt(Int(clan, "limit"))
+        .addBool(clan.value("open", true))
+        .addInt(Int(clan, "expTop"));
   session.Send(ServerEvent::getTopClan, packet);
 }
 
@@ -614,7 +642,8 @@ void Clans::EditRoles(Session& session, PacketReadRequest& request) {
   if (role >= 1 && role <= kClanLowestRank && role != Int(*member, "role")) {
     (*member)["role"] = role;
     AddHistory(*clan, ClanHistoryKind::EditRole, me, target, "", role);
-    if (Session* online = Online(target)) online->Send(ServerEvent::getEditPlayerClanMy, PacketWriteRequest().addInt(role));
+    if (Session* online = Online(target))
+      online->Send(ServerEvent::getEditPlayerClanMy, PacketWriteRequest().addInt(role));
   }
   if (cleanRights != Int(*member, "rights")) {
     (*member)["rights"] = cleanRights;
@@ -638,7 +667,8 @@ void Clans::Accept(Session& session, PacketReadRequest& request) {
   AddHistory(*clan, ClanHistoryKind::AcceptPlayer, AccountId(session), target, "", 0);
   SetMembership(target, Int(*clan, "id"), kClanLowestRank);
   if (Session* online = Online(target))
-    online->Send(ServerEvent::getPlayerClanAcceptMy, PacketWriteRequest().addInt(Int(*clan, "id")).addInt(kClanLowestRank));
+    online->Send(ServerEvent::getPlayerClanAcceptMy,
+                 PacketWriteRequest().addInt(Int(*clan, "id")).addInt(kClanLowestRank));
   SendCard(session, *clan, false);
 }
 
@@ -651,7 +681,8 @@ void Clans::Transfer(Session& session, PacketReadRequest& request) {
   (*member)["role"] = kClanLeader;
   (*MemberOf(*clan, AccountId(session)))["role"] = kClanLowestRank;
   AddHistory(*clan, ClanHistoryKind::EditRole, AccountId(session), target, "", kClanLeader);
-  if (Session* online = Online(target)) online->Send(ServerEvent::getEditPlayerClanMy, PacketWriteRequest().addInt(kClanLeader));
+  if (Session* online = Online(target))
+    online->Send(ServerEvent::getEditPlayerClanMy, PacketWriteRequest().addInt(kClanLeader));
   session.Send(ServerEvent::getTransferClan);
 }
 
@@ -709,20 +740,24 @@ void Clans::BusinessList(Session& session, PacketReadRequest& request) {
   const WorkCatalogue& works = WorkCatalogue::BuiltIn();
   for (const WorkSite& site : works.sites)
     if (site.id >= 0 && !businesses.contains(BusinessKey(kBusinessJobSite, site.id)))
-      businesses[BusinessKey(kBusinessJobSite, site.id)] = {{"kind", kBusinessJobSite}, {"id", site.id},
-                                                           {"owner", kNone}, {"bet", 0}, {"betId", 0},
-                                                           {"betClan", kNone}};
+      businesses[BusinessKey(kBusinessJobSite, site.id)] = {
+          {"kind", kBusinessJobSite}, {"id", site.id}, {"owner", kNone}, {"bet", 0}, {"betId", 0}, {"betClan", kNone}};
   const Json* own = OwnClan(session);
   const int ownId = own ? Int(*own, "id") : kNone;
   PacketWriteRequest packet;
   packet.addInt(tab);
   if (tab == kBusinessAuctionTab) {
-    const int64_t left = std::max<int64_t>(0, server.World().value("auctionEnds", int64_t{0}) - GameServer::UtcMilliseconds());
+    const int64_t left =
+        std::max<int64_t>(0, server.World().value("auctionEnds", int64_t{0}) - GameServer::UtcMilliseconds());
     packet.addInt(static_cast<int>(left / 1000)).addInt(own ? Int(*own, "money") : 0);
     packet.addInt(static_cast<int>(businesses.size()));
     for (const Json& business : businesses)
-      packet.addInt(Int(business, "kind")).addInt(Int(business, "id")).addInt(kIncomeMoneys).addInt(kIncomeExp)
-          .addInt(Int(business, "bet")).addInt(Int(business, "betId"))
+      packet.addInt(Int(business, "kind"))
+          .addInt(Int(business, "id"))
+          .addInt(kIncomeMoneys)
+          .addInt(kIncomeExp)
+          .addInt(Int(business, "bet"))
+          .addInt(Int(business, "betId"))
           .addBool(ownId != kNone && Int(business, "betClan", kNone) == ownId);
   } else if (tab == kBusinessOwnersTab) {
     packet.addInt(static_cast<int>(businesses.size()));
@@ -739,8 +774,12 @@ void Clans::BusinessList(Session& session, PacketReadRequest& request) {
     const Json& income = own->value("income", Json::array());
     packet.addInt(static_cast<int>(income.size()));
     for (const Json& entry : income)
-      packet.addInt(Int(entry, "kind")).addInt(Int(entry, "id")).addString(entry.value("date", ""))
-          .addInt(Int(entry, "moneys")).addInt(Int(entry, "exp")).addInt(kOwnerClan);
+      packet.addInt(Int(entry, "kind"))
+          .addInt(Int(entry, "id"))
+          .addString(entry.value("date", ""))
+          .addInt(Int(entry, "moneys"))
+          .addInt(Int(entry, "exp"))
+          .addInt(kOwnerClan);
   } else {
     packet = PacketWriteRequest().addInt(kBusinessErrorTab);
   }
@@ -761,7 +800,8 @@ void Clans::BusinessBet(Session& session, PacketReadRequest& request) {
   // A bet made on a list that has changed since, or not above the best, is refused.
   if (betId != Int(business, "betId") || amount <= Int(business, "bet") || Int(*clan, "money") < amount) return;
   if (Json* outbid = FindClan(Int(business, "betClan", kNone)))
-    (*outbid)["money"] = static_cast<int>(std::min<int64_t>(int64_t{Int(*outbid, "money")} + Int(business, "bet"), INT_MAX));
+    (*outbid)["money"] =
+        static_cast<int>(std::min<int64_t>(int64_t{Int(*outbid, "money")} + Int(business, "bet"), INT_MAX));
   (*clan)["money"] = Int(*clan, "money") - amount;
   business["bet"] = amount;
   business["betId"] = betId + 1;
@@ -805,8 +845,11 @@ void Clans::PayIncome() {
     GiveExperience(*clan, exp);
     AddHistory(*clan, ClanHistoryKind::BusinessIncome, kNone, kNone, "", moneys);
     Json& income = (*clan)["income"];
-    income.push_back({{"kind", Int(business, "kind")}, {"id", Int(business, "id")}, {"date", date},
-                      {"moneys", moneys}, {"exp", exp}});
+    income.push_back({{"kind", Int(business, "kind")},
+                      {"id", Int(business, "id")},
+                      {"date", date},
+                      {"moneys", moneys},
+                      {"exp", exp}});
     if (income.size() > kIncomeKept) income.erase(income.begin());
   }
   server.World()["nextIncome"] = GameServer::UtcMilliseconds() + kIncomeMilliseconds;

@@ -71,9 +71,8 @@ void Lottery::OnTick() {
   if (_pauseUntil != 0 && now >= _pauseUntil) {
     _pauseUntil = 0;
     _drawAt = now + UntilMidnight();
-    server.ForEachListener([](Session& session) {
-      session.Send(ServerEvent::getLotteryStatus, PacketWriteRequest().addBool(true));
-    });
+    server.ForEachListener(
+        [](Session& session) { session.Send(ServerEvent::getLotteryStatus, PacketWriteRequest().addBool(true)); });
   }
   if (_pauseUntil == 0 && now >= _drawAt) Draw();
 }
@@ -137,8 +136,9 @@ void Lottery::Winners(Session& session, PacketReadRequest&) {
 void Lottery::FreeInfo(Session& session, PacketReadRequest&) {
   const int64_t experience = std::min<int64_t>(Experience(session.Account()), INT_MAX);
   session.Send(ServerEvent::getOpenWindow_GetTicketsFree,
-               PacketWriteRequest().addInt(static_cast<int>(experience)).addInt(
-                   session.Account().value("lotteryFreeClaimed", 0)));
+               PacketWriteRequest()
+                   .addInt(static_cast<int>(experience))
+                   .addInt(session.Account().value("lotteryFreeClaimed", 0)));
 }
 
 // The next threshold that the account has passed and not yet claimed.
@@ -167,8 +167,11 @@ void Lottery::Draw() {
     const auto index = static_cast<size_t>(_random.Range(0, static_cast<int>(tickets.size())));
     const Json ticket = tickets[index];
     tickets.erase(tickets.begin() + static_cast<std::ptrdiff_t>(index));
-    winners.push_back({{"account", ticket.at("account")}, {"name", ticket.at("name")}, {"ticket", ticket.at("id")},
-                       {"place", place}, {"day", day}});
+    winners.push_back({{"account", ticket.at("account")},
+                       {"name", ticket.at("name")},
+                       {"ticket", ticket.at("id")},
+                       {"place", place},
+                       {"day", day}});
     for (Json& account : server.Accounts()) {
       if (account.value("id", -1) != ticket.at("account").get<int>()) continue;
       account["diamonds"] = account.value("diamonds", 0) + kPrizes[place - 1];
@@ -176,9 +179,8 @@ void Lottery::Draw() {
   }
   lottery["today"] = {{"tickets", Json::array()}, {"nextTicket", Today().value("nextTicket", int64_t{1})}};
   _pauseUntil = Time::Real() + kPauseSeconds;
-  server.ForEachListener([](Session& session) {
-    session.Send(ServerEvent::getLotteryStatus, PacketWriteRequest().addBool(false));
-  });
+  server.ForEachListener(
+      [](Session& session) { session.Send(ServerEvent::getLotteryStatus, PacketWriteRequest().addBool(false)); });
 }
 
 }  // namespace Velmora::Server

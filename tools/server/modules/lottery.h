@@ -40,8 +40,8 @@ class Lottery : public Module {
   Json& Today();
 
   Rng _random{std::hash<std::string>{}(Random::UniqueId())};  // its own, as the roulette's
-  double _drawAt = 0;      // Time::Real
-  double _pauseUntil = 0;  // Time::Real; 0 while the lottery runs
+  double _drawAt = 0;                                         // Time::Real
+  double _pauseUntil = 0;                                     // Time::Real; 0 while the lottery runs
 };
 
 }  // namespace Velmora::Server

@@ -33,9 +33,7 @@ int NumberColor(int number) {
 }
 
 // The codes a new world starts with; the state file keeps them and may be edited.
-Json DefaultCodes() {
-  return {{"VELMORA", {{"money", 5000}}}, {"CASINO", {{"money", 2000}}}};
-}
+Json DefaultCodes() { return {{"VELMORA", {{"money", 5000}}}, {"CASINO", {{"money", 2000}}}}; }
 
 }  // namespace
 
@@ -153,9 +151,9 @@ void Roulette::Draw() {
       Balances::Give(*session, PriceType::Moneys, won);
       RecordWin(*session, won);
     }
-    session->Send(ServerEvent::GetRouletteResult,
-                  PacketWriteRequest().addInt(bet.type).addInt(bet.index).addInt(won).addInt(bet.amount).addInt(
-                      _lastNumber));
+    session->Send(
+        ServerEvent::GetRouletteResult,
+        PacketWriteRequest().addInt(bet.type).addInt(bet.index).addInt(won).addInt(bet.amount).addInt(_lastNumber));
     SendMoney(*session);
   }
   for (const int id : _subscribers) {
@@ -181,7 +179,9 @@ PacketWriteRequest Roulette::GiveawayState() const {
   const Json best = server.World().value("roulette", Json::object()).value("best", Json::array());
   state.addInt(static_cast<int>(best.size()));
   for (size_t i = 0; i < best.size(); ++i) {
-    state.addInt(static_cast<int>(i) + 1).addString(best[i].at("name").get<std::string>()).addInt(best[i].at("won").get<int>());
+    state.addInt(static_cast<int>(i) + 1)
+        .addString(best[i].at("name").get<std::string>())
+        .addInt(best[i].at("won").get<int>());
   }
   return state;
 }
@@ -199,8 +199,8 @@ void Roulette::StartSpin() {
   _giveawayEnd = Time::Real() + Wheel().at("spinDuration").get<double>();
   bool fixed = false;
   for (const Json& section : sections) fixed |= section.at("number").get<int>() == _fixedSection;
-  _winnerNumber = fixed ? _fixedSection : sections.at(_random.Range(0, static_cast<int>(sections.size())))
-                                               .at("number").get<int>();
+  _winnerNumber =
+      fixed ? _fixedSection : sections.at(_random.Range(0, static_cast<int>(sections.size()))).at("number").get<int>();
   _fixedSection = -1;
   std::vector<const Session*> players;
   for (const int id : _players) {

@@ -59,9 +59,9 @@ class Roulette : public Module {
   double _phaseEnd = 0;  // Time::Real
   int _lastNumber = 0;
   int _fixedNumber = -1;
-  std::set<int> _subscribers;   // session ids
-  std::map<int, Bet> _bets;     // by session id, in this draw
-  std::set<int> _players;       // session ids of those who have bet since they signed in
+  std::set<int> _subscribers;  // session ids
+  std::map<int, Bet> _bets;    // by session id, in this draw
+  std::set<int> _players;      // session ids of those who have bet since they signed in
 
   bool _spinning = false;
   double _giveawayEnd = 0;

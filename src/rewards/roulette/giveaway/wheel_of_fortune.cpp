@@ -65,9 +65,9 @@ void WheelOfFortune::OnStateChanged(const RouletteGiveawayState& state) {
   }
   if (state.IsSpinning == _spinning) return;
   _spinning = state.IsSpinning;
-  _spinTimer = _spinning ? std::clamp(_data.SpinDuration - static_cast<float>(state.TimeToNextState), 0.0f,
-                                      _data.SpinDuration)
-                         : 0;
+  _spinTimer =
+      _spinning ? std::clamp(_data.SpinDuration - static_cast<float>(state.TimeToNextState), 0.0f, _data.SpinDuration)
+                : 0;
 }
 
 void WheelOfFortune::SetNumber(int number, bool spinning) {
@@ -98,8 +98,8 @@ void WheelOfFortune::OnFrame() {
       _targetAngle = _stopAngle = -1;
     } else {
       // Slows down linearly with the distance covered, and creeps onto the target; the last step lands on it.
-      const float remaining = _fullDistance > _distanceCovered ? _fullDistance - _distanceCovered
-                                                                : Forward(_angle, _targetAngle);
+      const float remaining =
+          _fullDistance > _distanceCovered ? _fullDistance - _distanceCovered : Forward(_angle, _targetAngle);
       const float step = std::min(std::max(_stoppingSpeed, _data.RotateSpeed * 0.02f) * delta, remaining);
       Turn(step);
       _distanceCovered += step;

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "engine/ui/kit.h"
-#include "uikit/pair.h"
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "rewards/roulette/giveaway/giveaway_views.h"
 #include "rewards/roulette/giveaway/wheel_of_fortune.h"
 #include "rewards/roulette/ui/roulette_views.h"
+#include "uikit/pair.h"
 
 namespace Velmora::Roulette::UI {
 namespace {
@@ -26,8 +26,8 @@ Ref<SelectButton> Choice(ui::Node parent, std::string name, Term words) {
 }
 
 template <class P>
-P& BetPopup(ui::Node windows, std::string name, Term title, const Term& confirm, std::vector<Pair<std::string, Term>> choices,
-            std::vector<Color> dots = {}) {
+P& BetPopup(ui::Node windows, std::string name, Term title, const Term& confirm,
+            std::vector<Pair<std::string, Term>> choices, std::vector<Color> dots = {}) {
   const ui::WindowParts window = ui::Window(windows, name, title, 620);
   auto& popup = window.root.Hidden().Add<P>();
   const auto row = ui::Row(window, "Choices").Gap(ui::Theme::kGap);
@@ -47,8 +47,9 @@ P& BetPopup(ui::Node windows, std::string name, Term title, const Term& confirm,
 }
 
 EndPopup& Result(ui::Node windows, bool won) {
-  const ui::WindowParts window = ui::Window(windows, won ? "RouletteWin" : "RouletteLose",
-                                            Term(won ? "Roulette/EndPopup/WinTitle" : "Roulette/EndPopup/LoseTitle"), 620);
+  const ui::WindowParts window =
+      ui::Window(windows, won ? "RouletteWin" : "RouletteLose",
+                 Term(won ? "Roulette/EndPopup/WinTitle" : "Roulette/EndPopup/LoseTitle"), 620);
   auto& popup = window.root.Hidden().Add<EndPopup>();
   ui::Icon(ui::Row(window, "Picture").Center(), won ? "emoji_events" : "sentiment_dissatisfied", 64)
       .Tint(won ? ui::Theme::kGold : ui::Theme::kMutedInk);
@@ -97,8 +98,7 @@ RouletteView& Table(Player& player, ui::Node windows) {
   auto& number = cell.Add<RouletteNumberView>();
   number.body = ui::Shape(cell, "Body", ui::Theme::kInk).Radius(10);
   number.numberText = ui::Heading(cell, "Number").Center().OneLine().Tint(kWhite);
-  number.border = ui::Shape(cell, "Border", kWhite.WithAlpha(0)).Radius(10).Border(ui::Theme::kGold, 5)
-                      .GetObject();
+  number.border = ui::Shape(cell, "Border", kWhite.WithAlpha(0)).Radius(10).Border(ui::Theme::kGold, 5).GetObject();
   view.cellTemplate = number;
 
   ui::Caption(window, "Hint", Term("Roulette/Hint")).Muted().Center();
@@ -120,12 +120,15 @@ RouletteView& Table(Player& player, ui::Node windows) {
 
   view.colorPopup = BetPopup<BetColorPopup>(
       windows, "RouletteColor", Term("Roulette/ChooseColor"), Term("Common/Select"),
-      {{"Red", Term("Roulette/ColorPopup/Red")}, {"Black", Term("Roulette/ColorPopup/Black")},
+      {{"Red", Term("Roulette/ColorPopup/Red")},
+       {"Black", Term("Roulette/ColorPopup/Black")},
        {"Green", Term("Roulette/ColorPopup/Green")}},
       {data.GetColor(RouletteColor::Red), data.GetColor(RouletteColor::Black), data.GetColor(RouletteColor::Green)});
   std::vector<Pair<std::string, Term>> rows;
-  for (int row = 1; row <= data.CountRows(); ++row) rows.push_back({"Row" + std::to_string(row), Term("Roulette/RowPopup/Row")});
-  view.rowPopup = BetPopup<BetRowPopup>(windows, "RouletteRow", Term("Roulette/ChooseRow"), Term("Common/Confirm"), rows);
+  for (int row = 1; row <= data.CountRows(); ++row)
+    rows.push_back({"Row" + std::to_string(row), Term("Roulette/RowPopup/Row")});
+  view.rowPopup =
+      BetPopup<BetRowPopup>(windows, "RouletteRow", Term("Roulette/ChooseRow"), Term("Common/Confirm"), rows);
 
   {
     const ui::WindowParts numbers = ui::Window(windows, "RouletteNumber", Term("Roulette/ChooseNumber"), 560);
@@ -163,13 +166,18 @@ void GiveawayCard(Player& player, ui::Node parent) {
 
   const auto stack = ui::Stack(row, "Wheel").Size(kWheelSize, kWheelSize + 18);
   const auto disc = ui::Picture(stack, "Disc", ui::Sprite::Load("pictures/giveaway_wheel.svg"))
-                        .Size(kWheelSize).At(ui::Anchor::kCenter, {0, -9});
+                        .Size(kWheelSize)
+                        .At(ui::Anchor::kCenter, {0, -9});
   // Each section's number on the disc, which turns with it; a section spans its angles clockwise from the top.
   for (const WheelData::Section& section : wheel.Sections) {
     const float middle = (section.From + section.To) / 2 * kDegToRad;
     const Vec2 at = Vec2(std::sin(middle), std::cos(middle)) * (kWheelSize * 0.34f);
     ui::Heading(disc, "Section" + std::to_string(section.Number), std::to_string(section.Number))
-        .Bold().OneLine().Shadowed().Tint(kWhite).At(ui::Anchor::kCenter, at)
+        .Bold()
+        .OneLine()
+        .Shadowed()
+        .Tint(kWhite)
+        .At(ui::Anchor::kCenter, at)
         ->SetAngle(-(section.From + section.To) / 2);
   }
   ui::Icon(stack, "arrow_drop_down", 44).Tint(ui::Theme::kInk).At(ui::Anchor::kTop, {0, 12});

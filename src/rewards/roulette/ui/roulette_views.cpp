@@ -321,8 +321,8 @@ void RouletteView::Hide() {
   if (player && player->network && player->network->ads) {
     player->network->ads->ShowInterstitialAd(InterstitialType::CloseRouletteView);
   }
-  for (const Ref<Popup>& popup : std::initializer_list<Ref<Popup>>{colorPopup, rowPopup, numberPopup, moneyPopup,
-                                                                    winPopup, losePopup}) {
+  for (const Ref<Popup>& popup :
+       std::initializer_list<Ref<Popup>>{colorPopup, rowPopup, numberPopup, moneyPopup, winPopup, losePopup}) {
     if (popup && popup->IsActive()) popup->Hide();
   }
   Popup::Hide();

@@ -14,7 +14,7 @@
 namespace Velmora {
 class Player;
 class AudioSource;
-}
+}  // namespace Velmora
 
 namespace Velmora::Roulette::UI {
 
