@@ -150,8 +150,11 @@ TEST(Admin, AGiftWithoutAnAnswerGivesUpAfterTenSeconds) {
   game.SetServerSilent(false);
 }
 
-TEST(Admin, ABanOfNinetyMinutesKeepsThePlayerOutUntilItIsLifted) {
-  Journey game({.account = kAdminAccount});
+class AdminBans : public testing::TestWithParam<LanguageType> {};
+
+TEST_P(AdminBans, ABanOfNinetyMinutesKeepsThePlayerOutUntilItIsLifted) {
+  Journey game({.account = kAdminAccount, .language = GetParam()});
+  const std::string language(LanguageCode(GetParam()));
   auto other = std::make_unique<ScriptedPlayer>(game.Join("Other"));
   const int otherId = AccountIdOf(*other);
   OpenPanel(game);
@@ -164,7 +167,7 @@ TEST(Admin, ABanOfNinetyMinutesKeepsThePlayerOutUntilItIsLifted) {
   game.Tap("DurationPicker/Pick");
   game.Tap("Bans/Ban");
   ASSERT_TRUE(game.IsShown("BanConfirm"));
-  game.Shot("admin_ban_confirm");
+  game.Shot("admin_ban_confirm_" + language);
   game.Tap("BanConfirm/Accept");
   game.RunFrames(3);
   PacketReadRequest sent = game.Sent().Last(ServerAction::AdminBan);
@@ -185,7 +188,7 @@ TEST(Admin, ABanOfNinetyMinutesKeepsThePlayerOutUntilItIsLifted) {
   game.Tap("Tools/Bans");
   game.WaitUntil("the list", [&] { return game.IsShown("Bans/RowTemplate/Unban"); });
   EXPECT_THAT(game.Text("Bans/List"), HasSubstr("Other"));
-  game.Shot("admin_bans_list");
+  game.Shot("admin_bans_list_" + language);
   game.Tap("Bans/RowTemplate/Unban");
   ASSERT_TRUE(game.IsShown("UnbanConfirm"));
   game.Tap("UnbanConfirm/Accept");
@@ -193,13 +196,19 @@ TEST(Admin, ABanOfNinetyMinutesKeepsThePlayerOutUntilItIsLifted) {
   EXPECT_FALSE(game.GetServer().Accounts().at("Other").contains("ban"));
 }
 
+INSTANTIATE_TEST_SUITE_P(Languages, AdminBans,
+                         testing::Values(LanguageType::English, LanguageType::Russian, LanguageType::German,
+                                         LanguageType::Spanish),
+                         [](const auto& info) { return std::string(LanguageCode(info.param)); });
+
 TEST(Admin, ABannedPlayerSeesWhyAndUntilWhen) {
-  const int64_t now = Server::GameServer::UtcMilliseconds();
+  const int64_t now = 1'780'315'200'000;  // where a journey's driven clock starts: noon on 1 June 2026
   const std::string account = fmt::format(R"({{"ban": {{"by": 1, "added": {}, "until": {}, "permanent": false}}}})",
                                           now, now + 90 * 60'000);
   Journey game({.account = account, .waitForPlayer = false});
   game.ExpectError("Profile banned!");
   game.WaitUntil("the ban screen", [&] { return game.IsShown("BanDuration"); });
+  EXPECT_THAT(game.Text("BanDuration"), HasSubstr("1h 29m"));
   game.Shot("admin_banned_player");
 }
 

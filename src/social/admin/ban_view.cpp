@@ -75,10 +75,10 @@ void BanListEntryView::Set(const BanListEntry& shown) {
   entry = shown;
   userIdText->SetText(fmt::format("{}", shown.UserId));
   nameText->SetText(Literal(shown.Name));
-  expiryText->SetText(shown.IsPermanent ? ui::Words(Term("Admin/Bans/Never"))
-                                        : ui::Words(FormatDate(shown.ExpiresTime, kDateFormat, Zone::Local)));
+  expiryText->SetText(shown.IsPermanent ? ui::Words(Term("Admin/Bans/UntilNever"))
+                                        : ui::Words(Term("Admin/Bans/Until", FormatDate(shown.ExpiresTime, kDateFormat, Zone::Local))));
   adminIdText->SetText(Term("Admin/Bans/By", shown.FromUserId));
-  banTimeText->SetText(FormatDate(shown.AddTime, kDateFormat, Zone::Local));
+  banTimeText->SetText(Term("Admin/Bans/Added", FormatDate(shown.AddTime, kDateFormat, Zone::Local)));
 }
 
 void BanListView::Clear() {
