@@ -9,6 +9,8 @@
 #include "engine/core/format.h"
 #include "engine/ui/widgets/button.h"
 #include "player/player.h"
+#include "player/player_cards.h"
+#include "player/player_ui.h"
 #include "protocol/network.h"
 #include "server/game_server.h"
 #include "server/modules/administration.h"
@@ -200,6 +202,36 @@ INSTANTIATE_TEST_SUITE_P(Languages, AdminBans,
                          testing::Values(LanguageType::English, LanguageType::Russian, LanguageType::German,
                                          LanguageType::Spanish),
                          [](const auto& info) { return std::string(LanguageCode(info.param)); });
+
+// The card's shortcuts open the phone on the panel and one tool with the card's player filled in; others have none.
+TEST(Admin, ThePlayerCardsShortcutsOpenAToolForTheCardsPlayer) {
+  Journey game({.account = kAdminAccount});
+  ScriptedPlayer other = game.Join("Other");
+  game.GetPlayer().Find<PlayerCards>()->OpenPlayerCardByIdBd(AccountIdOf(other));
+  game.WaitUntil("the card", [&] { return game.IsShown("PlayerCard/Content"); });
+  ASSERT_TRUE(game.IsShown("PlayerCard/Admin/Ban"));
+  game.Shot("admin_card_shortcuts");
+  game.Tap("PlayerCard/Admin/Ban");
+  EXPECT_FALSE(game.IsShown("PlayerCard"));
+  ASSERT_TRUE(game.IsShown("Bans"));
+  EXPECT_EQ(game.Text("Bans/UserId"), fmt::format("{}", AccountIdOf(other)));
+  EXPECT_EQ(game.Sent().Count(ServerAction::AdminGetBans), 1) << "the list is asked for at once";
+  game.Tap("Bans/Close");
+  game.GetPlayer().playerUI->CloseMobile();
+  game.RunFrames(2);
+  game.GetPlayer().Find<PlayerCards>()->OpenPlayerCardByIdBd(AccountIdOf(other));
+  game.WaitUntil("the card", [&] { return game.IsShown("PlayerCard/Content"); });
+  game.Tap("PlayerCard/Admin/Teleport");
+  EXPECT_EQ(game.Text("TeleportToPlayer/PlayerId/Field"), fmt::format("{}", AccountIdOf(other)));
+}
+
+TEST(Admin, APlainPlayersCardHasNoShortcuts) {
+  Journey game;
+  ScriptedPlayer other = game.Join("Other");
+  game.GetPlayer().Find<PlayerCards>()->OpenPlayerCardByIdBd(AccountIdOf(other));
+  game.WaitUntil("the card", [&] { return game.IsShown("PlayerCard/Content"); });
+  EXPECT_FALSE(game.IsShown("PlayerCard/Admin"));
+}
 
 TEST(Admin, ABannedPlayerSeesWhyAndUntilWhen) {
   const int64_t now = 1'780'315'200'000;  // where a journey's driven clock starts: noon on 1 June 2026

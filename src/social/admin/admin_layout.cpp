@@ -185,6 +185,7 @@ void BuildCardShortcuts(AdminPanel& panel, Player& player) {
   if (!card) return;
   const auto row = ui::Row(ui::Node(card->content), "Admin").Gap(6);
   AdminCardPanel& shortcuts = row.Add<AdminCardPanel>();
+  ui::Caption(row, "Caption", Term("Admin/Card/Tools")).Muted();
   shortcuts.card = card;
   shortcuts.panel = panel;
   shortcuts.banButton = ui::IconButton(row, "Ban", "block", 40);
