@@ -23,7 +23,10 @@ class GameServer {
   struct Options {
     std::filesystem::path stateFile;  // empty: accounts last as long as the server
     int bots = 0;
+    // Every player an administrator and a moderator, for tests.
     bool admin = false;
+    // Account ids of the administrators, besides the accounts whose stored "admin" is true.
+    std::vector<int> admins;
     // Account ids of the moderators, besides the accounts whose stored "moderator" is true.
     std::vector<int> moderators;
     // Each day's tasks and their rewards. Off, an account's list is empty: the rewards would change the balances that

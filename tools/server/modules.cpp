@@ -1,5 +1,6 @@
 #include "server/bots/bots.h"
 #include "server/game_server.h"
+#include "server/modules/administration.h"
 #include "server/modules/ad_rewards.h"
 #include "server/modules/balances.h"
 #include "server/modules/bank.h"
@@ -77,6 +78,7 @@ void AddModules(GameServer& server) {
   server.Add<TaxiRides>();
   server.Add<DailyTasks>();  // after the works, whose cycles it counts
   server.Add<Races>();       // after the cars and the balances
+  server.Add<Administration>();  // after the VIP levels, which it grants
   server.Add<Bots>();
 }
 

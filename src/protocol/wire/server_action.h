@@ -159,6 +159,8 @@ enum class ServerAction : uint8_t {
   Tuning = 155,
   SpawnRentalCar = 156,
   SpawnBoat = 157,
+  // The add-money tool's lookup of its recipient: int32 account id, answered by GetAdminAddMoneysUserInfo.
+  AdminRequestAddMoneysUserInfo = 250,
   AdminAddMoneys = 251,
   AdminRestartServer = 252,
 };

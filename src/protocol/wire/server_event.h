@@ -125,6 +125,7 @@ enum class ServerEvent : uint8_t {
   getReportsModerator = 97,
   getAdminModeratorsPanels = 98,
   get_ban_get_history = 105,
+  GetAdminAddMoneysUserInfo = 248,
   GetAdminBans = 249,
   GetAdminAddMoneysResult = 250,
   GetAdmin = 251,

@@ -73,6 +73,13 @@ void VipLevels::Grant(Session& session, int level) {
   if (session.IsLoaded()) SendStatus(session);
 }
 
+void VipLevels::Grant(Json& account, Session* online, int level, int days) {
+  if (!IsLevel(level) || level == 0 || days <= 0) return;
+  account["vipLevel"] = level;
+  account["vipExpires"] = NowMs() + days * kMillisecondsPerDay;
+  if (online && online->IsLoaded()) SendStatus(*online);
+}
+
 // A level that runs out while its player is here is taken back and told, as any change is.
 void VipLevels::OnTick() {
   if (Time::Real() < _nextCheck) return;

@@ -1,0 +1,28 @@
+#pragma once
+
+namespace Velmora {
+
+// What an administrator's tool has collected, held by its confirmation until it is sent or hidden.
+struct AddMoneysInfo {
+  int UserId = 0;
+  int Moneys = 0;
+  int Diamonds = 0;
+};
+
+struct AddResourcesInfo {
+  int Gold = 0;
+  int Gem = 0;
+  int Stone = 0;
+  int Wood = 0;
+  int Block = 0;
+  int WoodBoard = 0;
+  int Metal = 0;
+  int Scrap = 0;
+  int PlayerId = 0;
+};
+
+struct ExcludePlayerInfo {
+  int PlayerId = 0;
+};
+
+}  // namespace Velmora

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "server/module.h"
+
+namespace Velmora::Server {
+
+// The administrators' tools: gifts of money, diamonds, resources and VIP levels to an account, kicking, teleporting to
+// a player, and bans. An administrator is an account named with --admin or whose stored "admin" is true (or everyone,
+// with the all-admin switch of tests). Every command checks the sender's rights here, whatever the client's flag says;
+// a refused one changes nothing and is logged. Owns each account's "ban": {"by", "added", "until", "permanent"}, with
+// the times in UTC milliseconds.
+class Administration : public Module {
+ public:
+  // The longest ban in minutes that is not for good: ten years.
+  static constexpr int kLongestBanMinutes = 10 * 366 * 24 * 60;
+  // The longest VIP grant in days.
+  static constexpr int kLongestVipDays = 3650;
+
+  explicit Administration(GameServer& server);
+
+  bool IsAdmin(const Session& session) const;
+  // Whether the account is banned now; a ban that has run out is taken away.
+  static bool IsBanned(Json& account);
+
+  void OnLogin(Session& session, LoginAnswer& answer) override;
+
+ private:
+  // The sender's rights, logged when refused.
+  bool Allowed(const Session& session, std::string_view command) const;
+  Json* AccountById(int accountId) const;
+  Session* OnlineByAccount(int accountId) const;
+
+  void LookUp(Session& session, PacketReadRequest& request);
+  void AddMoneys(Session& session, PacketReadRequest& request);
+  void AddResources(Session& session, PacketReadRequest& request);
+  void GiveVip(Session& session, PacketReadRequest& request);
+  void Exclude(Session& session, PacketReadRequest& request);
+  void TeleportTo(Session& session, PacketReadRequest& request);
+  void SendBans(Session& session, PacketReadRequest& request);
+  void Ban(Session& session, PacketReadRequest& request);
+  void Unban(Session& session, PacketReadRequest& request);
+};
+
+}  // namespace Velmora::Server
