@@ -372,6 +372,47 @@ TEST(Driving, CarsThatFallOutOfTheWorldComeBack) {
   EXPECT_TRUE(player.rigid->IsKinematic());
 }
 
+// A driver rolls from one pedal key onto the other before letting the first go: the key pressed last counts, in the
+// heavy tow truck as in a saloon.
+TEST(Driving, WDrivesForwardOutOfReverseAndPushesAgainstAPlanter) {
+  for (const int carId : {18, 1}) {
+    SCOPED_TRACE(carId);
+    Journey game;
+    Korvel_VehicleController& car = StartDriving(game, carId);
+    Input::Post(KeyEvent{Key::S, true});
+    game.WaitUntil(
+        "reversing", [&] { return car.direction == -1 && car.ForwardSpeed() < -0.5f; }, 3);
+    Input::Post(KeyEvent{Key::W, true});
+    game.WaitUntil(
+        "forward again", [&] { return car.direction == 1 && car.ForwardSpeed() > 1; }, 4);
+    Input::Post(KeyEvent{Key::S, false});
+    Input::Post(KeyEvent{Key::W, false});
+    game.Hold(Key::Space, 2.5);
+
+    // Nose against a planter, idling in first gear.
+    const Object& body = car.GetObject();
+    Object& planter = Object::Create("Planter");
+    planter.SetPose(body.Position() + body.Forward() * 7.0f + kUp * 0.5f, body.Rotation());
+    planter.Add<BoxCollider>(Vec3(3, 1, 1));
+    game.Hold(Key::W, 3);
+    game.RunFor(1.5);
+    ASSERT_LT(car.speed, 0.5f);
+    ASSERT_EQ(car.direction, 1);
+    ASSERT_EQ(car.currentGear, 0);
+    Input::Post(KeyEvent{Key::S, true});
+    game.RunFrames();
+    Input::Post(KeyEvent{Key::W, true});
+    game.RunFor(1);
+    EXPECT_EQ(car.direction, 1);
+    EXPECT_LT(car.clutchInput, 0.1f);
+    EXPECT_GT(car.motorTorque, 0.3f * car.my_toWheelTorq / static_cast<float>(car.poweredWheels))
+        << "the engine's pull reaches the wheels";
+    Input::Post(KeyEvent{Key::S, false});
+    Input::Post(KeyEvent{Key::W, false});
+    game.RunFrames();
+  }
+}
+
 TEST(Sailing, OutToSeaAndBackOntoThePier) {
   const Vec3 pier = WorldSites::Get().Find("pier").position + Vec3(-50, 0, 0);
   Journey game({.prepare = [] { GameSettings::Instance().SetDayNightMode(DayNightCycleMode::Day); }});

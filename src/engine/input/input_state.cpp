@@ -52,6 +52,7 @@ bool InputState::IsReported(Key key) const {
 
 bool InputState::Apply(const KeyEvent& event) {
   if (event.key == Key::None) return true;
+  if (event.down && !keys.Held(event.key)) _pressedAt[static_cast<size_t>(event.key)] = ++_presses;
   keys.Set(event.key, event.down);
   if (event.down) {
     strokes.push_back({.key = event.key,
@@ -135,10 +136,16 @@ int InputState::CountTap(Vec2 position) {
 
 float InputState::EaseKeyAxis(float value, std::array<Key, 2> negative, std::array<Key, 2> positive,
                               float deltaTime) const {
-  const auto pressure = [this](std::array<Key, 2> pair) {
-    return std::ranges::any_of(pair, [this](Key key) { return IsReported(key) && keys.Held(key); }) ? 1.0f : 0.0f;
+  // With both ways held, the one pressed last counts: a driver rolling from S onto W means forward.
+  const auto pressedAt = [this](std::array<Key, 2> pair) {
+    uint64_t latest = 0;
+    for (const Key key : pair) {
+      if (IsReported(key) && keys.Held(key)) latest = std::max(latest, _pressedAt[static_cast<size_t>(key)]);
+    }
+    return latest;
   };
-  const float target = pressure(positive) - pressure(negative);
+  const uint64_t forward = pressedAt(positive), back = pressedAt(negative);
+  const float target = forward > back ? 1.0f : back > forward ? -1.0f : 0.0f;
   // A reversal starts from the centre instead of first easing back to it.
   return MoveTowards(target * value < 0 ? 0 : value, target, kKeyAxisRate * deltaTime);
 }

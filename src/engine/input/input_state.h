@@ -81,6 +81,9 @@ class InputState {
   int CountTap(Vec2 position);
   float EaseKeyAxis(float value, std::array<Key, 2> negative, std::array<Key, 2> positive, float deltaTime) const;
 
+  // For each key, when it last went down, counted in key presses; 0 for never.
+  std::array<uint64_t, static_cast<size_t>(Key::Count)> _pressedAt{};
+  uint64_t _presses = 0;
   bool _isMousePlaced = false;
   struct {
     Vec2 position;

@@ -84,6 +84,24 @@ TEST_F(InputTest, AKeyAxisEasesAndReversesThroughTheCentre) {
   EXPECT_EQ(Input::Axis(InputAxis::Horizontal), 0.75f);
 }
 
+TEST_F(InputTest, WithBothWaysOfAKeyAxisHeldTheLastPressedCounts) {
+  Frame({KeyEvent{Key::S}});
+  RunFor(0.3);
+  EXPECT_EQ(Input::Axis(InputAxis::Vertical), -1);
+  Frame({KeyEvent{Key::W}});
+  RunFor(0.3);
+  EXPECT_EQ(Input::Axis(InputAxis::Vertical), 1) << "S is still held";
+  Frame({KeyEvent{Key::Down}});
+  RunFor(0.3);
+  EXPECT_EQ(Input::Axis(InputAxis::Vertical), -1);
+  Frame({KeyEvent{Key::Down, false}});
+  RunFor(0.3);
+  EXPECT_EQ(Input::Axis(InputAxis::Vertical), 1) << "W was pressed after S";
+  Frame({KeyEvent{Key::W, false}});
+  RunFor(0.3);
+  EXPECT_EQ(Input::Axis(InputAxis::Vertical), -1);
+}
+
 TEST_F(InputTest, LosingTheFocusLetsEverythingGo) {
   Frame({KeyEvent{Key::W}, FingerEvent{3, Kind::Down, {1, 1}}, GamepadButtonEvent{}});
   Frame({ReleaseAllEvent{}});
