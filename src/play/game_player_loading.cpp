@@ -24,8 +24,10 @@
 #include "player/player_ui.h"
 #include "protocol/network.h"
 #include "protocol/start_parts.h"
+#include "rewards/reward_list/reward_list_controller.h"
 #include "startup/core.h"
 #include "tuning/tuning_controller.h"
+#include "uikit/icons/icon_catalog.h"
 #include "uikit/loading_screen.h"
 #include "vehicles/catalogue/my_cars.h"
 #include "world/world.h"
@@ -160,6 +162,7 @@ void GamePlayer::LoadPlayer3() {
   network->Send(ServerAction::OnPlayerLoad);
   if (const Ref<DeliveryTaskController> tow = Find<DeliveryTaskController>()) tow->Initialize();
   if (DailyTasksController) DailyTasksController->Initialize();
+  if (RewardListController) RewardListController->Initialize(carController, std::make_shared<const IconCatalog>());
   if (VipController) {
     VipController->RequestBuffs();
     VipController->RequestType();

@@ -45,6 +45,9 @@ class DailyTasksController;
 namespace Vip {
 class VipController;
 }
+namespace RewardList {
+class RewardListController;
+}
 
 // The local player, and the hub through which the game scene's features find each other: its state, balances, own car
 // and floating origin. What reaches into the features (the loading steps, the position reports, the avatar, the
@@ -156,6 +159,8 @@ class Player : public Component, public OwnCar, public PlayerBalances, public Pl
   std::shared_ptr<DailyTasks::DailyTasksController>
       DailyTasksController;                           // the day's tasks; empty outside the game scene
   std::shared_ptr<Vip::VipController> VipController;  // the VIP level and benefit table; empty outside the game scene
+  std::shared_ptr<RewardList::RewardListController>
+      RewardListController;  // the rewards won and not yet claimed; empty outside the game scene
 
   Ref<Network> network;
   Ref<Object> transform_PlayerController;  // the character in use

@@ -21,6 +21,7 @@
 #include "server/modules/presence.h"
 #include "server/modules/profile.h"
 #include "server/modules/races.h"
+#include "server/modules/reward_list.h"
 #include "server/modules/seats.h"
 #include "server/modules/showroom.h"
 #include "server/modules/taxi.h"
@@ -51,6 +52,7 @@ void AddModules(GameServer& server) {
   server.Add<Fuel>();
   server.Add<Items>();
   server.Add<Garage>();
+  server.Add<RewardList>();
   server.Add<TuningShop>();
   server.Add<Showroom>();
   server.Add<Factories>();  // before the works, to read a job as it ends

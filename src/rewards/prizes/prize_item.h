@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "uikit/icons/prize_item_type.h"
+#include "protocol/wire/prize_item_type.h"
 
 namespace Velmora {
 class PacketReadRequest;

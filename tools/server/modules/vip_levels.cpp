@@ -73,6 +73,14 @@ void VipLevels::Grant(Session& session, int level) {
   if (session.IsLoaded()) SendStatus(session);
 }
 
+void VipLevels::Grant(Session& session, int level, int days) {
+  if (!IsLevel(level) || level == 0 || days <= 0) return;
+  Json& account = session.Account();
+  account["vipLevel"] = level;
+  account["vipExpires"] = NowMs() + static_cast<int64_t>(days) * kMillisecondsPerDay;
+  if (session.IsLoaded()) SendStatus(session);
+}
+
 // A level that runs out while its player is here is taken back and told, as any change is.
 void VipLevels::OnTick() {
   if (Time::Real() < _nextCheck) return;

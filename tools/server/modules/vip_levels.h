@@ -49,6 +49,8 @@ class VipLevels : public Module {
 
   // Sets the level for a grant's days from now (Basic: for good), and tells a loaded client.
   void Grant(Session& session, int level);
+  // The same for a number of days, as a won reward gives it.
+  void Grant(Session& session, int level, int days);
 
   // Account id → level, applied at each login unless the account already holds that level.
   std::map<int, int> grants;
