@@ -5,6 +5,7 @@
 #include "player/player.h"
 #include "rewards/reward_list/reward_list_controller.h"
 #include "support/journey.h"
+#include "uikit/text/text_convector.h"
 
 namespace Velmora {
 namespace {
@@ -65,6 +66,33 @@ TEST(RewardList, ATunedCarIsTakenIntoTheGarageMoneyTakenASkinSoldAndTheBadgeCoun
   const Server::Json& skins = game.Account().at("skins");
   EXPECT_EQ(std::ranges::find(skins, Server::Json(kSkinId)), skins.end()) << "a sold skin is not given";
 }
+
+// A Gold VIP reward under Platinum, a body kit and a car with no room left in the garage.
+constexpr const char* kBlockedAccount = R"({"vipLevel": 3, "vipExpires": 4102444800000,
+  "garage": [{"model": 1, "tuning": {}}],
+  "rewardList": [
+  {"id": 1, "type": 8, "itemId": 2, "value": 30, "sellPrice": 0},
+  {"id": 2, "type": 10, "itemId": 1, "value": 2, "sellPrice": 800},
+  {"id": 4, "type": 4, "itemId": 3, "value": 0, "sellPrice": 9000}]})";
+
+class RewardListIn : public testing::TestWithParam<LanguageType> {};
+
+TEST_P(RewardListIn, WhatCannotBeTakenSaysWhy) {
+  Journey game({.account = kBlockedAccount, .language = GetParam()});
+  game.WaitUntil("the list", [&] { return Controller(game).ItemsCount == 3; });
+  game.Tap("Hud/RewardListButton");
+  EXPECT_TRUE(game.IsShown("Reward1/VipHigher"));
+  EXPECT_FALSE(game.Find("Reward1/ActivateButton").IsInteractable());
+  EXPECT_FALSE(game.IsShown("Reward1/TakeButton")) << "VIP days are activated, not taken";
+  EXPECT_EQ(game.Text("Reward1/Title"),
+            Translate("Trades/ItemType/VipStatus") + " (" + TextConvector::DeclinationOfDays(30) + ")");
+  EXPECT_TRUE(game.IsShown("Reward2/BodyHint"));
+  EXPECT_TRUE(game.IsShown("Reward4/NoSpace"));
+  EXPECT_FALSE(game.Find("Reward4/TakeButton").IsInteractable());
+  game.Shot("reward_list_blocked_" + std::string(LanguageCode(GetParam())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RewardListIn, testing::ValuesIn(kLanguages));
 
 }  // namespace
 }  // namespace Velmora
