@@ -58,6 +58,8 @@ TEST(RewardList, ATunedCarIsTakenIntoTheGarageMoneyTakenASkinSoldAndTheBadgeCoun
   game.WaitUntil("the last list", [&] { return Controller(game).ItemsCount == 0; });
   EXPECT_FALSE(game.IsShown("RewardListButton/Counter")) << "the badge goes with the last reward";
   EXPECT_TRUE(game.IsShown("RewardList/Empty"));
+  EXPECT_FALSE(game.IsShown("RewardList/List")) << "no empty list area over the notice";
+  game.Shot("reward_list_empty");
   const Server::Json& slot = game.Account().at("garage").at(1);
   ASSERT_FALSE(slot.is_null());
   EXPECT_EQ(slot.at("model"), kCarModel);

@@ -199,6 +199,7 @@ RewardListView& RewardListView::Build(Player& player) {
   list._parent = scroll.content;
   list._elementPrefab = BuildRow(scroll, player);
   view._scrollList = list;
+  view._listArea = scroll.view;
   view._empty = ui::EmptyState(window, "redeem", Term("RewardList/Empty"));
   view._confirmSellView = BuildConfirmation(player);
   playerUI.AddScreen(view);
@@ -250,6 +251,7 @@ void RewardListView::SetItems() {
     row->OnSell.Subscribe(this, &RewardListView::SellItem);
   }
   _empty->SetActive(items.empty());
+  _listArea->SetActive(!items.empty());
 }
 
 void RewardListView::SellItem(ItemElement& row) {

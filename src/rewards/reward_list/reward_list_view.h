@@ -70,6 +70,7 @@ class RewardListView : public Popup {
   Ref<ScrollList> _scrollList;
   Ref<ui::Button> _closeButton;
   Ref<ui::Button> _openButton;
+  Ref<ui::Element> _listArea;  // the scrolled rows, which take no room while there are none
   Ref<ui::Element> _empty;
 
  private:
