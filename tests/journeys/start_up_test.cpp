@@ -377,6 +377,8 @@ TEST(Connection, AMessageThatIsTooShortRestartsTheGameAndTheWallClockSurvives) {
   game.Sent().Clear();
   Device::SetFocus(false);
   Device::SetFocus(true);
+  // Behind the requests of the end of loading, which leave one at a time.
+  game.WaitUntil("the clock's request", [&] { return game.Sent().Count(ServerAction::RequestServerTime) > 0; }, 2);
   game.RunFrames(2);
   EXPECT_EQ(game.Sent().Count(ServerAction::RequestServerTime), 1);
 }
