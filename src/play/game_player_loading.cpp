@@ -26,8 +26,10 @@
 #include "player/player_ui.h"
 #include "protocol/network.h"
 #include "protocol/start_parts.h"
+#include "rewards/reward_list/reward_list_controller.h"
 #include "startup/core.h"
 #include "tuning/tuning_controller.h"
+#include "uikit/icons/icon_catalog.h"
 #include "uikit/loading_screen.h"
 #include "vehicles/catalogue/my_cars.h"
 #include "world/world.h"
@@ -163,6 +165,7 @@ void GamePlayer::LoadPlayer3() {
   if (const Ref<UI_Pier> pier = Find<UI_Pier>()) pier->Initialize(*network->startParts);
   if (const Ref<DeliveryTaskController> tow = Find<DeliveryTaskController>()) tow->Initialize();
   if (DailyTasksController) DailyTasksController->Initialize();
+  if (RewardListController) RewardListController->Initialize(carController, std::make_shared<const IconCatalog>());
   // Before the VIP requests.
   if (DepositController) DepositController->GetDepositTermsRequest();
   if (VipController) {

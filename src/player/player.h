@@ -54,6 +54,9 @@ class TransfersController;
 namespace CarMarket {
 class CarMarketController;
 }
+namespace RewardList {
+class RewardListController;
+}
 
 // The local player, and the hub through which the game scene's features find each other: its state, balances, own car
 // and floating origin. What reaches into the features (the loading steps, the position reports, the avatar, the
@@ -170,6 +173,8 @@ class Player : public Component, public OwnCar, public PlayerBalances, public Pl
   std::shared_ptr<Bank::Transfers::TransfersController> TransfersController;
   std::shared_ptr<CarMarket::CarMarketController>
       CarMarketController;  // the car market's lots and history; empty outside the game scene
+  std::shared_ptr<RewardList::RewardListController>
+      RewardListController;  // the rewards won and not yet claimed; empty outside the game scene
 
   Ref<Network> network;
   Ref<Object> transform_PlayerController;  // the character in use

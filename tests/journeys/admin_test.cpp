@@ -56,7 +56,8 @@ TEST_P(AdminScreens, MoneyAfterALookupAndAGoldVipReachTheOtherPlayer) {
   TypeInto(game, "AdminPage/Diamonds", "7");
   EXPECT_FALSE(Interactable(game, "AdminPage/Confirm")) << "nothing goes before the lookup";
   game.Tap("AdminPage/LookUp");
-  game.WaitUntil("the lookup's answer", [&] { return game.Text("AdminPage/Nickname").find("Other") != std::string::npos; });
+  game.WaitUntil("the lookup's answer",
+                 [&] { return game.Text("AdminPage/Nickname").find("Other") != std::string::npos; });
   EXPECT_THAT(game.Text("AdminPage/Nickname"), HasSubstr(fmt::format("{}", otherId)));
   ASSERT_TRUE(Interactable(game, "AdminPage/Confirm"));
   game.Shot("admin_moneys_found_" + language);
@@ -235,8 +236,8 @@ TEST(Admin, APlainPlayersCardHasNoShortcuts) {
 
 TEST(Admin, ABannedPlayerSeesWhyAndUntilWhen) {
   const int64_t now = 1'780'315'200'000;  // where a journey's driven clock starts: noon on 1 June 2026
-  const std::string account = fmt::format(R"({{"ban": {{"by": 1, "added": {}, "until": {}, "permanent": false}}}})",
-                                          now, now + 90 * 60'000);
+  const std::string account =
+      fmt::format(R"({{"ban": {{"by": 1, "added": {}, "until": {}, "permanent": false}}}})", now, now + 90 * 60'000);
   Journey game({.account = account, .waitForPlayer = false});
   game.ExpectError("Profile banned!");
   game.WaitUntil("the ban screen", [&] { return game.IsShown("BanDuration"); });
@@ -252,7 +253,8 @@ TEST(Admin, APlainPlayerSeesNoPanelAndTheStandInRefusesACommandSentByHand) {
   EXPECT_FALSE(game.IsShown("Phone/Admin"));
   game.GetNetwork().Send(ServerAction::AdminAddMoneys,
                          PacketWriteRequest().addInt(AccountIdOf(other)).addInt(1'000'000).addInt(0));
-  game.GetNetwork().Send(ServerAction::AdminBan, PacketWriteRequest().addInt(AccountIdOf(other)).addBool(true).addInt(60));
+  game.GetNetwork().Send(ServerAction::AdminBan,
+                         PacketWriteRequest().addInt(AccountIdOf(other)).addBool(true).addInt(60));
   game.WaitUntil("the refusal", [&] { return game.Received().Count(ServerEvent::GetAdminAddMoneysResult) > 0; });
   EXPECT_FALSE(game.Received().Last(ServerEvent::GetAdminAddMoneysResult).getBool());
   EXPECT_EQ(other.GetSession().Account().at("money").get<int>(), otherMoney);

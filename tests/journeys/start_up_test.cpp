@@ -377,7 +377,7 @@ TEST(Connection, AMessageThatIsTooShortRestartsTheGameAndTheWallClockSurvives) {
   game.Sent().Clear();
   Device::SetFocus(false);
   Device::SetFocus(true);
-  // Behind the requests that the end of loading sends.
+  // Behind the requests that the end of loading sends, which leave one at a time.
   game.WaitUntil(
       "the time's request", [&] { return game.Sent().Count(ServerAction::RequestServerTime) > 0; }, 5);
   game.RunFrames(2);

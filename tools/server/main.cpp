@@ -64,8 +64,9 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(0, UINT16_MAX));
   app.add_option("--state", options.stateFile, "JSON file that keeps the accounts")->type_name("FILE");
   app.add_option("--bots", options.bots, "Number of walking and driving bots")->check(CLI::Range(0, kMostBots));
-  app.add_option("--admin", options.admins,
-                 "Account id of an administrator, who gets the phone's administrator panel; may be given more than once")
+  app.add_option(
+         "--admin", options.admins,
+         "Account id of an administrator, who gets the phone's administrator panel; may be given more than once")
       ->type_name("ID");
   app.add_flag("--all-admin", options.admin, "Make every player an administrator and a moderator");
   app.add_option("--moderator", options.moderators,

@@ -1,7 +1,7 @@
 #include "server/bots/bots.h"
 #include "server/game_server.h"
-#include "server/modules/administration.h"
 #include "server/modules/ad_rewards.h"
+#include "server/modules/administration.h"
 #include "server/modules/balances.h"
 #include "server/modules/bank.h"
 #include "server/modules/car_auction.h"
@@ -27,6 +27,7 @@
 #include "server/modules/presence.h"
 #include "server/modules/profile.h"
 #include "server/modules/races.h"
+#include "server/modules/reward_list.h"
 #include "server/modules/roulette.h"
 #include "server/modules/seats.h"
 #include "server/modules/showroom.h"
@@ -61,6 +62,7 @@ void AddModules(GameServer& server) {
   server.Add<Items>();
   server.Add<Garage>();
   server.Add<CarAuction>();
+  server.Add<RewardList>();
   server.Add<TuningShop>();
   server.Add<Showroom>();
   server.Add<Roulette>();
@@ -76,8 +78,8 @@ void AddModules(GameServer& server) {
   server.Add<TowErrands>();   // after the cars, which hand it the tow truck
   server.Add<TruckRental>();  // after the cars, which spawn the rented truck
   server.Add<TaxiRides>();
-  server.Add<DailyTasks>();  // after the works, whose cycles it counts
-  server.Add<Races>();       // after the cars and the balances
+  server.Add<DailyTasks>();      // after the works, whose cycles it counts
+  server.Add<Races>();           // after the cars and the balances
   server.Add<Administration>();  // after the VIP levels, which it grants
   server.Add<Bots>();
 }

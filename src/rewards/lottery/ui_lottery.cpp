@@ -452,7 +452,8 @@ UI_Lottery& BuildLottery(Player& player) {
   announcement.cancel->SetActive(false);
   announcement.confirm->OnClick.Subscribe(&notice, [&notice] { notice.Hide(); });
 
-  const auto button = ui::HudButton(ui::Node(*playerUI.hud.menu), "Lottery", "confirmation_number").Hidden();
+  const auto button =
+      ui::HudButton(ui::Node(*playerUI.hud.toolbar), "Lottery", "confirmation_number", Hud::kSmallButton).Hidden();
   button->OnClick.Subscribe(&lottery, [&player, &lottery, &notice] {
     if (player.network->isLotteryStarted) return lottery.OpenWindow();
     if (player.network->isLotteryReady) notice.Show();

@@ -146,8 +146,7 @@ void BuildBans(AdminPanel& panel, Player& player) {
   ban.acceptButton = ui::DangerButton(banWindow.footer, "Accept", Term("Admin/Bans/Ban"));
   view.banConfirm = ban;
 
-  const ui::WindowParts unbanWindow =
-      ui::Window(canvas, "UnbanConfirm", Term("Admin/UnbanConfirm/Title"), kToolWidth);
+  const ui::WindowParts unbanWindow = ui::Window(canvas, "UnbanConfirm", Term("Admin/UnbanConfirm/Title"), kToolWidth);
   UnbanPlayerConfirm& unban = unbanWindow.root.Hidden().Add<UnbanPlayerConfirm>();
   unban.player = player;
   unban.closeButton = unbanWindow.close;
@@ -205,11 +204,13 @@ AdminPanel& AdminPanel::Build(Player& player) {
   const auto scroll = ui::Scroll(page, "Content").Gap(12);
   scroll.view.Grow();
   const auto tools = ui::Grid(scroll, "Tools", 300).Gap(8);
-  panel.addResourcesButton = ui::SecondaryButton(tools, "AddResources", Term("Admin/AddResources/Title"), "inventory_2");
+  panel.addResourcesButton =
+      ui::SecondaryButton(tools, "AddResources", Term("Admin/AddResources/Title"), "inventory_2");
   panel.giveVipButton = ui::SecondaryButton(tools, "GiveVip", Term("Admin/GiveVip/Title"), "workspace_premium");
   panel.excludeButton = ui::SecondaryButton(tools, "ExcludePlayer", Term("Admin/ExcludePlayer/Title"), "logout");
   panel.bansButton = ui::SecondaryButton(tools, "Bans", Term("Admin/Bans/Title"), "block");
-  panel.teleportButton = ui::SecondaryButton(tools, "TeleportToPlayer", Term("Admin/TeleportToPlayer/Title"), "my_location");
+  panel.teleportButton =
+      ui::SecondaryButton(tools, "TeleportToPlayer", Term("Admin/TeleportToPlayer/Title"), "my_location");
   BuildAddMoneys(panel, scroll);
   BuildAddResources(panel, player);
   BuildGiveVip(panel, player);

@@ -10,7 +10,7 @@
 namespace Velmora {
 class PlayerCard;
 class PlayerUI;
-}
+}  // namespace Velmora
 
 namespace Velmora::UI::Admin {
 

@@ -27,7 +27,8 @@ namespace Confirmations {
 
 void AddResourcesConfirm::Show(const AddResourcesInfo& info) {
   _info = info;
-  const int amounts[] = {info.Gold, info.Gem, info.Stone, info.Wood, info.Block, info.WoodBoard, info.Metal, info.Scrap};
+  const int amounts[] = {info.Gold,  info.Gem,       info.Stone, info.Wood,
+                         info.Block, info.WoodBoard, info.Metal, info.Scrap};
   for (size_t i = 0; i < amountTexts.size(); ++i) amountTexts[i]->SetText(fmt::format("{}", amounts[i]));
   idText->SetText(IdTerm(info.PlayerId));
   SetAcceptable(info.PlayerId > 0);
@@ -45,16 +46,17 @@ void AddResourcesConfirm::Hide() {
 void AddResourcesConfirm::Accept() {
   if (_info) {
     const AddResourcesInfo& r = *_info;
-    Send(player, ServerAction::AdminAddResources, PacketWriteRequest()
-                                                       .addInt(r.PlayerId)
-                                                       .addInt(r.Gold)
-                                                       .addInt(r.Gem)
-                                                       .addInt(r.Wood)
-                                                       .addInt(r.Stone)
-                                                       .addInt(r.WoodBoard)
-                                                       .addInt(r.Block)
-                                                       .addInt(r.Scrap)
-                                                       .addInt(r.Metal));
+    Send(player, ServerAction::AdminAddResources,
+         PacketWriteRequest()
+             .addInt(r.PlayerId)
+             .addInt(r.Gold)
+             .addInt(r.Gem)
+             .addInt(r.Wood)
+             .addInt(r.Stone)
+             .addInt(r.WoodBoard)
+             .addInt(r.Block)
+             .addInt(r.Scrap)
+             .addInt(r.Metal));
   }
   Hide();
 }

@@ -75,8 +75,9 @@ void BanListEntryView::Set(const BanListEntry& shown) {
   entry = shown;
   userIdText->SetText(fmt::format("{}", shown.UserId));
   nameText->SetText(Literal(shown.Name));
-  expiryText->SetText(shown.IsPermanent ? ui::Words(Term("Admin/Bans/UntilNever"))
-                                        : ui::Words(Term("Admin/Bans/Until", FormatDate(shown.ExpiresTime, kDateFormat, Zone::Local))));
+  expiryText->SetText(
+      shown.IsPermanent ? ui::Words(Term("Admin/Bans/UntilNever"))
+                        : ui::Words(Term("Admin/Bans/Until", FormatDate(shown.ExpiresTime, kDateFormat, Zone::Local))));
   adminIdText->SetText(Term("Admin/Bans/By", shown.FromUserId));
   banTimeText->SetText(Term("Admin/Bans/Added", FormatDate(shown.AddTime, kDateFormat, Zone::Local)));
 }
@@ -105,9 +106,8 @@ void BanListView::SetEntries(const std::vector<BanListEntry>& entries) {
 void BanView::Initialize() {
   AdminFunction::Initialize();
   permanentToggle->OnChanged.Subscribe(this, &BanView::ApplyPermanent);
-  durationButton->OnClick.Subscribe(this, [this] {
-    durationPicker->Show([this](std::chrono::minutes picked) { SetDuration(picked); });
-  });
+  durationButton->OnClick.Subscribe(
+      this, [this] { durationPicker->Show([this](std::chrono::minutes picked) { SetDuration(picked); }); });
   list->UnbanRequested.Subscribe(this, [this](int userId) {
     unbanConfirm->SetPlayerId(userId);
     unbanConfirm->Show();

@@ -21,7 +21,7 @@ ui::Sprite SpriteCatalog::GetSprite(std::string_view key) const {
 }
 
 IconCatalog::IconCatalog()
-    : _carIconCatalog(SpriteCatalog::OfFolder("icons/cars", "directions_car")),
+    : _carIconCatalog(SpriteCatalog::OfFolder("pictures/cars", "directions_car")),
       _hatIconCatalog(SpriteCatalog::OfFolder("icons/hats", "checkroom")),
       _skinIconCatalog(SpriteCatalog::OfFolder("icons/skins", "person")),
       _vipStatusIconCatalog{._defaultSprite = ui::Sprite::Icon("stars", ui::Theme::kGold)},

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/ui/sprite.h"
-#include "uikit/icons/prize_item_type.h"
+#include "protocol/wire/prize_item_type.h"
 #include "uikit/pair.h"
 
 namespace Velmora {

@@ -32,8 +32,16 @@ TEST_F(AdministrationTest, OnlyAnAdministratorsCommandsAreCarriedOut) {
   const auto commands = [&](ScriptedPlayer& from) {
     from.Send(ServerAction::AdminAddMoneys, PacketWriteRequest().addInt(plainId).addInt(500).addInt(2));
     from.Send(ServerAction::AdminGiveVip, PacketWriteRequest().addInt(plainId).addInt(3).addInt(7).addBool(false));
-    from.Send(ServerAction::AdminAddResources, PacketWriteRequest().addInt(plainId).addInt(0).addInt(0).addInt(9)
-                                                   .addInt(0).addInt(0).addInt(0).addInt(0).addInt(0));
+    from.Send(ServerAction::AdminAddResources, PacketWriteRequest()
+                                                   .addInt(plainId)
+                                                   .addInt(0)
+                                                   .addInt(0)
+                                                   .addInt(9)
+                                                   .addInt(0)
+                                                   .addInt(0)
+                                                   .addInt(0)
+                                                   .addInt(0)
+                                                   .addInt(0));
     from.Send(ServerAction::AdminRequestAddMoneysUserInfo, PacketWriteRequest().addInt(plainId));
   };
   const int wood = plain.GetSession().Account().at("resources").at(0);

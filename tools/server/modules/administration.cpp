@@ -104,8 +104,9 @@ void Administration::AddMoneys(Session& session, PacketReadRequest& request) {
     Log::Info("Account {} gave account {} {} money and {} diamonds", AccountId(session.Account()), accountId, money,
               diamonds);
     if (Session* online = OnlineByAccount(accountId)) {
-      online->Send(ServerEvent::getPlayerCardSendMoneys,
-                   PacketWriteRequest().addInt((*account)["money"].get<int>()).addInt((*account)["diamonds"].get<int>()));
+      online->Send(
+          ServerEvent::getPlayerCardSendMoneys,
+          PacketWriteRequest().addInt((*account)["money"].get<int>()).addInt((*account)["diamonds"].get<int>()));
     }
   }
   session.Send(ServerEvent::GetAdminAddMoneysResult, PacketWriteRequest().addBool(account != nullptr));

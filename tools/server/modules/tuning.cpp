@@ -9,6 +9,7 @@
 #include "server/car_tuning.h"
 #include "server/modules/balances.h"
 #include "server/modules/cars.h"
+#include "server/modules/reward_list.h"
 #include "vehicles/catalogue/car_data.h"
 
 namespace Velmora::Server {
@@ -41,11 +42,14 @@ bool Owns(const Json& car, TuningType type, int id) {
   return false;
 }
 
-void WriteParts(PacketWriteRequest& packet, const Json& car) {
+// The parts bought for the car, then the bodies of its model that wait in the reward list.
+void WriteParts(PacketWriteRequest& packet, const Session& session, const Json& car) {
   const Json parts = car.value("parts", Json::array());
   packet.addInt(static_cast<int>(parts.size()));
   for (const Json& part : parts) packet.addInt(part.at(0)).addInt(part.at(1)).addString("");
-  packet.addInt(0);  // nothing waits in the reward list
+  const std::vector<int> bodies = RewardList::BodiesFor(session, car.at("model"));
+  packet.addInt(static_cast<int>(bodies.size()));
+  for (const int body : bodies) packet.addInt(static_cast<int>(TuningType::Body)).addInt(body);
 }
 
 void Set(Json& car, TuningType type, Json value) { car["tuning"][std::to_string(static_cast<int>(type))] = value; }
@@ -87,7 +91,7 @@ void TuningShop::SendLots(Session& session, const Json& car) const {
     for (const TuningLot* lot : lots)
       packet.addInt(lot->TuningId).addInt(static_cast<int>(lot->PriceType)).addInt(lot->Price);
   }
-  WriteParts(packet, car);
+  WriteParts(packet, session, car);
   session.Send(ServerEvent::GetTuningEvent, packet);
 }
 
@@ -97,7 +101,7 @@ void TuningShop::SendSuccess(Session& session, int slot, const Json& car) const 
   packet.addByte(static_cast<uint8_t>(Answer::Success));
   packet.addInt(Balances::Amount(session, PriceType::Moneys)).addInt(Balances::Amount(session, PriceType::Diamonds));
   WriteTuning(packet.addInt(0), tuning);
-  WriteParts(packet, car);
+  WriteParts(packet, session, car);
   session.Send(ServerEvent::GetTuningEvent, packet);
   server.Get<Cars>().Retune(session, slot, tuning);
 }
@@ -192,7 +196,16 @@ void TuningShop::Handle(Session& session, PacketReadRequest& request) {
       if (done) Set(car, TuningType::Suspension, height);
       break;
     }
-    default: break;  // track widths and the reward list are not sold here
+    case Request::BodyFromRewards: {
+      // A won body of this model is the car's own from now on, and mounted.
+      const int id = request.getInt();
+      done = FindLot(spec, Body, id) && RewardList::TakeBody(session, car.at("model"), id).has_value();
+      if (!done) break;
+      if (!Owns(car, Body, id)) car["parts"].push_back({static_cast<int>(Body), id});
+      Set(car, Body, id);
+      break;
+    }
+    default: break;  // track widths are not sold here
   }
   if (done) return SendSuccess(session, slot, car);
   Log::Info("Player {} could not buy tuning {} for slot {}", session.id, static_cast<int>(kind), slot);

@@ -76,7 +76,7 @@ void VipLevels::Grant(Session& session, int level) {
 void VipLevels::Grant(Json& account, Session* online, int level, int days) {
   if (!IsLevel(level) || level == 0 || days <= 0) return;
   account["vipLevel"] = level;
-  account["vipExpires"] = NowMs() + days * kMillisecondsPerDay;
+  account["vipExpires"] = NowMs() + static_cast<int64_t>(days) * kMillisecondsPerDay;
   if (online && online->IsLoaded()) SendStatus(*online);
 }
 

@@ -49,7 +49,8 @@ class VipLevels : public Module {
 
   // Sets the level for a grant's days from now (Basic: for good), and tells a loaded client.
   void Grant(Session& session, int level);
-  // An administrator's gift: a paid level for that many days from now, to an account online (told) or not.
+  // A paid level for that many days from now, to an account online (told) or not: an administrator's gift, or a won
+  // reward.
   static void Grant(Json& account, Session* online, int level, int days);
 
   // Account id → level, applied at each login unless the account already holds that level.
