@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/vip/ui/vip_type_view.h"
 #include "economy/vip/vip_controller.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
@@ -23,10 +24,6 @@ constexpr int kNone = -1;
 constexpr std::array<Color32, 3> kTopColours{Network::top_color_1, Network::top_color_2, Network::top_color_3};
 
 }  // namespace
-
-void CardVipBadge::SetVipType(Vip::VipType vipType) {
-  for (const auto& [type, icon] : icons) icon->SetActive(type == vipType);
-}
 
 void PlayerCard::Initialize() {
   transferButton->OnClick.Subscribe(this, [this] { transferView->Show(*this); });
