@@ -21,6 +21,7 @@
 #include "social/chat/chat.h"
 #include "social/clans/clan_controller.h"
 #include "social/clans/ui_clan.h"
+#include "social/card/player_card.h"
 #include "support/journey.h"
 
 namespace Velmora {
@@ -198,6 +199,30 @@ TEST(Clans, AMemberOfAnOpenClanJoinsFromTheTopAndLeavesAskedFirst) {
   game.Tap("Card/Exit", "ExitDialog/Confirm");
   game.WaitUntil("no clan", [&] { return ClanId(game) == kNoClanId; });
   EXPECT_EQ(ClansOf(game).FindClan(1)->at("members").size(), 1u);
+}
+
+// A member's card names the clan and the rank, and its clan button opens that clan's card in the phone.
+TEST(Clans, APlayerCardOpensTheClanOfItsPlayer) {
+  Journey game;
+  ScriptedPlayer ann = game.Join("Ann", kFounder);
+  ann.Send(ServerAction::CreateClan,
+           PacketWriteRequest().addInt(0).addString("Harbour Crew").addString("HRB").addInt(0).addInt(0));
+  game.WaitUntil("ann's clan", [&] { return CountEvents(ann.Received(), ServerEvent::getCreateClan) == 1; });
+
+  PlayerCard& card = *game.GetPlayer().Find<PlayerCard>();
+  card.OpenPlayerCardByIdBd(ann.GetSession().Account().at("id"));
+  game.WaitUntil("the card", [&] { return game.IsShown("PlayerCard/Content"); });
+  EXPECT_EQ(game.Text("PlayerCard/Clan"), "Harbour Crew [HRB]");
+  EXPECT_NE(game.Text("PlayerCard/Role"), "-") << "the founder's rank";
+  const int clanId = card.ClanId;
+  ASSERT_NE(clanId, kNoClanId);
+  game.Shot("player_card_clan");
+  game.Tap("PlayerCard/ClanButton");
+  EXPECT_FALSE(game.IsShown("PlayerCard"));
+  EXPECT_EQ(card.ClanId, kNoClanId);
+  game.WaitUntil("the clan's card", [&] { return game.IsShown("ClansPage/Card"); });
+  EXPECT_EQ(game.Sent().Last(ServerAction::OpenClanCard).getInt(), clanId);
+  game.WaitForText("Harbour Crew");
 }
 
 TEST(Clans, TheServerChecksRightsAndTheClientDropsStaleAnswers) {

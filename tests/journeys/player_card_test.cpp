@@ -135,6 +135,7 @@ TEST(PlayerCard, AChatLineOpensTheCardByAccountAndTheReplyFillsOrClosesIt) {
   EXPECT_EQ(game.Text("PlayerCard/Nickname"), "<b>Bob") << "shown as typed";
   EXPECT_EQ(card.CurrentPlayerId, bobAccount);
   EXPECT_EQ(game.Text("PlayerCard/Clan"), "-");
+  EXPECT_FALSE(game.IsShown("PlayerCard/ClanButton")) << "no clan to open";
   card.OpenPlayerCardByIdBd(bobAccount);
   EXPECT_EQ(card.CurrentPlayerId, -1) << "until the reply";
   EXPECT_FALSE(game.IsShown("PlayerCard/Content"));

@@ -13,6 +13,8 @@
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/input_field.h"
 #include "player/player.h"
+#include "player/player_ui.h"
+#include "social/clans/ui_clan.h"
 #include "protocol/network.h"
 #include "protocol/wire/packet_read_request.h"
 #include "uikit/text/text_convector.h"
@@ -28,6 +30,12 @@ constexpr std::array<Color32, 3> kTopColours{Network::top_color_1, Network::top_
 void PlayerCard::Initialize() {
   transferButton->OnClick.Subscribe(this, [this] { transferView->Show(*this); });
   closeButton->OnClick.Subscribe(this, [this] { Hide(); });
+  clanButton->OnClick.Subscribe(this, [this] {
+    const int clanId = ClanId;
+    Hide();
+    ClanId = kNone;
+    Clans::OpenClanById(*player->playerUI, clanId);
+  });
   transferView->Initialize();
 }
 
@@ -39,6 +47,7 @@ void PlayerCard::ShowEmpty() {
   content->SetActive(false);
   loading->SetActive(true);
   transferButton->SetActive(false);
+  clanButton->SetActive(false);
 }
 
 void PlayerCard::OpenPlayerCard(int id) {
@@ -97,6 +106,7 @@ void PlayerCard::FillPlayerCard(PacketReadRequest& packet) {
   loading->SetActive(false);
   content->SetActive(true);
   transferButton->SetActive(true);
+  clanButton->SetActive(ClanId != kNone);
 }
 
 void PlayerCard::UpdateMoney(PacketReadRequest& packet) {

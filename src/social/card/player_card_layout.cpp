@@ -82,6 +82,7 @@ PlayerCard& PlayerCard::Build(Player& player, std::function<bool()> checkAuth) {
   card.noTopPlace = ui::Caption(tops, "NoPlace", Term("PlayerCard/NoPlace"));
 
   ui::Spacer(window.footer);
+  card.clanButton = ui::SecondaryButton(window.footer, "ClanButton", Term("PlayerCard/OpenClan"), "groups").Hidden();
   card.transferButton = ui::PrimaryButton(window.footer, "TransferButton", Term("PlayerCard/Transfer"), "payments");
 
   card.transferView = Transfer(windows, card);

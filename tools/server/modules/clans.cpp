@@ -119,6 +119,17 @@ Json* Clans::FindClan(int clanId) const {
   return found == list.end() ? nullptr : &*found;
 }
 
+void Clans::WriteMembership(PacketWriteRequest& packet, const Json& account) const {
+  Json* clan = FindClan(Int(account, "clanId", kNoClanId));
+  const Json* member = clan ? MemberOf(*clan, Int(account, "id", kNone)) : nullptr;
+  if (!member) {
+    packet.addInt(kNoClanId);
+    return;
+  }
+  packet.addInt(Int(*clan, "id")).addString(clan->value("name", "")).addString(clan->value("tag", ""));
+  packet.addInt(Int(*clan, "type")).addInt(Int(*member, "role"));
+}
+
 Json* Clans::MemberOf(Json& clan, int accountId) const {
   for (Json& member : clan["members"])
     if (Int(member, "id") == accountId) return &member;
