@@ -339,6 +339,22 @@ TEST(Clans, ScreensInRussian) { ShowTheClanScreens(LanguageType::Russian); }
 TEST(Clans, ScreensInGerman) { ShowTheClanScreens(LanguageType::German); }
 TEST(Clans, ScreensInSpanish) { ShowTheClanScreens(LanguageType::Spanish); }
 
+// A gas station that the clan owns is listed on its card and points the way like a job site.
+TEST(Businesses, AClansGasStationPointsTheWay) {
+  Journey game({.account = kFounder});
+  Found(game, "Fuel Barons", "FUELB");
+  const int clanId = ClanId(game);
+  game.GetServer().World()["businesses"]["2/3"] = {{"kind", 2}, {"id", 3}, {"owner", clanId}, {"bet", 0}, {"betId", 0}, {"betClan", -1}};
+  game.Tap("Phone/Close");
+  OpenClanTab(game);
+  game.WaitForText("Businesses: 1");
+  game.Tap("Card/Businesses");
+  EXPECT_THAT(game.Text("ClanBusinesses/Business0"), testing::HasSubstr("Gas station #4"));
+  game.Tap("ClanBusinesses/Business0/Gps");
+  EXPECT_FALSE(game.GetPlayer().playerUI->isMobile()) << "the way is set and the phone closes";
+  game.WaitUntil("the guide arrow", [] { return Strelka::isEnabled; }, 5);
+}
+
 }  // namespace
 }  // namespace Velmora
 
