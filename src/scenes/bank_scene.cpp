@@ -6,6 +6,7 @@
 #include "economy/bank/deposit_controller.h"
 #include "economy/bank/transfers_controller.h"
 #include "economy/bank/ui/bank_views.h"
+#include "economy/vip/ui/vip_view.h"
 #include "places/interiors/interior.h"
 #include "places/interiors/interior_changer.h"
 #include "places/interiors/interior_loader.h"
@@ -27,6 +28,8 @@ constexpr Color kCounterMarker = Color::Hex(0x2E7D32);
 void BuildBank(Player& player) {
   player.DepositController = std::make_shared<Bank::Deposit::DepositController>(&player);
   player.TransfersController = std::make_shared<Bank::Transfers::TransfersController>(&player);
+  // The VIP comparison's deposit-rate table follows the real terms, and its button shows from now on.
+  if (const Ref<Vip::Ui::VipView> vip = player.Find<Vip::Ui::VipView>()) vip->InitializeDeposits(*player.DepositController);
 
   PlayerUI& playerUI = *player.playerUI;
   Bank::Ui::BankServicesView& bank = Bank::Ui::BankServicesView::Build(player);

@@ -1,6 +1,7 @@
 // The island's gas, charging and pier stations: their buildings, their zones and rings of light, the station's
 // screen and the player's side of the stops.
 
+#include "economy/business/building_owners.h"
 #include "economy/gas_station/gas_station_view.h"
 #include "economy/gas_station/gas_stations.h"
 #include "engine/models/model.h"
@@ -71,6 +72,8 @@ void BuildGasStations(Player& player) {
   UI::GasStation::GasStationView& view = UI::GasStation::GasStationView::Build(player, stations);
   player.playerUI->AddScreen(view);
   stations.gasStationView = view;
+  // The answer to the view's owner request lands in its owner line.
+  if (const Ref<BuildingOwners> owners = player.Find<BuildingOwners>()) owners->gasStation_owner = view.Owner;
 
   for (const FuelStationEntry& entry : FuelStationData::BuiltIn().stations) {
     BuildStation(root, entry, stations, *player.world);

@@ -2,6 +2,7 @@
 // the jobs (the work window, the HUD's work widget, the booster and extra-time offers); and the scene pool's markers
 // and the foot jobs' objects.
 
+#include "economy/business/building_owners.h"
 #include "engine/models/model.h"
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
@@ -185,6 +186,8 @@ void BuildJobs(Player& player) {
   WorkWindow& window = WorkWindow::Build(player, works);
   playerUI.AddScreen(window);
   works.workWindow = window;
+  // The answer to the window's owner request lands in its owner line.
+  if (const Ref<BuildingOwners> owners = player.Find<BuildingOwners>()) owners->workWindow_owner = window.owner;
   works.workWidget = WorkWidget::Build(player, works);
 
   WorkOffer& booster = WorkOffer::Build(player, "BoosterWindow", Term("Work/BoosterTitle"), Term("Work/BoosterText"),

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "economy/vip/ui/vip_screens.h"
+#include "economy/vip/ui/vip_view.h"
 #include "economy/vip/vip_controller.h"
 #include "player/player.h"
 #include "social/chat/chat.h"
@@ -17,7 +18,8 @@ void BuildVip(Player& player) {
   vip.StatusChanged.Subscribe(&player, [&vip] {
     if (const Ref<Chat> chat = Chat::Instance()) chat->SetVipChatActive(vip.VipChatActive());
   });
-  Vip::Ui::BuildVipScreens(player);
+  // The bank, built later, hands the comparison its deposit terms.
+  player.Register(Vip::Ui::BuildVipScreens(player));
 }
 
 }  // namespace Velmora

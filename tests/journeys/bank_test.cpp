@@ -385,7 +385,7 @@ TEST_P(BankIn, EveryScreenFits) {
   game.Tap("Transfers/NewTransfer");
   shot("transfer_form");
   TypeInto(game, "NewTransfer/PlayerId", std::to_string(otherId));
-  TypeInto(game, "NewTransfer/Sum", "100000");
+  TypeInto(game, "NewTransfer/Sum", "50000");
   game.Tap("NewTransfer/Create");
   game.WaitUntil("the new row", [&] { return game.GetPlayer().TransfersController->Transfers.size() == 1; });
   game.RunFor(0.5);

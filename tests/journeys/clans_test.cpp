@@ -21,6 +21,7 @@
 #include "social/chat/chat.h"
 #include "social/clans/clan_controller.h"
 #include "social/clans/ui_clan.h"
+#include "social/card/player_card.h"
 #include "support/journey.h"
 
 namespace Velmora {
@@ -204,6 +205,30 @@ TEST(Clans, AMemberOfAnOpenClanJoinsFromTheTopAndLeavesAskedFirst) {
   EXPECT_EQ(ClansOf(game).FindClan(1)->at("members").size(), 1u);
 }
 
+// A member's card names the clan and the rank, and its clan button opens that clan's card in the phone.
+TEST(Clans, APlayerCardOpensTheClanOfItsPlayer) {
+  Journey game;
+  ScriptedPlayer ann = game.Join("Ann", kFounder);
+  ann.Send(ServerAction::CreateClan,
+           PacketWriteRequest().addInt(0).addString("Harbour Crew").addString("HRB").addInt(0).addInt(0));
+  game.WaitUntil("ann's clan", [&] { return CountEvents(ann.Received(), ServerEvent::getCreateClan) == 1; });
+
+  PlayerCard& card = *game.GetPlayer().Find<PlayerCard>();
+  card.OpenPlayerCardByIdBd(ann.GetSession().Account().at("id"));
+  game.WaitUntil("the card", [&] { return game.IsShown("PlayerCard/Content"); });
+  EXPECT_EQ(game.Text("PlayerCard/Clan"), "Harbour Crew [HRB]");
+  EXPECT_NE(game.Text("PlayerCard/Role"), "-") << "the founder's rank";
+  const int clanId = card.ClanId;
+  ASSERT_NE(clanId, kNoClanId);
+  game.Shot("player_card_clan");
+  game.Tap("PlayerCard/ClanButton");
+  EXPECT_FALSE(game.IsShown("PlayerCard"));
+  EXPECT_EQ(card.ClanId, kNoClanId);
+  game.WaitUntil("the clan's card", [&] { return game.IsShown("ClansPage/Card"); });
+  EXPECT_EQ(game.Sent().Last(ServerAction::OpenClanCard).getInt(), clanId);
+  game.WaitForText("Harbour Crew");
+}
+
 TEST(Clans, TheServerChecksRightsAndTheClientDropsStaleAnswers) {
   Journey game({.account = kFounder});
   ScriptedPlayer eve = game.Join("Eve", kFounder);
@@ -319,6 +344,22 @@ TEST(Clans, ScreensInEnglish) { ShowTheClanScreens(LanguageType::English); }
 TEST(Clans, ScreensInRussian) { ShowTheClanScreens(LanguageType::Russian); }
 TEST(Clans, ScreensInGerman) { ShowTheClanScreens(LanguageType::German); }
 TEST(Clans, ScreensInSpanish) { ShowTheClanScreens(LanguageType::Spanish); }
+
+// A gas station that the clan owns is listed on its card and points the way like a job site.
+TEST(Businesses, AClansGasStationPointsTheWay) {
+  Journey game({.account = kFounder});
+  Found(game, "Fuel Barons", "FUELB");
+  const int clanId = ClanId(game);
+  game.GetServer().World()["businesses"]["2/3"] = {{"kind", 2}, {"id", 3}, {"owner", clanId}, {"bet", 0}, {"betId", 0}, {"betClan", -1}};
+  game.Tap("Phone/Close");
+  OpenClanTab(game);
+  game.WaitForText("Businesses: 1");
+  game.Tap("Card/Businesses");
+  EXPECT_THAT(game.Text("ClanBusinesses/Business0"), testing::HasSubstr("Gas station #4"));
+  game.Tap("ClanBusinesses/Business0/Gps");
+  EXPECT_FALSE(game.GetPlayer().playerUI->isMobile()) << "the way is set and the phone closes";
+  game.WaitUntil("the guide arrow", [] { return Strelka::isEnabled; }, 5);
+}
 
 }  // namespace
 }  // namespace Velmora

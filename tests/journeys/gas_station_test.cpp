@@ -13,6 +13,7 @@
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "protocol/network.h"
+#include "server/game_server.h"
 #include "support/driver.h"
 #include "vehicles/car_player.h"
 #include "vehicles/catalogue/fuel_station_data.h"
@@ -62,6 +63,8 @@ TEST(GasStation, ACarIsFilledByTheLitreWithThePriceShownAndNeverBeyondItsTank) {
   EXPECT_EQ(game.Text("GasStation/Capacity"), "Tank capacity: 60 l");
   EXPECT_EQ(game.Text("GasStation/InTank"), "Fuel in the tank: 12 l");
   EXPECT_EQ(game.Sent().Last(ServerAction::RequestBuildingOwner).getInt(), 2);
+  game.RunFor(0.5);
+  EXPECT_EQ(game.Text("GasStation/Owner"), "Owner: -") << "nobody's station";
   game.Shot("gas_station");
 
   // Below what the tank holds the slider does not go.
@@ -96,6 +99,24 @@ TEST(GasStation, ACarIsFilledByTheLitreWithThePriceShownAndNeverBeyondItsTank) {
   EXPECT_FALSE(player.Find<FuelStationState>()->isFuelStation_OK);
   game.RunFor(1);
   EXPECT_FALSE(game.IsShown("GasStation")) << "it opens once per stop";
+}
+
+// A station that a clan won at the auction names the clan on its screen.
+TEST(GasStation, TheScreenNamesTheClanThatOwnsTheStation) {
+  Journey game;
+  ScriptedPlayer ann = game.Join("Ann", R"({"level": 30, "money": 1000000})");
+  ann.Send(ServerAction::CreateClan,
+           PacketWriteRequest().addInt(0).addString("Fuel Barons").addString("FUELB").addInt(0).addInt(0));
+  game.WaitUntil("ann's clan", [&] { return !ann.Received().All(ServerEvent::getCreateClan).empty(); });
+  const int clanId = ann.GetSession().Account().at("clanId");
+  ASSERT_GE(clanId, 0);
+  game.GetServer().World()["businesses"]["2/0"] = {{"kind", 2},    {"id", 0},      {"owner", clanId},
+                                                   {"bet", 0},     {"betId", 0},   {"betClan", -1}};
+
+  DriveToThePumps(game, Station(0), kMeridan, 12.4f, 60);
+  game.WaitUntil("the owner", [&] { return game.Text("GasStation/Owner").find("Fuel Barons") != std::string::npos; });
+  EXPECT_EQ(game.Text("GasStation/Owner").rfind("Owner: ", 0), 0u);
+  game.Shot("gas_station_owned");
 }
 
 TEST(GasStation, AnElectricCarIsChargedForAnAd) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/slider.h"
 #include "jobs/catalogue/work_catalogue.h"
 #include "player/player.h"
@@ -68,6 +69,33 @@ TEST(Lottery, TicketsBoughtAndStakedWinTheDrawAndAreListedAsTheDaysWinners) {
   EXPECT_FALSE(game.Find("Lottery/Winners/Days/Day").IsInteractable()) << "the one day is the selected one";
   EXPECT_TRUE(game.IsShown("Lottery/Winners/Lines/Line/Own"));
   game.Shot("lottery_winners");
+}
+
+// Another winner's name opens that player's card and closes the lottery; the player's own line takes no tap.
+TEST(Lottery, AnotherWinnersNameOpensTheirCard) {
+  Journey game;
+  ScriptedPlayer bob = game.Join("Bob");
+  const int bobId = bob.GetSession().Account().at("id");
+  Open(game);
+  game.Tap("Lottery/Main/Winners");
+  game.WaitUntil("no winners", [&] { return game.IsShown("Lottery/NoWinners"); });
+  const auto winner = [](PacketWriteRequest& packet, int id, const std::string& name, int64_t ticket, int prize) {
+    packet.addInt(id).addString(name).addLong(ticket).addInt(prize).addString("28.12.2026");
+  };
+  PacketWriteRequest winners;
+  winners.addInt(2);
+  winner(winners, bobId, "Bob", 7, 1);
+  winner(winners, game.GetNetwork().userId, game.GetNetwork().startName, 8, 2);
+  game.Push(ServerEvent::getLotteryWinners, winners);
+  game.WaitUntil("the winners", [&] { return game.IsShown("Lottery/Winners/Lines/Line"); });
+  const auto& lines = game.Find("Lottery").GetObject().Require<UI_Lottery>().lottery_Winners_Panel_Lines;
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1]->player_trigger->GetPointerMode(), ui::PointerMode::Ignore) << "the player's own line";
+
+  game.Tap("Lottery/Winners/Lines/Line/Name");
+  game.WaitUntil("the card", [&] { return game.IsShown("PlayerCard/Content"); });
+  EXPECT_EQ(game.Text("PlayerCard/Nickname"), "Bob");
+  EXPECT_FALSE(game.IsShown("Lottery/Winners"));
 }
 
 TEST(Lottery, ExperienceEarnsFreeTicketsOneThresholdAtATime) {

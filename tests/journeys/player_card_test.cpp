@@ -135,6 +135,7 @@ TEST(PlayerCard, AChatLineOpensTheCardByAccountAndTheReplyFillsOrClosesIt) {
   EXPECT_EQ(game.Text("PlayerCard/Nickname"), "<b>Bob") << "shown as typed";
   EXPECT_EQ(card.CurrentPlayerId, bobAccount);
   EXPECT_EQ(game.Text("PlayerCard/Clan"), "-");
+  EXPECT_FALSE(game.IsShown("PlayerCard/ClanButton")) << "no clan to open";
   card.OpenPlayerCardByIdBd(bobAccount);
   EXPECT_EQ(card.CurrentPlayerId, -1) << "until the reply";
   EXPECT_FALSE(game.IsShown("PlayerCard/Content"));
@@ -149,8 +150,8 @@ TEST(PlayerCard, AChatLineOpensTheCardByAccountAndTheReplyFillsOrClosesIt) {
   gold.addInt(3).addInt(-1).addInt(7);
   game.Push(ServerEvent::getOpenPlayerCard, gold);
   EXPECT_EQ(game.Text("PlayerCard/Level"), "31");
-  EXPECT_TRUE(game.IsShown("PlayerCard/Vip/Gold"));
-  EXPECT_FALSE(game.IsShown("PlayerCard/Vip/Silver"));
+  EXPECT_TRUE(game.IsShown("PlayerCard/VipBadge/Gold"));
+  EXPECT_FALSE(game.IsShown("PlayerCard/VipBadge/Silver"));
   EXPECT_FALSE(game.IsShown("PlayerCard/NoPlace"));
   EXPECT_FALSE(game.IsShown("PlayerCard/TopClanMembers"));
   EXPECT_EQ(card.tops[0]->GetColor(), Network::top_color_3.ToColor());
@@ -298,7 +299,7 @@ TEST_P(CardScreensIn, Fit) {
 
   game.Tap("PlayerButtons/PlayerCardButton");
   game.WaitUntil("the card", [&] { return game.IsShown("PlayerCard/Content"); });
-  EXPECT_TRUE(game.IsShown("PlayerCard/Vip/Platinum"));
+  EXPECT_TRUE(game.IsShown("PlayerCard/VipBadge/Platinum"));
   game.Shot("player_card_" + code);
   game.Tap("PlayerCard/TransferButton");
   game.Shot("player_card_transfer_" + code);

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "economy/bank/deposit_controller.h"
 #include "economy/vip/ui/vip_view.h"
 #include "economy/vip/vip_controller.h"
 #include "engine/core/format.h"
@@ -18,6 +19,7 @@
 #include "protocol/wire/feature_codes.h"
 #include "rewards/ads/ads.h"
 #include "server/game_server.h"
+#include "server/modules/bank.h"
 #include "server/modules/presence.h"
 #include "server/modules/vip_levels.h"
 #include "social/chat/chat.h"
@@ -53,20 +55,10 @@ int HeardOn(const ScriptedPlayer& player, ChatType channel) {
 
 Color LabelColor(Journey& game, std::string_view path) { return dynamic_cast<ui::Label&>(game.Find(path)).GetColor(); }
 
-// The bank's deposit terms, as far as the rate table reads them.
-struct Deposits {
-  std::vector<std::pair<int32_t, float>> Percentages{
-      {0, 0.02f}, {100'000, 0.025f}, {500'000, 0.03f}, {1'000'000, 0.035f}};
-  int32_t MinDepositSum = 10'000, MaxDepositSum = 5'000'000;
-  bool DepositTermsLoaded = true;
-  Event<> OnTermsLoaded;
-};
-
 class VipScreens : public testing::TestWithParam<LanguageType> {};
 
 // Every VIP screen, in each language: the status panel of the phone, the comparison and the limits page.
 TEST_P(VipScreens, AGoldLevelGivenAtTheStandInShowsInThePhoneAndTheComparison) {
-  Deposits deposits;  // outlives the screens that follow it
   Journey game({.language = GetParam()});
   const std::string language(LanguageCode(GetParam()));
   game.Tap("Hud/Phone");
@@ -90,16 +82,18 @@ TEST_P(VipScreens, AGoldLevelGivenAtTheStandInShowsInThePhoneAndTheComparison) {
   EXPECT_EQ(game.Text("Vip/TransferLimit3"), Format(Translate("VIP/UpTo"), StringExtencion::ToNumberString(1'000'000)));
   EXPECT_EQ(game.Text("Vip/Duration1"), TextConvector::DeclinationOfDays(30));
   EXPECT_EQ(game.Text("Vip/NoAds1"), Translate("VIP/Forever"));
-  EXPECT_FALSE(game.IsShown("Vip/DepositRates")) << "no deposit terms to show";
   game.Shot("vip_levels_" + language);
 
-  game.Find("Vip").GetObject().Require<Vip::Ui::VipView>().InitializeDeposits(deposits);
+  // The rate table follows the bank's own terms, from the stand-in.
+  game.WaitUntil("the deposit terms", [&] { return game.GetPlayer().DepositController->DepositTermsLoaded; });
   game.Tap("Vip/DepositRates");
   EXPECT_EQ(game.Text("VipDepositRates/Range0"),
-            StringExtencion::ToNumberString(10'000) + " - " + StringExtencion::ToNumberString(100'000));
-  EXPECT_EQ(game.Text("VipDepositRates/Range3"),
-            StringExtencion::ToNumberString(1'000'001) + " - " + StringExtencion::ToNumberString(5'000'000));
-  EXPECT_FALSE(game.IsShown("VipDepositRates/Range4"));
+            StringExtencion::ToNumberString(Server::Bank::kMinDepositSum) + " - " +
+                StringExtencion::ToNumberString(10'000));
+  EXPECT_EQ(game.Text("VipDepositRates/Range2"),
+            StringExtencion::ToNumberString(100'001) + " - " +
+                StringExtencion::ToNumberString(Server::Bank::kMaxDepositSum));
+  EXPECT_FALSE(game.IsShown("VipDepositRates/Range3"));
   game.Shot("vip_deposit_rates_" + language);
   game.Tap("VipDepositRates/Ok");
   EXPECT_FALSE(game.IsShown("VipDepositRates/Range0"));

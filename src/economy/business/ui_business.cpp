@@ -18,6 +18,7 @@
 #include "player/player_ui.h"
 #include "protocol/network.h"
 #include "protocol/wire/clan_codes.h"
+#include "vehicles/catalogue/fuel_station_data.h"
 
 namespace Velmora {
 namespace {
@@ -333,10 +334,19 @@ void UI_Business::GPS_Mobile(int id, int type) {
   Player& player = *_playerUI->player;
   const bool gpsOn = player.gps && player.gps->isGPS;
   if (gpsOn || !Strelka::isEnabled) {
-    if (type != kBusinessJobSite) return;  // the island has no gas station to point at yet
-    const WorkSite* site = WorkCatalogue::BuiltIn().Site(id);
-    if (!site) return;
-    Strelka::SetPositionWaypoint(player.ToLocal(site->position), 1, true, true, false);
+    Vec3 position;
+    if (type == kBusinessJobSite) {
+      const WorkSite* site = WorkCatalogue::BuiltIn().Site(id);
+      if (!site) return;
+      position = site->position;
+    } else if (type == kBusinessGasStation) {
+      const FuelStationEntry* station = FuelStationData::BuiltIn().Station(id);
+      if (!station) return;
+      position = station->position;
+    } else {
+      return;
+    }
+    Strelka::SetPositionWaypoint(player.ToLocal(position), 1, true, true, false);
   }
   _playerUI->CloseMobile();
 }

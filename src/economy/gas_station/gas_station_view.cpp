@@ -95,8 +95,8 @@ void GasStationView::SetValues(float fuelTank, float fuelTankMax) {
 
 void GasStationView::Show() {
   _title->SetText(Format("{0} #{1}", Translate("Game/gas station"), _state->isFuelStation_id + 1));
-  // Until the server names an owner, the line says there is none (its term reads "Owner: none").
-  Owner->SetText(Translate("Game/owner"));
+  // Until the server names an owner, and for good when there is none.
+  Owner->SetText(Translate("Game/owner") + " -");
   const bool electric = IsElectric(*_player);
   _fuelIcon->GetObject().SetActive(!electric);
   _electricIcon->GetObject().SetActive(electric);

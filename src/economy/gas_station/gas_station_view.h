@@ -46,6 +46,8 @@ class GasStationView : public Popup {
 
   bool IsFuelStationPierr = false;
   float FuelBuy = 0;
+  // Who owns the station: preset when it opens, then written by the owner answer.
+  Ref<ui::Label> Owner;
 
  private:
   void FollowAdsLook(bool enabled);
@@ -58,7 +60,6 @@ class GasStationView : public Popup {
   Ref<ui::Label> _title;
   Ref<ui::Button> _close;
   Ref<ui::Element> _fuelIcon, _electricIcon;  // the station's icon, by the car
-  Ref<ui::Label> Owner;
   Ref<ui::Slider> _slider;
   Ref<ui::Label> _capacityText, _fuelText, _amountText, _totalText;
   Ref<ui::Element> _buyButtons;

@@ -11,6 +11,7 @@
 #include "engine/ui/literal.h"
 #include "jobs/player_works.h"
 #include "player/player.h"
+#include "player/player_cards.h"
 #include "player/player_ui.h"
 #include "protocol/network.h"
 #include "protocol/wire/packet_read_request.h"
@@ -316,6 +317,17 @@ void UI_Lottery::ShowLines() {
     for (size_t i = 0; i < line.prizes.size(); ++i) line.prizes[i]->SetActive(static_cast<int>(i) + 1 == winner.prize);
     const bool own = winner.id_user == player->network->userId;
     line.panel_green->SetActive(own);
+    if (own) {
+      // One's own name is plain words, not a link.
+      line.player_trigger->SetColors({kClear, ui::Theme::kInk}, {kClear, ui::Theme::kInk});
+      line.player_trigger->SetPointerMode(ui::PointerMode::Ignore);
+    } else {
+      const int id = winner.id_user;
+      line.player_trigger->OnClick.Subscribe(this, [this, id] {
+        if (const Ref<PlayerCards> cards = player->Find<PlayerCards>()) cards->OpenPlayerCardByIdBd(id);
+        Hide();
+      });
+    }
     lottery_Winners_Panel_Lines.emplace_back(line);
   }
 }
@@ -424,7 +436,10 @@ UI_Lottery& BuildLottery(Player& player) {
     for (const char* icon : {"looks_one", "looks_two", "looks_3"}) {
       line.prizes.push_back(ui::Icon(content, icon, 32).Tint(ui::Theme::kGold).GetObject());
     }
-    line.player = ui::Text(content, "Name").Bold().Ellipsis().Grow();
+    const auto name = ui::LinkButton(content, "Name", " ").Grow();
+    line.player_trigger = name;
+    line.player = ui::Widget<ui::Label>(name->label).Bold().Ellipsis();
+    ui::Spacer(name);  // the name starts at the left, as in a plain line
     line.ticket_id = ui::Caption(content, "Ticket").OneLine();
     lottery.winners_panel_line = line;
     const auto buttons = ui::Row(list, "Buttons");

@@ -32,6 +32,7 @@ class Lottery_Winners_DayButton : public Component {
 class Lottery_Winners_Panel_Line : public Component {
  public:
   Ref<ui::Label> player;
+  Ref<ui::Button> player_trigger;  // the name, which opens another player's card
   Ref<ui::Label> ticket_id;
   std::vector<Ref<Object>> prizes;  // one picture per prize place
   Ref<Object> panel_green;          // the player's own line

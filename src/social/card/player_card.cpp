@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/vip/ui/vip_type_view.h"
 #include "economy/vip/vip_controller.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
@@ -12,6 +13,8 @@
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/input_field.h"
 #include "player/player.h"
+#include "player/player_ui.h"
+#include "social/clans/ui_clan.h"
 #include "protocol/network.h"
 #include "protocol/wire/packet_read_request.h"
 #include "uikit/text/text_convector.h"
@@ -24,13 +27,15 @@ constexpr std::array<Color32, 3> kTopColours{Network::top_color_1, Network::top_
 
 }  // namespace
 
-void CardVipBadge::SetVipType(Vip::VipType vipType) {
-  for (const auto& [type, icon] : icons) icon->SetActive(type == vipType);
-}
-
 void PlayerCard::Initialize() {
   transferButton->OnClick.Subscribe(this, [this] { transferView->Show(*this); });
   closeButton->OnClick.Subscribe(this, [this] { Hide(); });
+  clanButton->OnClick.Subscribe(this, [this] {
+    const int clanId = ClanId;
+    Hide();
+    ClanId = kNone;
+    Clans::OpenClanById(*player->playerUI, clanId);
+  });
   transferView->Initialize();
 }
 
@@ -42,6 +47,7 @@ void PlayerCard::ShowEmpty() {
   content->SetActive(false);
   loading->SetActive(true);
   transferButton->SetActive(false);
+  clanButton->SetActive(false);
 }
 
 void PlayerCard::OpenPlayerCard(int id) {
@@ -100,6 +106,7 @@ void PlayerCard::FillPlayerCard(PacketReadRequest& packet) {
   loading->SetActive(false);
   content->SetActive(true);
   transferButton->SetActive(true);
+  clanButton->SetActive(ClanId != kNone);
 }
 
 void PlayerCard::UpdateMoney(PacketReadRequest& packet) {

@@ -17,15 +17,10 @@ class Player;
 class PlayerCard;
 namespace Vip {
 enum class VipType : int32_t;
+namespace Ui {
+class VipTypeView;
 }
-
-// The badge of another player's VIP level on the card: the icon of the level is shown, every other hidden.
-class CardVipBadge : public Component {
- public:
-  void SetVipType(Vip::VipType vipType);
-
-  std::vector<std::pair<Vip::VipType, Ref<Object>>> icons;
-};
+}  // namespace Vip
 
 // Sends diamonds and money to the player of the card, each at most what the card says may still be sent.
 class TransferView : public Popup {
@@ -94,10 +89,11 @@ class PlayerCard : public PlayerCards {
   Ref<ui::Label> roleText;
   Ref<ui::Label> diamondsLimitText;
   Ref<ui::Label> moneyLimitText;
-  Ref<CardVipBadge> vipTypeView;
+  Ref<Vip::Ui::VipTypeView> vipTypeView;
   std::array<Ref<ui::Image>, 3> tops;
   Ref<ui::Element> noTopPlace;
   Ref<ui::Button> transferButton;  // only once the reply has named the player
+  Ref<ui::Button> clanButton;      // only once the reply has named the player's clan
   Ref<ui::Button> closeButton;
   Ref<TransferView> transferView;
 

@@ -1,37 +1,19 @@
 // The player card and its transfer window, over the phone in the HUD's windows.
 
+#include "economy/vip/ui/vip_type_view.h"
 #include "economy/vip/vip_controller.h"
 #include "engine/ui/kit.h"
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "social/card/player_card.h"
-#include "uikit/text/text_convector.h"
 
 namespace Velmora {
 namespace {
-
-using Vip::VipType;
 
 constexpr float kCardWidth = 560;
 constexpr float kTransferWidth = 500;
 constexpr float kTopSize = 32;
 constexpr float kFieldWidth = 200;
-
-// One badge for each paid level, in the level's colour; a player of the basic level has none.
-CardVipBadge& VipBadge(ui::Node parent) {
-  const auto holder = ui::Row(parent, "Vip");
-  auto& badge = holder.Add<CardVipBadge>();
-  const std::pair<VipType, std::string_view> levels[] = {{VipType::Silver, TextConvector::SilverVIPColor},
-                                                         {VipType::Gold, TextConvector::GoldVIPColor},
-                                                         {VipType::Platinum, TextConvector::PlatinumVIPColor}};
-  for (const auto& [type, colour] : levels) {
-    const std::string name = type == VipType::Silver ? "Silver" : type == VipType::Gold ? "Gold" : "Platinum";
-    const auto label =
-        ui::Badge(holder, name, Term("Bank/" + name + "VIP"), Color::Parse(colour).value_or(ui::Theme::kGold));
-    badge.icons.emplace_back(type, Ref<Object>(ui::Around(label).Hidden()->GetObject()));
-  }
-  return badge;
-}
 
 TransferView& Transfer(ui::Node windows, PlayerCard& card) {
   const ui::WindowParts window = ui::Window(windows, "Transfer", Term("PlayerCard/Transfer"), kTransferWidth);
@@ -72,7 +54,7 @@ PlayerCard& PlayerCard::Build(Player& player, std::function<bool()> checkAuth) {
   const auto head = ui::Row(content, "Head").Gap(10);
   ui::Icon(head, "account_circle", 40).Tint(ui::Theme::kAccent);
   card.nicknameText = ui::Heading(head, "Nickname").Ellipsis().Grow();
-  card.vipTypeView = VipBadge(head);
+  card.vipTypeView = Vip::Ui::BuildVipTypeView(head);
 
   const auto facts = ui::Column(content, "Facts").Gap(6);
   card.levelText = ui::Stat(facts, "Level", Term("PlayerCard/Level"));
@@ -100,6 +82,7 @@ PlayerCard& PlayerCard::Build(Player& player, std::function<bool()> checkAuth) {
   card.noTopPlace = ui::Caption(tops, "NoPlace", Term("PlayerCard/NoPlace"));
 
   ui::Spacer(window.footer);
+  card.clanButton = ui::SecondaryButton(window.footer, "ClanButton", Term("PlayerCard/OpenClan"), "groups").Hidden();
   card.transferButton = ui::PrimaryButton(window.footer, "TransferButton", Term("PlayerCard/Transfer"), "payments");
 
   card.transferView = Transfer(windows, card);

@@ -8,6 +8,7 @@
 #include "protocol/wire/bank_codes.h"
 #include "server/modules/balances.h"
 #include "server/modules/bank.h"
+#include "server/modules/vip_levels.h"
 #include "support/scene_test.h"
 #include "support/scripted_player.h"
 
@@ -56,21 +57,52 @@ TEST_F(BankTest, ATransferGoesOnlyToAnotherAccountWithinTheLimitAndTheMoney) {
   Transfer(ann, 9999, 100);
   EXPECT_EQ(Events(ann, BankEvent::RecipientNotExist).size(), 2u);
 
+  const int basicLimit = VipLevels::TransferLimit(0, 0);
   Transfer(ann, IdOf(bob), 0);
-  Transfer(ann, IdOf(bob), Bank::kDailyTransferLimit + 1);
+  Transfer(ann, IdOf(bob), basicLimit + 1);
   const auto refused = Events(ann, BankEvent::LimitExceeded);
   ASSERT_EQ(refused.size(), 2u);
   PacketReadRequest last = refused.back();
-  EXPECT_EQ(last.getInt(), Bank::kDailyTransferLimit);
+  EXPECT_EQ(last.getInt(), basicLimit);
   EXPECT_EQ(Money(ann), 150'000);
 
-  Transfer(ann, IdOf(bob), 60'000);
+  Transfer(ann, IdOf(bob), 40'000);
   EXPECT_EQ(Events(ann, BankEvent::NewTransferAccepted).size(), 1u);
-  EXPECT_EQ(Money(ann), 90'000);
+  EXPECT_EQ(Money(ann), 110'000);
   ann.GetSession().Account()["money"] = 10'000;
   Transfer(ann, IdOf(bob), 20'000);
   PacketReadRequest poor = Events(ann, BankEvent::LimitExceeded).back();
   EXPECT_EQ(poor.getInt(), 10'000) << "what the account can pay";
+}
+
+// The day's allowance is the sender's level's limit toward the recipient's level, less what was sent today to anyone;
+// the list's figures are what is left of the sender's headline limit, and that limit.
+TEST_F(BankTest, TheLimitFollowsBothAccountsVipLevels) {
+  ScriptedPlayer ann(*server, "ann"), bob(*server, "bob"), cid(*server, "cid");
+  ann.GetSession().Account()["money"] = 2'000'000;
+  server->Get<VipLevels>().Grant(ann.GetSession(), 2);
+  server->Get<VipLevels>().Grant(cid.GetSession(), 2);
+  const int toBasic = VipLevels::TransferLimit(2, 0), toGold = VipLevels::TransferLimit(2, 2);
+  ASSERT_LT(toBasic, toGold);
+
+  Transfer(ann, IdOf(bob), toBasic + 1);
+  PacketReadRequest refused = Events(ann, BankEvent::LimitExceeded).back();
+  EXPECT_EQ(refused.getInt(), toBasic) << "toward a Basic recipient";
+  Transfer(ann, IdOf(cid), toBasic + 1);
+  ASSERT_EQ(Events(ann, BankEvent::NewTransferAccepted).size(), 1u) << "a Gold recipient may take more";
+  Transfer(ann, IdOf(bob), 1);
+  PacketReadRequest spent = Events(ann, BankEvent::LimitExceeded).back();
+  EXPECT_EQ(spent.getInt(), 0) << "the day's sends count toward every recipient";
+
+  Send(ann, Request(BankRequest::SubscribeOnTransfers).addBool(true));
+  PacketReadRequest list = Events(ann, BankEvent::TransferList).back();
+  const int headline = VipLevels::Row(2).transferLimit;
+  EXPECT_EQ(list.getInt(), headline - toBasic - 1);
+  EXPECT_EQ(list.getInt(), headline);
+  Send(bob, Request(BankRequest::SubscribeOnTransfers).addBool(true));
+  PacketReadRequest basic = Events(bob, BankEvent::TransferList).back();
+  EXPECT_EQ(basic.getInt(), VipLevels::Row(0).transferLimit);
+  EXPECT_EQ(basic.getInt(), VipLevels::Row(0).transferLimit);
 }
 
 TEST_F(BankTest, BothSidesHearOfATransferEitherMayCancelItAndNobodyElse) {

@@ -9,6 +9,7 @@
 #include "protocol/wire/bank_codes.h"
 #include "server/modules/balances.h"
 #include "server/modules/garage.h"
+#include "server/modules/vip_levels.h"
 
 namespace Velmora::Server {
 namespace {
@@ -185,7 +186,7 @@ Json* Bank::AccountById(int accountId) const {
   return nullptr;
 }
 
-int Bank::Remaining(int accountId) const {
+int Bank::SentToday(int accountId) const {
   const int64_t today = Now() / kMillisecondsPerDay;
   int64_t sent = 0;
   for (const Json& transfer : Transfers()) {
@@ -194,11 +195,23 @@ int Bank::Remaining(int accountId) const {
     }
     if (transfer.at("added").get<int64_t>() / kMillisecondsPerDay == today) sent += transfer.at("sum").get<int>();
   }
-  return Saturated(kDailyTransferLimit - sent);
+  return Saturated(sent);
+}
+
+int Bank::Remaining(const Json& sender, const Json* recipient) const {
+  const int level = VipLevels::Level(sender);
+  const int limit = recipient ? VipLevels::TransferLimit(level, VipLevels::Level(*recipient))
+                              : VipLevels::Row(level).transferLimit;
+  return Saturated(int64_t{limit} - SentToday(sender.at("id")));
 }
 
 void Bank::WriteLimits(PacketWriteRequest& packet, int accountId) const {
-  packet.addInt(Remaining(accountId)).addInt(kDailyTransferLimit);
+  const Json* account = AccountById(accountId);
+  if (!account) {
+    packet.addInt(0).addInt(0);
+    return;
+  }
+  packet.addInt(Remaining(*account, nullptr)).addInt(VipLevels::Row(VipLevels::Level(*account)).transferLimit);
 }
 
 void Bank::WriteTransfer(PacketWriteRequest& packet, const Json& transfer) {
@@ -249,7 +262,7 @@ void Bank::NewTransfer(Session& session, int recipientId, int sum) {
   const Json* recipient = recipientId == sender ? nullptr : AccountById(recipientId);
   if (!recipient) return session.Send(ServerEvent::GetBankEvent, Event(BankEvent::RecipientNotExist));
   // What the account can pay counts as its limit too.
-  const int allowed = std::min(Remaining(sender), Balances::Amount(session, PriceType::Moneys));
+  const int allowed = std::min(Remaining(session.Account(), recipient), Balances::Amount(session, PriceType::Moneys));
   if (sum <= 0 || sum > allowed || !Balances::Spend(session, PriceType::Moneys, sum)) {
     return session.Send(ServerEvent::GetBankEvent, Event(BankEvent::LimitExceeded).addInt(allowed));
   }

@@ -9,14 +9,14 @@ namespace Velmora::Server {
 // The bank: diamonds exchanged for money at a fixed rate, one deposit per account (its "deposit"), and transfers
 // between accounts, kept in the world's "bankTransfers" since each concerns two. A transfer takes the sender's money at
 // once and gives it to the recipient when its processing time has run out; until then either side may cancel it, which
-// gives the money back. Deposits and transfers run on the UTC clock, which a test drives.
+// gives the money back. What an account may send in a UTC day follows its VIP level and the recipient's; its list
+// shows the headline limit of its own level. Deposits and transfers run on the UTC clock, which a test drives.
 class Bank : public Module {
  public:
   static constexpr int kExchangeRate = 250;  // money for one diamond
   static constexpr int kMinDepositSum = 1000, kMaxDepositSum = 1'000'000;
   static constexpr int kMinDepositDays = 1, kMaxDepositDays = 28;
-  static constexpr int kDailyTransferLimit = 100'000;  // money that an account may send in a UTC day
-  static constexpr int kListedTransfers = 50;          // the newest of an account's transfers that its list shows
+  static constexpr int kListedTransfers = 50;  // the newest of an account's transfers that its list shows
 
   explicit Bank(GameServer& server);
 
@@ -42,8 +42,10 @@ class Bank : public Module {
   void CancelTransfer(Session& session, int transferId);
 
   Json& Transfers() const;
-  // What the account may still send today.
-  int Remaining(int accountId) const;
+  // Money the account has sent today in transfers that were not cancelled.
+  int SentToday(int accountId) const;
+  // What the account may still send today: to that recipient, or without one, up to its own level's headline limit.
+  int Remaining(const Json& sender, const Json* recipient) const;
   void SendList(Session& session) const;
   // To the listening sides of a transfer: its status, with each one's limits.
   void TellStatus(const Json& transfer) const;

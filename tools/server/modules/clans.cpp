@@ -11,6 +11,7 @@
 #include "protocol/wire/clan_names.h"
 #include "server/login_answer.h"
 #include "server/modules/balances.h"
+#include "vehicles/catalogue/fuel_station_data.h"
 
 namespace Velmora::Server {
 namespace {
@@ -45,6 +46,12 @@ const std::vector<BoosterOffer>& Offers() {
 }
 
 int Int(const Json& json, const char* key, int otherwise = 0) { return json.value(key, otherwise); }
+
+// A station that can be owned: one on land, whose screen asks who owns it.
+bool IsGasStation(int id) {
+  const FuelStationEntry* station = FuelStationData::BuiltIn().Station(id);
+  return station && station->kind != FuelStationKind::Pier;
+}
 PacketWriteRequest Ok(bool ok) { return PacketWriteRequest().addBool(ok); }
 
 }  // namespace
@@ -121,6 +128,17 @@ Json* Clans::FindClan(int clanId) const {
   Json& list = List()["list"];
   const auto found = list.find(std::to_string(clanId));
   return found == list.end() ? nullptr : &*found;
+}
+
+void Clans::WriteMembership(PacketWriteRequest& packet, const Json& account) const {
+  Json* clan = FindClan(Int(account, "clanId", kNoClanId));
+  const Json* member = clan ? MemberOf(*clan, Int(account, "id", kNone)) : nullptr;
+  if (!member) {
+    packet.addInt(kNoClanId);
+    return;
+  }
+  packet.addInt(Int(*clan, "id")).addString(clan->value("name", "")).addString(clan->value("tag", ""));
+  packet.addInt(Int(*clan, "type")).addInt(Int(*member, "role"));
 }
 
 Json* Clans::MemberOf(Json& clan, int accountId) const {
@@ -731,17 +749,24 @@ void Clans::Routed(Session& session, PacketReadRequest& request) {
 std::string Clans::BusinessKey(int kind, int id) const { return std::to_string(kind) + "/" + std::to_string(id); }
 
 bool Clans::IsBusiness(int kind, int id) const {
-  return kind == kBusinessJobSite && WorkCatalogue::BuiltIn().Site(id) != nullptr;
+  if (kind == kBusinessJobSite) return WorkCatalogue::BuiltIn().Site(id) != nullptr;
+  return kind == kBusinessGasStation && IsGasStation(id);
 }
 
 void Clans::BusinessList(Session& session, PacketReadRequest& request) {
   const int tab = request.getInt();
   Json& businesses = Businesses();
   const WorkCatalogue& works = WorkCatalogue::BuiltIn();
+  const auto offer = [&](int kind, int id) {
+    const std::string key = BusinessKey(kind, id);
+    if (!businesses.contains(key))
+      businesses[key] = {{"kind", kind}, {"id", id}, {"owner", kNone}, {"bet", 0}, {"betId", 0}, {"betClan", kNone}};
+  };
   for (const WorkSite& site : works.sites)
-    if (site.id >= 0 && !businesses.contains(BusinessKey(kBusinessJobSite, site.id)))
-      businesses[BusinessKey(kBusinessJobSite, site.id)] = {
-          {"kind", kBusinessJobSite}, {"id", site.id}, {"owner", kNone}, {"bet", 0}, {"betId", 0}, {"betClan", kNone}};
+    if (site.id >= 0) offer(kBusinessJobSite, site.id);
+  // Then the stations on land, where the station's screen opens: the piers fill boats and are nobody's.
+  for (const FuelStationEntry& station : FuelStationData::BuiltIn().stations)
+    if (IsGasStation(station.id)) offer(kBusinessGasStation, station.id);
   const Json* own = OwnClan(session);
   const int ownId = own ? Int(*own, "id") : kNone;
   PacketWriteRequest packet;

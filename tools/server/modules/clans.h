@@ -31,6 +31,9 @@ class Clans : public Module {
   void PayIncome();
   // Null when there is no such clan.
   Json* FindClan(int clanId) const;
+  // The account's clan as a player card names it: kNoClanId alone, or the clan's id, name, tag and type and the
+  // account's role in it.
+  void WriteMembership(PacketWriteRequest& packet, const Json& account) const;
 
  private:
   void CheckName(Session& session, PacketReadRequest& request);

@@ -7,6 +7,7 @@
 #include "protocol/wire/currencies.h"
 #include "protocol/wire/game_rules.h"
 #include "server/modules/balances.h"
+#include "server/modules/clans.h"
 #include "server/modules/vip_levels.h"
 
 namespace Velmora::Server {
@@ -94,7 +95,8 @@ void PlayerCards::SendCard(Session& viewer, const Json* account) {
   // An account that has not logged in since levels came has none.
   const int vip = account->contains("vipLevel") ? VipLevels::Level(*account) : 0;
   card.addInt(id).addInt(account->value("level", 1)).addInt(vip);
-  card.addString(account->value("name", "")).addInt(kNone);  // no clan: there are no clans yet
+  card.addString(account->value("name", ""));
+  server.Get<Clans>().WriteMembership(card, *account);
   const auto [diamonds, money] = LimitsLeft(viewer, id);
   card.addInt(diamonds).addInt(money);
   card.addInt(TopPlace(*account)).addInt(kNone).addInt(kNone);
