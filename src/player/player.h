@@ -48,6 +48,9 @@ class VipController;
 namespace Bank::Deposit {
 class DepositController;
 }
+namespace Trades {
+class TradesController;
+}
 namespace Bank::Transfers {
 class TransfersController;
 }
@@ -165,6 +168,7 @@ class Player : public Component, public OwnCar, public PlayerBalances, public Pl
   // The bank's deposit and transfers; empty outside the game scene.
   std::shared_ptr<Bank::Deposit::DepositController> DepositController;
   std::shared_ptr<Bank::Transfers::TransfersController> TransfersController;
+  std::shared_ptr<Trades::TradesController> TradesController;  // the trade in hand; empty outside the game scene
 
   Ref<Network> network;
   Ref<Object> transform_PlayerController;  // the character in use
