@@ -1,0 +1,129 @@
+// Trades face to face with a second player: money against a hat with a withdrawal on the way, a car that keeps its
+// tuning and loses its bought parts, and a cancelled trade that changes nothing.
+
+#include <nlohmann/json.hpp>
+
+#include "economy/trades/trades_controller.h"
+#include "player/player.h"
+#include "player/player_ui.h"
+#include "vehicles/catalogue/my_cars.h"
+#include "protocol/network.h"
+#include "support/journey.h"
+
+namespace Velmora {
+namespace {
+
+using Prize::ItemType;
+using Trades::TradesController;
+
+PacketWriteRequest Request(Trades::TradesRequest request) {
+  PacketWriteRequest packet;
+  packet.addByte(static_cast<uint8_t>(request));
+  return packet;
+}
+
+// The trades events that the scripted player has heard, by sub-event.
+int Heard(const ScriptedPlayer& other, Trades::TradesResponse response) {
+  int count = 0;
+  for (PacketReadRequest packet : other.Received().All(ServerEvent::GetTradesEvent)) {
+    if (packet.getByte() == static_cast<uint8_t>(response)) ++count;
+  }
+  return count;
+}
+
+// Both have asked for each other; the table is open on the player's side.
+TradesController& Open(Journey& game, ScriptedPlayer& other) {
+  TradesController& trades = *game.GetPlayer().TradesController;
+  trades.StartTrade(other.GetSession().Account().at("id"));
+  game.RunFor(0.3);
+  EXPECT_EQ(Heard(other, Trades::TradesResponse::StartTrade), 0);
+  other.Send(ServerAction::Trades, Request(Trades::TradesRequest::Start).addInt(game.Account().at("id")));
+  game.WaitUntil("the trade's start", [&] { return Heard(other, Trades::TradesResponse::StartTrade) == 1; });
+  return trades;
+}
+
+TEST(TradesJourney, MoneyAgainstAHatWithAWithdrawalSwapsTheHoldings) {
+  Journey game({.account = R"({"money": 20000, "hats": [1], "hat": -1})"});
+  ScriptedPlayer bob = game.Join("Bob", R"({"money": 100, "hats": [4, 5]})");
+  TradesController& trades = Open(game, bob);
+
+  int added = 0;
+  trades.OnItemAdded.Subscribe(&game.GetPlayer(), [&](const Trades::TradeItem&) { ++added; });
+  trades.AddItem(ItemType::Moneys, 5000);
+  trades.AddItem(ItemType::Moneys, 50'000);  // more than the player has, with what is already offered
+  bob.Send(ServerAction::Trades, Request(Trades::TradesRequest::AddHat).addInt(0).addInt(4));
+  game.WaitUntil("both items", [&] { return added == 2; });
+  game.WaitUntil("the refusal", [&] { return Heard(bob, Trades::TradesResponse::ItemAdded) == 2; });
+  ASSERT_TRUE(trades.OwnItems()[0]);
+  EXPECT_EQ(trades.OwnItems()[0]->Value, 5000);
+  EXPECT_FALSE(trades.OwnItems()[1]);
+  ASSERT_TRUE(trades.OppositeItems()[0]);
+  EXPECT_EQ(trades.OppositeItems()[0]->ItemType, ItemType::Hat);
+  EXPECT_EQ(trades.OppositeItems()[0]->ItemId, 4);
+
+  trades.ReadyToTrade(true);
+  bob.Send(ServerAction::Trades, Request(Trades::TradesRequest::Ready).addBool(true));
+  game.WaitUntil("both ready", [&] { return trades.IsReady && trades.OppositIsReady; });
+  trades.ReadyToTrade(false);
+  game.WaitUntil("the withdrawal", [&] { return !trades.IsReady; });
+  trades.ConfirmTrade();  // not both ready: nothing comes of it
+  bob.Send(ServerAction::Trades, Request(Trades::TradesRequest::Confirm));
+  game.RunFor(0.3);
+  EXPECT_EQ(Heard(bob, Trades::TradesResponse::Success), 0);
+
+  int successes = 0;
+  trades.OnSuccessTrade.Subscribe(&game.GetPlayer(), [&] { ++successes; });
+  trades.ReadyToTrade(true);
+  game.WaitUntil("both ready again", [&] { return trades.IsReady && trades.OppositIsReady; });
+  trades.ConfirmTrade();
+  bob.Send(ServerAction::Trades, Request(Trades::TradesRequest::Confirm));
+  game.WaitUntil("the exchange", [&] { return successes == 1; });
+  game.WaitUntil("the new balance", [&] { return game.GetPlayer().money == 15000; });
+  EXPECT_EQ(bob.GetSession().Account().at("money"), 5100);
+  EXPECT_EQ(game.Account().at("hats"), nlohmann::json::parse("[1, 4]"));
+  EXPECT_EQ(bob.GetSession().Account().at("hats"), nlohmann::json::parse("[5]"));
+  game.WaitUntil("the hats' list", [&] { return game.GetNetwork().HatsAvailable.size() == 2; });
+  EXPECT_EQ(Heard(bob, Trades::TradesResponse::Success), 1);
+}
+
+TEST(TradesJourney, ACarKeepsItsTuningAndLeavesItsPartsBehind) {
+  Journey game({.account = R"({"garage": [{"model": 1, "tuning": {"2": 3}, "parts": [[2, 3]]}, null]})"});
+  ScriptedPlayer bob = game.Join("Bob", R"({"garage": [{"model": 1, "tuning": {}}, null]})");
+  TradesController& trades = Open(game, bob);
+  trades.AddItem(ItemType::Car, 0);
+  game.WaitUntil("the car", [&] { return trades.OwnItems()[0] != nullptr; });
+  EXPECT_EQ(trades.OwnItems()[0]->ItemId, 1);
+  EXPECT_EQ(trades.OwnItems()[0]->TuningData.Power, 3);
+
+  trades.ReadyToTrade(true);
+  bob.Send(ServerAction::Trades, Request(Trades::TradesRequest::Ready).addBool(true));
+  game.WaitUntil("both ready", [&] { return trades.IsReady && trades.OppositIsReady; });
+  trades.ConfirmTrade();
+  bob.Send(ServerAction::Trades, Request(Trades::TradesRequest::Confirm));
+  game.WaitUntil("the exchange", [&] { return game.Account().at("garage")[0].is_null(); });
+  const auto& garage = bob.GetSession().Account().at("garage");
+  EXPECT_EQ(garage[1].at("model"), 1);
+  EXPECT_EQ(garage[1].at("tuning"), nlohmann::json::parse(R"({"2": 3})"));
+  EXPECT_FALSE(garage[1].contains("parts"));
+  const auto& cars = game.GetPlayer().playerUI->myCars;
+  game.WaitUntil("the garage", [&] { return cars.size() == 2 && cars[0].id == -1; });
+}
+
+TEST(TradesJourney, ACancelledTradeChangesNothing) {
+  Journey game({.account = R"({"money": 20000})"});
+  ScriptedPlayer bob = game.Join("Bob");
+  TradesController& trades = Open(game, bob);
+  int cancels = 0;
+  trades.OnCancelTrade.Subscribe(&game.GetPlayer(), [&] { ++cancels; });
+  trades.AddItem(ItemType::Moneys, 5000);
+  game.WaitUntil("the money", [&] { return trades.OwnItems()[0] != nullptr; });
+  bob.Send(ServerAction::Trades, Request(Trades::TradesRequest::Cancel));
+  game.WaitUntil("the cancel", [&] { return cancels == 1; });
+  trades.ConfirmTrade();
+  game.RunFor(0.3);
+  EXPECT_EQ(game.Account().at("money"), 20000);
+  EXPECT_EQ(Heard(bob, Trades::TradesResponse::Success), 0);
+}
+
+}  // namespace
+}  // namespace Velmora
