@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "economy/trades/trades_controller.h"
+#include "other_players/enemie.h"
+#include "other_players/enemies.h"
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "vehicles/catalogue/my_cars.h"
@@ -123,6 +125,29 @@ TEST(TradesJourney, ACancelledTradeChangesNothing) {
   game.RunFor(0.3);
   EXPECT_EQ(game.Account().at("money"), 20000);
   EXPECT_EQ(Heard(bob, Trades::TradesResponse::Success), 0);
+}
+
+// A bot takes the trade at once, readies and confirms with the player, and offers nothing.
+TEST(TradesJourney, ABotAcceptsAtOnceAndFollowsThePlayer) {
+  Journey game({.account = R"({"money": 20000})", .bots = 1});
+  int botId = -1;
+  game.WaitUntil("a bot in sight", [&] {
+    game.GetPlayer().enemies->ForEachShownPlayer([&](const Enemie& bot, Vec3) { botId = bot.id; });
+    return botId != -1;
+  });
+  TradesController& trades = *game.GetPlayer().TradesController;
+  int starts = 0, successes = 0;
+  trades.OnStartTrade.Subscribe(&game.GetPlayer(), [&] { ++starts; });
+  trades.OnSuccessTrade.Subscribe(&game.GetPlayer(), [&] { ++successes; });
+  trades.StartTrade(game.GetServer().Find(botId)->Account().at("id"));
+  game.WaitUntil("the start", [&] { return starts == 1; });
+  trades.AddItem(ItemType::Moneys, 1000);
+  game.WaitUntil("the money", [&] { return trades.OwnItems()[0] != nullptr; });
+  trades.ReadyToTrade(true);
+  game.WaitUntil("both ready", [&] { return trades.IsReady && trades.OppositIsReady; });
+  trades.ConfirmTrade();
+  game.WaitUntil("the exchange", [&] { return successes == 1; });
+  game.WaitUntil("the new balance", [&] { return game.GetPlayer().money == 19000; });
 }
 
 }  // namespace
