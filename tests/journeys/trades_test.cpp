@@ -127,6 +127,46 @@ TEST(TradesJourney, ACancelledTradeChangesNothing) {
   EXPECT_EQ(Heard(bob, Trades::TradesResponse::Success), 0);
 }
 
+// What the player does not hold, or may not trade, is refused and leaves the table as it was.
+TEST(TradesJourney, ItemsThatMayNotBeOfferedAreRefused) {
+  Journey game({.account = R"({"money": 2147483647, "skins": [3, 0, 7], "hats": [2]})"});
+  ScriptedPlayer bob = game.Join("Bob");
+  TradesController& trades = Open(game, bob);
+  int refused = 0;
+  trades.OnItemAddFailed.Subscribe(&game.GetPlayer(), [&] { ++refused; });
+  trades.AddItem(ItemType::Moneys, 2147483647);
+  game.WaitUntil("all the money", [&] { return trades.OwnItems()[0] != nullptr; });
+  const struct {
+    Trades::TradesRequest request;
+    int slot;
+    int value;
+  } kRefused[] = {
+      {Trades::TradesRequest::AddMoney, 1, 1},        // beyond the balance, with what is offered, in 64 bits
+      {Trades::TradesRequest::AddMoney, 1, -5},       // not an amount
+      {Trades::TradesRequest::AddSkin, 1, 0},         // every account's own look
+      {Trades::TradesRequest::AddSkin, 1, 7},         // a role's look
+      {Trades::TradesRequest::AddSkin, 1, 4},         // not owned
+      {Trades::TradesRequest::AddHat, 1, 9},          // not owned
+      {Trades::TradesRequest::AddCar, 1, 2},          // an empty garage slot
+      {Trades::TradesRequest::AddBoat, 1, 1},         // no boats here
+      {Trades::TradesRequest::AddHat, 0, 2},          // a filled slot
+      {Trades::TradesRequest::AddHat, 9, 2},          // outside the table
+  };
+  for (const auto& add : kRefused) {
+    game.GetNetwork().Send(ServerAction::Trades, Request(add.request).addInt(add.slot).addInt(add.value));
+  }
+  game.WaitUntil("every refusal", [&] { return refused == std::ssize(kRefused); });
+  EXPECT_EQ(trades.GetAddedItems(ItemType::Skin).size(), 0u);
+  EXPECT_EQ(trades.GetAddedItems(ItemType::Hat).size(), 0u);
+  EXPECT_EQ(Heard(bob, Trades::TradesResponse::ItemAdded), 1);
+  // Each add takes the lowest slot that the client knows to be empty, so the next waits for the answer.
+  trades.AddItem(ItemType::Skin, 3);
+  game.WaitUntil("the skin", [&] { return trades.OwnItems()[1] != nullptr; });
+  trades.AddItem(ItemType::Hat, 2);
+  game.WaitUntil("the hat", [&] { return trades.OwnItems()[2] != nullptr; });
+  EXPECT_EQ(refused, std::ssize(kRefused));
+}
+
 // A bot takes the trade at once, readies and confirms with the player, and offers nothing.
 TEST(TradesJourney, ABotAcceptsAtOnceAndFollowsThePlayer) {
   Journey game({.account = R"({"money": 20000})", .bots = 1});
