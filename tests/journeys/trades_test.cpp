@@ -165,6 +165,13 @@ TEST(TradesJourney, ItemsThatMayNotBeOfferedAreRefused) {
   trades.AddItem(ItemType::Hat, 2);
   game.WaitUntil("the hat", [&] { return trades.OwnItems()[2] != nullptr; });
   EXPECT_EQ(refused, std::ssize(kRefused));
+
+  // What the other side puts up after the player was ready takes the player's readiness back.
+  trades.ReadyToTrade(true);
+  game.WaitUntil("ready", [&] { return trades.IsReady; });
+  bob.Send(ServerAction::Trades, Request(Trades::TradesRequest::AddHat).addInt(0).addInt(4));
+  game.WaitUntil("ready no more", [&] { return !trades.IsReady; });
+  EXPECT_TRUE(trades.OppositeItems()[0]);
 }
 
 // A bot takes the trade at once, readies and confirms with the player, and offers nothing.

@@ -165,6 +165,7 @@ void Trades::Add(Session& session, Trade& trade, int side, uint8_t request, Pack
     packet.addByte(kItemAdded).addBool(isOpposite).addInt(slot).addByte(item.type).addInt(item.id).addInt(item.value);
     if (item.type == kCar) WriteTuning(packet, tuning);
   });
+  Unready(trade);
 }
 
 void Trades::Remove(Session&, Trade& trade, int side, PacketReadRequest& packet) {
@@ -175,6 +176,14 @@ void Trades::Remove(Session&, Trade& trade, int side, PacketReadRequest& packet)
   SendToSides(trade, side, [&](PacketWriteRequest& packet, bool isOpposite) {
     packet.addByte(kItemRemoved).addBool(isOpposite).addInt(slot);
   });
+  Unready(trade);
+}
+
+// A changed table takes back the other side's agreement, before its countdown could confirm what it has not seen.
+void Trades::Unready(Trade& trade) {
+  if (!trade.sides[0].isReady && !trade.sides[1].isReady) return;
+  for (Side& side : trade.sides) side = {side.sessionId, side.slots, false, false};
+  SendReady(trade);
 }
 
 void Trades::SendReady(const Trade& trade) const {

@@ -45,6 +45,7 @@ class Trades : public Module {
   void Add(Session& session, Trade& trade, int side, uint8_t request, PacketReadRequest& packet);
   void Remove(Session& session, Trade& trade, int side, PacketReadRequest& packet);
   void Ready(Trade& trade, int side, bool isReady);
+  void Unready(Trade& trade);
   void Confirm(Trade& trade, int side);
   // Tells both sides and forgets the trade.
   void Cancel(Trade& trade);
