@@ -48,6 +48,9 @@ class VipController;
 namespace Bank::Deposit {
 class DepositController;
 }
+namespace Trades {
+class TradesController;
+}
 namespace Bank::Transfers {
 class TransfersController;
 }
@@ -175,6 +178,7 @@ class Player : public Component, public OwnCar, public PlayerBalances, public Pl
       CarMarketController;  // the car market's lots and history; empty outside the game scene
   std::shared_ptr<RewardList::RewardListController>
       RewardListController;  // the rewards won and not yet claimed; empty outside the game scene
+  std::shared_ptr<Trades::TradesController> TradesController;  // the trade in hand; empty outside the game scene
 
   Ref<Network> network;
   Ref<Object> transform_PlayerController;  // the character in use

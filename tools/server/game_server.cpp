@@ -158,6 +158,15 @@ Session* GameServer::Find(int sessionId) const {
   return found == _sessions.end() || found->second->_isDropped ? nullptr : found->second.get();
 }
 
+Session* GameServer::FindByAccount(int accountId) const {
+  for (const auto& [id, session] : _sessions) {
+    if (!session->_isDropped && session->IsLoggedIn() && session->Account().value("id", kNone) == accountId) {
+      return session.get();
+    }
+  }
+  return nullptr;
+}
+
 void GameServer::ForEachListener(const std::function<void(Session&)>& visit) const {
   for (Session* session : _listeners) visit(*session);
 }

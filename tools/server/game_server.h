@@ -54,6 +54,8 @@ class GameServer {
 
   // Null when it has gone.
   Session* Find(int sessionId) const;
+  // The signed-in player or bot of that account; null when none is.
+  Session* FindByAccount(int accountId) const;
   // Every loaded player that listens, which a bot does not.
   void ForEachListener(const std::function<void(Session&)>& visit) const;
   // Every player who has signed in, loaded or still loading, and no bot.

@@ -34,6 +34,7 @@
 #include "server/modules/taxi.h"
 #include "server/modules/tops.h"
 #include "server/modules/tow_errands.h"
+#include "server/modules/trades.h"
 #include "server/modules/truck_rental.h"
 #include "server/modules/tuning.h"
 #include "server/modules/vip_levels.h"
@@ -81,6 +82,7 @@ void AddModules(GameServer& server) {
   server.Add<DailyTasks>();      // after the works, whose cycles it counts
   server.Add<Races>();           // after the cars and the balances
   server.Add<Administration>();  // after the VIP levels, which it grants
+  server.Add<Trades>();          // after the cars, the garage and the profile, whose keys it moves
   server.Add<Bots>();
 }
 
