@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
-#include "uikit/icons/prize_item_type.h"
+#include "protocol/wire/prize_item_type.h"
 #include "vehicles/catalogue/tuning_data.h"
 
 namespace Velmora {
@@ -49,8 +49,8 @@ struct TradeItem {
   bool IsOpposite = false;
   int32_t SlotIndex = 0;
   Prize::ItemType ItemType = Prize::ItemType::Moneys;
-  int32_t ItemId = 0;  // car model, boat, skin or hat id
-  int32_t Value = 0;   // the amount of money and diamonds
+  int32_t ItemId = 0;              // car model, boat, skin or hat id
+  int32_t Value = 0;               // the amount of money and diamonds
   Velmora::TuningData TuningData;  // cars only
 };
 
@@ -106,7 +106,7 @@ class TradesController {
   Event<> OnItemAddFailed;
   Event<> OnReadyChanged;
   Event<> OnOppositReadyChanged;
-  Event<> OnAllReady;  // after every ready message, whether a flag changed or not
+  Event<> OnAllReady;    // after every ready message, whether a flag changed or not
   Event<> OnCarChanged;  // the other side put up a car after taking one away
 
  private:
