@@ -9,6 +9,7 @@
 #include "player/player_ui.h"
 #include "protocol/network.h"
 #include "rewards/lottery/ui_lottery.h"
+#include "rewards/carousel/carusel.h"
 #include "rewards/promo_codes/promo_code_views.h"
 #include "rewards/roulette/giveaway/giveaway_views.h"
 #include "rewards/roulette/giveaway/roulette_giveaway.h"
@@ -63,6 +64,7 @@ void BuildCasino(Player& player) {
 
   BuildPromoCodes(player);
   player.Register(BuildLottery(player));
+  BuildCarousel(player);
 }
 
 }  // namespace Velmora

@@ -25,6 +25,7 @@
 #include "server/modules/profile.h"
 #include "server/modules/races.h"
 #include "server/modules/roulette.h"
+#include "server/modules/carousel.h"
 #include "server/modules/seats.h"
 #include "server/modules/showroom.h"
 #include "server/modules/taxi.h"
@@ -62,6 +63,7 @@ void AddModules(GameServer& server) {
   server.Add<Roulette>();
   server.Add<PromoCodes>();
   server.Add<Lottery>();
+  server.Add<Carousel>();
   server.Add<Factories>();  // before the works, to read a job as it ends
   server.Add<Works>();
   server.Add<FootWorks>();     // after the works, whose jobs it runs
