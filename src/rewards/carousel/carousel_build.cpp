@@ -65,7 +65,7 @@ CarouselWindow& BuildWindow(Player& player, Carusel& carusel) {
     const auto main = ui::Column(body, "Main").Gap(ui::Theme::kGap).Hidden();
     view.carouselAllPanel = main.GetObject();
     ui::Text(main, "Hint", Term("Carousel/Hint"));
-    const auto bet = ui::Row(main, "Bet").Gap(8);
+    const auto bet = ui::Row(main, "Highest").Gap(8);
     ui::Text(bet, "Caption", Term("Carousel/Highest bid")).OneLine();
     view.carouselAllPanel_current_bet = ui::Price(bet, "Diamonds", ui::Currency::Diamonds);
     view.carouselAllPanel_current_bet_row = ui::Around(view.carouselAllPanel_current_bet).GetObject();

@@ -65,7 +65,9 @@ void Carousel::NewGame() {
 
 void Carousel::Changed() { ++_stamp; }
 
+// Of the betting; none are left once the platform spins.
 int Carousel::SecondsLeft() const {
+  if (_spinning) return 0;
   return std::max(0, static_cast<int>(std::ceil(_endsAt - Time::Real())));
 }
 
