@@ -72,7 +72,10 @@ TEST(Carousel, TwoPlayersBidTheCountdownEndsAndThePlatformSpinsToTheWinnersCar) 
   game.WaitUntil("the spin", [&] { return Platform(game).isPlay; });
   EXPECT_FALSE(game.IsShown("Carousel")) << "the countdown's end closes the window";
   EXPECT_EQ(Platform(game).ShownWinnerCar(), -1) << "the winner is revealed at the stop";
-  game.RunFor(2);
+  // Seen from the platform's south side while it turns.
+  const Vec3 platform = Platform(game).go_all->Position();
+  game.JumpTo(game.GetPlayer().ToWorld(platform) + Vec3(0, 0, -32));
+  game.WalkTo(game.GetPlayer().ToWorld(platform) + Vec3(0, 0, -29), 0.5f);
   game.Shot("carousel_spinning");
   game.WaitUntil("the stop", [&] { return !Platform(game).isPlay; }, 30);
   const int prize = Platform(game).cars[2];

@@ -193,7 +193,9 @@ Carusel& BuildCarousel(Player& player) {
   BuildBoard(player, carusel, all);
   CarouselWindow& window = BuildWindow(player, carusel);
   carusel.window = window;
-  carusel.win_nick_text = ui::Text(ui::Node(*carusel.go_info), "Winner").Muted().Ellipsis().MaxWidth(300);
+  const auto winner = ui::Row(ui::Node(*carusel.go_info), "Winner").Gap(6);
+  ui::Icon(winner, ui::Sprite::Icon("emoji_events", ui::Theme::kGold), 22);
+  carusel.win_nick_text = ui::Text(winner, "Nick").Muted().Ellipsis().MaxWidth(220);
   carusel.go_info->SetActive(false);
   carusel.go_ROTATE->SetActive(false);
   carusel.go_cars->SetActive(false);

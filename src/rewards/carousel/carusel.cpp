@@ -9,6 +9,7 @@
 #include "engine/render/material.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/element.h"
 #include "engine/ui/literal.h"
 #include "player/player.h"
 #include "player/player_ui.h"
@@ -106,7 +107,14 @@ void Carusel::ShowWinner(int carId, const std::string& nick) {
     SpawnInto(_winCar, carId, *car_parent_win);
     _winShown = carId;
   }
-  if (win_nick_text) win_nick_text->SetText(Literal(nick));
+  ShowWinNick(nick);
+}
+
+// The board's winner line stands only while there is a winner to name.
+void Carusel::ShowWinNick(const std::string& nick) {
+  if (!win_nick_text) return;
+  win_nick_text->SetText(Literal(nick));
+  if (ui::Element* row = win_nick_text->ParentElement()) row->SetActive(!nick.empty());
 }
 
 void Carusel::GetCaruselInfo(PacketReadRequest& packet) {
@@ -169,7 +177,7 @@ void Carusel::GetCaruselInfo(PacketReadRequest& packet) {
       }
       if (winnerNick != win_nick) {
         win_nick = winnerNick;
-        if (win_nick_text) win_nick_text->SetText(Literal(win_nick));
+        ShowWinNick(win_nick);
       }
     } else {
       win_car = -1;

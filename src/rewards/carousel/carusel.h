@@ -102,6 +102,7 @@ class Carusel : public Component {
   void SetCount(int slot, int count);
   void SpawnInto(DisplayCar& car, int carId, Object& place);
   void ShowWinner(int carId, const std::string& nick);
+  void ShowWinNick(const std::string& nick);
   void SetStrip(int strip, Color color);
   void Spin();
   void GreenLines();
