@@ -6,6 +6,7 @@
 
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/services/built_in.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/kit.h"
@@ -51,6 +52,30 @@ std::shared_ptr<Mesh> Strip(float radius) {
   }
   strip.indices = {0, 1, 2, 0, 2, 3};
   return Mesh::Create(std::move(strip));
+}
+
+// An arrow of light, pointing down the platform's +x at the rim where the winning sector stops, striped along its
+// length by a texture that runs.
+std::shared_ptr<Mesh> Arrow() {
+  MeshData arrow;
+  const Vec3 corners[] = {{-1.6f, 0, -0.6f}, {0.4f, 0, -0.6f}, {0.4f, 0, 0.6f}, {-1.6f, 0, 0.6f},
+                          {0.4f, 0, -1.2f}, {1.6f, 0, 0}, {0.4f, 0, 1.2f}};
+  for (const Vec3& corner : corners) {
+    arrow.positions.push_back(corner);
+    arrow.normals.push_back(kUp);
+    arrow.uvs.push_back({(corner.x + 1.6f) / 3.2f * 3, (corner.z + 1.2f) / 2.4f});
+    arrow.colors.push_back(Color32::From(kWhite));
+  }
+  arrow.indices = {0, 1, 2, 0, 2, 3, 4, 5, 6};
+  return Mesh::Create(std::move(arrow));
+}
+
+// Stripes across the arrow, opaque and clear by turns.
+std::shared_ptr<Texture> Stripes() {
+  constexpr int kSize = 16;
+  ImageData stripes{kSize, kSize};
+  for (int i = 0; i < kSize * kSize; ++i) stripes.pixels.push_back(Color32::From(kWhite.WithAlpha(i % kSize < kSize / 2 ? 1 : 0.35f)));
+  return Texture::Create(stripes);
 }
 
 CarouselWindow& BuildWindow(Player& player, Carusel& carusel) {
@@ -159,7 +184,9 @@ Carusel& BuildCarousel(Player& player) {
   carusel.go_all = all;
   const float radius = data.at("radius");
   Object& rotate = all.CreateChild("Rotate");
-  rotate.Add<MeshRenderer>(Disc(radius), Material::Create(Shader::Lit, kPlatformColor));
+  auto platform = Material::Create(Shader::Lit, kPlatformColor);
+  platform->doubleSided = true;
+  rotate.Add<MeshRenderer>(Disc(radius), platform);
   carusel.go_ROTATE = rotate;
   Object& carsRoot = rotate.CreateChild("Cars");
   carusel.go_cars = carsRoot;
@@ -185,6 +212,14 @@ Carusel& BuildCarousel(Player& player) {
       carusel.cars_parent[slot].push_back(point);
     }
   }
+  // The fixed arrow at the rim, where the target yaw brings the winning sector.
+  Object& arrow = all.CreateChild("PrizeArrow", AngleAxis(-3.6f, kUp) * Vec3(radius + 1.5f, 0.35f, 0));
+  arrow.SetLocalEuler({0, 180 - 3.6f, 0});
+  auto arrowMaterial = Material::CreateDecal(Carusel::light_lines_color_1);
+  arrowMaterial->SetTexture("_MainTex", Stripes());
+  arrow.Add<MeshRenderer>(Arrow(), arrowMaterial).castsShadow = false;
+  arrow.Add<CaruselPrizeArrowUV>(arrowMaterial);
+
   Object& stand = root.CreateChild("WinnerStand", ReadVec3(data.at("winnerStand")));
   stand.SetEuler({0, data.at("winnerStandHeading").get<float>(), 0});
   AddZoneMarker(stand, 3.2f, kStandColor, 0.25f);

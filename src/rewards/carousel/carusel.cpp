@@ -299,6 +299,12 @@ void Carusel::OnDestroy() {
   _winCar.Release();
 }
 
+void CaruselPrizeArrowUV::OnFrame() {
+  offset[0] += Time::Delta() * offsetMnozh;
+  offset[0] -= std::floor(offset[0]);  // the stripes repeat; keep the figure small
+  if (mat) mat->textureOffset = {offset[0], offset[1]};
+}
+
 // The window.
 
 void CarouselWindow::Initialize() {

@@ -115,6 +115,19 @@ class Carusel : public Component {
   std::string _pendingWinNick;
 };
 
+// The arrow over the winning place: its stripes run along it, the texture's offset growing with the frame time.
+class CaruselPrizeArrowUV : public Component {
+ public:
+  explicit CaruselPrizeArrowUV(std::shared_ptr<Material> mat) : mat(std::move(mat)) {}
+
+  std::shared_ptr<Material> mat;
+  std::array<float, 2> offset{};
+  float offsetMnozh = 1;
+
+ private:
+  void OnFrame() override;
+};
+
 // The carousel's window: the highest bid with the countdown, the bid panel with its steps, the question, and the
 // notices that the carousel is closed or that the garage has no free slot.
 class CarouselWindow : public Popup {
