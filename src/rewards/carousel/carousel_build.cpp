@@ -110,7 +110,7 @@ CarouselWindow& BuildWindow(Player& player, Carusel& carusel) {
     const auto row = ui::Row(buy, "Steps").Gap(8).Center();
     view.carouselPanelBuy_minus = ui::SecondaryButton(row, "Minus", "-");
     view.carouselPanelBuy_minus_text = view.carouselPanelBuy_minus->label;
-    view.carouselPanelBuy_input = ui::Heading(row, "Input").OneLine().MinWidth(140);
+    view.carouselPanelBuy_input = ui::Heading(row, "Input").OneLine().Center().MinWidth(140);
     view.carouselPanelBuy_plus = ui::SecondaryButton(row, "Plus", "+");
     view.carouselPanelBuy_plus_text = view.carouselPanelBuy_plus->label;
     const auto buttons = ui::Row(buy, "Buttons");
@@ -158,6 +158,7 @@ void BuildBoard(Player& player, Carusel& carusel, Object& info) {
   const auto bettor = ui::Row(panel, "Bettor").Gap(6);
   ui::Icon(bettor, "person", 22);
   carusel.board_nick = ui::Text(bettor, "Nick").Ellipsis().MaxWidth(220);
+  carusel.board_nick_row = bettor.GetObject();
   const auto bid = ui::Row(panel, "Bid").Gap(6);
   carusel.board_bet_diamonds = ui::Price(bid, "Diamonds", ui::Currency::Diamonds);
   carusel.board_bet_moneys = ui::Price(bid, "Moneys", ui::Currency::Money);

@@ -185,6 +185,7 @@ void Carusel::GetCaruselInfo(PacketReadRequest& packet) {
       ShowWinner(-1, "");
     }
     if (board_nick) board_nick->SetText(Literal(bettorName));
+    if (board_nick_row) board_nick_row->SetActive(!bettorName.empty());
     const std::string sumText = FormatNumber(sum, "N0");
     if (board_bet_diamonds) board_bet_diamonds->SetText(isDiamonds ? sumText : std::string());
     if (board_bet_moneys) board_bet_moneys->SetText(isDiamonds ? std::string() : sumText);

@@ -56,6 +56,7 @@ class Carusel : public Component {
   std::array<std::vector<Ref<Object>>, kSlots> cars_parent;  // the places of each slot
   std::vector<std::shared_ptr<Material>> light_lines;        // one copy per strip
   std::vector<Ref<Object>> images_diamonds, images_moneys;
+  Ref<Object> board_nick_row;  // hidden while nobody has bid
   Ref<ui::Label> board_count_play, board_timer, board_nick, board_bet_moneys, board_bet_diamonds, win_nick_text;
   std::shared_ptr<CarController> cars_catalogue;
   Ref<Player> player;
