@@ -69,6 +69,12 @@ float Carusel::SpinYaw(float t) const {
   return rotate_y_star + (rotate_angle + 720 - rotate_y_star) * std::clamp(value, 0.0f, 1.0f);
 }
 
+Carusel::Carusel() {
+  for (int slot = 0; slot < kSlots; ++slot) {
+    for (int i = 0; i < kCapacities[slot]; ++i) _cars[slot].push_back(std::make_unique<DisplayCar>());
+  }
+}
+
 int Carusel::ShownCount(int slot) const { return _shownCounts.at(slot); }
 
 void Carusel::SetStrip(int strip, Color color) {
@@ -241,11 +247,6 @@ void Carusel::OnFrame() {
     Visibility();
   }
   if (strip_colors.empty()) strip_colors.assign(std::max<size_t>(light_lines.size(), 6), light_lines_color_0);
-  if (_cars[0].empty()) {
-    for (int slot = 0; slot < kSlots; ++slot) {
-      for (int i = 0; i < kCapacities[slot]; ++i) _cars[slot].push_back(std::make_unique<DisplayCar>());
-    }
-  }
   if (isPlay) {
     Spin();
   } else {

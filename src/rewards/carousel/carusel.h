@@ -26,6 +26,8 @@ class Carusel : public Component {
  public:
   static constexpr int kSlots = 6;
   static constexpr std::array<int, kSlots> kCapacities{1, 3, 5, 2, 3, 5};
+
+  Carusel();
   static constexpr float dist_all = 300, dist_cars = 200, dist_info = 50;  // metres
   static inline float distance_factor = 1;
   static constexpr float rotate_speed_mnozh = 5;  // the spin's time stretch
