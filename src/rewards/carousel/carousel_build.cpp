@@ -192,7 +192,8 @@ Carusel& BuildCarousel(Player& player) {
   Object& carsRoot = rotate.CreateChild("Cars");
   carusel.go_cars = carsRoot;
   carusel.dist_cars_tansform = all;
-  carusel.dist_info_tansform = all;
+  // The board is read at the work site, before the platform.
+  carusel.dist_info_tansform = root.CreateChild("Board", ReadVec3(data.at("board")));
   const auto strip = Strip(radius);
   const auto& sectors = data.at("sectors");
   for (int slot = 0; slot < Carusel::kSlots; ++slot) {

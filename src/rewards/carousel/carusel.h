@@ -29,7 +29,9 @@ class Carusel : public Component {
 
   Carusel();
   static constexpr float dist_all = 300, dist_cars = 200, dist_info = 50;  // metres
-  static inline float distance_factor = 1;
+  // Scales the cars' and the board's reach: at 1 the cars stood within 200 m and took a street view past its budget
+  // of triangles, so they stand within 50 m and the board is read within 12.5 m of the site.
+  static inline float distance_factor = 0.25f;
   static constexpr float rotate_speed_mnozh = 5;  // the spin's time stretch
   static constexpr float rotate_line_speed = 1;   // s
   static constexpr float green_line_speed = 0.5f;  // s
