@@ -109,7 +109,7 @@ void Carusel::SetCount(int slot, int count) {
 void Carusel::ShowWinner(int carId, const std::string& nick) {
   _winCar.Release();
   _winShown = -1;
-  if (carId >= 0 && car_parent_win) {
+  if (carId >= 0 && car_parent_win && isEnabledCars) {
     SpawnInto(_winCar, carId, *car_parent_win);
     _winShown = carId;
   }
@@ -164,7 +164,7 @@ void Carusel::GetCaruselInfo(PacketReadRequest& packet) {
     }
     for (int slot = 0; slot < kSlots; ++slot) {
       cars_count[slot] = std::clamp(counts[slot], 0, kCapacities[slot]);
-      SetCount(slot, cars_count[slot]);
+      if (isEnabledCars) SetCount(slot, cars_count[slot]);
     }
     if (state == 3) {
       const auto strips = WinningStrips(angle);
@@ -236,7 +236,23 @@ void Carusel::Visibility() {
   const bool showCars = near && Length(body->Position() - dist_cars_tansform->Position()) < dist_cars * distance_factor;
   const bool showInfo = near && Length(body->Position() - dist_info_tansform->Position()) < dist_info * distance_factor;
   if (near != isEnabled) go_ROTATE->SetActive(isEnabled = near);
-  if (showCars != isEnabledCars) go_cars->SetActive(isEnabledCars = showCars);
+  if (showCars != isEnabledCars) {
+    go_cars->SetActive(isEnabledCars = showCars);
+    // The cars come from the pool only while they are seen, so that they take none of it for anyone elsewhere.
+    for (int slot = 0; slot < kSlots; ++slot) {
+      if (showCars) {
+        SetCount(slot, cars_count[slot]);
+      } else {
+        for (auto& car : _cars[slot]) car->Release();
+        _shownCounts[slot] = 0;
+      }
+    }
+    if (showCars && !isPlay && win_car >= 0) ShowWinner(win_car, win_nick);
+    if (!showCars) {
+      _winCar.Release();
+      _winShown = -1;
+    }
+  }
   if (showInfo != isEnabledInfo) go_info->SetActive(isEnabledInfo = showInfo);
 }
 
