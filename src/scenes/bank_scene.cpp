@@ -29,7 +29,8 @@ void BuildBank(Player& player) {
   player.DepositController = std::make_shared<Bank::Deposit::DepositController>(&player);
   player.TransfersController = std::make_shared<Bank::Transfers::TransfersController>(&player);
   // The VIP comparison's deposit-rate table follows the real terms, and its button shows from now on.
-  if (const Ref<Vip::Ui::VipView> vip = player.Find<Vip::Ui::VipView>()) vip->InitializeDeposits(*player.DepositController);
+  if (const Ref<Vip::Ui::VipView> vip = player.Find<Vip::Ui::VipView>())
+    vip->InitializeDeposits(*player.DepositController);
 
   PlayerUI& playerUI = *player.playerUI;
   Bank::Ui::BankServicesView& bank = Bank::Ui::BankServicesView::Build(player);

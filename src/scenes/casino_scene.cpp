@@ -8,6 +8,7 @@
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "protocol/network.h"
+#include "rewards/carousel/carusel.h"
 #include "rewards/lottery/ui_lottery.h"
 #include "rewards/promo_codes/promo_code_views.h"
 #include "rewards/roulette/giveaway/giveaway_views.h"
@@ -62,6 +63,7 @@ void BuildCasino(Player& player) {
 
   BuildPromoCodes(player);
   player.Register(BuildLottery(player));
+  BuildCarousel(player);
 }
 
 }  // namespace Velmora

@@ -18,10 +18,10 @@
 #include "protocol/wire/clan_codes.h"
 #include "server/modules/clans.h"
 #include "server/modules/presence.h"
+#include "social/card/player_card.h"
 #include "social/chat/chat.h"
 #include "social/clans/clan_controller.h"
 #include "social/clans/ui_clan.h"
-#include "social/card/player_card.h"
 #include "support/journey.h"
 
 namespace Velmora {
@@ -350,7 +350,8 @@ TEST(Businesses, AClansGasStationPointsTheWay) {
   Journey game({.account = kFounder});
   Found(game, "Fuel Barons", "FUELB");
   const int clanId = ClanId(game);
-  game.GetServer().World()["businesses"]["2/3"] = {{"kind", 2}, {"id", 3}, {"owner", clanId}, {"bet", 0}, {"betId", 0}, {"betClan", -1}};
+  game.GetServer().World()["businesses"]["2/3"] = {{"kind", 2}, {"id", 3},    {"owner", clanId},
+                                                   {"bet", 0},  {"betId", 0}, {"betClan", -1}};
   game.Tap("Phone/Close");
   OpenClanTab(game);
   game.WaitForText("Businesses: 1");
@@ -358,7 +359,8 @@ TEST(Businesses, AClansGasStationPointsTheWay) {
   EXPECT_THAT(game.Text("ClanBusinesses/Business0"), testing::HasSubstr("Gas station #4"));
   game.Tap("ClanBusinesses/Business0/Gps");
   EXPECT_FALSE(game.GetPlayer().playerUI->isMobile()) << "the way is set and the phone closes";
-  game.WaitUntil("the guide arrow", [] { return Strelka::isEnabled; }, 5);
+  game.WaitUntil(
+      "the guide arrow", [] { return Strelka::isEnabled; }, 5);
 }
 
 }  // namespace

@@ -110,8 +110,8 @@ TEST(GasStation, TheScreenNamesTheClanThatOwnsTheStation) {
   game.WaitUntil("ann's clan", [&] { return !ann.Received().All(ServerEvent::getCreateClan).empty(); });
   const int clanId = ann.GetSession().Account().at("clanId");
   ASSERT_GE(clanId, 0);
-  game.GetServer().World()["businesses"]["2/0"] = {{"kind", 2},    {"id", 0},      {"owner", clanId},
-                                                   {"bet", 0},     {"betId", 0},   {"betClan", -1}};
+  game.GetServer().World()["businesses"]["2/0"] = {{"kind", 2}, {"id", 0},    {"owner", clanId},
+                                                   {"bet", 0},  {"betId", 0}, {"betClan", -1}};
 
   DriveToThePumps(game, Station(0), kMeridan, 12.4f, 60);
   game.WaitUntil("the owner", [&] { return game.Text("GasStation/Owner").find("Fuel Barons") != std::string::npos; });

@@ -8,9 +8,9 @@
 #include "other_players/enemies.h"
 #include "player/player.h"
 #include "player/player_ui.h"
-#include "vehicles/catalogue/my_cars.h"
 #include "protocol/network.h"
 #include "support/journey.h"
+#include "vehicles/catalogue/my_cars.h"
 
 namespace Velmora {
 namespace {
@@ -141,16 +141,16 @@ TEST(TradesJourney, ItemsThatMayNotBeOfferedAreRefused) {
     int slot;
     int value;
   } kRefused[] = {
-      {Trades::TradesRequest::AddMoney, 1, 1},        // beyond the balance, with what is offered, in 64 bits
-      {Trades::TradesRequest::AddMoney, 1, -5},       // not an amount
-      {Trades::TradesRequest::AddSkin, 1, 0},         // every account's own look
-      {Trades::TradesRequest::AddSkin, 1, 7},         // a role's look
-      {Trades::TradesRequest::AddSkin, 1, 4},         // not owned
-      {Trades::TradesRequest::AddHat, 1, 9},          // not owned
-      {Trades::TradesRequest::AddCar, 1, 2},          // an empty garage slot
-      {Trades::TradesRequest::AddBoat, 1, 1},         // no boats here
-      {Trades::TradesRequest::AddHat, 0, 2},          // a filled slot
-      {Trades::TradesRequest::AddHat, 9, 2},          // outside the table
+      {Trades::TradesRequest::AddMoney, 1, 1},   // beyond the balance, with what is offered, in 64 bits
+      {Trades::TradesRequest::AddMoney, 1, -5},  // not an amount
+      {Trades::TradesRequest::AddSkin, 1, 0},    // every account's own look
+      {Trades::TradesRequest::AddSkin, 1, 7},    // a role's look
+      {Trades::TradesRequest::AddSkin, 1, 4},    // not owned
+      {Trades::TradesRequest::AddHat, 1, 9},     // not owned
+      {Trades::TradesRequest::AddCar, 1, 2},     // an empty garage slot
+      {Trades::TradesRequest::AddBoat, 1, 1},    // no boats here
+      {Trades::TradesRequest::AddHat, 0, 2},     // a filled slot
+      {Trades::TradesRequest::AddHat, 9, 2},     // outside the table
   };
   for (const auto& add : kRefused) {
     game.GetNetwork().Send(ServerAction::Trades, Request(add.request).addInt(add.slot).addInt(add.value));

@@ -87,12 +87,10 @@ TEST_P(VipScreens, AGoldLevelGivenAtTheStandInShowsInThePhoneAndTheComparison) {
   // The rate table follows the bank's own terms, from the stand-in.
   game.WaitUntil("the deposit terms", [&] { return game.GetPlayer().DepositController->DepositTermsLoaded; });
   game.Tap("Vip/DepositRates");
-  EXPECT_EQ(game.Text("VipDepositRates/Range0"),
-            StringExtencion::ToNumberString(Server::Bank::kMinDepositSum) + " - " +
-                StringExtencion::ToNumberString(10'000));
-  EXPECT_EQ(game.Text("VipDepositRates/Range2"),
-            StringExtencion::ToNumberString(100'001) + " - " +
-                StringExtencion::ToNumberString(Server::Bank::kMaxDepositSum));
+  EXPECT_EQ(game.Text("VipDepositRates/Range0"), StringExtencion::ToNumberString(Server::Bank::kMinDepositSum) + " - " +
+                                                     StringExtencion::ToNumberString(10'000));
+  EXPECT_EQ(game.Text("VipDepositRates/Range2"), StringExtencion::ToNumberString(100'001) + " - " +
+                                                     StringExtencion::ToNumberString(Server::Bank::kMaxDepositSum));
   EXPECT_FALSE(game.IsShown("VipDepositRates/Range3"));
   game.Shot("vip_deposit_rates_" + language);
   game.Tap("VipDepositRates/Ok");

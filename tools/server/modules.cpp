@@ -5,6 +5,7 @@
 #include "server/modules/balances.h"
 #include "server/modules/bank.h"
 #include "server/modules/car_auction.h"
+#include "server/modules/carousel.h"
 #include "server/modules/cars.h"
 #include "server/modules/chat.h"
 #include "server/modules/clans.h"
@@ -69,7 +70,8 @@ void AddModules(GameServer& server) {
   server.Add<Roulette>();
   server.Add<PromoCodes>();
   server.Add<Lottery>();
-  server.Add<Pier>();       // after the cars, which put the boat in the water, and the balances
+  server.Add<Pier>();  // after the cars, which put the boat in the water, and the balances
+  server.Add<Carousel>();
   server.Add<Factories>();  // before the works, to read a job as it ends
   server.Add<Works>();
   server.Add<FootWorks>();     // after the works, whose jobs it runs

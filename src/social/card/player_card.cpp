@@ -14,9 +14,9 @@
 #include "engine/ui/widgets/input_field.h"
 #include "player/player.h"
 #include "player/player_ui.h"
-#include "social/clans/ui_clan.h"
 #include "protocol/network.h"
 #include "protocol/wire/packet_read_request.h"
+#include "social/clans/ui_clan.h"
 #include "uikit/text/text_convector.h"
 
 namespace Velmora {

@@ -200,8 +200,8 @@ int Bank::SentToday(int accountId) const {
 
 int Bank::Remaining(const Json& sender, const Json* recipient) const {
   const int level = VipLevels::Level(sender);
-  const int limit = recipient ? VipLevels::TransferLimit(level, VipLevels::Level(*recipient))
-                              : VipLevels::Row(level).transferLimit;
+  const int limit =
+      recipient ? VipLevels::TransferLimit(level, VipLevels::Level(*recipient)) : VipLevels::Row(level).transferLimit;
   return Saturated(int64_t{limit} - SentToday(sender.at("id")));
 }
 

@@ -14,8 +14,19 @@ namespace Velmora::Server {
 namespace {
 
 // The sub-operations of the trades request and event, and the item types that the event names.
-enum Request : uint8_t { kStart, kReady, kConfirm, kCancel, kAddMoney, kAddDiamonds, kAddCar, kAddBoat, kAddSkin,
-                         kAddHat, kRemoveItem };
+enum Request : uint8_t {
+  kStart,
+  kReady,
+  kConfirm,
+  kCancel,
+  kAddMoney,
+  kAddDiamonds,
+  kAddCar,
+  kAddBoat,
+  kAddSkin,
+  kAddHat,
+  kRemoveItem
+};
 enum Response : uint8_t { kStartTrade, kCancelled, kReadyState, kSuccess, kItemAdded, kItemRemoved, kItemAddFailed };
 enum ItemType : uint8_t { kMoneys = 0, kDiamonds = 1, kHat = 2, kSkin = 3, kCar = 4, kBoat = 9 };
 
@@ -30,7 +41,9 @@ PacketWriteRequest Event(Response response) {
 
 int AccountId(const Session& session) { return session.Account().value("id", kNone); }
 
-std::vector<int> Owned(const Session& session, const char* key) { return session.Account().value(key, std::vector<int>{}); }
+std::vector<int> Owned(const Session& session, const char* key) {
+  return session.Account().value(key, std::vector<int>{});
+}
 
 bool Has(const std::vector<int>& list, int id) { return std::ranges::find(list, id) != list.end(); }
 
@@ -49,7 +62,8 @@ PriceType CurrencyOf(uint8_t type) { return type == kMoneys ? PriceType::Moneys 
 
 Trades::Trades(GameServer& server) : Module(server) { On(ServerAction::Trades, &Trades::Request); }
 
-void Trades::SendToSides(const Trade& trade, int side, const std::function<void(PacketWriteRequest&, bool)>& write) const {
+void Trades::SendToSides(const Trade& trade, int side,
+                         const std::function<void(PacketWriteRequest&, bool)>& write) const {
   for (int i = 0; i < 2; ++i) {
     Session* session = server.Find(trade.sides[i].sessionId);
     if (!session) continue;
@@ -90,8 +104,8 @@ void Trades::Request(Session& session, PacketReadRequest& request) {
 void Trades::Start(Session& session, PacketReadRequest& request) {
   const int accountId = request.getInt();
   Session* other = server.FindByAccount(accountId);
-  const bool isPossible = other && other->id != session.id && !_trades.contains(session.id) &&
-                          !_trades.contains(other->id);
+  const bool isPossible =
+      other && other->id != session.id && !_trades.contains(session.id) && !_trades.contains(other->id);
   if (!isPossible) {
     session.Send(ServerEvent::GetTradesEvent, Event(kCancelled));
     return;
@@ -128,8 +142,9 @@ bool Trades::MayOffer(const Session& session, const Side& side, const Item& item
       return item.garageSlot >= 0 && item.garageSlot < std::ssize(garage) && !garage[item.garageSlot].is_null() &&
              garage[item.garageSlot].value("model", kNone) == item.id;
     }
-    case kSkin: return !Has({std::begin(kUntradableSkins), std::end(kUntradableSkins)}, item.id) &&
-                       Has(Owned(session, "skins"), item.id);
+    case kSkin:
+      return !Has({std::begin(kUntradableSkins), std::end(kUntradableSkins)}, item.id) &&
+             Has(Owned(session, "skins"), item.id);
     case kHat: return Has(Owned(session, "hats"), item.id);
     default: return false;
   }
@@ -146,21 +161,24 @@ void Trades::Add(Session& session, Trade& trade, int side, uint8_t request, Pack
     case kAddCar: {
       item = {kCar, kNone, 0, value};
       const Json& garage = session.Account().at("garage");
-      if (value >= 0 && value < std::ssize(garage) && !garage[value].is_null()) item.id = garage[value].value("model", kNone);
+      if (value >= 0 && value < std::ssize(garage) && !garage[value].is_null())
+        item.id = garage[value].value("model", kNone);
       break;
     }
     case kAddSkin: item = {kSkin, value}; break;
     case kAddHat: item = {kHat, value}; break;
     default: item = {kBoat, value}; break;
   }
-  const bool isAccepted = slot >= 0 && slot < kSlots && !own.slots[slot] && !own.isReady && MayOffer(session, own, item);
+  const bool isAccepted =
+      slot >= 0 && slot < kSlots && !own.slots[slot] && !own.isReady && MayOffer(session, own, item);
   if (!isAccepted) {
     session.Send(ServerEvent::GetTradesEvent, Event(kItemAddFailed).addInt(0));
     return;
   }
   own.slots[slot] = item;
   Tuning tuning;
-  if (item.type == kCar) tuning = TuningFromJson(session.Account().at("garage")[item.garageSlot].value("tuning", Json::object()));
+  if (item.type == kCar)
+    tuning = TuningFromJson(session.Account().at("garage")[item.garageSlot].value("tuning", Json::object()));
   SendToSides(trade, side, [&](PacketWriteRequest& packet, bool isOpposite) {
     packet.addByte(kItemAdded).addBool(isOpposite).addInt(slot).addByte(item.type).addInt(item.id).addInt(item.value);
     if (item.type == kCar) WriteTuning(packet, tuning);

@@ -23,9 +23,9 @@ class Trades : public Module {
   void OnLeave(Session& session) override;
 
   struct Item {
-    uint8_t type = 0;   // the item type byte of the trades message
-    int id = 0;         // car model, skin or hat
-    int value = 0;      // money and diamonds: the amount
+    uint8_t type = 0;  // the item type byte of the trades message
+    int id = 0;        // car model, skin or hat
+    int value = 0;     // money and diamonds: the amount
     int garageSlot = kNone;
   };
   struct Side {
@@ -39,7 +39,6 @@ class Trades : public Module {
   };
 
  private:
-
   void Request(Session& session, PacketReadRequest& request);
   void Start(Session& session, PacketReadRequest& request);
   void Add(Session& session, Trade& trade, int side, uint8_t request, PacketReadRequest& packet);
@@ -60,7 +59,7 @@ class Trades : public Module {
   bool IsBotSide(const Trade& trade, int side) const;
 
   std::map<int, std::shared_ptr<Trade>> _trades;  // by session id, one entry per side
-  std::map<int, int> _asked;                       // session id → the account that it asked to trade with
+  std::map<int, int> _asked;                      // session id → the account that it asked to trade with
 };
 
 }  // namespace Velmora::Server
