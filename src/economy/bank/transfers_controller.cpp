@@ -17,8 +17,8 @@ std::shared_ptr<Transfer> ReadTransfer(PacketReadRequest& packet) {
   transfer->RecipientName = packet.getString();
   transfer->Sum = packet.getInt();
   transfer->TransferStatus = static_cast<Velmora::TransferStatus>(packet.getInt());
-  transfer->AddTime = UtcTime(Milliseconds(packet.getLong()));
-  transfer->CompleteTime = UtcTime(Milliseconds(packet.getLong()));
+  transfer->AddTime = UtcFromUnixMilliseconds(packet.getLong());
+  transfer->CompleteTime = UtcFromUnixMilliseconds(packet.getLong());
   return transfer;
 }
 

@@ -45,7 +45,11 @@ bool HasKickRight(int rights) { return SplitToDigits(rights)[static_cast<int>(Cl
 
 }  // namespace
 
-UtcTime UnixTimeStampToDateTime(int64_t seconds) { return UtcTime(Milliseconds(seconds * 1000)); }
+// Held within the calendar before it is multiplied, so that a wild value from the wire cannot overflow.
+UtcTime UnixTimeStampToDateTime(int64_t seconds) {
+  constexpr int64_t kLatest = 253'402'300'799;  // the last second of the year 9999
+  return UtcFromUnixMilliseconds(std::clamp<int64_t>(seconds, 0, kLatest) * 1000);
+}
 
 ui::Sprite ClanIconSprite(int iconId) {
   if (!IsClanIcon(iconId)) return "shield";
