@@ -43,6 +43,30 @@ std::string NameWithTag(const std::string& name, const std::string& tag) {
 }
 bool HasKickRight(int rights) { return SplitToDigits(rights)[static_cast<int>(ClanRight::Kick)]; }
 
+// A member's record, in wire order.
+players_array_Class ReadMember(PacketReadRequest& prr) {
+  players_array_Class member;
+  member.pl_clan_id = prr.getInt();
+  member.pl_clan_role = prr.getInt();
+  member.pl_clan_prava = prr.getInt();
+  member.pl_clan_level = prr.getInt();
+  member.pl_clan_name = prr.getString();
+  member.pl_clan_exp = prr.getInt();
+  member.pl_clan_online = prr.getBool();
+  return member;
+}
+
+// The join requests, after the members, as rows of the request role.
+void ReadJoinRequests(PacketReadRequest& prr, std::vector<players_array_Class>& members) {
+  for (int i = 0, n = prr.getCount(kRequestBytes); i < n; ++i) {
+    players_array_Class request{.pl_clan_role = kClanRequestRole, .pl_clan_prava = -1, .pl_clan_exp = -1};
+    request.pl_clan_id = prr.getInt();
+    request.pl_clan_level = prr.getInt();
+    request.pl_clan_name = prr.getString();
+    members.push_back(std::move(request));
+  }
+}
+
 }  // namespace
 
 // Held within the calendar before it is multiplied, so that a wild value from the wire cannot overflow.
@@ -289,25 +313,11 @@ void UI_Clan::ReadCard(PacketReadRequest& prr, bool isEnter) {
   // Members, then join requests for those who may see them.
   members.clear();
   for (int i = 0, n = prr.getCount(kMemberBytes); i < n; ++i) {
-    players_array_Class member;
-    member.pl_clan_id = prr.getInt();
-    member.pl_clan_role = prr.getInt();
-    member.pl_clan_prava = prr.getInt();
-    member.pl_clan_level = prr.getInt();
-    member.pl_clan_name = prr.getString();
-    member.pl_clan_exp = prr.getInt();
-    member.pl_clan_online = prr.getBool();
-    members.push_back(std::move(member));
+    members.push_back(ReadMember(prr));
   }
   SortMembers(members);
   if (OwnRole() == kClanLeader || (isChlen && HasKickRight(prava))) {
-    for (int i = 0, n = prr.getCount(kRequestBytes); i < n; ++i) {
-      players_array_Class request{.pl_clan_role = kClanRequestRole, .pl_clan_prava = -1, .pl_clan_exp = -1};
-      request.pl_clan_id = prr.getInt();
-      request.pl_clan_level = prr.getInt();
-      request.pl_clan_name = prr.getString();
-      members.push_back(std::move(request));
-    }
+    ReadJoinRequests(prr, members);
   }
   RebuildMembers(false, prava);
   if (isChlen) ReadHistory(prr);
@@ -443,25 +453,11 @@ void UI_Clan::GetDeleteFromClan(PacketReadRequest& prr) {
   // The members follow without a count of their own: the count above is theirs. A count larger than the body
   // ends in a read past its end.
   for (int i = 0; i < players_count; ++i) {
-    players_array_Class member;
-    member.pl_clan_id = prr.getInt();
-    member.pl_clan_role = prr.getInt();
-    member.pl_clan_prava = prr.getInt();
-    member.pl_clan_level = prr.getInt();
-    member.pl_clan_name = prr.getString();
-    member.pl_clan_exp = prr.getInt();
-    member.pl_clan_online = prr.getBool();
-    members.push_back(std::move(member));
+    members.push_back(ReadMember(prr));
   }
   SortMembers(members);
   if (OwnRole() == kClanLeader || HasKickRight(rights)) {
-    for (int i = 0, n = prr.getCount(kRequestBytes); i < n; ++i) {
-      players_array_Class request{.pl_clan_role = kClanRequestRole, .pl_clan_prava = -1, .pl_clan_exp = -1};
-      request.pl_clan_id = prr.getInt();
-      request.pl_clan_level = prr.getInt();
-      request.pl_clan_name = prr.getString();
-      members.push_back(std::move(request));
-    }
+    ReadJoinRequests(prr, members);
   }
   RebuildMembers(true, rights);
   views->HideDialogs();
