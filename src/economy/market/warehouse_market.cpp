@@ -430,9 +430,9 @@ void WarehouseMarket::getListener(PacketReadRequest& packet) {
     MarketItem item;
     item.count_my = i < kOwnStocks ? stocks[i] : 0;
     item.price = packet.getInt();
-    item.count = packet.getInt();
+    item.count = std::min(packet.getInt(), kMostShownQuantity);
     item.price_s = packet.getInt();
-    item.count_s = packet.getInt();
+    item.count_s = std::min(packet.getInt(), kMostShownQuantity);
     // Levels beyond the sixth, and resources beyond the sixth, are read to keep the message in step.
     for (int n = packet.getCount(kLevelBytes), k = 0; k < n; ++k) {
       const int price = packet.getInt();

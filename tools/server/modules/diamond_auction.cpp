@@ -53,6 +53,12 @@ const DiamondAuctionHouse::Lot& DiamondAuctionHouse::Current() {
   return _lot;
 }
 
+void DiamondAuctionHouse::EndLotAt(int64_t end) {
+  Load();
+  _lot.end = end;
+  Save();
+}
+
 void DiamondAuctionHouse::NextLot(int64_t now) {
   _lot = Lot{.id = _lot.id + 1, .start = now, .end = now + static_cast<int64_t>(lotSeconds * 1000)};
   Save();

@@ -31,6 +31,8 @@ class DiamondAuctionHouse : public Module {
     int bidderId = kNone;  // account id
   };
   const Lot& Current();
+  // Moves the running lot's end, UTC milliseconds: for tests, which cannot wait two days.
+  void EndLotAt(int64_t end);
 
  private:
   void Info(Session& session, PacketReadRequest& request);
