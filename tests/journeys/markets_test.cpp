@@ -119,7 +119,8 @@ TEST(ResourceMarket, AwayFromAMarketThePhoneShowsThePricesOnlyAndTheServerTakesN
 // A book with seven levels a side and a seventh resource: the extra levels and resource are read and dropped, and the
 // sixth level says that it goes on.
 TEST(ResourceMarket, TheDepthShowsSixLevelsAndReadsTheRest) {
-  Journey game({.account = AccountAt(kMarketSite, R"("money": 500, "resources": [10, 20, 0, 0, 0, 0])")});
+  Journey game({.account = AccountAt(kMarketSite, R"("money": 500, "resources": [10, 20, 0, 0, 0, 0])"),
+                .language = LanguageType::German});
   OpenSite(game);
   game.WaitUntil("the market", [&] { return game.IsShown("WarehousePage/Resource0"); });
   game.Tap("WarehousePage/Resource0");
@@ -137,8 +138,8 @@ TEST(ResourceMarket, TheDepthShowsSixLevelsAndReadsTheRest) {
   WarehouseMarket& market = *game.GetPlayer().Find<WarehouseMarket>();
   EXPECT_EQ(market.marketItems[0].count_s, 999'999) << "a quantity above 999,999 reads as that";
   EXPECT_EQ(market.marketItems[0].prices_sell[5], 26);
-  EXPECT_EQ(game.Text("BuySide/Level5/Price"), "26 or more");
-  EXPECT_EQ(game.Text("SellSide/Level5/Price"), "15 or less");
+  EXPECT_EQ(game.Text("BuySide/Level5/Price"), "26 " + Translate("Market/or more"));
+  EXPECT_EQ(game.Text("SellSide/Level5/Price"), "15 " + Translate("Market/or less"));
   EXPECT_EQ(market.marketItems[0].price_s, 21);
   game.RunFor(1.6);
   game.Shot("market_depth");
@@ -279,6 +280,23 @@ TEST(DiamondAuction, StepsGrowWithTheBidAndTheTimerShowsItsUnits) {
   EXPECT_FALSE(Interactable(game, "DiamondAuction/OpenBid"));
   game.Push(ServerEvent::getAuctionDiamondUpdate, PacketWriteRequest().addBool(false));
   EXPECT_TRUE(game.IsShown("DiamondAuction/Error"));
+}
+
+// The longest of the languages, for the shots.
+TEST(DiamondAuction, FitsInGerman) {
+  Journey game({.account = AccountAt(kAuctionSite, R"("money": 500000)"), .language = LanguageType::German});
+  DiamondAuction& auction = *game.GetPlayer().Find<DiamondAuction>();
+  auction.OpenDiamondAuction();
+  auction.diamondAuctionTime = 1e12;
+  game.Push(ServerEvent::getAuctionDiamondUpdate,
+            PacketWriteRequest().addBool(true).addInt(3).addInt(125000).addInt(90061).addBool(true));
+  game.Shot("auction_leading_de");
+  game.Push(ServerEvent::getAuctionDiamondUpdate,
+            PacketWriteRequest().addBool(true).addInt(3).addInt(125000).addInt(90061).addBool(false));
+  game.Tap("DiamondAuction/OpenBid");
+  game.Shot("auction_bid_de");
+  game.Tap("DiamondAuction/MakeBid");
+  game.Shot("auction_question_de");
 }
 
 }  // namespace

@@ -134,7 +134,7 @@ WarehouseMarket& WarehouseMarket::Build(Player& player, MarketTab& tab) {
     Parts::Row& r = p.rows[i];
     r.button = row.root;
     r.own = row.detail;
-    r.price = ui::Price(row.root, "Price", Currency::Money).Right().Width(150);
+    r.price = ui::Heading(row.root, "Price").Right().Width(150);
     r.count = ui::Heading(row.root, "Count").Right().Width(150);
     r.button->OnClick.Subscribe(&market, [&market, i] { market.OpenWarehouse_Panel_1(i); });
   }
