@@ -58,6 +58,8 @@ TEST(ResourceMarket, ASellOrderShowsItsCommissionAndIsMatchedByASecondPlayer) {
   EXPECT_FALSE(Interactable(game, "SellSide/Open")) << "the buttons wait for the own orders or 1.5 s";
   game.RunFor(1.6);
   game.Tap("SellSide/Open");
+  EXPECT_EQ(dynamic_cast<ui::InputField&>(game.Find("Order/Price")).GetText(), "1")
+      << "without an offer to sell into, the price starts at the lowest of its range";
   Type(game, "Order/Price", "7");
   Type(game, "Order/Quantity", "33");
   // 33 × 7 = 231, of which 20 % (46.2) is the commission, rounded down.

@@ -133,6 +133,8 @@ WarehouseMarket& WarehouseMarket::Build(Player& player, MarketTab& tab) {
         ui::ListRow(list, "Resource" + std::to_string(i), Term(ResourceTermKey(type)), " ", ResourceSprite(type));
     Parts::Row& r = p.rows[i];
     r.button = row.root;
+    // Read-only, a row still shows its prices in full; the notice says why it does not open.
+    r.button->fadesWhenDisabled = false;
     r.own = row.detail;
     r.price = ui::Heading(row.root, "Price").Right().Width(150);
     r.count = ui::Heading(row.root, "Count").Right().Width(150);
@@ -319,7 +321,10 @@ void WarehouseMarket::OpenWarehouse_Panel_2(int id) {
   if (warehouseMarketResId < 0) return;
   const MarketItem& item = marketItems[warehouseMarketResId];
   isWarehouseMarketPlaceBuy = id == 0;
-  p.priceField->SetTextSilently(std::to_string(isWarehouseMarketPlaceBuy ? item.price_s : item.price));
+  // The best offer's price; without one (its price is the no-offer mark), the lowest that the range allows.
+  const int best = isWarehouseMarketPlaceBuy ? item.price_s : item.price;
+  const bool noOffer = NoOffer(best, isWarehouseMarketPlaceBuy ? item.count_s : item.count) || best <= 0;
+  p.priceField->SetTextSilently(std::to_string(noOffer ? Range().lowest : best));
   p.countField->SetTextSilently("0");
   p.orderImage->SetSprite(ResourceSprite(static_cast<ResourceType>(warehouseMarketResId)));
   p.detail->SetActive(false);
