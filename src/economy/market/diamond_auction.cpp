@@ -94,6 +94,7 @@ DiamondAuction& DiamondAuction::Build(Player& player) {
   const ui::ConfirmationParts question =
       ui::Confirmation(window.root, "BidQuestion", Term("DiamondAuction/Question"), {}, Term("DiamondAuction/MakeBid"));
   p.question = question.root.GetObject();
+  question.message.GetObject().SetActive(false);  // the question is the title; the amount follows it
   p.questionBet = ui::Price(question.body, "Amount", Currency::Money);
   p.questionOk = question.confirm;
   p.questionCancel = question.cancel;
