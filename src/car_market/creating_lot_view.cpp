@@ -235,7 +235,7 @@ void CreatingLotView::Create() {
 // The layout.
 
 CreatingLotView& CreatingLotView::Build(Player& player, ui::Node overPhone) {
-  const auto window = ui::Window(overPhone, "CreatingLotView", Term("Market/CreateLot"), 900);
+  const auto window = ui::Window(overPhone, "CreatingLotView", Term("Market/CreateLot"), 1160);
   auto& view = window.root.Hidden().Add<CreatingLotView>();
   view._player = player;
   view._closeButton = window.close;
