@@ -408,7 +408,8 @@ CarMarketView& CarMarketView::Build(Player& player, ui::Element& pageElement) {
   const auto counts = ui::Column(top, "Counts").Gap(2);
   view._myLotsText = ui::Caption(counts, "MyLots").Bold();
   view._myBidsText = ui::Caption(counts, "MyBids").Bold();
-  view._goToPort = ui::Note(top, "GoToMarket", Term("Market/GoToWorker"), ui::Theme::kAccent, "info").Grow();
+  view._goToPort = ui::Around(ui::Note(top, "GoToMarket", Term("Market/GoToWorker"), ui::Theme::kAccent, "info"));
+  ui::Node(*view._goToPort).Grow();
   const auto create = ui::Row(top, "CreateLotPanel").Gap(12).Grow().Hidden();
   view._createLotPanel = create;
   view._createLotText = ui::Text(create, "Available").Grow();

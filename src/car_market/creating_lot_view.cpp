@@ -103,15 +103,16 @@ void HourButton::SelectFromButton() {
 }
 
 void HourButton::Select() {
+  // The tile's own face would hide white words: the chosen one takes the accent.
+  _button->SetColors({ui::Theme::kAccent, SelectedColor});
   _text->SetColor(SelectedColor);
-  _image->SetColor(ui::Theme::kAccent);
   _button->SetInteractable(false);
   _button->SetSelected(true);
 }
 
 void HourButton::Unselect() {
+  _button->SetColors({ui::Theme::kCard, UnselectedColor});
   _text->SetColor(UnselectedColor);
-  _image->SetColor(ui::Theme::kCard);
   _button->SetInteractable(true);
   _button->SetSelected(false);
 }
