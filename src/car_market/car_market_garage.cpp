@@ -561,7 +561,7 @@ CarMarketScreens BuildCarMarketGarage(Player& player, ui::Node overPhone) {
   bids._closeButton = bidsWindow.close;
   bids._sortButton = ui::SecondaryButton(bidsWindow.header, "Sort", Term("Market/Sort"), "sort");
   const ui::Scrolled bidsList = ui::Scroll(bidsWindow, "List");
-  bidsList.view.Height(420);
+  bidsList.view.Height(330);
   auto& bidsAdapter = bidsList.view.Add<BidsAdapter>();
   {
     const auto card = ui::Card(bidsList.content).Named("BidRow").Height(86).Hidden();
@@ -596,7 +596,7 @@ CarMarketScreens BuildCarMarketGarage(Player& player, ui::Node overPhone) {
                                                        {"DateNewest", "Market/SortDateNewest"},
                                                        {"DateOldest", "Market/SortDateOldest"}};
   for (const auto& [name, term] : sorts) {
-    const auto item = ui::MenuItem(sortWindow, name, Term(term), "sort");
+    const auto item = ui::MenuItem(sortWindow, name, Term(term));
     auto& button = item.Add<SortButton>();
     button._button = item;
     button._selectedObject = ui::Icon(item, "check").Named("Selected");
@@ -634,7 +634,7 @@ CarMarketScreens BuildHistoryAndConfirmation(Player& player, ui::Node overPhone,
   history._title = historyWindow.title;
   history._closeButton = historyWindow.close;
   const ui::Scrolled list = ui::Scroll(historyWindow, "List");
-  list.view.Height(440);
+  list.view.Height(350);
   auto& adapter = list.view.Add<HistoryAdapter>();
   {
     const auto card = ui::Card(list.content).Named("SaleRow").Height(90).Hidden();

@@ -406,8 +406,8 @@ CarMarketView& CarMarketView::Build(Player& player, ui::Element& pageElement) {
 
   const auto top = ui::Row(page, "Top").Gap(16);
   const auto counts = ui::Column(top, "Counts").Gap(2);
-  view._myLotsText = ui::Caption(counts, "MyLots").Bold();
-  view._myBidsText = ui::Caption(counts, "MyBids").Bold();
+  view._myLotsText = ui::Caption(counts, "MyLots").Bold().OneLine();
+  view._myBidsText = ui::Caption(counts, "MyBids").Bold().OneLine();
   view._goToPort = ui::Around(ui::Note(top, "GoToMarket", Term("Market/GoToWorker"), ui::Theme::kAccent, "info"));
   ui::Node(*view._goToPort).Grow();
   const auto create = ui::Row(top, "CreateLotPanel").Gap(12).Grow().Hidden();

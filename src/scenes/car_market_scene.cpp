@@ -11,7 +11,7 @@
 #include "economy/car_market/tuning/tuning_view.h"
 #include "economy/market/market_tab.h"
 #include "engine/physics/collider.h"
-#include "places/car_market_interaction.h"
+#include "places/interiors/car_market_interaction.h"
 #include "player/phone/phone.h"
 #include "player/player.h"
 #include "player/player_ui.h"

@@ -212,6 +212,52 @@ TEST_P(CarMarketScreens, ABidIsPlacedRaisedAndCancelledFromTheMarketGarage) {
   game.Shot(Named("my_bids"));
 }
 
+// A lot's record as the market message carries it, for one that the player neither owns nor bids on.
+PacketWriteRequest AddLot(int lotId, int carId, const std::string& seller, int64_t finish) {
+  PacketWriteRequest packet;
+  packet.addByte(static_cast<uint8_t>(CarMarket::CarMarketResponse::AddLot)).addInt(lotId);
+  packet.addBool(false).addBool(false).addBool(false).addInt(77).addString(seller).addInt(carId);
+  packet.addInt(0).addInt(0).addString("").addInt(100).addLong(finish);
+  return packet;
+}
+
+TEST(CarMarketScreenEdges, AnUnknownCarShowsAPlaceholderAnEndedLotADashAndATuningIsFetchedOnce) {
+  Journey game;
+  game.Tap("Hud/Phone", "Market", "CarMarket");
+  game.WaitUntil("the empty list", [&] { return game.IsShown("CarMarketPage/NoLots"); });
+  game.Push(ServerEvent::GetCarMarketEvent, AddLot(900, 40'404, "<i>Ghost</i>", 1'000));
+  game.WaitUntil("the row", [&] { return game.IsShown("LotRow/Cells/Buttons/Open"); });
+  EXPECT_EQ(game.Text("LotRow/Cells/Names/Car"), "?");
+  EXPECT_EQ(game.Text("LotRow/Cells/Names/Seller"), "<i>Ghost</i>") << "drawn literally";
+  game.Tap("Super");
+  EXPECT_TRUE(game.IsShown("CarMarketPage/NoLots")) << "a car without a class is in no class's tab";
+  game.Tap("All", "LotRow/Cells/Buttons/Open");
+  EXPECT_EQ(game.Sent().Count(ServerAction::CarMarket), 2) << "the subscription and the tuning";
+
+  PacketWriteRequest tuning;
+  tuning.addByte(static_cast<uint8_t>(CarMarket::CarMarketResponse::Tuning)).addInt(900).addInt(0).addInt(0);
+  game.Push(ServerEvent::GetCarMarketEvent, tuning);
+  game.WaitUntil("the garage", [&] { return !game.IsShown("CarMarketGarage/Loading"); });
+  EXPECT_EQ(game.Text("CarMarketGarage/Title"), "?");
+  EXPECT_EQ(game.Text("CarMarketGarage/Timer/Value"), "-") << "an ended lot, not the timer of another";
+  game.Tap("CarMarketGarage/Close", "LotRow/Cells/Buttons/Open");
+  EXPECT_FALSE(game.IsShown("CarMarketGarage/Loading"));
+  EXPECT_EQ(game.Sent().Count(ServerAction::CarMarket), 2) << "the tuning is fetched once";
+  game.Tap("CarMarketGarage/Close");
+
+  // A lot that the server takes away while its tuning is awaited closes the wait.
+  game.Push(ServerEvent::GetCarMarketEvent, AddLot(901, 1, "Seller", 1'000));
+  game.WaitUntil("the second row", [&] { return game.GetPlayer().CarMarketController->Lots.size() == 2; });
+  // The removal is sent before the server reads the request for the tuning, whose answer then names no lot.
+  UI::Market::CarMarket::CarLotView::OnOpenLot(game.GetPlayer().CarMarketController->GetLot(901));
+  EXPECT_TRUE(game.IsShown("CarMarketGarage/Loading"));
+  PacketWriteRequest removal;
+  removal.addByte(static_cast<uint8_t>(CarMarket::CarMarketResponse::RemoveLot)).addInt(901);
+  game.Push(ServerEvent::GetCarMarketEvent, removal);
+  game.WaitUntil("the wait ended", [&] { return !game.IsShown("CarMarketGarage"); });
+  EXPECT_FALSE(game.IsShown("CarMarketGarage/Loading"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, CarMarketScreens,
                          testing::Values(LanguageType::English, LanguageType::Russian, LanguageType::German,
                                          LanguageType::Spanish),

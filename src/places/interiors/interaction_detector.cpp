@@ -2,7 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/services/terms.h"
-#include "places/car_market_interaction.h"
+#include "places/interiors/car_market_interaction.h"
 #include "places/interiors/interior.h"
 #include "places/interiors/interior_changer.h"
 #include "player/lot_sorting_type.h"
