@@ -109,6 +109,7 @@ TEST_P(CarMarketScreens, ACarListedAtTheWorkerIsSoldFromTheBidsListAndShownInThe
   game.Tap("MyLots");
   game.WaitUntil("the row", [&] { return game.IsShown("LotRow/Cells/Buttons/Edit"); });
   EXPECT_FALSE(game.IsShown("LotRow/Cells/Buttons/Open")) << "an own lot offers only the edit button";
+  EXPECT_FALSE(game.Find("LotRow/Cells/Names/Seller").IsInteractable()) << "one's own name opens no card";
   game.Shot(Named("my_lots"));
 
   game.Tap("LotRow/Cells/Buttons/Edit");
@@ -167,6 +168,9 @@ TEST_P(CarMarketScreens, ABidIsPlacedRaisedAndCancelledFromTheMarketGarage) {
   game.WaitUntil("the row", [&] { return game.IsShown("LotRow/Cells/Buttons/Open"); });
   EXPECT_EQ(game.Text("LotRow/Cells/Names/Seller"), "Seller");
   game.Shot(Named("all"));
+  game.Tap("LotRow/Cells/Names/Seller");
+  game.WaitUntil("the seller's card", [&] { return game.IsShown("PlayerCard/Content"); });
+  game.Tap("PlayerCard/Close");
   const std::shared_ptr<CarLot> lot = market.Lots.at(0);
 
   game.Tap("LotRow/Cells/Buttons/Open");
