@@ -9,6 +9,7 @@
 #include "engine/ui/widgets/input_field.h"
 #include "player/player.h"
 #include "player/player_ui.h"
+#include "protocol/network.h"
 #include "protocol/wire/feature_codes.h"
 #include "support/journey.h"
 #include "uikit/widgets/cells_progress_bar.h"
@@ -212,8 +213,23 @@ TEST_P(CarMarketScreens, ABidIsPlacedRaisedAndCancelledFromTheMarketGarage) {
   game.WaitUntil("the cancel", [&] { return !lot->HasBid; });
   game.WaitUntil("the money back", [&] { return player.money == 100'000; });
   EXPECT_TRUE(game.IsShown("CarMarketGarage/PlaceBid")) << "the garage stays open";
+
+  // The seller accepts a new bid; the won lot waits under My bids, highlighted, until its car is taken.
+  market.PlaceBid(lot->LotId, 25'000);
+  game.WaitUntil("the new bid", [&] { return lot->HasBid; });
+  seller.Send(ServerAction::CarMarket,
+              Ask(CarMarketRequest::SellCarToUser).addInt(lot->LotId).addInt(game.GetNetwork().userId));
+  game.WaitUntil("the lot won", [&] { return lot->CanTake; });
   game.Tap("CarMarketGarage/Close", "MyBids");
+  game.WaitUntil("the won row", [&] { return game.IsShown("Winning/LotRow/Cells/Buttons/Take"); });
+  EXPECT_FALSE(game.IsShown("Winning/LotRow/Cells/Buttons/Open"));
+  EXPECT_TRUE(game.IsShown("MyBidsPage/WinningBids"));
   game.Shot(Named("my_bids"));
+  const auto cars = [&] { return std::ranges::count(player.playerUI->myCars, lot->CarId, &MyCars::id); };
+  const auto before = cars();
+  game.Tap("Winning/LotRow/Cells/Buttons/Take");
+  game.WaitUntil("the car in the garage", [&] { return cars() == before + 1; });
+  game.WaitUntil("the lot gone", [&] { return market.Lots.empty(); });
 }
 
 // A lot's record as the market message carries it, for one that the player neither owns nor bids on.
