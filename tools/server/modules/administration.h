@@ -15,6 +15,8 @@ class Administration : public Module {
   static constexpr int kLongestBanMinutes = 10 * 366 * 24 * 60;
   // The longest VIP grant in days.
   static constexpr int kLongestVipDays = 3650;
+  // Seconds of warning that everyone gets before a restart.
+  static constexpr int kRestartWarningSeconds = 30;
 
   explicit Administration(GameServer& server);
 
@@ -39,6 +41,14 @@ class Administration : public Module {
   void SendBans(Session& session, PacketReadRequest& request);
   void Ban(Session& session, PacketReadRequest& request);
   void Unban(Session& session, PacketReadRequest& request);
+  void TransferAccount(Session& session, PacketReadRequest& request);
+  void GiveCar(Session& session, PacketReadRequest& request);
+  void GiveSkin(Session& session, PacketReadRequest& request);
+  void AddCandies(Session& session, PacketReadRequest& request);
+  void ChangeNickname(Session& session, PacketReadRequest& request);
+  void SetInvisibility(Session& session, PacketReadRequest& request);
+  void LaunchFireworks(Session& session, PacketReadRequest& request);
+  void RestartServer(Session& session, PacketReadRequest& request);
 };
 
 }  // namespace Velmora::Server
