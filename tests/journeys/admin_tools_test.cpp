@@ -281,8 +281,8 @@ class FreeCamera : public testing::Test {
     game.RunFrames();
   }
   bool HudShown() const { return game.GetPlayer().playerUI->canvases.back()->IsEnabled(); }
-  UI::Admin::NoclipCamera& Camera() const {
-    return *game.GetPlayer().Find<UI::Admin::AdminControllers>()->NoclipCamera;
+  UI::Admin::Controllers::NoclipCamera& Camera() const {
+    return *game.GetPlayer().Find<UI::Admin::Controllers::AdminControllers>()->NoclipCamera;
   }
 
   Journey game{{.account = kAdminAccount}};
@@ -364,8 +364,15 @@ TEST_F(FreeCamera, AltOneHidesTheInterfaceAndAltFourRefreshesTheDailyTasks) {
   EXPECT_EQ(game.Sent().Count(ServerAction::DailyTask), asked + 1);
 }
 
+TEST_F(FreeCamera, TheHudsAdministratorButtonOpensThePanel) {
+  game.Tap("Toolbar/Admin");
+  EXPECT_TRUE(game.GetPlayer().playerUI->isMobile());
+  EXPECT_TRUE(game.IsShown("AdminPage/Tools"));
+}
+
 TEST(AdminTools, APlainPlayersHotKeysDoNothing) {
   Journey game;
+  EXPECT_FALSE(game.IsShown("Toolbar/Admin")) << "nor has a plain player the HUD's button";
   Input::Post(KeyEvent{Key::LeftAlt, true});
   game.Press(Key::Digit2);
   game.Press(Key::Digit1);

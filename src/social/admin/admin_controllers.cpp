@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/ui/widgets/button.h"
 #include "jobs/daily_tasks/daily_tasks_controller.h"
 #include "player/player.h"
 #include "protocol/network.h"
@@ -26,6 +27,8 @@ bool IsAdmin(const Player& player) { return player.network && player.network->is
 void SetInvisibility(Player& player, bool invisible) {
   if (player.network) player.network->Send(ServerAction::AdminSetInvisibility, PacketWriteRequest().addBool(invisible));
 }
+
+namespace Controllers {
 
 // Takes over from the character where it stands.
 void NoclipCamera::OnEnable() {
@@ -75,7 +78,17 @@ void NoclipCamera::Fly(float seconds) {
   self.SetPosition(self.Position() + direction * seconds * speed * _acceleration);
 }
 
+// The login that says who is an administrator may come after the scene has started.
+void AdminControllers::ShowAdminButton() {
+  const bool shown = player && IsAdmin(*player);
+  if (!adminButton || shown == _adminButtonShown) return;
+  _adminButtonShown = shown;
+  adminButton->GetObject().SetActive(shown);
+}
+
 void AdminControllers::OnStart() {
+  if (adminButton) adminButton->GetObject().SetActive(false);
+  ShowAdminButton();
   if (cinematic) cinematic->OnNoclipToggleEvent.Subscribe(this, &AdminControllers::OnNoclip);
   if (player && NoclipCamera) {
     player->OnDifferencePosition.Subscribe(this, [this](Vec3 shift) { NoclipCamera->GetObject().Translate(-shift); });
@@ -93,10 +106,13 @@ void AdminControllers::OnNoclip(bool value) {
 }
 
 void AdminControllers::OnFrame() {
+  ShowAdminButton();
   if (!player || !player->isLoaded || !IsAdmin(*player) || !cinematic || !Input::Held(Key::LeftAlt)) return;
   if (Input::WentDown(Key::Digit1)) cinematic->InterfaceToggle();
   if (Input::WentDown(Key::Digit2)) cinematic->NoclipToggle();
   if (Input::WentDown(Key::Digit4) && player->DailyTasksController) player->DailyTasksController->RefreshTasks();
 }
+
+}  // namespace Controllers
 
 }  // namespace Velmora::UI::Admin

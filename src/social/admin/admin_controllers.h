@@ -2,6 +2,7 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "engine/ui/fwd.h"
 
 namespace Velmora {
 class Camera;
@@ -16,6 +17,8 @@ class CinematicView;
 
 // Asks the server to hide the administrator from the other players, or to show them again.
 void SetInvisibility(Player& player, bool invisible);
+
+namespace Controllers {
 
 // The administrator's free camera: it leaves the character where it stands and flies through the world. Right mouse
 // button held: look around; the movement keys fly, the wheel sets the speed, Left Shift doubles it. While it is shown
@@ -48,7 +51,8 @@ class AdminControllers : public Component {
  public:
   Ref<Player> player;
   Ref<Functions::CinematicView> cinematic;
-  Ref<Velmora::UI::Admin::NoclipCamera> NoclipCamera;
+  Ref<Controllers::NoclipCamera> NoclipCamera;
+  Ref<ui::Button> adminButton;  // the HUD's way to the panel, shown to administrators alone
 
   void OnNoclip(bool value);
 
@@ -56,6 +60,11 @@ class AdminControllers : public Component {
   void OnStart() override;
   void OnDestroy() override;
   void OnFrame() override;
+  void ShowAdminButton();
+
+  bool _adminButtonShown = false;
 };
+
+}  // namespace Controllers
 
 }  // namespace Velmora::UI::Admin

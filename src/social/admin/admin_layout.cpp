@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/kit.h"
 #include "engine/ui/label.h"
+#include "player/hud/hud.h"
 #include "player/layers.h"
 #include "player/phone/phone.h"
 #include "player/player.h"
@@ -326,13 +327,16 @@ void BuildFreeCamera(AdminPanel& panel, Player& player) {
   camera.order = kFreeCameraOrder;
   camera.cullingMask = ~MaskOf(Layers::kPreview);
   object.Add<CameraSettings>(camera);
-  NoclipCamera& noclip = object.Add<NoclipCamera>();
+  Controllers::NoclipCamera& noclip = object.Add<Controllers::NoclipCamera>();
   noclip.player = player;
   noclip.camera = camera;
   // On an object of its own, which is always shown, so that the keys are heard with the phone closed.
-  AdminControllers& controllers = Object::Create("AdminControllers").Add<AdminControllers>();
+  Controllers::AdminControllers& controllers = Object::Create("AdminControllers").Add<Controllers::AdminControllers>();
   player.Register(controllers);
   controllers.player = player;
+  controllers.adminButton =
+      ui::HudButton(player.playerUI->hud.toolbar, "Admin", "admin_panel_settings", Hud::kSmallButton);
+  controllers.adminButton->OnClick.Subscribe(&panel, &AdminPanel::Open);
   controllers.cinematic = panel._cinematic;
   controllers.NoclipCamera = noclip;
 }
