@@ -322,6 +322,21 @@ TEST_F(FreeCamera, AltTwoFliesAndLeavesTheCharacterWhereTheCameraWas) {
   Input::Post(KeyEvent{Key::LeftShift, false});
   EXPECT_NEAR(Length(game.Position() - second), 30, 3);
 
+  // Looking 20 degrees up (the mouse 40 pixels up is 4 units of its axis), the flight climbs.
+  Input::Post(MouseMoveEvent{{640, 360}});
+  game.RunFrames();
+  Input::Post(MouseButtonEvent{MouseButton::Right, true});
+  game.RunFrames();
+  Input::Post(MouseMoveEvent{{640, 400}});
+  game.RunFrames();
+  Input::Post(MouseButtonEvent{MouseButton::Right, false});
+  game.RunFrames();
+  EXPECT_FLOAT_EQ(Camera().rotationY, 20);
+  const Vec3 low = game.Position();
+  game.Hold(Key::W, 1);
+  EXPECT_NEAR(game.Position().y - low.y, 15 * std::sin(20 * kDegToRad), 1);
+  game.Shot("admin_free_camera_up");
+
   // The pitch stops at 90 degrees however far the mouse goes.
   Input::Post(MouseMoveEvent{{640, 360}});
   game.RunFrames();
@@ -336,7 +351,8 @@ TEST_F(FreeCamera, AltTwoFliesAndLeavesTheCharacterWhereTheCameraWas) {
   AltAnd(Key::Digit2);
   EXPECT_FALSE(player.freeCamera);
   EXPECT_TRUE(player.transform_PlayerController->IsShown());
-  EXPECT_NEAR(Distance(game.Position(), there), 0, 0.5f) << "the character is put down where the camera was";
+  EXPECT_NEAR(Distance(game.Position() + Vec3(0, 1.6f, 0), there), 0, 0.5f)
+      << "the character is put down where the camera was, under its eyes";
   EXPECT_FALSE(game.Sent().Last(ServerAction::AdminSetInvisibility).getBool());
   EXPECT_FALSE(game.GetSession().avatar.invisible);
 }

@@ -19,6 +19,8 @@ namespace {
 
 constexpr float kLongestPitch = 90;   // degrees, up and down
 constexpr float kStillInput = 1e-5f;  // below this the movement keys count as released
+// Metres above the character's feet at which the camera flies: at the feet it would look out from under the pavement.
+constexpr Vec3 kEyeHeight(0, 1.6f, 0);
 
 bool IsAdmin(const Player& player) { return player.network && player.network->isAdmin; }
 
@@ -35,9 +37,9 @@ void NoclipCamera::OnEnable() {
   if (!player || !player->transform_PlayerController) return;
   Object& self = GetObject();
   const Object& character = *player->transform_PlayerController;
-  self.SetPosition(character.Position());
+  self.SetPosition(character.Position() + kEyeHeight);
   const Ref<Object> view = player->characterCamera ? Ref<Object>(player->characterCamera->GetObject()) : nullptr;
-  const float yaw = view ? view->Euler().y : character.Euler().y;
+  yaw = view ? view->Euler().y : character.Euler().y;
   rotationY = 0;
   self.SetLocalEuler({0, yaw, 0});
   player->transform_PlayerController->SetActive(false);
@@ -50,7 +52,7 @@ void NoclipCamera::OnDisable() {
   if (!player || Player::instance().Get() != player.Get()) return;
   player->freeCamera = nullptr;
   if (!player->transform_PlayerController) return;
-  player->transform_PlayerController->SetPosition(GetObject().Position());
+  player->transform_PlayerController->SetPosition(GetObject().Position() - kEyeHeight);
   player->transform_PlayerController->SetActive(true);
   if (player->characterCamera) {
     player->characterCamera->GetObject().SetActive(true);
@@ -64,7 +66,7 @@ void NoclipCamera::OnFrame() { Fly(Time::Delta()); }
 void NoclipCamera::Fly(float seconds) {
   Object& self = GetObject();
   if (Input::Held(MouseButton::Right)) {
-    const float yaw = self.LocalEuler().y + Input::Axis(InputAxis::MouseX) * _sensitivity;
+    yaw += Input::Axis(InputAxis::MouseX) * _sensitivity;
     rotationY = std::clamp(rotationY + Input::Axis(InputAxis::MouseY) * _sensitivity, -kLongestPitch, kLongestPitch);
     self.SetLocalEuler({-rotationY, yaw, 0});
   }

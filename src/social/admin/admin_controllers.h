@@ -20,9 +20,9 @@ void SetInvisibility(Player& player, bool invisible);
 
 namespace Controllers {
 
-// The administrator's free camera: it leaves the character where it stands and flies through the world. Right mouse
-// button held: look around; the movement keys fly, the wheel sets the speed, Left Shift doubles it. While it is shown
-// it stands for the player, so the position reports follow it.
+// The administrator's free camera: it leaves the character where it stands and flies through the world from its eyes.
+// Right mouse button held: look around; the movement keys fly, the wheel sets the speed, Left Shift doubles it. While
+// it is shown it stands for the player, so the position reports follow it.
 class NoclipCamera : public Component {
  public:
   float _maxSpeed = 10;
@@ -34,6 +34,7 @@ class NoclipCamera : public Component {
   Ref<Camera> camera;
   float speed = 0;      // the final speed of the last frame
   float rotationY = 0;  // pitch, degrees, up positive
+  float yaw = 0;        // degrees, kept here: read back from the rotation it may come out on the other branch
   Vec3 direction{};     // world space, of the last frame
 
   // One frame of flight, for the given frame time in seconds.

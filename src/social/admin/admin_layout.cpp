@@ -55,6 +55,12 @@ std::pair<ui::WindowParts, Tool&> ToolWindow(AdminPanel& panel, Player& player, 
   return {window, tool};
 }
 
+// A picture in the middle of its own row.
+ui::Widget<ui::Image> CenteredPicture(ui::Node parent, float width, float height) {
+  const auto row = ui::Row(parent, "Picture").Center();
+  return ui::Picture(row, "Icon").Size(width, height);
+}
+
 const char* const kResourceNames[] = {"Gold", "Gem", "Stone", "Wood", "Block", "WoodBoard", "Metal", "Scrap"};
 
 void BuildAddResources(AdminPanel& panel, Player& player) {
@@ -241,12 +247,12 @@ void BuildChangeNickname(AdminPanel& panel, Player& player) {
 void BuildGiveCar(AdminPanel& panel, Player& player) {
   auto [confirmWindow, confirm] =
       ToolWindow<Confirmations::GiveCarConfirm>(panel, player, "GiveCarConfirm", Term("Admin/Give"));
-  confirm.carIcon = ui::Picture(confirmWindow, "Icon").Size(kCarIconWidth, kCarIconHeight).Center();
+  confirm.carIcon = CenteredPicture(confirmWindow, kCarIconWidth, kCarIconHeight);
   confirm.carText = ui::Text(confirmWindow, "Car").Center();
   confirm.idText = ui::Heading(confirmWindow, "Id").Center();
   auto [window, tool] = ToolWindow<Functions::GiveCarView>(panel, player, "GiveCar", Term("Admin/Next"));
   tool.playerIdField = Field(window, "PlayerId");
-  tool.carIcon = ui::Picture(window, "Icon").Size(kCarIconWidth, kCarIconHeight).Center();
+  tool.carIcon = CenteredPicture(window, kCarIconWidth, kCarIconHeight);
   const auto names = ui::Row(window, "Names").Gap(12);
   tool.carNameText = ui::Text(names, "Name").Bold().Ellipsis().Grow();
   tool.carIdText = ui::Caption(names, "CarId").Muted().OneLine();
@@ -258,7 +264,7 @@ void BuildGiveCar(AdminPanel& panel, Player& player) {
 void BuildGiveSkin(AdminPanel& panel, Player& player) {
   auto [confirmWindow, confirm] =
       ToolWindow<Confirmations::GiveSkinConfirm>(panel, player, "GiveSkinConfirm", Term("Admin/Give"));
-  confirm.skinIcon = ui::Picture(confirmWindow, "Icon").Size(kSkinIconSize).Center();
+  confirm.skinIcon = CenteredPicture(confirmWindow, kSkinIconSize, kSkinIconSize);
   confirm.skinText = ui::Text(confirmWindow, "Skin").Center();
   confirm.idText = ui::Heading(confirmWindow, "Id").Center();
   auto [window, tool] = ToolWindow<Functions::GiveSkinView>(panel, player, "GiveSkin", Term("Admin/Next"));
@@ -285,8 +291,9 @@ void BuildCinematic(AdminPanel& panel, Player& player) {
   view.closeButton = window.close;
   view.interfaceToggle = ui::SwitchToggle(window, "Interface", Term("Admin/Cinematic/Interface"));
   view.noclipToggle = ui::SwitchToggle(window, "Noclip", Term("Admin/Cinematic/Noclip"));
-  view.description =
+  const auto note =
       ui::Note(window, "Description", Term("Admin/Cinematic/Description"), ui::Theme::kAccent, "videocam");
+  view.description = ui::Around(note).GetObject();
   ui::Caption(window, "Keys", Term("Admin/Cinematic/Keys")).Muted();
   panel._popups.emplace_back(view);
   panel._cinematic = view;
