@@ -347,6 +347,15 @@ TEST_F(FreeCamera, AltTwoFliesAndLeavesTheCharacterWhereTheCameraWas) {
   game.RunFrames();
   EXPECT_FLOAT_EQ(Camera().rotationY, 90);
 
+  // The wheel sets the base speed up to 10, and Left Shift doubles it: 20, or 200 metres a second.
+  Input::Post(KeyEvent{Key::LeftShift, true});
+  Input::Post(WheelEvent{500});
+  game.RunFrames(2);
+  EXPECT_FLOAT_EQ(Camera()._speed, 10);
+  EXPECT_FLOAT_EQ(Camera().speed, 20);
+  Input::Post(KeyEvent{Key::LeftShift, false});
+  game.RunFrames();
+
   const Vec3 there = game.Position();
   AltAnd(Key::Digit2);
   EXPECT_FALSE(player.freeCamera);
@@ -380,10 +389,16 @@ TEST_F(FreeCamera, AltOneHidesTheInterfaceAndAltFourRefreshesTheDailyTasks) {
   EXPECT_EQ(game.Sent().Count(ServerAction::DailyTask), asked + 1);
 }
 
+// The HUD's button opens the panel, whose switch keeps the administrator's lists and statistics up to date.
 TEST_F(FreeCamera, TheHudsAdministratorButtonOpensThePanel) {
   game.Tap("Toolbar/Admin");
   EXPECT_TRUE(game.GetPlayer().playerUI->isMobile());
   EXPECT_TRUE(game.IsShown("AdminPage/Tools"));
+  EXPECT_FALSE(game.GetPlayer().playerUI->isAdminPanel);
+  game.Tap("AdminPage/LivePanels");
+  EXPECT_TRUE(game.GetPlayer().playerUI->isAdminPanel);
+  game.Tap("AdminPage/LivePanels");
+  EXPECT_FALSE(game.GetPlayer().playerUI->isAdminPanel);
 }
 
 TEST(AdminTools, APlainPlayersHotKeysDoNothing) {
