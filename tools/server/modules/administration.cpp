@@ -223,24 +223,46 @@ void Administration::Unban(Session& session, PacketReadRequest& request) {
 namespace Velmora::Server {
 
 // The progress of one account moves onto another, which keeps its own id and login; the first starts afresh. Both
-// players, if online, are put out so that they load what is theirs now.
+// players, if online, are put out first, so that they load what is theirs now.
 void Administration::TransferAccount(Session& session, PacketReadRequest& request) {
   const int fromId = request.getInt();
   const int toId = request.getInt();
   if (!Allowed(session, "an account transfer")) return;
-  Json* from = AccountById(fromId);
-  Json* to = AccountById(toId);
+  const Json* from = AccountById(fromId);
+  const Json* to = AccountById(toId);
   if (!from || !to || from == to || from == &session.Account() || to == &session.Account()) {
     return Log::Info("Account {} could not move account {} onto {}", AccountId(session.Account()), fromId, toId);
   }
   for (const int id : {fromId, toId}) {
     if (Session* online = OnlineByAccount(id)) server.Drop(online->id);
   }
+  _pendingTransfers.emplace_back(fromId, toId);
+  Log::Info("Account {} moves account {} onto {}", AccountId(session.Account()), fromId, toId);
+}
+
+void Administration::OnTick() {
+  std::erase_if(_pendingTransfers, [this](const std::pair<int, int>& transfer) {
+    bool waits = false;
+    for (const int id : {transfer.first, transfer.second}) {
+      if (Session* online = OnlineByAccount(id)) {
+        server.Drop(online->id);
+        waits = true;
+      }
+    }
+    if (!waits) MoveAccount(transfer.first, transfer.second);
+    return !waits;
+  });
+}
+
+void Administration::MoveAccount(int fromId, int toId) {
+  Json* from = AccountById(fromId);
+  Json* to = AccountById(toId);
+  if (!from || !to || from == to) return;
   Json moved = std::move(*from);
   moved["id"] = toId;
   *to = std::move(moved);
   *from = Json{{"id", fromId}};  // the modules give it their start values at its next login
-  Log::Info("Account {} moved account {} onto {}", AccountId(session.Account()), fromId, toId);
+  Log::Info("Account {} is moved onto {}", fromId, toId);
 }
 
 // Into a free slot of the garage; with none, nothing is given.

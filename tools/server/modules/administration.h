@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "server/module.h"
 
 namespace Velmora::Server {
@@ -25,6 +28,8 @@ class Administration : public Module {
   static bool IsBanned(Json& account);
 
   void OnLogin(Session& session, LoginAnswer& answer) override;
+  // Carries out the account transfers whose players have left.
+  void OnTick() override;
 
  private:
   // The sender's rights, logged when refused.
@@ -49,6 +54,11 @@ class Administration : public Module {
   void SetInvisibility(Session& session, PacketReadRequest& request);
   void LaunchFireworks(Session& session, PacketReadRequest& request);
   void RestartServer(Session& session, PacketReadRequest& request);
+  void MoveAccount(int fromId, int toId);
+
+  // From and to: each waits until both players have been put out, so that nothing that they leave behind is written
+  // into the moved account.
+  std::vector<std::pair<int, int>> _pendingTransfers;
 };
 
 }  // namespace Velmora::Server
