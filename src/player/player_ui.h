@@ -95,6 +95,10 @@ class PlayerUI : public Component, public PlayerWorkOneTime {
   bool isMobile() const;        // the phone is open
   bool isTuningGarage() const;  // the tuning garage is open
 
+  // The administrator's switch that keeps the administrator's lists and statistics up to date.
+  void AdminPanelOnOff(bool value) { isAdminPanel = value; }
+  bool isAdminPanel = false;
+
   Event<> OnBalancesChanged;  // money, diamonds or resources
   Event<> OnMobileOpened;
   Event<> OnMobileClosed;   // also when it was not open
