@@ -56,6 +56,14 @@ void GamePlayerUI::OpenCarMarket(UI::Market::CarMarket::LotSortingType lotSortin
     player->CarMarketController->CloseMarket();  // the phone stayed shut: in a race, or still loading
     return;
   }
+  SelectCarMarketTab(lotSortingType);
+}
+
+// The phone's market tab first, then, a frame later, its car page, and only then the tab of lots.
+void GamePlayerUI::SelectCarMarketTab(UI::Market::CarMarket::LotSortingType lotSortingType) {
+  const Ref<MarketTab> tab = player->Find<MarketTab>();
+  const Ref<UI::Market::TradingCar::CarMarketView> view = player->Find<UI::Market::TradingCar::CarMarketView>();
+  if (!tab || !view) return;
   tab->SelectCarMarket([view, lotSortingType] {
     if (view) view->SetSortingLots(lotSortingType);
   });

@@ -19,6 +19,8 @@ class GamePlayerUI final : public PlayerUI {
   void OnSkinSelectorViewSelectRequested(int skin) override;
 
  private:
+  void SelectCarMarketTab(UI::Market::CarMarket::LotSortingType lotSortingType);
+
   Ref<Camera> openMobileCamera;  // switched off while the phone is open
 };
 
