@@ -106,7 +106,28 @@ TEST(CarMarket, ABidRaisedAndCancelled) {
   market.CancelBid(lot->LotId);
   game.WaitUntil("the cancel", [&] { return !lot->HasBid && lot->BidsCount == 0; });
   game.WaitUntil("the money back", [&] { return player.money == 100'000; });
-  // A lot's end on the stand-in's clock is its own test: six hours of frames outlast a journey's time limit.
+}
+
+TEST(CarMarket, ALotThatRunsOutUnsoldGoesBackToItsSellersGarage) {
+  Journey game({.account = kTunedStarter});
+  Player& player = game.GetPlayer();
+  CarMarketController& market = *player.CarMarketController;
+  market.SubscribeOnLots(true);
+  game.WaitUntil("the limits", [&] { return market.MaxCountLots > 0; });
+  market.CreateLot(0, 50'000, 360);
+  game.WaitUntil("the lot", [&] { return OnlyLot(market) != nullptr; });
+  game.WaitUntil("the slot marked", [&] { return player.playerUI->myCars[0].Status == MyCars::StatusType::Market; });
+
+  game.SkipCalendar(6 * 3600 - 60);
+  game.RunFor(3);
+  EXPECT_NE(OnlyLot(market), nullptr) << "a minute before its end the lot still stands";
+  game.SkipCalendar(61);
+  game.WaitUntil(
+      "the lot gone", [&] { return market.Lots.empty(); }, 10);
+  game.WaitUntil(
+      "the car back", [&] { return player.playerUI->myCars[0].Status != MyCars::StatusType::Market; }, 10);
+  EXPECT_EQ(player.playerUI->myCars[0].id, 1) << "the starter is in its slot again";
+  EXPECT_EQ(player.money, 1000) << "nobody bid, so nothing was paid or taken";
 }
 
 class TuningSummaryScreen : public testing::TestWithParam<LanguageType> {};

@@ -101,6 +101,11 @@ void Journey::RunFrames(int count) {
 
 void Journey::RunFor(double seconds) { RunFrames(RoundToInt(seconds / kFrame)); }
 
+void Journey::SkipCalendar(double seconds) {
+  if (!_rig->clock) throw std::logic_error("The calendar moves on by itself in real time");
+  _rig->clock->SkipCalendar(seconds);
+}
+
 void Journey::WaitUntil(std::string_view what, const std::function<bool()>& condition, double seconds) {
   for (int left = RoundToInt(seconds / kFrame); !condition(); RunFrames()) {
     if (left-- > 0) continue;

@@ -70,6 +70,9 @@ class Journey {
   // Time.
   void RunFrames(int count = 1);
   void RunFor(double seconds);
+  // The calendar that the game and the stand-in server share moves on by that much at once, as for a lot or a ban
+  // that ends hours later; the frames' clock stands. Only with the driven clock.
+  void SkipCalendar(double seconds);
   // Throws, naming `what`, if the condition does not hold within that many seconds of game time.
   void WaitUntil(std::string_view what, const std::function<bool()>& condition, double seconds = 30);
   void WaitForPlayer();

@@ -67,6 +67,10 @@ DrivenClock::~DrivenClock() { driven.active = false; }
 
 void DrivenClock::Advance(double seconds) { driven.elapsed += std::llround(seconds * kSecond); }
 
+void DrivenClock::SkipCalendar(double seconds) {
+  driven.start = driven.start.load() + Milliseconds(std::llround(seconds * 1000));
+}
+
 namespace FrameClock {
 
 void Reset() { frame = {.realStart = RealNanoseconds()}; }

@@ -57,6 +57,8 @@ class DrivenClock {
   ~DrivenClock();
 
   void Advance(double seconds);
+  // Moves the calendar alone on, as over hours that pass between two frames: real and frame time stand still.
+  void SkipCalendar(double seconds);
 };
 
 // The main loop's control over the frame clock.
