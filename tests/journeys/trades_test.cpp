@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "economy/pier/ui_pier.h"
 #include "economy/trades/trades_controller.h"
 #include "economy/trades/ui/trades_view.h"
 #include "engine/core/format.h"
@@ -154,7 +155,7 @@ TEST(TradesJourney, ItemsThatMayNotBeOfferedAreRefused) {
       {Trades::TradesRequest::AddSkin, 1, 4},    // not owned
       {Trades::TradesRequest::AddHat, 1, 9},     // not owned
       {Trades::TradesRequest::AddCar, 1, 2},     // an empty garage slot
-      {Trades::TradesRequest::AddBoat, 1, 1},    // no boats here
+      {Trades::TradesRequest::AddBoat, 1, 1},    // not owned
       {Trades::TradesRequest::AddHat, 0, 2},     // a filled slot
       {Trades::TradesRequest::AddHat, 9, 2},     // outside the table
   };
@@ -335,6 +336,35 @@ TEST(TradeScreens, ACarOfferedFromTheGarageKeepsItsTuning) {
   EXPECT_EQ(garage[0].at("tuning"), nlohmann::json::parse(R"({"2": 3})"));
   EXPECT_TRUE(game.Account().at("garage")[0].is_null());
   EXPECT_EQ(SentRequests(game, Trades::TradesRequest::Confirm), 1);
+}
+
+// A boat goes through the boats' screen, and the pier's list follows on both sides; one the taker has stops the trade.
+TEST(TradeScreens, ABoatChangesHandsAndThePiersListFollows) {
+  Journey game({.account = R"({"boats": [20, 22]})", .language = LanguageType::Spanish});
+  ScriptedPlayer bob = game.Join("Bob", R"({"boats": [21]})");
+  OpenFromCard(game, bob, "Bob");
+  game.Tap("Trade/AddButton", "TradeSelection/Boat");
+  game.WaitUntil("the boats", [&] { return game.IsShown("TradeAddBoat/Name"); });
+  EXPECT_EQ(game.Text("TradeAddBoat/Counter"), "1 / 2");
+  game.Tap("TradeAddBoat/Next");
+  EXPECT_EQ(game.Text("TradeAddBoat/Counter"), "2 / 2");
+  EXPECT_FALSE(game.Find("TradeAddBoat/Next").IsInteractable());
+  game.Shot("trade_add_boat");
+  game.Tap("TradeAddBoat/Add");
+  game.WaitUntil("the boat on the table", [&] { return game.IsShown("Trade/OwnItems/Slot0/TradeItem"); });
+  EXPECT_EQ(game.GetPlayer().TradesController->OwnItems()[0]->ItemId, 22);
+  bob.Send(ServerAction::Trades, Request(Trades::TradesRequest::AddBoat).addInt(0).addInt(21));
+  game.WaitUntil("the other boat", [&] { return game.IsShown("Trade/OppositeItems/Slot0/TradeItem"); });
+  game.Tap("Trade/ConfirmButton");
+  bob.Send(ServerAction::Trades, Request(Trades::TradesRequest::Ready).addBool(true));
+  game.WaitUntil("the countdown", [&] { return game.IsShown("Trade/Timer/Text"); });
+  game.RunFor(TradeTimer::Duration + 0.5);
+  bob.Send(ServerAction::Trades, Request(Trades::TradesRequest::Confirm));
+  game.WaitUntil("the success", [&] { return game.IsShown("TradeSuccess/Text"); });
+  EXPECT_EQ(game.Account().at("boats"), nlohmann::json::parse("[20, 21]"));
+  EXPECT_EQ(bob.GetSession().Account().at("boats"), nlohmann::json::parse("[22]"));
+  const Ref<UI_Pier> pier = game.GetPlayer().Find<UI_Pier>();
+  game.WaitUntil("the pier's list", [&] { return pier->Owns(21) && !pier->Owns(22); });
 }
 
 // A wait that the player gives up ends every subscription: a later start opens nothing. A wait that the server ends

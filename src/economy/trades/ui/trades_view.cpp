@@ -157,7 +157,7 @@ void TradesView::Initialize(std::shared_ptr<const IconCatalog> iconCatalog) {
   _cancelConfirmButton->OnClick.Subscribe(this, &TradesView::CancelConfirmTrade);
   _closeButton->OnClick.Subscribe(this, &TradesView::CloseTrade);
   _ownPanel->_canSelect = true;
-  _ownPanel->OnItemSelected.Subscribe(this, &TradesView::SetButtons);
+  _ownPanel->OnItemSelected.Subscribe(this, &TradesView::SetSelectedItem);
 }
 
 void TradesView::Dispose() {
@@ -300,6 +300,9 @@ void TradesView::SuccessTrade() {
   FinishTrade();
   _successView->Show(PartnerName());
 }
+
+// The remove button follows the own side's selection.
+void TradesView::SetSelectedItem() { SetButtons(); }
 
 void TradesView::SetItemToRemove() {
   const items::ItemView* selected = _ownPanel->SelectedItem();

@@ -134,6 +134,7 @@ class TradesView : public Popup {
   void SetCarefulChangeCar();
 
   // The buttons.
+  void SetSelectedItem();
   void SetItemToRemove();
   void ConfirmTrade();
   void CancelConfirmTrade();
