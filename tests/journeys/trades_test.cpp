@@ -12,6 +12,7 @@
 #include "other_players/enemie.h"
 #include "other_players/enemies.h"
 #include "player/player.h"
+#include "player/player_cards.h"
 #include "player/player_ui.h"
 #include "protocol/network.h"
 #include "server/modules/presence.h"
@@ -268,6 +269,19 @@ TEST(TradeScreens, MoneyAgainstAHatWithReadyWithdrawAndReadySendsOneConfirmation
   game.Tap("TradeAddMoney/Add");
   game.WaitUntil("the money on the table", [&] { return game.IsShown("Trade/OwnItems/Slot0/TradeItem"); });
   EXPECT_EQ(game.Text("Trade/OwnItems/Slot0/TradeItem/Value"), "5\u00A0000");
+  // Selected, unselected, selected and taken off the table; then offered again.
+  EXPECT_FALSE(game.Find("Trade/RemoveButton").IsInteractable());
+  game.Tap("Trade/OwnItems/Slot0/TradeItem");
+  EXPECT_TRUE(game.Find("Trade/RemoveButton").IsInteractable());
+  game.Tap("Trade/OwnItems/Slot0/TradeItem");
+  EXPECT_FALSE(game.Find("Trade/RemoveButton").IsInteractable());
+  game.Tap("Trade/OwnItems/Slot0/TradeItem", "Trade/RemoveButton");
+  game.WaitUntil("the money off the table", [&] { return !game.IsShown("Trade/OwnItems/Slot0/TradeItem"); });
+  EXPECT_FALSE(game.Find("Trade/ConfirmButton").IsInteractable());
+  game.Tap("Trade/AddButton", "TradeSelection/Moneys");
+  TypeInto(game, "TradeAddMoney/Amount", "5000");
+  game.Tap("TradeAddMoney/Add");
+  game.WaitUntil("the money on the table again", [&] { return game.IsShown("Trade/OwnItems/Slot0/TradeItem"); });
   bob.Send(ServerAction::Trades, Request(Trades::TradesRequest::AddHat).addInt(0).addInt(4));
   game.WaitUntil("the hat on the table", [&] { return game.IsShown("Trade/OppositeItems/Slot0/TradeItem"); });
   EXPECT_EQ(game.Text("Trade/OppositeItems/Slot0/TradeItem/Title"), Translate("Trades/ItemType/Short/Hat"));
@@ -308,7 +322,8 @@ TEST(TradeScreens, MoneyAgainstAHatWithReadyWithdrawAndReadySendsOneConfirmation
 TEST(TradeScreens, ACarOfferedFromTheGarageKeepsItsTuning) {
   Journey game({.account = R"({"garage": [{"model": 1, "tuning": {"2": 3}}, {"model": 1, "tuning": {}}, null]})",
                 .language = LanguageType::Russian});
-  ScriptedPlayer bob = game.Join("Bob", R"({"garage": [null, null]})");
+  ScriptedPlayer bob =
+      game.Join("Bob", R"({"garage": [{"model": 1, "tuning": {}}, {"model": 1, "tuning": {}}, null]})");
   OpenFromCard(game, bob, "Bob");
   game.Tap("Trade/AddButton", "TradeSelection/Car");
   game.WaitUntil("the car on the stage", [&] { return game.IsShown("TradeAddCar/Stage"); });
@@ -323,6 +338,15 @@ TEST(TradeScreens, ACarOfferedFromTheGarageKeepsItsTuning) {
   game.WaitUntil("the kinds", [&] { return game.IsShown("TradeSelection/Car"); });
   EXPECT_FALSE(game.Find("TradeSelection/Car").IsInteractable());
   game.Tap("TradeSelection/Cancel");
+
+  // Bob puts up a car, takes it away and puts up another: the player is warned.
+  bob.Send(ServerAction::Trades, Request(Trades::TradesRequest::AddCar).addInt(0).addInt(0));
+  game.WaitUntil("Bob's car", [&] { return game.IsShown("Trade/OppositeItems/Slot0/TradeItem"); });
+  EXPECT_FALSE(game.IsShown("Trade/CarChanged"));
+  bob.Send(ServerAction::Trades, Request(Trades::TradesRequest::RemoveItem).addInt(0));
+  game.WaitUntil("Bob's car gone", [&] { return !game.IsShown("Trade/OppositeItems/Slot0/TradeItem"); });
+  bob.Send(ServerAction::Trades, Request(Trades::TradesRequest::AddCar).addInt(0).addInt(1));
+  game.WaitUntil("the warning", [&] { return game.IsShown("Trade/CarChanged"); });
   game.Shot("trade_table");
 
   game.Tap("Trade/ConfirmButton");
@@ -332,9 +356,9 @@ TEST(TradeScreens, ACarOfferedFromTheGarageKeepsItsTuning) {
   bob.Send(ServerAction::Trades, Request(Trades::TradesRequest::Confirm));
   game.WaitUntil("the success", [&] { return game.IsShown("TradeSuccess/Text"); });
   const auto& garage = bob.GetSession().Account().at("garage");
-  EXPECT_EQ(garage[0].at("model"), 1);
-  EXPECT_EQ(garage[0].at("tuning"), nlohmann::json::parse(R"({"2": 3})"));
-  EXPECT_TRUE(game.Account().at("garage")[0].is_null());
+  EXPECT_EQ(garage[1].at("model"), 1);
+  EXPECT_EQ(garage[1].at("tuning"), nlohmann::json::parse(R"({"2": 3})")) << "the player's car took the slot Bob gave";
+  EXPECT_EQ(game.Account().at("garage")[0].at("tuning"), nlohmann::json::object()) << "Bob's car in the slot given";
   EXPECT_EQ(SentRequests(game, Trades::TradesRequest::Confirm), 1);
 }
 
@@ -365,6 +389,33 @@ TEST(TradeScreens, ABoatChangesHandsAndThePiersListFollows) {
   EXPECT_EQ(bob.GetSession().Account().at("boats"), nlohmann::json::parse("[22]"));
   const Ref<UI_Pier> pier = game.GetPlayer().Find<UI_Pier>();
   game.WaitUntil("the pier's list", [&] { return pier->Owns(21) && !pier->Owns(22); });
+}
+
+// A bot takes the trade at once from its card, readies with the player and confirms after the countdown.
+TEST(TradeScreens, ABotsCardTradesAtOnce) {
+  Journey game({.account = R"({"money": 20000})", .bots = 1});
+  int botId = -1;
+  game.WaitUntil("a bot in sight", [&] {
+    game.GetPlayer().enemies->ForEachShownPlayer([&](const Enemie& bot, Vec3) { botId = bot.id; });
+    return botId != -1;
+  });
+  // What the button over its plate does, wherever the bot has walked to.
+  game.GetPlayer().Find<PlayerCards>()->OpenPlayerCard(botId);
+  game.WaitUntil("the card", [&] { return game.IsShown("PlayerCard/TradeButton"); });
+  game.Tap("PlayerCard/TradeButton");
+  game.WaitUntil("the table", [&] { return game.IsShown("Trade/AddButton"); });
+  EXPECT_FALSE(game.IsShown("TradeWaiting/Text"));
+  game.Tap("Trade/AddButton", "TradeSelection/Moneys");
+  TypeInto(game, "TradeAddMoney/Amount", "1000");
+  game.Tap("TradeAddMoney/Add");
+  game.WaitUntil("the money on the table", [&] { return game.IsShown("Trade/OwnItems/Slot0/TradeItem"); });
+  game.Tap("Trade/ConfirmButton");
+  game.WaitUntil("the countdown", [&] { return game.IsShown("Trade/Timer/Text"); });
+  EXPECT_TRUE(game.IsShown("Trade/ReadyMark")) << "the bot follows the player";
+  game.WaitUntil(
+      "the success", [&] { return game.IsShown("TradeSuccess/Text"); }, TradeTimer::Duration + 5);
+  game.WaitUntil("the new balance", [&] { return game.GetPlayer().money == 19000; });
+  EXPECT_EQ(SentRequests(game, Trades::TradesRequest::Confirm), 1);
 }
 
 // A wait that the player gives up ends every subscription: a later start opens nothing. A wait that the server ends

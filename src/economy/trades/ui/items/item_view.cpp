@@ -5,6 +5,7 @@
 #include "engine/core/format.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/pointer_events.h"
 #include "engine/ui/widgets/button.h"
 #include "uikit/icons/icon_catalog.h"
 #include "uikit/icons/item_icon.h"
@@ -52,7 +53,8 @@ void ItemsPanel::AddItem(ItemView& view, int slot) {
   RemoveItem(slot);
   view.GetObject().SetParent(&_slots[slot]->GetObject(), Keep::LocalPose);
   view.SetSelected(false);
-  view._button->SetInteractable(_canSelect);
+  // The other side's items are shown as they are, not faded as a disabled button would be; they take no touch.
+  view._button->SetPointerMode(_canSelect ? ui::PointerMode::Auto : ui::PointerMode::Ignore);
   view.OnSelect.Subscribe(this, &ItemsPanel::Select);
   _items[slot] = view;
 }
