@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/trades/ui/trades_view.h"
 #include "economy/vip/ui/vip_type_view.h"
 #include "economy/vip/vip_controller.h"
 #include "engine/core/log.h"
@@ -29,6 +30,11 @@ constexpr std::array<Color32, 3> kTopColours{Network::top_color_1, Network::top_
 
 void PlayerCard::Initialize() {
   transferButton->OnClick.Subscribe(this, [this] { transferView->Show(*this); });
+  tradeButton->OnClick.Subscribe(this, [this] {
+    const Ref<Trades::Ui::TradesView> trades = player->Find<Trades::Ui::TradesView>();
+    if (trades) trades->LaunchTrade();
+    Hide();
+  });
   closeButton->OnClick.Subscribe(this, [this] { Hide(); });
   clanButton->OnClick.Subscribe(this, [this] {
     const int clanId = ClanId;
@@ -47,6 +53,7 @@ void PlayerCard::ShowEmpty() {
   content->SetActive(false);
   loading->SetActive(true);
   transferButton->SetActive(false);
+  tradeButton->SetActive(false);
   clanButton->SetActive(false);
 }
 
@@ -106,6 +113,7 @@ void PlayerCard::FillPlayerCard(PacketReadRequest& packet) {
   loading->SetActive(false);
   content->SetActive(true);
   transferButton->SetActive(true);
+  tradeButton->SetActive(true);
   clanButton->SetActive(ClanId != kNone);
 }
 

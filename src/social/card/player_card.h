@@ -93,6 +93,7 @@ class PlayerCard : public PlayerCards {
   std::array<Ref<ui::Image>, 3> tops;
   Ref<ui::Element> noTopPlace;
   Ref<ui::Button> transferButton;  // only once the reply has named the player
+  Ref<ui::Button> tradeButton;     // the same
   Ref<ui::Button> clanButton;      // only once the reply has named the player's clan
   Ref<ui::Button> closeButton;
   Ref<TransferView> transferView;

@@ -83,6 +83,7 @@ PlayerCard& PlayerCard::Build(Player& player, std::function<bool()> checkAuth) {
 
   ui::Spacer(window.footer);
   card.clanButton = ui::SecondaryButton(window.footer, "ClanButton", Term("PlayerCard/OpenClan"), "groups").Hidden();
+  card.tradeButton = ui::SecondaryButton(window.footer, "TradeButton", Term("PlayerCard/Trade"), "swap_horiz");
   card.transferButton = ui::PrimaryButton(window.footer, "TransferButton", Term("PlayerCard/Transfer"), "payments");
 
   card.transferView = Transfer(windows, card);

@@ -75,7 +75,9 @@ void Pier::OnLogin(Session& session, LoginAnswer& answer) {
   }
 }
 
-void Pier::List(Session& session, PacketReadRequest&) {
+void Pier::List(Session& session, PacketReadRequest&) { SendOwned(session); }
+
+void Pier::SendOwned(Session& session) {
   PacketWriteRequest packet;
   WriteOwned(packet, session);
   session.Send(ServerEvent::getListBoatsResult, packet);

@@ -17,6 +17,9 @@ class Pier : public Module {
   void NewAccount(Json& account) override;
   void OnLogin(Session& session, LoginAnswer& answer) override;
 
+  // Message 95: the owned list, after something else (a trade) has changed it.
+  static void SendOwned(Session& session);
+
  private:
   void List(Session& session, PacketReadRequest& request);
   void Buy(Session& session, PacketReadRequest& request);

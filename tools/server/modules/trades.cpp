@@ -9,6 +9,7 @@
 #include "server/modules/balances.h"
 #include "server/modules/cars.h"
 #include "server/modules/garage.h"
+#include "server/modules/pier.h"
 
 namespace Velmora::Server {
 namespace {
@@ -130,7 +131,7 @@ bool Trades::MayOffer(const Session& session, const Side& side, const Item& item
   for (const auto& offered : side.slots) {
     if (!offered || offered->type != item.type) continue;
     if (item.type == kCar && offered->garageSlot == item.garageSlot) return false;
-    if ((item.type == kSkin || item.type == kHat) && offered->id == item.id) return false;
+    if ((item.type == kSkin || item.type == kHat || item.type == kBoat) && offered->id == item.id) return false;
   }
   switch (item.type) {
     case kMoneys:
@@ -146,6 +147,11 @@ bool Trades::MayOffer(const Session& session, const Side& side, const Item& item
       return !Has({std::begin(kUntradableSkins), std::end(kUntradableSkins)}, item.id) &&
              Has(Owned(session, "skins"), item.id);
     case kHat: return Has(Owned(session, "hats"), item.id);
+    case kBoat: {
+      // Not the one the owner is out on the water in.
+      const Car* ridden = server.Get<Cars>().CarOf(session);
+      return Has(Owned(session, "boats"), item.id) && !(ridden && ridden->model == item.id);
+    }
     default: return false;
   }
 }
@@ -247,6 +253,13 @@ bool Trades::StillHolds(const Trade& trade) const {
       rest.slots[&item - trade.sides[i].slots.data()] = item;
     }
   }
+  // An account holds one boat of a kind.
+  for (int i = 0; i < 2; ++i) {
+    const Session& taker = *server.Find(trade.sides[1 - i].sessionId);
+    for (const auto& item : trade.sides[i].slots) {
+      if (item && item->type == kBoat && Has(Owned(taker, "boats"), item->id)) return false;
+    }
+  }
   // Each garage must have room for what comes in, counting the slots that the cars going out leave.
   for (int i = 0; i < 2; ++i) {
     const Session& session = *server.Find(trade.sides[i].sessionId);
@@ -293,6 +306,12 @@ void Trades::Exchange(Trade& trade) {
           if (account.value("hat", kNone) == item->id) account["hat"] = kNone;
           break;
         }
+        case kBoat: {
+          std::vector<int> boats = account.at("boats");
+          std::erase(boats, item->id);
+          account["boats"] = boats;
+          break;
+        }
         default: break;
       }
     }
@@ -305,6 +324,7 @@ void Trades::Exchange(Trade& trade) {
       if (item->type == kMoneys || item->type == kDiamonds) Balances::Give(taker, CurrencyOf(item->type), item->value);
       if (item->type == kSkin && !Has(Owned(taker, "skins"), item->id)) account.at("skins").push_back(item->id);
       if (item->type == kHat && !Has(Owned(taker, "hats"), item->id)) account.at("hats").push_back(item->id);
+      if (item->type == kBoat) account.at("boats").push_back(item->id);
     }
     for (Json& car : cars[i]) {
       Json& garage = account.at("garage");
@@ -323,6 +343,7 @@ void Trades::Exchange(Trade& trade) {
     if (session->IsBot()) continue;
     // The garage message carries both balances too.
     Garage::SendGarage(*session);
+    if (moves(kBoat)) Pier::SendOwned(*session);
     if (!moves(kSkin) && !moves(kHat)) continue;
     PacketWriteRequest skins;
     const std::vector<int> owned = session->Account().at("skins");

@@ -9,11 +9,12 @@
 
 namespace Velmora::Server {
 
-// Face-to-face trades of up to kSlots items a side: money, diamonds, garage cars, skins and hats. Two players who have
-// both asked to trade with each other are paired; a bot accepts at once, readies and confirms with the player, and
-// offers nothing. Items are checked as they are put up and again at the exchange, which happens once both sides have
-// confirmed; a car changes hands with its tuning but without its bought parts. Keeps nothing in the accounts but what
-// the exchange moves. Boats are not kept by this server, so none can be put up.
+// Face-to-face trades of up to kSlots items a side: money, diamonds, garage cars, boats, skins and hats. Two players
+// who have both asked to trade with each other are paired; a bot accepts at once, readies and confirms with the player,
+// and offers nothing. Items are checked as they are put up and again at the exchange, which happens once both sides
+// have confirmed; a car changes hands with its tuning but without its bought parts. Keeps nothing in the accounts but
+// what the exchange moves. A boat that its owner is riding cannot be put up, and one that the taker owns already
+// cancels the exchange.
 class Trades : public Module {
  public:
   static constexpr int kSlots = 9;
@@ -24,7 +25,7 @@ class Trades : public Module {
 
   struct Item {
     uint8_t type = 0;  // the item type byte of the trades message
-    int id = 0;        // car model, skin or hat
+    int id = 0;        // car model, boat, skin or hat
     int value = 0;     // money and diamonds: the amount
     int garageSlot = kNone;
   };
