@@ -6,6 +6,7 @@
 #include "play/game_player.h"
 #include "player/player_ui.h"
 #include "protocol/network.h"
+#include "rewards/new_year/gift_view.h"
 #include "tuning/car_rental.h"
 #include "vehicles/hud/no_fuel_window.h"
 
@@ -38,6 +39,9 @@ void GamePlayer::OnRewarded(RewardType rewardType) {
       break;
     case RewardType::FactoryRemoveResources:
       if (const Ref<FactoriesList> list = Find<FactoriesList>()) list->OnFactoryRemoveResourcesRewarded();
+      break;
+    case RewardType::NewYearGift:
+      if (const auto gift = Find<FestiveEvents::NewYear::Gifts::Ui::GiftView>()) gift->GiftRewarded();
       break;
     default: break;
   }

@@ -35,6 +35,9 @@ class GameServer {
     // Seconds that a bank transfer takes to complete, and that a day of a deposit's term lasts.
     double bankTransferSeconds = 300;
     double bankDaySeconds = 86'400;
+    // The festive calendar at start: "off", "on" (a hunt in a few minutes) or "hunt" (one now); empty leaves the state
+    // file's.
+    std::string festive;
   };
   using Handler = std::function<void(Session&, PacketReadRequest&)>;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -91,6 +92,9 @@ Lootbox& Lootbox::Build(ui::Node parent, const LootboxSettings& settings) {
   window->SetClipsChildren(true);
   lootbox._strip = ui::Stack(window, "Strip").Size(0).At(ui::Anchor::kCenter);
   lootbox._cellParent = lootbox._strip;
+  lootbox._cellChangeSound = column.Add<AudioSource>();
+  lootbox._cellChangeSound->spatialBlend = 0;
+  lootbox._cellChangeClip = AudioClip::Load(kCellChangeClip);
   ui::Shape(window, "CenterMark", ui::Theme::kGold).Size(4, settings._cellSize + 24).At(ui::Anchor::kCenter);
   return lootbox;
 }
@@ -188,6 +192,7 @@ bool Lootbox::CheckCellChange() {
   _cells.push_back(cell);
   cell->Fill(number == endCellIndex ? finishItem : Filler(), false);
   ++countCellsChanged;
+  if (_cellChangeSound && _cellChangeClip) _cellChangeSound->PlayOnce(_cellChangeClip);
   return true;
 }
 

@@ -19,6 +19,9 @@ class Items : public Module {
   void OnLeave(Session& session) override { _cooldowns.erase(session.id); }
   void OnTick() override;
 
+  // The account's counts of each kind, as the client keeps them.
+  static void SendCounts(Session& session);
+
  private:
   struct Placed {
     int id = 0;
@@ -32,7 +35,6 @@ class Items : public Module {
   void Request(Session& session, PacketReadRequest& request);
   void Use(Session& session, ItemType type, Vec3 position, float yaw);
   void DestroyPlaced(Session& session, int id);
-  void SendCounts(Session& session) const;
   // Shows the item to those in sight who have not been told of it yet.
   void Tell(Placed& item) const;
   PacketWriteRequest SpawnPacket(const Placed& item) const;
