@@ -91,7 +91,7 @@ void GiftView::FillSprites(bool isReady) {
   _openButton->SetActive(isReady);
   _openByAdButton->SetActive(!isReady && _currentRewardTimer <= 0);
   _openByAdDisabled->SetActive(!isReady && _currentRewardTimer > 0);
-  _adTimerText->SetActive(!isReady && _currentRewardTimer > 0);
+  _adTimerPill->SetActive(!isReady && _currentRewardTimer > 0);
   _getButton->SetActive(false);
   _closeButton->SetActive(true);
 }
@@ -145,6 +145,7 @@ void GiftView::PlayOpening(bool byAd) {
   _openButton->SetActive(false);
   _openByAdButton->SetActive(false);
   _openByAdDisabled->SetActive(false);
+  _adTimerPill->SetActive(false);
   _giftImage->SetScale(1);
   _giftImage->SetAngle(0);
   _giftTween = 0;
@@ -183,6 +184,7 @@ void GiftView::SetGift(Prize::Item item) {
   _openButton->SetActive(false);
   _openByAdButton->SetActive(false);
   _openByAdDisabled->SetActive(false);
+  _adTimerPill->SetActive(false);
   _getButton->SetActive(true);
   _closeButton->SetActive(false);
   if (_prizeClip) _prizeSound->PlayOnce(_prizeClip);
@@ -208,19 +210,20 @@ GiftView& BuildGiftView(Player& player, const LootboxSettings& settings) {
   view._backgroundEnabled = ui::Sprite::Icon("circle", kGold.WithAlpha(0.25f));
   view._backgroundDisabled = ui::Sprite::Icon("circle", kDim.WithAlpha(0.2f));
 
-  const auto gift = ui::Stack(window, "GiftPanel").Size(kGiftSize + 60);
+  const auto content = ui::Column(window, "Content").Gap(8).Center();
+  const auto gift = ui::Stack(content, "GiftPanel").Size(kGiftSize + 60);
   view._giftPanel = gift;
   view._backgroundImage = ui::Picture(gift, "Background").Size(kGiftSize + 60).At(ui::Anchor::kCenter);
   view._glowImage = ui::Picture(gift, "Glow").Size(kGiftSize + 20).At(ui::Anchor::kCenter);
   view._giftImage = ui::Picture(gift, "Present").Size(kGiftSize).At(ui::Anchor::kCenter);
 
-  const auto prize = ui::Column(window, "PrizePanel").Gap(6).Center().Hidden();
+  const auto prize = ui::Column(content, "PrizePanel").Gap(6).Center().Hidden();
   view._prizePanel = prize;
   view._prizeImage = ui::Picture(prize, "Picture").Size(kGiftSize, kGiftSize * 0.7f);
   view._prizeNameText = ui::Heading(prize, "Name").Center().Ellipsis();
   view._prizeCountText = ui::Text(prize, "Count").Center();
 
-  const auto timers = ui::Column(window, "TimerPanel").Gap(4).Center();
+  const auto timers = ui::Column(content, "TimerPanel").Gap(4).Center();
   view._timerPanel = timers;
   const auto open = ui::Row(timers, "Open").Gap(8).Center();
   ui::Text(open, "Label", Term("NewYear/Gift/OpensIn")).Muted();
@@ -233,7 +236,9 @@ GiftView& BuildGiftView(Player& player, const LootboxSettings& settings) {
       ui::PrimaryButton(window.footer, "OpenForAdLater", Term("NewYear/Gift/OpenForAd"), "smart_display");
   disabled->SetInteractable(false);
   view._openByAdDisabled = disabled;
-  view._adTimerText = ui::Badge(window.footer, "AdTimer", {}, ui::Theme::kWarning);
+  const auto adTimer = ui::Badge(window.footer, "AdTimer", {}, ui::Theme::kWarning);
+  view._adTimerText = adTimer;
+  view._adTimerPill = ui::Around(adTimer);
   view._getButton = ui::PrimaryButton(window.footer, "PickUp", Term("NewYear/Gift/PickUp"), "check").Hidden();
   ui::Spacer(window.footer);
 

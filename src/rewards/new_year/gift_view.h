@@ -61,6 +61,7 @@ class GiftView : public Popup, public IHaveId {
   ui::Sprite _giftEnabled, _giftDisabled, _glowEnabled, _glowDisabled, _backgroundEnabled, _backgroundDisabled;
   Ref<ui::Button> _openButton, _openByAdButton, _getButton, _closeButton;
   Ref<ui::Element> _openByAdDisabled;
+  Ref<ui::Element> _adTimerPill;  // round the ad timer's text
   Ref<ui::Element> _giftPanel, _prizePanel, _timerPanel;
   Ref<ui::Label> _openTimerText, _adTimerText, _prizeNameText, _prizeCountText;
   Ref<AudioSource> _prizeSound;
