@@ -159,6 +159,59 @@ TEST(ItemHunt, ASkippedSpinStopsOnThePrizeAndAnUnansweredOneGivesTheButtonsBack)
   game.SetServerSilent(false);
 }
 
+PacketWriteRequest PointList(const std::vector<std::pair<int, Vec3>>& points) {
+  PacketWriteRequest packet;
+  packet.addByte(static_cast<uint8_t>(ItemHuntActionResponse::SpawnItems)).addInt(static_cast<int>(points.size()));
+  for (const auto& [id, at] : points) packet.addInt(id).addVec3(at).addInt(id);
+  return packet;
+}
+
+std::vector<const Candy*> Live(const Journey& game) {
+  std::vector<const Candy*> live;
+  for (const Ref<Candy>& candy : Hunt(game).candiesController->Candies()) live.push_back(candy.Get());
+  return live;
+}
+
+TEST(ItemHunt, APointListReplacesOnlyTheDifferenceAndADespawnTakesTheFirstOfAnId) {
+  Journey game;
+  Calendar(game).SetCalendar(true, true);
+  game.WaitUntil("the candies", [&] { return Live(game).size() == 10; });
+  const std::vector<const Candy*> before = Live(game);
+  std::vector<std::pair<int, Vec3>> same(Calendar(game).Candies().begin(), Calendar(game).Candies().end());
+  game.Push(ServerEvent::GetItemHuntEvent, PointList(same));
+  EXPECT_EQ(Live(game), before) << "the same list moves nothing";
+
+  const Vec3 square{-1930, 175.25f, 6945};
+  game.Push(ServerEvent::GetItemHuntEvent, PointList({same.front(), {500, square}, {500, square + kRight}}));
+  ASSERT_EQ(Live(game).size(), 3U);
+  EXPECT_EQ(Live(game).front(), before.front()) << "a candy that stays is the same";
+  const Candy* firstNew = Live(game)[1];
+  game.Push(ServerEvent::GetItemHuntEvent,
+            PacketWriteRequest().addByte(static_cast<uint8_t>(ItemHuntActionResponse::DespawnItem)).addInt(500));
+  ASSERT_EQ(Live(game).size(), 2U);
+  EXPECT_NE(Live(game)[1], firstNew) << "only the first of the id goes";
+  EXPECT_EQ(Live(game)[1]->Id, 500);
+  game.Push(ServerEvent::GetItemHuntEvent,
+            PacketWriteRequest().addByte(static_cast<uint8_t>(ItemHuntActionResponse::DespawnItem)).addInt(77));
+  EXPECT_EQ(Live(game).size(), 2U) << "an id that none has does nothing";
+
+  // A state without a schedule keeps the candies, but hides the counter and ends the boost.
+  game.Push(ServerEvent::GetItemHuntEvent, PacketWriteRequest()
+                                               .addByte(static_cast<uint8_t>(ItemHuntActionResponse::CurrentState))
+                                               .addBool(false)
+                                               .addBool(true)
+                                               .addInt(4)
+                                               .addInt(5)
+                                               .addInt(5)
+                                               .addBool(true));
+  EXPECT_EQ(Live(game).size(), 2U);
+  EXPECT_FALSE(game.IsShown("Wallet/Candies"));
+  EXPECT_FALSE(Hunt(game).ItemHuntOffroadPowerBoost) << "no boost without a schedule";
+  EXPECT_EQ(Hunt(game).Candies, 4);
+  game.Push(ServerEvent::GetItemHuntEvent, PointList({}));
+  EXPECT_TRUE(Live(game).empty()) << "an empty list removes every candy";
+}
+
 TEST(NewYear, SwitchedOnWhilePlayingBringsTreesMusicAndSnowAndAGiftOpensForAnAd) {
   Journey game({.account = R"({"money": 100})"});
   const FestiveData& data = FestiveData::Get();

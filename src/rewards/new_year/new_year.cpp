@@ -46,6 +46,8 @@ namespace FestiveEvents::NewYear {
 
 // ---- The objects ----
 
+NewYearActiveController::NewYearActiveController(Player& player) : _player(player) {}
+
 void NewYearActiveController::OnWake() {
   if (const Ref<ItemHuntState> state = _player->Find<ItemHuntState>()) {
     state->OnItemHuntActiveChanged.Subscribe(this, &NewYearActiveController::CheckActive);
@@ -159,6 +161,8 @@ void ChristmasTreeAudio::OnDisable() {
 // ---- Snow ----
 
 namespace Winter {
+
+Snowfall::Snowfall(Player& player) : _player(player) {}
 
 void Snowfall::OnWake() {
   _snow = GetObject().Children().empty() ? nullptr : Ref<Object>(GetObject().Children().front());

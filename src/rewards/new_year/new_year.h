@@ -41,7 +41,7 @@ namespace FestiveEvents::NewYear {
 // Shows the New Year's objects exactly while the server's festive event is on.
 class NewYearActiveController : public Component {
  public:
-  explicit NewYearActiveController(Player& player) : _player(player) {}
+  explicit NewYearActiveController(Player& player);
 
   void CheckActive();
 
@@ -102,7 +102,7 @@ class Snowfall : public Component {
  public:
   static constexpr float kHeight = 30;  // metres above the player
 
-  explicit Snowfall(Player& player) : _player(player) {}
+  explicit Snowfall(Player& player);
 
   // Whether it would show now: the setting, and outdoors.
   bool Wanted() const;
