@@ -89,16 +89,16 @@ void BuildSnow(Object& parent, Player& player) {
   Object& root = parent.CreateChild("Snowfall");
   root.Add<Winter::Snowfall>(player);
   Object& snow = root.CreateChild("Snow");
-  snow.Add<ParticleEffect>(ParticleSettings{.rate = 110,
-                                            .maxParticles = 1500,
+  snow.Add<ParticleEffect>(ParticleSettings{.rate = 200,
+                                            .maxParticles = 2600,
                                             .playOnEnable = true,
-                                            .box = Vec3(56, 1, 56),
+                                            .box = Vec3(40, 1, 40),
                                             .direction = kDown,
                                             .spread = 12,
                                             .speed = {2.2f, 3.2f},
                                             .lifetime = {10, 13},
                                             .acceleration = {0.25f, 0, 0},
-                                            .size = {0.07f, 0.14f},
+                                            .size = {0.16f, 0.28f},
                                             .growth = 1,
                                             .startColor = Color::Hex(0xFFFFFF).WithAlpha(0.95f),
                                             .endColor = Color::Hex(0xFFFFFF).WithAlpha(0.5f)});

@@ -31,14 +31,15 @@ Candy& CandyTemplate() {
   auto& vfx = sparkles.Add<CandyVFX>();
   for (const Color color : kSparkles) {
     Object& variant = sparkles.CreateChild("Variant");
-    variant.Add<ParticleEffect>(ParticleSettings{.rate = 10,
-                                                 .maxParticles = 30,
+    // They rise in a thin column over the candy, which shows it from afar.
+    variant.Add<ParticleEffect>(ParticleSettings{.rate = 16,
+                                                 .maxParticles = 40,
                                                  .playOnEnable = true,
-                                                 .box = Vec3(0.9f, 0.6f, 0.9f),
-                                                 .spread = 40,
-                                                 .speed = {0.2f, 0.6f},
-                                                 .lifetime = {0.8f, 1.4f},
-                                                 .size = {0.06f, 0.14f},
+                                                 .box = Vec3(1.2f, 0.4f, 1.2f),
+                                                 .spread = 10,
+                                                 .speed = {0.9f, 1.6f},
+                                                 .lifetime = {1.2f, 2.0f},
+                                                 .size = {0.12f, 0.24f},
                                                  .growth = 0.3f,
                                                  .startColor = color,
                                                  .endColor = color.WithAlpha(0),

@@ -95,7 +95,9 @@ Lootbox& Lootbox::Build(ui::Node parent, const LootboxSettings& settings) {
   lootbox._cellChangeSound = column.Add<AudioSource>();
   lootbox._cellChangeSound->spatialBlend = 0;
   lootbox._cellChangeClip = AudioClip::Load(kCellChangeClip);
-  ui::Shape(window, "CenterMark", ui::Theme::kGold).Size(4, settings._cellSize + 24).At(ui::Anchor::kCenter);
+  // Short marks above and below the centre cell, which leave its picture and name clear.
+  ui::Shape(window, "CenterMarkTop", ui::Theme::kGold).Size(6, 14).Radius(3).At(ui::Anchor::kTop);
+  ui::Shape(window, "CenterMarkBottom", ui::Theme::kGold).Size(6, 14).Radius(3).At(ui::Anchor::kBottom);
   return lootbox;
 }
 

@@ -31,6 +31,7 @@ class PrizeView : public Popup {
   void Show() override;
 
   Ref<Cell> _cell;
+  Ref<ui::Label> _rareText;  // the prize's rarity, in its colour
   Ref<ui::Button> _backButton;
   Ref<AudioSource> _rewardSound;
   AudioClipPtr _rewardClip;

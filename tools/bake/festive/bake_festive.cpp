@@ -18,9 +18,10 @@ using namespace Palette;
 
 ModelData OneMesh(MeshData mesh) { return {.nodes = {{.name = "Mesh", .mesh = 0}}, .meshes = {std::move(mesh)}}; }
 
-// A wrapped sweet, a striped cane and a round lollipop: about half a metre, so that one is seen from a car.
+// A wrapped sweet, a striped cane and a round lollipop, a metre or so across, so that one is seen from a car.
 MeshData Candy(int variant) {
   MeshBuilder mesh;
+  mesh.Scale(Vec3(1.8f)).Glow(0.35f);
   switch (variant) {
     case 0: {  // a sweet in twisted wrapping
       mesh.Smooth().Paint(kRed).Sphere({0, 0, 0}, {0.28f, 0.2f, 0.2f}, 12, 7);
