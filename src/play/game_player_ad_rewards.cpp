@@ -12,6 +12,10 @@
 
 namespace Velmora {
 
+void GamePlayer::OnNewYearGiftRewarded() {
+  if (const auto gift = Find<FestiveEvents::NewYear::Gifts::Ui::GiftView>()) gift->GiftRewarded();
+}
+
 void GamePlayer::OnRewarded(RewardType rewardType) {
   switch (rewardType) {
     case RewardType::Money:
@@ -40,9 +44,7 @@ void GamePlayer::OnRewarded(RewardType rewardType) {
     case RewardType::FactoryRemoveResources:
       if (const Ref<FactoriesList> list = Find<FactoriesList>()) list->OnFactoryRemoveResourcesRewarded();
       break;
-    case RewardType::NewYearGift:
-      if (const auto gift = Find<FestiveEvents::NewYear::Gifts::Ui::GiftView>()) gift->GiftRewarded();
-      break;
+    case RewardType::NewYearGift: OnNewYearGiftRewarded(); break;
     default: break;
   }
 }

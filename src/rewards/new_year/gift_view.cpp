@@ -168,7 +168,7 @@ void GiftView::GiftRewarded() {
 }
 
 void GiftView::SetGift(Prize::Item item) {
-  Log::Info("item id = {}  {}", item.Id, static_cast<int>(item.ItemType));
+  Log::Info("{}", Format("item id = {0}  {1}", item.Id, static_cast<int>(item.ItemType)));
   _giftTween = -1;
   _stage = Stage::Prize;
   using enum Prize::ItemType;
@@ -177,7 +177,10 @@ void GiftView::SetGift(Prize::Item item) {
   _prizeImage->SetSprite(_settings ? _settings->GetSpritePrizeItem(item) : ui::Sprite());
   _prizeNameText->SetText(amount || !_settings ? std::string() : Literal(_settings->GetNamePrizeItem(item)));
   _prizeNameText->SetActive(!amount);
+  // Only an amount has a count: a car's or a body's value is no number of things, and VIP days are in the name.
+  const bool counted = amount || item.ItemType == HuntItems || item.ItemType == Item;
   _prizeCountText->SetText(Format("({0})", item.Value));
+  _prizeCountText->SetActive(counted);
   _giftPanel->SetActive(false);
   _prizePanel->SetActive(true);
   _timerPanel->SetActive(false);
