@@ -83,7 +83,7 @@ using LootboxUi::Cell;
 
 Lootbox& Lootbox::Build(ui::Node parent, const LootboxSettings& settings) {
   const float step = settings.Step();
-  const auto column = ui::Column(parent, "Lootbox").Gap(8);
+  const auto column = ui::Column(parent, "Lootbox").Gap(8).Across(ui::Align::Center);
   auto& lootbox = column.Add<Lootbox>();
   lootbox._settings = &settings;
   lootbox._rareText = ui::Heading(column, "Rare").Center();
