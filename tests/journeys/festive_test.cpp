@@ -8,6 +8,8 @@
 #include "engine/ui/element.h"
 #include "inventory/catalogue/item_types.h"
 #include "inventory/slots/inventory_slots.h"
+#include "navigation/map/icon.h"
+#include "navigation/map/map.h"
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "protocol/wire/festive_codes.h"
@@ -222,8 +224,14 @@ TEST(NewYear, SwitchedOnWhilePlayingBringsTreesMusicAndSnowAndAGiftOpensForAnAd)
   const Object& firstTree = *festive()->Trees().front();
   EXPECT_FALSE(firstTree.IsShown()) << "no event, no tree";
 
+  const auto giftIcons = [&] {
+    return std::ranges::count_if(game.GetPlayer().playerUI->map->Icons(),
+                                 [](const Ref<Icon>& icon) { return icon && icon->iconType == IconType::Gift; });
+  };
+  EXPECT_EQ(giftIcons(), 0);
   Calendar(game).SetCalendar(true, false);
   game.WaitUntil("the trees", [&] { return firstTree.IsShown(); });
+  EXPECT_EQ(giftIcons(), static_cast<long>(data.trees.size())) << "a gift on the map at every tree";
   const auto& audio = *firstTree.FindDescendant("Music")->Get<ChristmasTreeAudio>();
   game.WaitUntil("inside the music", [&] { return audio.Inside(); });
   EXPECT_TRUE(game.GetPlayer().playerUI->InventorySlots->IsBlocked(ItemType::Jukebox)) << "no jukebox by the tree";
@@ -263,6 +271,7 @@ TEST(NewYear, SwitchedOnWhilePlayingBringsTreesMusicAndSnowAndAGiftOpensForAnAd)
   game.WaitUntil("the trees gone", [&] { return !firstTree.IsShown(); });
   EXPECT_FALSE(game.GetPlayer().playerUI->InventorySlots->IsBlocked(ItemType::Jukebox));
   EXPECT_FALSE(game.IsShown("Hud/ItemHuntButton"));
+  EXPECT_EQ(giftIcons(), 0) << "and the map's gifts";
 }
 
 class FestiveIn : public testing::TestWithParam<LanguageType> {};
