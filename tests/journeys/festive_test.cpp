@@ -12,6 +12,7 @@
 #include "navigation/map/map.h"
 #include "player/player.h"
 #include "player/player_ui.h"
+#include "protocol/network.h"
 #include "protocol/wire/festive_codes.h"
 #include "rewards/item_hunt/candies_controller.h"
 #include "rewards/item_hunt/item_hunt.h"
@@ -294,6 +295,24 @@ TEST_P(FestiveIn, TheWindowsReadWhole) {
   game.GetPlayer().Find<GiftView>()->ShowWithId(2);
   game.WaitUntil("the times", [&] { return game.IsShown("Gift/OpenForAdLater"); });
   game.Shot("new_year_gift_" + language);
+
+  // Money has no name: its amount shows, and the prize can still be picked up.
+  PacketWriteRequest money;
+  money.addByte(static_cast<uint8_t>(GiftsActionResponse::GetGift)).addByte(0).addByte(0).addInt(0).addInt(2500);
+  game.Push(ServerEvent::GetGiftsEvent, money);
+  EXPECT_TRUE(game.IsShown("Gift/PickUp"));
+  EXPECT_FALSE(game.IsShown("PrizePanel/Name"));
+  EXPECT_EQ(game.Text("PrizePanel/Count"), "(2500)");
+  // Times that run out while the prize shows leave it there.
+  const int64_t soon =
+      std::chrono::duration_cast<std::chrono::milliseconds>(Network::ServerNow().time_since_epoch()).count() + 1000;
+  game.Push(
+      ServerEvent::GetGiftsEvent,
+      PacketWriteRequest().addByte(static_cast<uint8_t>(GiftsActionResponse::OpenTime)).addLong(soon).addLong(soon));
+  game.RunFor(2);
+  EXPECT_TRUE(game.IsShown("Gift/PickUp")) << "the prize is not drawn over";
+  EXPECT_FALSE(game.IsShown("Gift/OpenGift"));
+  game.Shot("new_year_gift_money_" + language);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FestiveIn, testing::ValuesIn(kLanguages));
