@@ -78,6 +78,21 @@ TEST_F(FestiveTest, ACandyIsTakenOnceByWhoeverIsNearAndTheOthersAreTold) {
   EXPECT_FALSE(festive.Candies().contains(id));
   EXPECT_EQ(Count(bob, ItemHuntActionResponse::DespawnItem), 1);
   EXPECT_EQ(Count(ann, ItemHuntActionResponse::DespawnItem), 0) << "the taker took it already";
+
+  // Once half are taken, the rest are made up a minute later.
+  while (festive.Candies().size() > 5) {
+    const auto [next, at] = *festive.Candies().begin();
+    ann.ReportOnFoot(at, {});
+    Hunt(ann, ItemHuntActionRequest::GetCandy, next);
+  }
+  const int lists = Count(bob, ItemHuntActionResponse::SpawnItems);
+  clock.Advance(Festive::kRefillSeconds / 2);
+  server.Tick();
+  EXPECT_EQ(festive.Candies().size(), 5U);
+  clock.Advance(Festive::kRefillSeconds);
+  server.Tick();
+  EXPECT_EQ(festive.Candies().size(), 10U);
+  EXPECT_EQ(Count(bob, ItemHuntActionResponse::SpawnItems), lists + 1) << "everyone gets the new list";
 }
 
 TEST_F(FestiveTest, ASpinAndAPurchaseArePaidFirstAndAPrizeIsGivenOnce) {

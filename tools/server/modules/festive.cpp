@@ -106,6 +106,11 @@ Festive::Phase Festive::Now() const {
 }
 
 void Festive::OnTick() {
+  if (_hunting && _refillAt != 0 && Time::Real() >= _refillAt) {
+    _refillAt = 0;
+    PlaceCandies();
+    server.ForEachListener([this](Session& session) { SendCandies(session); });
+  }
   const Phase phase = Now();
   if (phase.active == _active && phase.hunting == _hunting && phase.start == _phaseStart) return;
   const bool huntBegins = phase.hunting && (!_hunting || phase.start != _phaseStart);
@@ -113,6 +118,7 @@ void Festive::OnTick() {
   _hunting = phase.hunting;
   _phaseStart = phase.start;
   if (!_hunting) _candies.clear();
+  _refillAt = 0;
   if (huntBegins) PlaceCandies();
   server.ForEachListener([this](Session& session) {
     SendState(session);
@@ -156,8 +162,14 @@ void Festive::PlaceCandies() {
   for (size_t index = points.size(); index > 1; --index) {
     std::swap(points[index - 1], points[static_cast<size_t>(_random.Range(0, static_cast<int>(index)))]);
   }
-  const auto count = std::min<size_t>(points.size(), Data().value("candiesPerHunt", 10));
-  for (size_t index = 0; index < count; ++index) _candies[_nextCandy++] = points[index];
+  // Up to the hunt's number, at points where none stands.
+  const auto wanted = std::min<size_t>(points.size(), Data().value("candiesPerHunt", 10));
+  for (const Vec3& point : points) {
+    if (_candies.size() >= wanted) break;
+    if (std::ranges::none_of(_candies, [&](const auto& candy) { return Distance(candy.second, point) < 0.5f; })) {
+      _candies[_nextCandy++] = point;
+    }
+  }
 }
 
 void Festive::SendCandies(Session& session) const {
@@ -185,6 +197,10 @@ void Festive::GetCandy(Session& session, int id) {
     return;
   }
   _candies.erase(found);
+  // Once half are taken, more come a while later.
+  if (_refillAt == 0 && _candies.size() * 2 <= static_cast<size_t>(Data().value("candiesPerHunt", 10))) {
+    _refillAt = Time::Real() + kRefillSeconds;
+  }
   Json& account = session.Account();
   account["candies"] = account.value("candies", 0) + 1;
   SendCandyCount(session);

@@ -15,8 +15,9 @@ namespace Velmora::Server {
 // The calendar is the world's "festive" in the state file: {"active", "huntStart" (Unix ms), "huntMinutes",
 // "pauseMinutes"}. While "active" the event is on, which also stands the New Year in the square; from "huntStart" a
 // hunt of "huntMinutes" comes after every pause. During a hunt candies stand at points of the square; whoever touches
-// one first gets it, and the others see it go. Candies pay for spins of the prize strip and are bought with diamonds.
-// Each account keeps "candies" and, per tree, "festiveGifts": {"<tree>": {"openAt", "adAt"}} in Unix ms.
+// one first gets it, and the others see it go. Once half are taken, the rest are made up a minute later. Candies pay
+// for spins of the prize strip and are bought with diamonds. Each account keeps "candies" and, per tree,
+// "festiveGifts": {"<tree>": {"openAt", "adAt"}} in Unix ms.
 class Festive : public Module {
  public:
   static constexpr int kCandyPrice = 5;          // diamonds
@@ -25,6 +26,7 @@ class Festive : public Module {
   static constexpr int kGiftWaitMinutes = 180;   // until a gift opens by itself
   static constexpr int kGiftAdWaitSeconds = 30;  // until it opens for an ad
   static constexpr int kMostCandiesBought = 1'000'000;
+  static constexpr double kRefillSeconds = 60;  // after half of a hunt's candies are taken
 
   explicit Festive(GameServer& server);
 
@@ -69,6 +71,7 @@ class Festive : public Module {
   bool _hunting = false;
   bool _active = false;
   int64_t _phaseStart = -1;
+  double _refillAt = 0;             // Time::Real; 0 when no refill is due
   std::map<int, Json> _spinPrizes;  // by session
   std::map<int, Json> _giftPrizes;  // by session: {"tree", "prize"}
 };
