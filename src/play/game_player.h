@@ -25,6 +25,8 @@ class GamePlayer final : public Player {
 
   void PressEnter(bool isForce) override;
   void OnRewarded(RewardType rewardType) override;
+  // The ad for a tree's gift has paid out.
+  void OnNewYearGiftRewarded();
   void UpdateWorldPositionDifference() override;
   InteriorSeats& CurrentSeats() const override;
   void SetWater() override;

@@ -6,10 +6,15 @@
 #include "play/game_player.h"
 #include "player/player_ui.h"
 #include "protocol/network.h"
+#include "rewards/new_year/gift_view.h"
 #include "tuning/car_rental.h"
 #include "vehicles/hud/no_fuel_window.h"
 
 namespace Velmora {
+
+void GamePlayer::OnNewYearGiftRewarded() {
+  if (const auto gift = Find<FestiveEvents::NewYear::Gifts::Ui::GiftView>()) gift->GiftRewarded();
+}
 
 void GamePlayer::OnRewarded(RewardType rewardType) {
   switch (rewardType) {
@@ -39,6 +44,7 @@ void GamePlayer::OnRewarded(RewardType rewardType) {
     case RewardType::FactoryRemoveResources:
       if (const Ref<FactoriesList> list = Find<FactoriesList>()) list->OnFactoryRemoveResourcesRewarded();
       break;
+    case RewardType::NewYearGift: OnNewYearGiftRewarded(); break;
     default: break;
   }
 }

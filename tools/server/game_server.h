@@ -37,6 +37,9 @@ class GameServer {
     double bankDaySeconds = 86'400;
     // Seconds that a lot of the diamond auction runs.
     double diamondLotSeconds = 2 * 24 * 3600;
+    // The festive calendar at start: "off", "on" (a hunt in a few minutes) or "hunt" (one now); empty leaves the state
+    // file's.
+    std::string festive;
   };
   using Handler = std::function<void(Session&, PacketReadRequest&)>;
 

@@ -86,6 +86,10 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(1.0, 1e7));
   app.add_option("--diamond-lot-seconds", options.diamondLotSeconds, "Seconds that a lot of the diamond auction runs")
       ->check(CLI::Range(10.0, 1e7));
+  app.add_option("--festive", options.festive,
+                 "The festive event at start: off, on (the New Year and a hunt in a few minutes) or hunt (a hunt now); "
+                 "by default as the state file keeps it")
+      ->check(CLI::IsMember({"off", "on", "hunt"}));
   CLI11_PARSE(app, argc, argv);
 
   for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { isStopping = 1; });

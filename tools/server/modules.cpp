@@ -15,6 +15,7 @@
 #include "server/modules/diamond_auction.h"
 #include "server/modules/errands.h"
 #include "server/modules/factories.h"
+#include "server/modules/festive.h"
 #include "server/modules/foot_works.h"
 #include "server/modules/fuel.h"
 #include "server/modules/garage.h"
@@ -89,6 +90,7 @@ void AddModules(GameServer& server) {
   server.Add<Races>();           // after the cars and the balances
   server.Add<Administration>();  // after the VIP levels, which it grants
   server.Add<Trades>();          // after the cars, the garage and the profile, whose keys it moves
+  server.Add<Festive>();         // after the balances, the garage, the items and the reward list
   server.Add<Bots>();
 }
 

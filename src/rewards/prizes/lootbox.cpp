@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -82,7 +83,7 @@ using LootboxUi::Cell;
 
 Lootbox& Lootbox::Build(ui::Node parent, const LootboxSettings& settings) {
   const float step = settings.Step();
-  const auto column = ui::Column(parent, "Lootbox").Gap(8);
+  const auto column = ui::Column(parent, "Lootbox").Gap(8).Across(ui::Align::Center);
   auto& lootbox = column.Add<Lootbox>();
   lootbox._settings = &settings;
   lootbox._rareText = ui::Heading(column, "Rare").Center();
@@ -91,7 +92,12 @@ Lootbox& Lootbox::Build(ui::Node parent, const LootboxSettings& settings) {
   window->SetClipsChildren(true);
   lootbox._strip = ui::Stack(window, "Strip").Size(0).At(ui::Anchor::kCenter);
   lootbox._cellParent = lootbox._strip;
-  ui::Shape(window, "CenterMark", ui::Theme::kGold).Size(4, settings._cellSize + 24).At(ui::Anchor::kCenter);
+  lootbox._cellChangeSound = column.Add<AudioSource>();
+  lootbox._cellChangeSound->spatialBlend = 0;
+  lootbox._cellChangeClip = AudioClip::Load(kCellChangeClip);
+  // Short marks above and below the centre cell, which leave its picture and name clear.
+  ui::Shape(window, "CenterMarkTop", ui::Theme::kGold).Size(6, 14).Radius(3).At(ui::Anchor::kTop);
+  ui::Shape(window, "CenterMarkBottom", ui::Theme::kGold).Size(6, 14).Radius(3).At(ui::Anchor::kBottom);
   return lootbox;
 }
 
@@ -188,6 +194,7 @@ bool Lootbox::CheckCellChange() {
   _cells.push_back(cell);
   cell->Fill(number == endCellIndex ? finishItem : Filler(), false);
   ++countCellsChanged;
+  if (_cellChangeSound && _cellChangeClip) _cellChangeSound->PlayOnce(_cellChangeClip);
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "engine/ui/fwd.h"
@@ -43,6 +44,8 @@ class Cell : public Component {
 
 namespace Velmora {
 
+class AudioSource;
+
 // A row of prizes that scrolls to the one the server chose and stops on it, easing out, with the rarity of the cell
 // under the centre mark above it. The other cells show prizes drawn from the server's pool.
 class Lootbox : public Component {
@@ -69,8 +72,12 @@ class Lootbox : public Component {
 
   Event<> OnScrollComplete;
 
+  static constexpr const char* kCellChangeClip = "festive/strip_tick";
+
   Ref<ui::Label> _rareText;
   Ref<ui::Element> _strip;
+  Ref<AudioSource> _cellChangeSound;  // a tick at each cell that passes the mark
+  AudioClipPtr _cellChangeClip;
   Ref<ui::Element> _cellParent;  // where new cells go: the strip
   const LootboxSettings* _settings = nullptr;
 

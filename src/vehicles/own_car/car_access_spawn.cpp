@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/rigid_body.h"
 #include "places/interiors/interior_changer.h"
+#include "player/item_hunt_state.h"
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "protocol/network.h"
@@ -90,6 +91,8 @@ void CarAccess::_SpawnCar(int carId, const TuningData& tuning, Vec3 position, Ve
     if (slot != garage.end()) garage_select_car_id_SpawnCar_Temp = static_cast<int>(slot - garage.begin());
   }
   car.SetTuning(&tuning);
+  const Ref<ItemHuntState> hunt = player->Find<ItemHuntState>();
+  car.SetOffroadPowerBoost(hunt && hunt->ItemHuntOffroadPowerBoost);
   car.CarControllerKorvel->useFuelConsumption = true;
   player->playerUI->panelPlayersCar->Clear();
   player->OnCarSpawned();

@@ -100,7 +100,7 @@ void Items::DestroyPlaced(Session& session, int id) {
   _placed.erase(found);
 }
 
-void Items::SendCounts(Session& session) const {
+void Items::SendCounts(Session& session) {
   const Json& counts = session.Account().at("inventory");
   PacketWriteRequest packet;
   packet.addInt(static_cast<int>(counts.size()));

@@ -21,6 +21,8 @@ class Items : public Module {
 
   // Fireworks that nobody pays for, in a ring around a point in the world.
   void LaunchFireworks(Vec3 center);
+  // The account's counts of each kind, as the client keeps them.
+  static void SendCounts(Session& session);
 
  private:
   struct Placed {
@@ -35,7 +37,6 @@ class Items : public Module {
   void Request(Session& session, PacketReadRequest& request);
   void Use(Session& session, ItemType type, Vec3 position, float yaw);
   void DestroyPlaced(Session& session, int id);
-  void SendCounts(Session& session) const;
   // Shows the item to those in sight who have not been told of it yet.
   void Tell(Placed& item) const;
   PacketWriteRequest SpawnPacket(const Placed& item) const;
