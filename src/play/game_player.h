@@ -25,6 +25,7 @@ class GamePlayer final : public Player {
 
   void PressEnter(bool isForce) override;
   void OnRewarded(RewardType rewardType) override;
+  void OnRewardedAdShowFailed(RewardType rewardType) override;
   void UpdateWorldPositionDifference() override;
   InteriorSeats& CurrentSeats() const override;
   void SetWater() override;

@@ -114,6 +114,15 @@ void CarRental::OnRentCarRewarded() {
   TellAdWatched(*_player->network);
 }
 
+void CarRental::RentForAdOffer(int carId) {
+  carRentalWindow->SetActive(false);
+  _player->playerUI->CloseMobile();
+  _carId = carId;
+  _player->playerUI->garagePage->garage_select_car_id = carId + kRentedCarOffset;
+  IsExtraRentTime = true;
+  SpawnRentalCar();
+}
+
 void CarRental::SpawnRentalCar() {
   Player& player = *_player;
   player.carAccess->garage_select_car_id_SpawnCar_Temp = CarAccess::kNoSlot;

@@ -19,6 +19,10 @@ class Items : public Module {
   void OnLeave(Session& session) override { _cooldowns.erase(session.id); }
   void OnTick() override;
 
+  // Puts an item that the player was given, not one of the inventory's, where they stand; false when it may not go
+  // there.
+  bool PlaceGift(Session& session, ItemType type, Vec3 position, float yaw);
+
  private:
   struct Placed {
     int id = 0;
@@ -31,6 +35,8 @@ class Items : public Module {
 
   void Request(Session& session, PacketReadRequest& request);
   void Use(Session& session, ItemType type, Vec3 position, float yaw);
+  bool CanPlace(const Session& session, ItemType type, Vec3 position, float yaw) const;
+  void Place(ItemType type, Vec3 position, float yaw);
   void DestroyPlaced(Session& session, int id);
   void SendCounts(Session& session) const;
   // Shows the item to those in sight who have not been told of it yet.
