@@ -17,6 +17,7 @@ void BuildGifts(Player& player) {
   auto& offer =
       player.playerUI->hud.root->GetObject().CreateChild("RewardedAdOffer").Add<RewardedAds::RewardedAdOffer>(player);
   player.Register(offer);
+  offer.Initialize();  // before the screens that show it wake
   RewardedAds::RewardedAdOfferView::Build(player, offer);
   RewardedAds::FlashRewardedAdsView::Build(player);
 }

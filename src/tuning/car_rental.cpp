@@ -64,6 +64,13 @@ CarRental& CarRental::Build(Player& player) {
   return rental;
 }
 
+void CarRental::OnStart() {
+  // Each step's button takes the look of an ad that is ready or not, as it comes and goes.
+  _player->network->ads->OnButtonsLookChanged.Subscribe(this, [this](bool) {
+    if (carRentalWindow->IsActive()) ShowSteps();
+  });
+}
+
 void CarRental::OfferRental(int carId, int steps) {
   if (_player->InCar()) return;
   if (const Ref<RaceState> race = _player->Find<RaceState>(); race && race->inRace) return;

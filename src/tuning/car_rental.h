@@ -38,6 +38,7 @@ class CarRental : public Component {
   double rentalCarStart_time = 0;  // real seconds; when the rented car's time runs out
 
  private:
+  void OnStart() override;
   void OnFrame() override;
   void OnOwnCarSpawned();
   void SpawnRentalCar();

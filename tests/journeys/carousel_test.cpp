@@ -129,7 +129,7 @@ TEST(Carousel, ANewGameClosesOnlyAnOpenWindowSoAPasserByIsShownNoAd) {
   game.WaitUntil("the next game", [&] { return Platform(game).carusel_id == 2; });
   game.RunFrames(3);
   EXPECT_GT(game.Sent().Count(ServerAction::RequestCarouselInfo), polls) << "polled while near";
-  EXPECT_FALSE(game.IsShown("PlaceholderAd"));
+  EXPECT_FALSE(game.IsShown("VelmoraRewardedAd"));
   Ads::ExtraAds = false;
 }
 

@@ -1,4 +1,5 @@
 #include "rewards/rewarded_ads/rewarded_ads_views.h"
+#include "rewards/ads/ad_button_look.h"
 
 #include <random>
 
@@ -141,6 +142,7 @@ FlashRewardedAdsView& FlashRewardedAdsView::Build(Player& player) {
 
   const auto money = prompt("AddMoneyPrompt", "payments", "FlashAds/MoneyTitle", "FlashAds/MoneyText", view.fakeButton);
   view.addMoneyButton = ui::PrimaryButton(money, "Watch", Term("FlashAds/Watch"), "smart_display");
+  AdButtonLook::Follow(*view.addMoneyButton);
   view._addMoneyPopup = money.Add<Popup>();
 
   const auto offer =
