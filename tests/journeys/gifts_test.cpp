@@ -129,6 +129,8 @@ TEST(Gifts, AChristmasGiftIsPlacedInFrontOfThePlayerAfterAnOriginShift) {
   const Object& snowman = player._itemController->GetAllItemsFromType(ItemType::Snowman).front()->GetObject();
   EXPECT_LT(Distance(player.ToWorld(snowman.Position()), place), 0.1f);
   EXPECT_EQ(game.Account()["christmasGifts"][0], 0);
+  EXPECT_FALSE(game.IsShown("ChristmasGifts")) << "closed, so that the snowman is seen";
+  game.Tap("ChristmasGiftsButton");
   EXPECT_EQ(game.Text("ChristmasGifts/Snow/Count"), "0 left");
   EXPECT_FALSE(game.Find("ChristmasGifts/Snow/Place").IsInteractable());
 }

@@ -30,7 +30,7 @@ ChristmasGift& ChristmasGift::Build(Player& player) {
   gift._closeButton = window.close;
   gift.layerTestSpawnGift = Layers::kSceneryMask;
   ui::Text(window.body, "Intro", Term("ChristmasGift/Intro")).Muted();
-  const auto kinds = ui::Row(window.body, "Kinds").Gap(12);
+  const auto kinds = ui::Row(window.body, "Kinds").Gap(12).Across(ui::Align::Stretch);
   for (int id = 0; id < kKinds; ++id) {
     const KindLook& look = kKindLooks[id];
     const auto card = ui::Card(kinds).Named(look.name).Grow();
@@ -84,6 +84,7 @@ void ChristmasGift::ChristmasGift_Use(int id) {
   // The server keeps the stock; this copy only follows it until the next login.
   --_stocks[id];
   Redraw();
+  Hide();  // so that the player sees it stand
 }
 
 }  // namespace Velmora::Gifts

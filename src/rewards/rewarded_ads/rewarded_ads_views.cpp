@@ -58,7 +58,7 @@ RewardedAdOfferView& RewardedAdOfferView::Build(Player& player, RewardedAdOffer&
   view._toBind = offer;
   view._closeButton = window.close;
   ui::Text(window.body, "Intro", Term("AdOffer/Intro")).Muted();
-  const auto steps = ui::Row(window.body, "Steps").Gap(12);
+  const auto steps = ui::Row(window.body, "Steps").Gap(12).Across(ui::Align::Stretch);
   for (size_t i = 0; i < std::size(kStepWords); ++i) {
     const StepWords& words = kStepWords[i];
     const auto card = ui::Card(steps).Named("Step" + std::to_string(i + 1)).Grow();
@@ -73,7 +73,7 @@ RewardedAdOfferView& RewardedAdOfferView::Build(Player& player, RewardedAdOffer&
     step._completeTextColor = ui::Theme::kPositive;
     view._steps[i] = {words.step, step};
   }
-  view._inCarNote = ui::Note(window.body, "InCar", Term("AdOffer/LeaveCar"), ui::Theme::kWarning).Hidden();
+  view._inCarNote = ui::Around(ui::Note(window.body, "InCar", Term("AdOffer/LeaveCar"), ui::Theme::kWarning)).Hidden();
   ui::Spacer(window.footer);
   view._takeButton = ui::PrimaryButton(window.footer, "Take", Term("AdOffer/Watch"), "smart_display");
   player.playerUI->AddScreen(view);
@@ -121,7 +121,8 @@ void RewardedAdOfferView::OnFrame() {
 
 FlashRewardedAdsView& FlashRewardedAdsView::Build(Player& player) {
   const Hud& hud = player.playerUI->hud;
-  const auto root = ui::Stack(hud.root, "FlashRewardedAds").At(ui::Anchor::kRight, {-16, 40}).Width(kPromptWidth);
+  // At the left, between the chat and the key legend, where neither the minimap's controls nor the guide arrow are.
+  const auto root = ui::Stack(hud.root, "FlashRewardedAds").At(ui::Anchor::kLeft, {16, -60}).Width(kPromptWidth);
   auto& view = root.Add<FlashRewardedAdsView>();
   view._player = player;
 

@@ -9,6 +9,7 @@ namespace Velmora::Api::UI {
 namespace {
 
 constexpr float kTimerSize = 64;
+constexpr float kTimerRing = 6;
 constexpr float kPageDot = 12;
 
 }  // namespace
@@ -26,9 +27,13 @@ Ref<RewardedAdView> RewardedAdView::Create() {
   ui::Shape(timer, "Track", ui::Theme::kHudInset).Round();
   view._timerFill = ui::Shape(timer, "Fill", ui::Theme::kGold).Round();
   view._timerFill->fill = ui::Fill::Clockwise;
-  view._timerText = ui::Heading(timer, "Seconds").Center().Bold();
+  // The seconds stand on a dark disc inside the ring that fills.
+  const auto disc = ui::Stack(timer, "Disc").Size(kTimerSize - 2 * kTimerRing).At(ui::Anchor::kCenter);
+  ui::Shape(disc, "Face", ui::Theme::kNight).Round();
+  view._timerText = ui::Heading(disc, "Seconds").Center().Bold();
   view._cancelButton = ui::IconButton(top, "CloseAd", "close");
-  ui::Badge(screen, "Label", Term("RewardedAd/Label"), ui::Theme::kGold).At(ui::Anchor::kTopLeft, {24, -28});
+  ui::Around(ui::Badge(screen, "Label", Term("RewardedAd/Label"), ui::Theme::kGold))
+      .At(ui::Anchor::kTopLeft, {24, -28});
 
   const auto bottom = ui::Row(screen, "Bottom").Gap(16).Across(ui::Align::Center).At(ui::Anchor::kBottom, {0, 24});
   view._previousButton = ui::IconButton(bottom, "Previous", "chevron_left");
