@@ -31,29 +31,29 @@ Ref<RewardedAdView> RewardedAdView::Create() {
   const auto disc = ui::Stack(timer, "Disc").Size(kTimerSize - 2 * kTimerRing).At(ui::Anchor::kCenter);
   ui::Shape(disc, "Face", ui::Theme::kNight).Round();
   view._timerText = ui::Heading(disc, "Seconds").Center().Bold();
-  view._cancelButton = ui::IconButton(top, "CloseAd", "close");
+  view.cancelButton = ui::IconButton(top, "CloseAd", "close");
   ui::Around(ui::Badge(screen, "Label", Term("RewardedAd/Label"), ui::Theme::kGold))
       .At(ui::Anchor::kTopLeft, {24, -28});
 
   const auto bottom = ui::Row(screen, "Bottom").Gap(16).Across(ui::Align::Center).At(ui::Anchor::kBottom, {0, 24});
-  view._previousButton = ui::IconButton(bottom, "Previous", "chevron_left");
+  view.previousButton = ui::IconButton(bottom, "Previous", "chevron_left");
   view._pagesParent = ui::Row(bottom, "Pages").Gap(8).Across(ui::Align::Center);
-  view._nextButton = ui::IconButton(bottom, "Next", "chevron_right");
-  view._redirectButton = ui::PrimaryButton(bottom, "Redirect", Term("RewardedAd/Open"), "open_in_new");
+  view.nextButton = ui::IconButton(bottom, "Next", "chevron_right");
+  view.redirectButton = ui::PrimaryButton(bottom, "Redirect", Term("RewardedAd/Open"), "open_in_new");
 
   const auto question = ui::Confirmation(canvas, "CancelAd", Term("RewardedAd/CancelTitle"),
                                          Term("RewardedAd/CancelQuestion"), Term("RewardedAd/Leave"), "help");
   question.cancel->SetText(Term("RewardedAd/Continue"));
-  view._continueButton = question.cancel;
-  view._confirmCancelButton = question.confirm;
+  view.continueButton = question.cancel;
+  view.confirmCancelButton = question.confirm;
   view._cancelConfirmation = question.root.Hidden();
 
-  view._previousButton->OnClick.Subscribe(&view, &RewardedAdView::Previous);
-  view._nextButton->OnClick.Subscribe(&view, &RewardedAdView::Next);
-  view._redirectButton->OnClick.Subscribe(&view, [&view] { view.RedirectRequested(); });
-  view._cancelButton->OnClick.Subscribe(&view, [&view] { view._cancelConfirmation->SetActive(true); });
-  view._continueButton->OnClick.Subscribe(&view, [&view] { view._cancelConfirmation->SetActive(false); });
-  view._confirmCancelButton->OnClick.Subscribe(&view, [&view] { view.CancelRequested(); });
+  view.previousButton->OnClick.Subscribe(&view, &RewardedAdView::Previous);
+  view.nextButton->OnClick.Subscribe(&view, &RewardedAdView::Next);
+  view.redirectButton->OnClick.Subscribe(&view, [&view] { view.RedirectRequested(); });
+  view.cancelButton->OnClick.Subscribe(&view, [&view] { view._cancelConfirmation->SetActive(true); });
+  view.continueButton->OnClick.Subscribe(&view, [&view] { view._cancelConfirmation->SetActive(false); });
+  view.confirmCancelButton->OnClick.Subscribe(&view, [&view] { view.CancelRequested(); });
 
   KeepAcrossScenes(canvas.GetObject());
   return view;
@@ -69,8 +69,8 @@ void RewardedAdView::Initialize(std::span<const ui::Sprite> slides, float durati
   _pageIndex = 0;
   _elapsed = false;
   _cancelConfirmation->SetActive(false);
-  _nextButton->GetObject().SetActive(_canNavigate);
-  _previousButton->GetObject().SetActive(_canNavigate);
+  nextButton->GetObject().SetActive(_canNavigate);
+  previousButton->GetObject().SetActive(_canNavigate);
 
   for (const Ref<ui::Image>& page : _pages) DestroyNow(page->GetObject());
   _pages.clear();
@@ -83,7 +83,7 @@ void RewardedAdView::Initialize(std::span<const ui::Sprite> slides, float durati
   GetObject().SetActive(true);
 }
 
-void RewardedAdView::SetHasLink(bool hasLink) { _redirectButton->GetObject().SetActive(hasLink); }
+void RewardedAdView::SetHasLink(bool hasLink) { redirectButton->GetObject().SetActive(hasLink); }
 
 bool RewardedAdView::IsConfirmingCancel() const { return _cancelConfirmation->IsActive(); }
 

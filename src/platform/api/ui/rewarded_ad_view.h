@@ -43,7 +43,8 @@ class RewardedAdView : public Component {
   Ref<ui::Image> _banner;
   Ref<ui::Label> _timerText;
   Ref<ui::Image> _timerFill;
-  Ref<ui::Button> _redirectButton, _nextButton, _previousButton, _cancelButton, _confirmCancelButton, _continueButton;
+
+  Ref<ui::Button> redirectButton, nextButton, previousButton, cancelButton, confirmCancelButton, continueButton;
   Ref<ui::Element> _cancelConfirmation;
   Ref<ui::Element> _pagesParent;
   std::vector<Ref<ui::Image>> _pages;
