@@ -41,7 +41,7 @@ ChristmasGift& ChristmasGift::Build(Player& player) {
     gift._useButtons[id] = ui::PrimaryButton(card, "Place", Term("ChristmasGift/Place"), "place");
     gift._useButtons[id]->OnClick.Subscribe(&gift, [&gift, id] { gift.ChristmasGift_Use(id); });
   }
-  gift._openButton = ui::HudButton(playerUI.hud.menu, "ChristmasGiftsButton", "celebration");
+  gift._openButton = ui::HudButton(playerUI.hud.toolbar, "ChristmasGiftsButton", "celebration", Hud::kSmallButton);
   playerUI.AddScreen(gift);
   player.Register(gift);
   return gift;

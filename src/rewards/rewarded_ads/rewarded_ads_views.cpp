@@ -16,7 +16,7 @@
 namespace Velmora::RewardedAds {
 namespace {
 
-constexpr float kPromptWidth = 340;
+constexpr float kPromptWidth = 380;  // as wide as the chat above it
 
 struct StepWords {
   RewardedAdOfferStep step;
@@ -121,8 +121,8 @@ void RewardedAdOfferView::OnFrame() {
 
 FlashRewardedAdsView& FlashRewardedAdsView::Build(Player& player) {
   const Hud& hud = player.playerUI->hud;
-  // At the left, between the chat and the key legend, where neither the minimap's controls nor the guide arrow are.
-  const auto root = ui::Stack(hud.root, "FlashRewardedAds").At(ui::Anchor::kLeft, {16, -60}).Width(kPromptWidth);
+  // A slim strip in the column under the chat, so that it stacks with the work's widget rather than covering it.
+  const auto root = ui::Stack(hud.guidance, "FlashRewardedAds").Width(kPromptWidth);
   auto& view = root.Add<FlashRewardedAdsView>();
   view._player = player;
 
@@ -130,28 +130,26 @@ FlashRewardedAdsView& FlashRewardedAdsView::Build(Player& player) {
       ui::Shape(root, "Flash", ui::Theme::kGold.WithAlpha(0.55f)).Radius(ui::Theme::kCardRadius).IgnorePointer();
   view._flash->GetObject().SetLocalScale(Vec3(0));
 
-  const auto prompt = [&root](const char* name, const char* icon, const char* title, const char* text,
-                              Ref<ui::Button>& dismiss) {
-    const auto panel = ui::HudPanel(root, name).AsColumn().Gap(8).Padding(14).Hidden();
-    const auto head = ui::Row(panel, "Head").Gap(10).Across(ui::Align::Center);
-    ui::IconTile(head, icon, ui::Theme::kGold, 40);
-    ui::Heading(head, "Title", Term(title)).Grow().Ellipsis();
-    dismiss = ui::IconButton(head, "Dismiss", "close", 36);
-    ui::Text(panel, "Text", Term(text));
-    return panel;
+  const auto prompt = [&root](const char* name, const char* icon, const char* title) {
+    const auto panel = ui::HudPanel(root, name).AsRow().Gap(10).Padding(10).Across(ui::Align::Center).Hidden();
+    ui::IconTile(panel, icon, ui::Theme::kGold, 40);
+    const auto texts = ui::Column(panel, "Texts").Gap(2).Grow();
+    ui::Text(texts, "Title", Term(title)).Bold().OneLine();
+    return std::pair{panel, texts};
   };
 
-  const auto money = prompt("AddMoneyPrompt", "payments", "FlashAds/MoneyTitle", "FlashAds/MoneyText", view.fakeButton);
+  const auto [money, moneyTexts] = prompt("AddMoneyPrompt", "payments", "FlashAds/MoneyTitle");
   view.addMoneyButton = ui::PrimaryButton(money, "Watch", Term("FlashAds/Watch"), "smart_display");
   AdButtonLook::Follow(*view.addMoneyButton);
+  view.fakeButton = ui::IconButton(money, "Dismiss", "close", 36);
   view._addMoneyPopup = money.Add<Popup>();
 
-  const auto offer =
-      prompt("OfferPrompt", "redeem", "FlashAds/OfferTitle", "FlashAds/OfferText", view._offerFakeButton);
-  const auto timer = ui::Row(offer, "TimeLeft").Gap(6).Across(ui::Align::Center);
-  ui::Icon(timer, "timer");
-  view._timeLeftTexts.push_back(ui::Text(timer, "Time").Bold().OneLine());
+  const auto [offer, offerTexts] = prompt("OfferPrompt", "redeem", "FlashAds/OfferTitle");
+  const auto timer = ui::Row(offerTexts, "TimeLeft").Gap(4).Across(ui::Align::Center);
+  ui::Icon(timer, "timer", 18);
+  view._timeLeftTexts.push_back(ui::Caption(timer, "Time").OneLine());
   view.offerButton = ui::PrimaryButton(offer, "Open", Term("FlashAds/Open"), "redeem");
+  view._offerFakeButton = ui::IconButton(offer, "Dismiss", "close", 36);
   view._offerPopup = offer.Add<Popup>();
 
   player.Register(view);
