@@ -7,6 +7,7 @@
 #include "platform/services/velmora_api_ads_provider.h"
 #include "protocol/network.h"
 #include "support/analytics_events.h"
+#include "support/interstitials_at_once.h"
 #include "support/journey.h"
 
 namespace Velmora {
@@ -136,25 +137,9 @@ TEST(Ads, AnAccountWithoutAdsIsPaidAtOnce) {
   EXPECT_THAT(AnalyticsEvents("video_ads_available"), ElementsAre());
 }
 
-// A provider of interstitials that shows each at once, in place of the game's own, which has none.
-class InterstitialsAtOnce final : public Multiplatform::IAdsProvider {
- public:
-  bool IsRewardedReady() const override { return false; }
-  bool IsInterstitialReady() const override { return true; }
-  Routine Initialize() override { co_return; }
-  void ShowRewarded(Callback, Callback onShowFailed, Callback, Callback) override { onShowFailed(); }
-  void ShowInterstitial(Callback onShow, Callback, CloseCallback onClose) override {
-    ++shown;
-    onShow();
-    onClose(true);
-  }
-  int shown = 0;
-};
-
 TEST(Ads, InterstitialsKeepFourMinutesApart) {
   Journey game;
-  auto own = std::exchange(Multi::Instance().ads, std::make_unique<InterstitialsAtOnce>());
-  const auto& provider = dynamic_cast<InterstitialsAtOnce&>(*Multi::Instance().ads);
+  const InterstitialsAtOnce& provider = InterstitialsAtOnce::Install();
   const auto attempt = [&game] {
     game.GetNetwork().ads->ShowInterstitialAd(InterstitialType::SpawnCar);
     game.RunFrames(3);
@@ -173,7 +158,7 @@ TEST(Ads, InterstitialsKeepFourMinutesApart) {
   EXPECT_EQ(provider.shown, 1);
   EXPECT_THAT(AnalyticsEvents("video_ads_watch"),
               ElementsAre(HasSubstr(R"("placement":"spawn_car","result":"watched")")));
-  Multi::Instance().ads = std::move(own);
+  InterstitialsAtOnce::Uninstall();
 }
 
 TEST(Ads, AWebPlayerIsToldWhenAnAdCannotBeShown) {

@@ -195,3 +195,48 @@ TEST(Gifts, TheOfferGrantsItsThreeStepsAcrossARestart) {
 
 }  // namespace
 }  // namespace Velmora
+
+namespace Velmora {
+namespace {
+
+TEST(Gifts, AnOfferWithRubbishStoredTimesStartsAfreshAndACompletedOneStaysSo) {
+  {
+    Journey game({.prepare = [] {
+      Prefs::SetInt(RewardedAdOffer::kStepKey, 2);
+      Prefs::SetInt(RewardedAdOffer::kAdsWatchedKey, 0);
+      Prefs::SetString(RewardedAdOffer::kEndTimeKey, "soon");
+      Prefs::SetString(RewardedAdOffer::kRefreshTimeKey, "99999999999999999999999");  // past any 64-bit number
+    }});
+    const RewardedAdOffer& offer = *game.GetPlayer().Find<RewardedAdOffer>();
+    EXPECT_EQ(offer.Step(), RewardedAdOfferStep::Money) << "the earliest time has long passed";
+    EXPECT_GT(offer.RefreshTime(), Time::Utc() + std::chrono::hours(23));
+    const int64_t stored = std::stoll(Prefs::GetString(RewardedAdOffer::kEndTimeKey));
+    EXPECT_EQ(RewardedAdOffer::FromTicks(stored), offer.EndTime()) << "kept as ticks";
+    EXPECT_EQ(RewardedAdOffer::ToTicks(UtcFromUnixMilliseconds(0)), 621'355'968'000'000'000);
+  }
+}
+
+TEST(Gifts, ACompletedOfferIsNeverOfferedAgain) {
+  Journey game({.prepare = [] {
+    Prefs::SetInt(RewardedAdOffer::kStepKey, 3);
+    Prefs::SetString(RewardedAdOffer::kRefreshTimeKey, "0");
+  }});
+  Ads::ExtraAds = true;
+  const RewardedAdOffer& offer = *game.GetPlayer().Find<RewardedAdOffer>();
+  game.RunFor(1);
+  EXPECT_TRUE(offer.IsComplete());
+  EXPECT_FALSE(offer.IsAvailable());
+  WaitForAd(game);
+  game.RunFor(10.5);
+  EXPECT_TRUE(game.IsShown("AddMoneyPrompt")) << "money, not the offer";
+  EXPECT_FALSE(game.IsShown("OfferPrompt"));
+  game.Tap("AddMoneyPrompt/Dismiss");
+  EXPECT_FALSE(game.IsShown("AddMoneyPrompt"));
+  game.RunFor(170);
+  EXPECT_FALSE(game.IsShown("AddMoneyPrompt"));
+  game.RunFor(11);
+  EXPECT_TRUE(game.IsShown("AddMoneyPrompt")) << "three minutes after it was dismissed";
+}
+
+}  // namespace
+}  // namespace Velmora

@@ -16,7 +16,7 @@
 namespace Velmora::RewardedAds {
 namespace {
 
-constexpr float kPromptWidth = 380;  // as wide as the chat above it
+constexpr float kPromptWidth = 380;
 
 struct StepWords {
   RewardedAdOfferStep step;
@@ -121,8 +121,9 @@ void RewardedAdOfferView::OnFrame() {
 
 FlashRewardedAdsView& FlashRewardedAdsView::Build(Player& player) {
   const Hud& hud = player.playerUI->hud;
-  // A slim strip in the column under the chat, so that it stacks with the work's widget rather than covering it.
-  const auto root = ui::Stack(hud.guidance, "FlashRewardedAds").Width(kPromptWidth);
+  // A slim strip low on the screen, left of the middle: clear of the key legend and the controls at the left, of the
+  // dashboard at the right, of the bars at the bottom and of the guide arrow over the character.
+  const auto root = ui::Stack(hud.root, "FlashRewardedAds").At(ui::Anchor::kBottom, {-100, 90}).Width(kPromptWidth);
   auto& view = root.Add<FlashRewardedAdsView>();
   view._player = player;
 
@@ -130,25 +131,23 @@ FlashRewardedAdsView& FlashRewardedAdsView::Build(Player& player) {
       ui::Shape(root, "Flash", ui::Theme::kGold.WithAlpha(0.55f)).Radius(ui::Theme::kCardRadius).IgnorePointer();
   view._flash->GetObject().SetLocalScale(Vec3(0));
 
-  const auto prompt = [&root](const char* name, const char* icon, const char* title) {
-    const auto panel = ui::HudPanel(root, name).AsRow().Gap(10).Padding(10).Across(ui::Align::Center).Hidden();
+  const auto strip = [&root](const char* name, const char* icon) {
+    const auto panel = ui::HudPanel(root, name).AsRow().Gap(8).Padding(8).Across(ui::Align::Center).Hidden();
     ui::IconTile(panel, icon, ui::Theme::kGold, 40);
-    const auto texts = ui::Column(panel, "Texts").Gap(2).Grow();
-    ui::Text(texts, "Title", Term(title)).Bold().OneLine();
-    return std::pair{panel, texts};
+    return panel;
   };
 
-  const auto [money, moneyTexts] = prompt("AddMoneyPrompt", "payments", "FlashAds/MoneyTitle");
-  view.addMoneyButton = ui::PrimaryButton(money, "Watch", Term("FlashAds/Watch"), "smart_display");
+  const auto money = strip("AddMoneyPrompt", "payments");
+  view.addMoneyButton = ui::PrimaryButton(money, "Watch", Term("FlashAds/Watch"), "smart_display").Grow();
   AdButtonLook::Follow(*view.addMoneyButton);
   view.fakeButton = ui::IconButton(money, "Dismiss", "close", 36);
   view._addMoneyPopup = money.Add<Popup>();
 
-  const auto [offer, offerTexts] = prompt("OfferPrompt", "redeem", "FlashAds/OfferTitle");
-  const auto timer = ui::Row(offerTexts, "TimeLeft").Gap(4).Across(ui::Align::Center);
+  const auto offer = strip("OfferPrompt", "redeem");
+  view.offerButton = ui::PrimaryButton(offer, "Open", Term("FlashAds/Open"), "redeem").Grow();
+  const auto timer = ui::Row(offer, "TimeLeft").Gap(4).Across(ui::Align::Center);
   ui::Icon(timer, "timer", 18);
   view._timeLeftTexts.push_back(ui::Caption(timer, "Time").OneLine());
-  view.offerButton = ui::PrimaryButton(offer, "Open", Term("FlashAds/Open"), "redeem");
   view._offerFakeButton = ui::IconButton(offer, "Dismiss", "close", 36);
   view._offerPopup = offer.Add<Popup>();
 
