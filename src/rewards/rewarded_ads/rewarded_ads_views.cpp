@@ -124,6 +124,8 @@ FlashRewardedAdsView& FlashRewardedAdsView::Build(Player& player) {
   // A slim strip low on the screen, left of the middle: clear of the key legend and the controls at the left, of the
   // dashboard at the right, of the bars at the bottom and of the guide arrow over the character.
   const auto root = ui::Stack(hud.root, "FlashRewardedAds").At(ui::Anchor::kBottom, {-100, 90}).Width(kPromptWidth);
+  // Beneath the rest of the HUD, so that a popup opened over it, such as the item slots, is the one that takes a tap.
+  root->GetObject().SetSiblingIndex(0);
   auto& view = root.Add<FlashRewardedAdsView>();
   view._player = player;
 
