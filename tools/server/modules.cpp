@@ -20,6 +20,7 @@
 #include "server/modules/fuel.h"
 #include "server/modules/garage.h"
 #include "server/modules/gestures.h"
+#include "server/modules/gifts.h"
 #include "server/modules/housing.h"
 #include "server/modules/introduction.h"
 #include "server/modules/items.h"
@@ -68,6 +69,7 @@ void AddModules(GameServer& server) {
   server.Add<Garage>();
   server.Add<CarAuction>();
   server.Add<RewardList>();
+  server.Add<Gifts>();  // after the items, the reward list and the garage
   server.Add<TuningShop>();
   server.Add<Showroom>();
   server.Add<Roulette>();
