@@ -31,6 +31,7 @@
 #include "server/modules/reward_list.h"
 #include "server/modules/roulette.h"
 #include "server/modules/seats.h"
+#include "server/modules/server_figures.h"
 #include "server/modules/showroom.h"
 #include "server/modules/taxi.h"
 #include "server/modules/tops.h"
@@ -57,6 +58,7 @@ void AddModules(GameServer& server) {
   server.Add<Bank>();
   server.Add<Chat>();
   server.Add<Moderation>();  // after the chat, whose lines it judges
+  server.Add<ServerFigures>();
   server.Add<PlayerCards>();
   server.Add<Gestures>();
   server.Add<Cars>();
