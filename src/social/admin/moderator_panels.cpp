@@ -30,8 +30,10 @@ constexpr int kReasons = 6;  // the chat ban reasons that have a text, from 0
 constexpr int kSmallestBan = 4 + 2 + 4 + 8 + 2 + 4;
 constexpr int kSmallestModerator = 4 + 2 + 8 + 4 + 4 + 8 + 1;
 
-// A time from the wire in Unix seconds, held within the calendar before it becomes milliseconds.
+// A time from the wire in Unix seconds, held within the calendar before it becomes milliseconds. Nothing yet (a
+// moderator who has banned no one) is 0, shown as "-".
 std::string LocalDate(int64_t seconds) {
+  if (seconds == 0) return "-";
   constexpr int64_t kLatest = 253'402'300'799;  // the last second of the year 9999
   return FormatDate(UtcFromUnixMilliseconds(std::clamp<int64_t>(seconds, 0, kLatest) * 1000), kDateFormat, Zone::Local);
 }

@@ -206,6 +206,7 @@ void Moderation::SendPanel(Session& session, PacketReadRequest& request) {
     for (const Json& account : server.Accounts()) {
       if (IsModeratorAccount(account)) moderators.push_back(&account);
     }
+    std::ranges::sort(moderators, {}, [](const Json* account) { return account->value("id", kNone); });
     answer.addInt(static_cast<int>(moderators.size()));
     for (const Json* moderator : moderators) {
       const int id = moderator->value("id", kNone);
