@@ -183,7 +183,7 @@ TEST(Clans, AMemberOfAnOpenClanJoinsFromTheTopAndLeavesAskedFirst) {
   TypeInto(game, "TopPanel/Search", "zz");
   EXPECT_FALSE(game.Sees("Harbour Crew [HRB]"));
   TypeInto(game, "TopPanel/Search", "hr");
-  game.Tap("Clan0/Open");
+  game.Tap("TopPanel/0/Open");
   game.WaitUntil("the card", [&] { return game.IsShown("ClansPage/Card"); });
   EXPECT_FALSE(game.IsShown("Card/Exit"));
   game.Tap("Card/Join");

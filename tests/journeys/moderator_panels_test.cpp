@@ -149,6 +149,26 @@ TEST(ModeratorPanels, AnAdministratorAddsAModeratorAndAnIdThatIsNoNumberSendsNot
   EXPECT_EQ(game.Received().Count(ServerEvent::GetAdmin), figures);
 }
 
+// Whole minutes below an hour, whole hours below a day, then whole days, in the Russian of the figures.
+TEST(ModeratorPanels, TheServersUptimeIsInMinutesHoursOrDays) {
+  Journey game({.account = kAdminAccount, .language = LanguageType::Russian});
+  OpenAdminPage(game);
+  game.WaitUntil("the figures", [&] { return game.Text("ServerFigures/Players") != "…"; });
+  game.SetServerSilent(true);
+  const std::pair<int, const char*> cases[] = {
+      {3599, "59 мин."}, {3600, "1 ч."}, {86399, "23 ч."}, {86400, "1 д."}, {90000, "1 д."}};
+  for (const auto& [seconds, shown] : cases) {
+    PacketWriteRequest figures;
+    for (int value : {1, 2, 3, 4, 5, 6, 7, 8}) figures.addInt(value);
+    game.Push(ServerEvent::GetAdmin, figures.addInt(seconds));
+    game.RunFrames(2);
+    EXPECT_EQ(game.Text("ServerFigures/Uptime"), std::string("Сервер онлайн: ") + shown) << seconds;
+  }
+  EXPECT_EQ(game.Text("ServerFigures/Payments"), "Донатов: 3 (4 руб.)");
+  EXPECT_EQ(game.Text("ServerFigures/Online"), "Онлайн: 1");
+  game.SetServerSilent(false);
+}
+
 // The stand-in answers none of these to a player who is no administrator, whatever the client sends.
 TEST(ModeratorPanels, APlainPlayerIsRefusedThePanelsTheFiguresAndTheCommands) {
   Journey game;
