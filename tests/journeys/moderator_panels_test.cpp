@@ -178,7 +178,7 @@ TEST(ModeratorPanels, APlainPlayerIsRefusedThePanelsTheFiguresAndTheCommands) {
   EXPECT_FALSE(game.IsShown("Phone/Admin"));
   game.GetNetwork().Send(ServerAction::RequestBanList, PacketWriteRequest().addInt(1));
   game.GetNetwork().Send(ServerAction::RequestBanList, PacketWriteRequest().addInt(2));
-  game.GetNetwork().Send(kAdminGetServerStats, PacketWriteRequest().addInt(0));
+  game.GetNetwork().Send(AdminGetServerStats, PacketWriteRequest().addInt(0));
   game.GetNetwork().Send(ServerAction::AdminAddModerator, PacketWriteRequest().addInt(AccountIdOf(bob)).addString(""));
   game.GetNetwork().Send(ServerAction::AdminTurnOnOffModerator, PacketWriteRequest().addInt(AccountIdOf(mod)));
   game.GetNetwork().Send(ServerAction::AdminModeratorUnban,

@@ -109,7 +109,7 @@ void AdminModeratorsPanels::OnFrame() {
   }
   if (timeAdminPanel < now) {
     timeAdminPanel = now + kPollSeconds;
-    network.Send(kAdminGetServerStats, PacketWriteRequest().addInt(0));
+    network.Send(AdminGetServerStats, PacketWriteRequest().addInt(0));
   }
 }
 

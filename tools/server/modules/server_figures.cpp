@@ -21,7 +21,7 @@ int Clamped(int64_t value) { return static_cast<int>(std::clamp<int64_t>(value, 
 }  // namespace
 
 ServerFigures::ServerFigures(GameServer& server) : Module(server), _started(Time::Real()) {
-  On(static_cast<ServerAction>(kAdminGetServerStats), &ServerFigures::Answer);
+  On(static_cast<ServerAction>(AdminGetServerStats), &ServerFigures::Answer);
   On(ServerAction::ExtraRewardedAdTime, &ServerFigures::CountAd);
 }
 
