@@ -193,6 +193,7 @@ TEST(Clans, AMemberOfAnOpenClanJoinsFromTheTopAndLeavesAskedFirst) {
   game.WaitUntil("membership", [&] { return ClanId(game) != kNoClanId; });
   EXPECT_EQ(game.GetNetwork().startClanRole, kClanLowestRank);
   game.WaitUntil("the exit", [&] { return game.IsShown("Card/Exit"); });
+  EXPECT_TRUE(game.Find("Menu2/Top").IsInteractable()) << "the top opens again from the card";
   EXPECT_FALSE(game.IsShown("Card/Delete"));
   EXPECT_FALSE(game.IsShown("Card/Join"));
 

@@ -28,7 +28,8 @@ ui::WindowParts PanelWindow(ui::Node canvas, const std::string& name, const Term
 // The moderator's button and name, which every row begins with.
 void ModeratorCell(ui::Node row, UI_Admin_Moderators_Line& line) {
   line.moderatorButton = ui::IconButton(row, "Moderator", "badge", 40);
-  line.moderatorName = ui::Text(row, "Name").Bold().Ellipsis().Width(kNameWidth);
+  // A long name wraps, so that the id after it stays in sight.
+  line.moderatorName = ui::Text(row, "Name").Bold().Width(kNameWidth);
 }
 
 // A scrolled list with its hidden row, and the words shown while it is empty.

@@ -58,6 +58,8 @@ void ClanListAdapter::OnScrollbarMoved(float value) {
 }
 
 void ClanListAdapter::OnFrame() {
+  // There is a bar only while there is something to scroll.
+  if (scrollbar) scrollbar->GetObject().SetActive(LimitBottom() > 0);
   if (!_barMovedList && scrollbar) {
     const float limit = LimitBottom();
     // The grid rises as the list scrolls down (falls, for a list that grows upwards).

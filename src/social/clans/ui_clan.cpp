@@ -212,6 +212,7 @@ void UI_Clan::ShowStart() {
   v.menu2MyClan->SetSelected(IsOwnCard());
   v.menu2MyClan->SetInteractable(!IsOwnCard());
   v.menu2Top->SetSelected(false);
+  v.menu2Top->SetInteractable(true);
   Show(v.card, true);
   ShowCardPanel(0);
   Show(v.moneyPanel, isChlen);
