@@ -21,6 +21,14 @@ using testing::Not;
 constexpr const char* kAdminAccount = R"({"admin": true})";
 constexpr int64_t kStart = 1'780'315'200'000;  // where a journey's driven clock starts: noon on 1 June 2026
 
+// Remembers the links that the game opens.
+struct Browser : Tracked {
+  Browser() {
+    Device::OnLinkOpened().Subscribe(this, [this](const std::string& link) { links.push_back(link); });
+  }
+  std::vector<std::string> links;
+};
+
 int AccountIdOf(const ScriptedPlayer& player) { return player.GetSession().Account().at("id").get<int>(); }
 
 // An account that a moderator banned from the chat for a line.
@@ -49,7 +57,8 @@ TEST_P(ModeratorPanels, TheFiguresBansModeratorsAndCardsAreShownAndABanIsLifted)
   Journey game({.account = kAdminAccount, .language = GetParam()});
   const std::string language(LanguageCode(GetParam()));
   ScriptedPlayer mod = game.Join("Mod", R"({"moderator": true, "moderatorDescription": "https://example.org/mod"})");
-  ScriptedPlayer mod2 = game.Join("<b>Mod2</b>", R"({"moderator": true})");
+  ScriptedPlayer mod2 =
+      game.Join("<b>Mod2</b>", R"({"moderator": true, "moderatorDescription": "file:///etc/passwd"})");
   ScriptedPlayer bob = game.Join("Bob", BannedBy(AccountIdOf(mod), "Bob: buy <b>gold</b>", 0));
   ScriptedPlayer eve = game.Join("Eve", BannedBy(AccountIdOf(mod2), "Eve: rude words", 3, 30'000));
 
@@ -83,6 +92,11 @@ TEST_P(ModeratorPanels, TheFiguresBansModeratorsAndCardsAreShownAndABanIsLifted)
   EXPECT_EQ(asked.getInt(), 3);
   EXPECT_EQ(asked.getInt(), AccountIdOf(mod2));
   EXPECT_THAT(game.Text("ModeratorCard/List"), HasSubstr("Eve: rude words"));
+  // A description that is no web address is copied and not opened.
+  Browser browser;
+  game.Tap("ModeratorCard/Open");
+  EXPECT_EQ(Device::Clipboard(), "file:///etc/passwd");
+  EXPECT_TRUE(browser.links.empty());
   game.Tap("ModeratorCard/Close");
   game.Tap("ModeratorBans/Close");
 
@@ -99,6 +113,7 @@ TEST_P(ModeratorPanels, TheFiguresBansModeratorsAndCardsAreShownAndABanIsLifted)
   game.Shot("admin_moderator_card_" + language);
   game.Tap("ModeratorCard/Open");
   EXPECT_EQ(Device::Clipboard(), "https://example.org/mod");
+  EXPECT_EQ(browser.links, std::vector<std::string>{"https://example.org/mod"});
 
   // Lifting Bob's ban counts as the moderator's mistake, and Bob is told at once.
   game.Tap("ModeratorCard/Line/Unban");
