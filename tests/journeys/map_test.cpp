@@ -157,7 +157,6 @@ TEST(Map, AMarkFromThePhoneTakesTheMarkersPlace) {
 TEST(Map, ThreeHundredMovingIconsCostNoAllocationPerFrame) {
   Journey game;
   Map& map = *game.GetPlayer().playerUI->map;
-  const size_t before = map.Icons().size();
   std::vector<Vec3> positions(300);
   std::vector<Ref<Icon>> others;
   for (size_t i = 0; i < positions.size(); ++i) {
@@ -177,8 +176,10 @@ TEST(Map, ThreeHundredMovingIconsCostNoAllocationPerFrame) {
     game.RunFrames();
   }
   game.Shot("map_moving_icons");
+  // Counted here, not at the start: the world's own icons (a race, a delivery) may come while the frames run.
+  const size_t held = map.Icons().size();
   for (size_t i = 0; i < others.size(); i += 2) others[i]->Release();
-  EXPECT_EQ(map.Icons().size(), before + others.size() / 2) << "a released icon leaves the map's list at once";
+  EXPECT_EQ(map.Icons().size(), held - others.size() / 2) << "a released icon leaves the map's list at once";
   game.RunFrames(2);
 }
 

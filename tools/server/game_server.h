@@ -35,6 +35,8 @@ class GameServer {
     // Seconds that a bank transfer takes to complete, and that a day of a deposit's term lasts.
     double bankTransferSeconds = 300;
     double bankDaySeconds = 86'400;
+    // Seconds that a lot of the diamond auction runs.
+    double diamondLotSeconds = 2 * 24 * 3600;
   };
   using Handler = std::function<void(Session&, PacketReadRequest&)>;
 

@@ -84,6 +84,8 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(0.0, 1e7));
   app.add_option("--bank-day-seconds", options.bankDaySeconds, "Seconds that a day of a bank deposit lasts")
       ->check(CLI::Range(1.0, 1e7));
+  app.add_option("--diamond-lot-seconds", options.diamondLotSeconds, "Seconds that a lot of the diamond auction runs")
+      ->check(CLI::Range(10.0, 1e7));
   CLI11_PARSE(app, argc, argv);
 
   for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { isStopping = 1; });

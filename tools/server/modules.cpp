@@ -12,6 +12,7 @@
 #include "server/modules/construction.h"
 #include "server/modules/daily_tasks.h"
 #include "server/modules/deliveries.h"
+#include "server/modules/diamond_auction.h"
 #include "server/modules/errands.h"
 #include "server/modules/factories.h"
 #include "server/modules/foot_works.h"
@@ -28,6 +29,7 @@
 #include "server/modules/presence.h"
 #include "server/modules/profile.h"
 #include "server/modules/races.h"
+#include "server/modules/resource_market.h"
 #include "server/modules/reward_list.h"
 #include "server/modules/roulette.h"
 #include "server/modules/seats.h"
@@ -72,6 +74,8 @@ void AddModules(GameServer& server) {
   server.Add<Roulette>();
   server.Add<PromoCodes>();
   server.Add<Lottery>();
+  server.Add<ResourceMarket>();
+  server.Add<DiamondAuctionHouse>();
   server.Add<Pier>();  // after the cars, which put the boat in the water, and the balances
   server.Add<Carousel>();
   server.Add<Factories>();  // before the works, to read a job as it ends
