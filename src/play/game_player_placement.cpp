@@ -89,7 +89,8 @@ void GamePlayer::CheckForFalls() {
   if (!HasPassed(kFallCheckInterval, lastTimeSendData2)) return;
   lastTimeSendData2 = Time::Now();
 
-  if (ToWorld(GetTransformPlayer()->Position()).y < kLowestHeight) playerUI->teleporter->TeleportNow();
+  // The free camera may fly under the sea; only the character falls.
+  if (!freeCamera && ToWorld(GetTransformPlayer()->Position()).y < kLowestHeight) playerUI->teleporter->TeleportNow();
   if (IsCar() && !InCar() && !arrival.isTaxiCar) WatchParkedCar();
   playerUI->teleporter->sos_button_character->SetActive(SOS_islandDesert_Check());
 }

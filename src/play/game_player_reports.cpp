@@ -70,7 +70,7 @@ void GamePlayer::SendReports() {
       if (race && race->inRaceReady) return network->Send(ServerAction::SendRaceCarTransform, CarSample(*this, true));
       return network->Send(ServerAction::SendCarTransform, CarSample(*this));
     }
-    network->Send(ServerAction::SendPlayerTransform, Sample(*this, *transform_PlayerController)
+    network->Send(ServerAction::SendPlayerTransform, Sample(*this, *GetTransformPlayer())
                                                          .addBool(animator->IsInState(CharacterStates::kGestures))
                                                          .addBool(characterInput->IsAFK()));
   }

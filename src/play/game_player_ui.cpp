@@ -2,7 +2,9 @@
 
 #include "play/game_player_ui.h"
 
+#include "car_market/car_market_view.h"
 #include "economy/car_market/car_market_controller.h"
+#include "economy/market/market_tab.h"
 #include "player/race_state.h"
 
 #include "characters/movement/character_input.h"
@@ -40,6 +42,23 @@ void GamePlayerUI::CloseMobile() {
   // Lots may be created only while the phone stays open after the market worker opened it.
   if (player->CarMarketController) player->CarMarketController->CloseMarket();
   OnMobileClosed();
+}
+
+// The worker's mode is set before the phone opens, so that the page, which may wake with it, shows lot creation.
+void GamePlayerUI::OpenCarMarket(UI::Market::CarMarket::LotSortingType lotSortingType, bool fromWorker) {
+  using UI::Market::TradingCar::CarMarketView;
+  const Ref<MarketTab> tab = player->Find<MarketTab>();
+  const Ref<CarMarketView> view = player->Find<CarMarketView>();
+  if (!tab || !view || !player->CarMarketController) return;
+  if (fromWorker) player->CarMarketController->OpenMarket();
+  if (!isMobile()) OpenMobile();
+  if (!isMobile()) {
+    player->CarMarketController->CloseMarket();  // the phone stayed shut: in a race, or still loading
+    return;
+  }
+  tab->SelectCarMarket([view, lotSortingType] {
+    if (view) view->SetSortingLots(lotSortingType);
+  });
 }
 
 void GamePlayerUI::EnterExitGooglePlay() {

@@ -9,6 +9,7 @@ class GamePlayerUI final : public PlayerUI {
  public:
   void OpenMobile() override;
   void CloseMobile() override;
+  void OpenCarMarket(UI::Market::CarMarket::LotSortingType lotSortingType, bool fromWorker) override;
   void EnterExitGooglePlay() override;
   void SendLocation() override;
 

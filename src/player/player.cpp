@@ -27,6 +27,7 @@ bool Player::isCursorLock() {
 
 Ref<Object> Player::GetTransformPlayer() const {
   if (quests && quests->isQuest && quests->isCutscene && quests->cameraTransform) return quests->cameraTransform;
+  if (freeCamera) return freeCamera;
   return InCar() ? car : transform_PlayerController;
 }
 

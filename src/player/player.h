@@ -80,7 +80,8 @@ class Player : public Component, public OwnCar, public PlayerBalances, public Pl
   // Empty outside the game scene.
   static Ref<Player> instance();
 
-  // What stands for the player's position: the car being driven, or the character. Empty before LoadPlayer.
+  // What stands for the player's position: the administrator's free camera while it flies, the car being driven, or
+  // the character. Empty before LoadPlayer.
   Ref<Object> GetTransformPlayer() const;
   // The camera through which the player sees.
   virtual Ref<Camera> cameraActive_Camera() const = 0;
@@ -184,6 +185,7 @@ class Player : public Component, public OwnCar, public PlayerBalances, public Pl
   Ref<Object> transform_PlayerController;  // the character in use
   Ref<CharacterInput> characterInput;
   Ref<Animator> animator;  // of the character in use
+  Ref<Object> freeCamera;  // the administrator's free camera, set while it flies
 
   bool isLoaded = false;             // the player stands in the world and reports its position
   bool isLoadPlayerProcess = false;  // loading has ended: requests go out and messages are heeded

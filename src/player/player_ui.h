@@ -39,6 +39,9 @@ class UI_Tuning;
 class UpdateGamePanel;
 class YandexAuthPopup;
 struct MyCars;  // complete where the garage is read or the hub is made
+namespace UI::Market::CarMarket {
+enum class LotSortingType : int;  // player/lot_sorting_type.h
+}
 
 // The game scene's screen controller: it runs the HUD and the phone, and hands every screen to the code that needs it.
 // What reaches into the features (opening the phone stops the car and the character) is the game scene's
@@ -55,6 +58,9 @@ class PlayerUI : public Component, public PlayerWorkOneTime {
 
   virtual void OpenMobile() = 0;
   virtual void CloseMobile() = 0;
+  // Opens the phone at the car market's tab. Only the market worker opens it `fromWorker`, which lets lots be created
+  // until the phone closes.
+  virtual void OpenCarMarket(UI::Market::CarMarket::LotSortingType lotSortingType, bool fromWorker) = 0;
   void OpenSettings();
   // Shows or hides the whole HUD, which goes on running.
   void ChangeInterface(bool value);
@@ -88,6 +94,10 @@ class PlayerUI : public Component, public PlayerWorkOneTime {
   // The player's activity, under the names that the features know.
   bool isMobile() const;        // the phone is open
   bool isTuningGarage() const;  // the tuning garage is open
+
+  // The administrator's switch that keeps the administrator's lists and statistics up to date.
+  void AdminPanelOnOff(bool value) { isAdminPanel = value; }
+  bool isAdminPanel = false;
 
   Event<> OnBalancesChanged;  // money, diamonds or resources
   Event<> OnMobileOpened;

@@ -63,7 +63,11 @@ void BuildCasino(Player& player) {
 
   BuildPromoCodes(player);
   player.Register(BuildLottery(player));
-  BuildCarousel(player);
+  Carusel& carousel = BuildCarousel(player);
+  // The fairground tune outside would run over the giveaway's spin music.
+  if (auto* wheelView = start.GetObject().GetInChildren<Roulette::Giveaway::WheelOfFortune>(Search::All)) {
+    wheelView->mutedDuringSpin.emplace_back(carousel.soundCarusel3);
+  }
 }
 
 }  // namespace Velmora

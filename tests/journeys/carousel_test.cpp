@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "characters/on_foot/character_camera.h"
+#include "engine/audio/audio_source.h"
 #include "jobs/catalogue/work_catalogue.h"
 #include "player/player.h"
 #include "protocol/network.h"
@@ -71,6 +73,12 @@ TEST(Carousel, TwoPlayersBidTheCountdownEndsAndThePlatformSpinsToTheWinnersCar) 
   Games(game).EndBetting();
   game.WaitUntil("the spin", [&] { return Platform(game).isPlay; });
   EXPECT_FALSE(game.IsShown("Carousel")) << "the countdown's end closes the window";
+  Carusel& spinning = Platform(game);
+  EXPECT_TRUE(spinning.soundCarusel2->IsPlaying()) << "the fanfare of the start";
+  EXPECT_TRUE(spinning.soundCarusel->IsPlaying());
+  EXPECT_FLOAT_EQ(spinning.soundCarusel3->volume, 0.1f) << "the tune is lowered under the spin";
+  game.RunFor(1);
+  EXPECT_GT(spinning.soundCarusel->volume, 0.5f) << "the turn is heard once the platform moves";
   EXPECT_EQ(Platform(game).ShownWinnerCar(), -1) << "the winner is revealed at the stop";
   // Seen from the platform's south side while it turns.
   const Vec3 platform = Platform(game).go_all->Position();
@@ -84,6 +92,8 @@ TEST(Carousel, TwoPlayersBidTheCountdownEndsAndThePlatformSpinsToTheWinnersCar) 
   EXPECT_EQ(Platform(game).win_nick, game.GetNetwork().startName);
   EXPECT_NEAR(std::fmod(Platform(game).rotate_y_star + 360, 360.0f), std::fmod(3.6f - 100 + 360, 360.0f), 0.01f);
   EXPECT_TRUE(Platform(game).isPlayGreenLines);
+  EXPECT_FALSE(spinning.soundCarusel->IsPlaying()) << "the turn falls silent at the stop";
+  EXPECT_FLOAT_EQ(spinning.soundCarusel3->volume, 0.8f) << "and the tune comes back";
   game.RunFor(Carusel::green_line_speed + 0.1);
   EXPECT_EQ(Platform(game).strip_colors[2], Carusel::light_lines_color_2);
   EXPECT_EQ(Platform(game).strip_colors[3], Carusel::light_lines_color_2);
@@ -151,6 +161,19 @@ TEST(CarouselRules, StripsAndSteps) {
   EXPECT_EQ(Carusel::Clock(3 * 3600 + 4 * 60 + 5), (std::array<std::string, 3>{"03", "04", "05"}));
 }
 
+// The spin sound swells as the platform starts, holds while it turns and dies away as it comes to rest.
+TEST(CarouselRules, TheSpinSoundFollowsItsCurve) {
+  const Carusel platform;
+  const auto volume = [&](float t) { return Carusel::Evaluate(platform.sound_volume_curve, t); };
+  const float end = platform.rotate_time_curve.back().first;
+  EXPECT_FLOAT_EQ(volume(0), 0);
+  EXPECT_GT(volume(0.3f), 0.8f);
+  EXPECT_GT(volume(end / 2), volume(end * 0.95f));
+  EXPECT_FLOAT_EQ(volume(end), 0);
+  EXPECT_FLOAT_EQ(volume(end + 1), 0) << "held beyond the last key";
+  EXPECT_EQ(platform.sound_volume_curve.back().first, end) << "the sound ends with the spin";
+}
+
 // The window's panels and the board, in each language.
 class CarouselScreens : public testing::TestWithParam<LanguageType> {};
 
@@ -162,6 +185,21 @@ TEST_P(CarouselScreens, AreShownWhole) {
   Open(game);
   game.WaitUntil("Bob's bid", [&] { return Platform(game).bet_summ == 1000; });
   game.Shot("carousel_main_" + language);
+  // The sign over the platform, seen from the work site and from the platform's rim.
+  game.Tap("Carousel/Close");
+  CharacterCamera& camera = *game.GetPlayer().characterCamera;
+  camera.mouseX = 10;  // past the player's head
+  camera.mouseY = -12;
+  game.RunFor(1);
+  EXPECT_EQ(game.Text("CarouselBoard/Bettor/Nick"), "Bob");
+  game.Shot("carousel_board_" + language);
+  const Vec3 platform = game.GetPlayer().ToWorld(Platform(game).go_all->Position());
+  game.JumpTo(platform + Vec3(-4, 0, -12));
+  camera.mouseX = 20;
+  camera.mouseY = -25;
+  game.RunFor(1);
+  game.Shot("carousel_board_near_" + language);
+  Open(game);
   game.Tap("Carousel/Main/Bet");
   game.Shot("carousel_buy_" + language);
   game.Tap("Carousel/Buy/Buttons/Bet");

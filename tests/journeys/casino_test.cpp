@@ -4,10 +4,12 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/audio_source.h"
 #include "engine/ui/element.h"
 #include "engine/ui/widgets/input_field.h"
 #include "player/player.h"
 #include "protocol/network.h"
+#include "rewards/carousel/carusel.h"
 #include "rewards/roulette/giveaway/roulette_giveaway.h"
 #include "rewards/roulette/giveaway/wheel_of_fortune.h"
 #include "rewards/roulette/ui/roulette_views.h"
@@ -105,6 +107,7 @@ TEST(Casino, TwoPlayersShareTheDrawAndAWinningColourPays) {
   Roll(game, 1);  // red
   EXPECT_EQ(bob.Received().Count(ServerEvent::GetRouletteState), 2) << "the roll and the next countdown";
   game.WaitUntil("the win", [&] { return game.IsShown("RouletteWin"); });
+  EXPECT_TRUE(View(game).winSound->IsPlaying()) << "the win is heard from the drawn number on";
   EXPECT_EQ(game.GetPlayer().money, 11500);
   EXPECT_EQ(game.Text("RouletteWin/Won"), "3 000");
   EXPECT_THAT(game.Text("RouletteWin/Event"), HasSubstr("won"));
@@ -173,11 +176,15 @@ void Spin(Journey& game, int section) {
   Table(game).FixNextSection(section);
   Table(game).EndGiveawayPhase();
   game.WaitUntil("the spin", [&] { return Table(game).IsSpinning(); });
+  EXPECT_TRUE(Wheel(game).spinMusic->IsPlaying());
+  const Ref<AudioSource> tune = game.GetPlayer().Find<Carusel>()->soundCarusel3;
+  EXPECT_TRUE(tune->mute) << "the carousel's tune gives way to the spin music";
   game.RunFor(3);
   Table(game).EndGiveawayPhase();
   game.WaitUntil("the stop", [&] { return !Table(game).IsSpinning(); });
   game.WaitUntil(
       "the wheel at rest", [&] { return Wheel(game).TargetAngle() < 0; }, 20);
+  EXPECT_FALSE(tune->mute);
 }
 
 TEST(Casino, TheGiveawayWheelRestsOnTheWinnersSectionTwiceRunning) {

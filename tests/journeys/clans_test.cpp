@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/format.h"
 #include "engine/services/prefs.h"
 #include "engine/ui/widgets/dropdown.h"
 #include "engine/ui/widgets/input_field.h"
@@ -280,7 +281,9 @@ TEST(Clans, BoostersAndBusinessesComeWithEveryCard) {
   EXPECT_EQ(controller.Boosters[0].Price, ClanCapacityPrice(kClanFirstLimit));
   EXPECT_EQ(game.Text("Card/Businesses"), "Businesses: 0");
 
-  // A diamond option bought by the leader from the chooser.
+  // A diamond option bought by the leader from the chooser, paid from the HUD's diamonds at once.
+  const int diamonds = game.GetPlayer().diamonds;
+  EXPECT_EQ(game.Text("Hud/Diamonds"), FormatNumber(diamonds, "n0"));
   game.Tap("Card/Upgrades", "Booster1/Buy");
   EXPECT_TRUE(game.IsShown("BoosterOptions"));
   game.Shot("clan_booster_options");
@@ -288,6 +291,9 @@ TEST(Clans, BoostersAndBusinessesComeWithEveryCard) {
   game.WaitUntil("an active booster",
                  [&] { return controller.Boosters.size() == 3 && controller.Boosters[1].HasBooster; });
   EXPECT_TRUE(game.IsShown("Card/Active0"));
+  EXPECT_EQ(game.Account().at("diamonds"), diamonds - 50);
+  game.WaitUntil("the new balance", [&] { return game.GetPlayer().diamonds == diamonds - 50; });
+  EXPECT_EQ(game.Text("Hud/Diamonds"), FormatNumber(diamonds - 50, "n0"));
 
   // A business won at the auction shows on the card.
   ClansOf(game).FindClan(clanId);

@@ -209,6 +209,12 @@ TEST(Garage, ASlotIndexFromOutsideIsDropped) {
   game.Tap("GaragePage/Sell");
   EXPECT_TRUE(game.IsShown("AttentionView"));
   EXPECT_EQ(game.Sent().Count(ServerAction::GarageSellCar), 0);
+  // Its market button leads to the player's own lots, without lot creation.
+  game.Tap("AttentionView/Confirm");
+  game.WaitUntil("the own lots", [&] { return game.IsShown("CarMarketPage/LotTabs"); });
+  EXPECT_TRUE(game.Find("LotTabs/MyLots").GetObject().Require<ui::Button>().IsSelected());
+  EXPECT_FALSE(game.IsShown("CreateLotPanel"));
+  EXPECT_FALSE(game.IsShown("AttentionView"));
 }
 
 // Of the car's objects, how many lie on the layer.

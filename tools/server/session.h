@@ -36,8 +36,9 @@ struct Avatar {
   std::array<int, 3> topPlaces{kNone, kNone, kNone};
   int skin = 0;
   int hat = kNone;
-  int seatId = kNone;  // of the bench or chair sat on
-  int carId = kNone;   // of the car sat in, own or not
+  int seatId = kNone;      // of the bench or chair sat on
+  int carId = kNone;       // of the car sat in, own or not
+  bool invisible = false;  // an administrator flying the free camera: the others neither see nor hear of them
 };
 
 // One connected client.

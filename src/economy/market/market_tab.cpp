@@ -33,17 +33,19 @@ MarketTab& MarketTab::Build(PlayerUI& playerUI) {
 }
 
 void MarketTab::SelectWarehouse() { Select(_warehouseButton); }
-void MarketTab::SelectCarMarket() { Select(_carMarketButton); }
+void MarketTab::SelectCarMarket(std::function<void()> then) { Select(_carMarketButton, std::move(then)); }
 
-void MarketTab::Select(Ref<MobileTabButton> page) {
+void MarketTab::Select(Ref<MobileTabButton> page, std::function<void()> then) {
   if (!_playerUI->isMobile()) _playerUI->OpenMobile();
   _playerUI->phone->Select(PhoneTab::Market);
-  StartRoutine(SelectLater(page));
+  StartRoutine(SelectLater(page, std::move(then)));
 }
 
-Routine MarketTab::SelectLater(Ref<MobileTabButton> page) {
+Routine MarketTab::SelectLater(Ref<MobileTabButton> page, std::function<void()> then) {
   co_await NextFrame();
-  if (page) _marketTabGroup->Select(*page);
+  if (!page) co_return;
+  _marketTabGroup->Select(*page);
+  if (then) then();
 }
 
 }  // namespace Velmora

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/routine.h"
 #include "engine/scene/object.h"
 #include "engine/ui/fwd.h"
@@ -17,9 +19,9 @@ class MarketTab : public Component {
   static MarketTab& Build(PlayerUI& playerUI);
 
   // Opens the phone when it is closed, then the market tab and the page. The page is shown a frame later, once the
-  // phone's own tab group has shown the market tab.
+  // phone's own tab group has shown the market tab; `then` runs once the page is shown.
   void SelectWarehouse();
-  void SelectCarMarket();
+  void SelectCarMarket(std::function<void()> then = {});
 
   // Columns that fill the tab under its own tab bar: ui::Node(marketTab.warehousePage).
   Ref<ui::Element> warehousePage;
@@ -30,8 +32,8 @@ class MarketTab : public Component {
   Ref<MobileTabGroup> _marketTabGroup;
 
  private:
-  void Select(Ref<MobileTabButton> page);
-  Routine SelectLater(Ref<MobileTabButton> page);
+  void Select(Ref<MobileTabButton> page, std::function<void()> then = {});
+  Routine SelectLater(Ref<MobileTabButton> page, std::function<void()> then);
 
   Ref<PlayerUI> _playerUI;
 };

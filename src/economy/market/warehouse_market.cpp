@@ -211,7 +211,7 @@ WarehouseMarket& WarehouseMarket::Build(Player& player, MarketTab& tab) {
   p.commission = ui::Price(commission, "Commission", Currency::Money);
   const auto total = ui::FormRow(form, "TotalRow", Term("Market/Total"));
   p.total = ui::Price(total, "Total", Currency::Money);
-  p.place = ui::PrimaryButton(orderPanel, "Place", Term("Market/Place"), "gavel");
+  p.place = ui::PrimaryButton(orderPanel, "Place", Term("Market/PlaceOrder"), "gavel");
   for (const Ref<ui::InputField>& field : {p.priceField, p.countField}) {
     field->OnChanged.Subscribe(&market, &WarehouseMarket::Warehouse_Panel3_price_count_changed);
     field->OnEndEdit.Subscribe(&market, &WarehouseMarket::Warehouse_Panel3_price_count_endEdit);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/audio_source.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
@@ -15,6 +16,7 @@
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "rewards/carousel/carusel.h"
+#include "settings/graphics/billboard_fx.h"
 #include "world/zone_marker.h"
 
 namespace Velmora {
@@ -23,6 +25,10 @@ namespace {
 constexpr int kCarouselProfession = 15;
 constexpr Color kPlatformColor = Color::Hex(0x3b3f4a);
 constexpr Color kStandColor = Color::Hex(0xad1457);
+constexpr Color kMastColor = Color::Hex(0x8a8f99);
+constexpr float kSignHeight = 8;              // metres over the platform, clear of the cars' roofs
+constexpr float kSignMetresPerUnit = 0.024f;  // the sign is about 9 m wide, read from 50 m
+constexpr float kSignWidth = 380;             // canvas units
 
 Vec3 ReadVec3(const nlohmann::json& value) {
   return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
@@ -105,7 +111,7 @@ CarouselWindow& BuildWindow(Player& player, Carusel& carusel) {
     const auto time = ui::Row(main, "Time").Gap(8);
     ui::Icon(time, "timer");
     ui::Text(time, "Caption", Term("Carousel/Ends in")).OneLine();
-    view.carouselAllPanel_timer = ui::Heading(time, "Timer").OneLine();
+    view.carouselAllPanel_timer = ui::Text(time, "Timer").FontSize(34).OneLine();
     view.carouselAllPanel_button_bet = ui::PrimaryButton(main, "Bet", Term("Carousel/Place a bid"), "gavel");
   }
   {
@@ -155,28 +161,54 @@ CarouselWindow& BuildWindow(Player& player, Carusel& carusel) {
   return view;
 }
 
-// The board: the bettor, the bid, the countdown and the plays, shown on the HUD while the player stands near.
-void BuildBoard(Player& player, Carusel& carusel, Object& info) {
-  const auto panel = ui::HudPanel(player.playerUI->hud.notices, "CarouselBoard").Padding(12, 10).Gap(4);
+// A mast of eight sides, of that height and radius, standing on its foot.
+std::shared_ptr<Mesh> Mast(float height, float radius) {
+  constexpr uint32_t kSides = 8;
+  MeshData mast;
+  for (uint32_t side = 0; side < kSides; ++side) {
+    const Vec3 out = AngleAxis(360.0f * side / kSides, kUp) * Vec3(1, 0, 0);
+    mast.positions.push_back(out * radius);
+    mast.positions.push_back(out * radius + Vec3(0, height, 0));
+    mast.normals.insert(mast.normals.end(), {out, out});
+    mast.colors.insert(mast.colors.end(), {Color32::From(kWhite), Color32::From(kWhite)});
+    const uint32_t a = side * 2, b = (side + 1) % kSides * 2;
+    mast.indices.insert(mast.indices.end(), {a, a + 1, b + 1, a, b + 1, b});
+  }
+  return Mesh::Create(std::move(mast));
+}
+
+// The board: the plays, the bettor, the bid, the countdown and the last winner, on a sign high over the platform's
+// middle that turns to face whoever reads it. Its mast stands with the platform; the sign is shown near it.
+void BuildBoard(Player& player, Carusel& carusel, Object& platform, Object& rotate) {
+  auto mastMaterial = Material::Create(Shader::Lit, kMastColor);
+  rotate.CreateChild("Mast").Add<MeshRenderer>(Mast(kSignHeight - 0.6f, 0.18f), mastMaterial);
+  Object& sign = platform.CreateChild("Sign", Vec3(0, kSignHeight, 0));
+  auto& facing = sign.Add<BillboardFX>();
+  facing.Init(player);
+  facing.isStrelka = true;
+  // The facing turns the canvas's front, which it shows along -z, to the camera.
+  const auto canvas = ui::WorldCanvas(sign, "Canvas", kSignMetresPerUnit).Pivot({0.5f, 0});
+  const auto panel = ui::HudPanel(canvas, "CarouselBoard").Padding(18, 12).Gap(6).Width(kSignWidth);
   const auto top = ui::Row(panel, "Top").Gap(8);
   ui::Icon(top, "attractions");
-  ui::Text(top, "Title", Term("Work/CarCarousel")).Bold().OneLine().Grow();
-  carusel.board_count_play = ui::Caption(top, "Plays").OneLine();
+  ui::Heading(top, "Title", Term("Work/CarCarousel")).OneLine().Ellipsis().Grow();
+  carusel.board_count_play = ui::Text(top, "Plays").Bold().OneLine();
   const auto bettor = ui::Row(panel, "Bettor").Gap(6);
   ui::Icon(bettor, "person", 22);
-  carusel.board_nick = ui::Text(bettor, "Nick").Ellipsis().MaxWidth(220);
+  carusel.board_nick = ui::Text(bettor, "Nick").Ellipsis().Grow();
   carusel.board_nick_row = bettor.GetObject();
   const auto bid = ui::Row(panel, "Bid").Gap(6);
   carusel.board_bet_diamonds = ui::Price(bid, "Diamonds", ui::Currency::Diamonds);
   carusel.board_bet_moneys = ui::Price(bid, "Moneys", ui::Currency::Money);
   carusel.images_diamonds.push_back(ui::Around(carusel.board_bet_diamonds).GetObject());
   carusel.images_moneys.push_back(ui::Around(carusel.board_bet_moneys).GetObject());
-  const auto time = ui::Row(panel, "Time").Gap(6);
-  ui::Icon(time, "timer", 22);
-  carusel.board_timer = ui::Text(time, "Timer").Bold().OneLine();
-  // The board's object switches the panel with it.
-  carusel.go_info = panel.GetObject();
-  (void)info;
+  ui::Spacer(bid);
+  ui::Icon(bid, "timer", 22);
+  carusel.board_timer = ui::Text(bid, "Timer").Bold().OneLine();
+  const auto winner = ui::Row(panel, "Winner").Gap(6);
+  ui::Icon(winner, ui::Sprite::Icon("emoji_events", ui::Theme::kGold), 22);
+  carusel.win_nick_text = ui::Text(winner, "Nick").Muted().Ellipsis().Grow();
+  carusel.go_info = sign;
 }
 
 }  // namespace
@@ -196,11 +228,26 @@ Carusel& BuildCarousel(Player& player) {
   platform->doubleSided = true;
   rotate.Add<MeshRenderer>(Disc(radius), platform);
   carusel.go_ROTATE = rotate;
+  // The sounds stand at the platform's middle and fall silent with it when the player is far.
+  Object& sounds = rotate.CreateChild("Sounds", Vec3(0, 2, 0));
+  auto sound = [&sounds](const char* clip, float volume, float reach, bool loop) -> AudioSource& {
+    auto& source = sounds.Add<AudioSource>();
+    source.SetClip(AudioClip::Load(clip));
+    source.volume = volume;
+    source.loop = loop;
+    source.minDistance = 10;
+    source.maxDistance = reach;
+    return source;
+  };
+  carusel.soundCarusel = sound("carousel/spin", 0, 90, true);
+  carusel.soundCarusel2 = sound("carousel/start", 1, 150, false);
+  carusel.soundCarusel3 = sound("carousel/background", 0.8f, 70, true);
+  carusel.soundCarusel3->playOnEnable = true;
   Object& carsRoot = rotate.CreateChild("Cars");
   carusel.go_cars = carsRoot;
   carusel.dist_cars_tansform = all;
-  // The board is read at the work site, before the platform.
-  carusel.dist_info_tansform = root.CreateChild("Board", ReadVec3(data.at("board")));
+  // The board is read from the platform, under its sign.
+  carusel.dist_info_tansform = all;
   const auto strip = Strip(radius);
   const auto& sectors = data.at("sectors");
   for (int slot = 0; slot < Carusel::kSlots; ++slot) {
@@ -234,12 +281,9 @@ Carusel& BuildCarousel(Player& player) {
   AddZoneMarker(stand, 3.2f, kStandColor, 0.25f);
   carusel.car_parent_win = stand;
 
-  BuildBoard(player, carusel, all);
+  BuildBoard(player, carusel, all, rotate);
   CarouselWindow& window = BuildWindow(player, carusel);
   carusel.window = window;
-  const auto winner = ui::Row(ui::Node(*carusel.go_info), "Winner").Gap(6);
-  ui::Icon(winner, ui::Sprite::Icon("emoji_events", ui::Theme::kGold), 22);
-  carusel.win_nick_text = ui::Text(winner, "Nick").Muted().Ellipsis().MaxWidth(220);
   carusel.go_info->SetActive(false);
   carusel.go_ROTATE->SetActive(false);
   carusel.go_cars->SetActive(false);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -55,19 +56,21 @@ std::array<std::string, 3> Carusel::Clock(int64_t seconds) {
 
 float Carusel::SpinSeconds() const { return rotate_time_curve.back().first * rotate_speed_mnozh; }
 
-// The curve between its keys, eased so that the platform starts and stops softly.
-float Carusel::SpinYaw(float t) const {
-  float value = rotate_time_curve.back().second;
-  for (size_t i = 1; i < rotate_time_curve.size(); ++i) {
-    const auto [t0, v0] = rotate_time_curve[i - 1];
-    const auto [t1, v1] = rotate_time_curve[i];
+float Carusel::Evaluate(const Curve& curve, float t) {
+  if (curve.empty()) return 0;
+  if (t <= curve.front().first) return curve.front().second;
+  for (size_t i = 1; i < curve.size(); ++i) {
+    const auto [t0, v0] = curve[i - 1];
+    const auto [t1, v1] = curve[i];
     if (t > t1) continue;
     const float k = t1 > t0 ? std::clamp((t - t0) / (t1 - t0), 0.0f, 1.0f) : 1;
-    value = v0 + (v1 - v0) * k * k * (3 - 2 * k);
-    break;
+    return v0 + (v1 - v0) * k * k * (3 - 2 * k);
   }
-  if (t <= rotate_time_curve.front().first) value = rotate_time_curve.front().second;
-  return rotate_y_star + (rotate_angle + 720 - rotate_y_star) * std::clamp(value, 0.0f, 1.0f);
+  return curve.back().second;
+}
+
+float Carusel::SpinYaw(float t) const {
+  return rotate_y_star + (rotate_angle + 720 - rotate_y_star) * std::clamp(Evaluate(rotate_time_curve, t), 0.0f, 1.0f);
 }
 
 Carusel::Carusel() {
@@ -81,7 +84,7 @@ int Carusel::ShownCount(int slot) const { return _shownCounts.at(slot); }
 void Carusel::SetStrip(int strip, Color color) {
   if (strip < 0 || strip >= std::ssize(strip_colors)) return;
   strip_colors[strip] = color;
-  if (strip < std::ssize(light_lines) && light_lines[strip]) light_lines[strip]->SetColor("_Color", color);
+  if (strip < std::ssize(light_lines) && light_lines[strip]) light_lines[strip]->SetColor(ColorId, color);
 }
 
 void Carusel::SpawnInto(DisplayCar& car, int carId, Object& place) {
@@ -154,6 +157,15 @@ void Carusel::GetCaruselInfo(PacketReadRequest& packet) {
     if (state == 3) {
       isPlay = true;
       isPlay_start_time = Time::Now();
+      if (soundCarusel3) {
+        backgroundVolume = soundCarusel3->volume;
+        soundCarusel3->volume = 0.1f;
+      }
+      if (soundCarusel2) soundCarusel2->Play();
+      if (soundCarusel) {
+        soundCarusel->volume = 0;
+        soundCarusel->Play();
+      }
     }
     if (ids != cars) {
       Log::Info("ReInst Cars Carusel");
@@ -234,7 +246,8 @@ void Carusel::Visibility() {
   if (near && isEnabledCarusel && !isPlay && player->network) {
     player->network->Send(ServerAction::RequestCarouselInfo, PacketWriteRequest().addLong(time_changed));
   }
-  const bool showCars = near && Length(body->Position() - dist_cars_tansform->Position()) < dist_cars * distance_factor;
+  const bool showCars =
+      near && Length(body->Position() - dist_cars_tansform->Position()) < dist_cars * cars_reach * distance_factor;
   const bool showInfo = near && Length(body->Position() - dist_info_tansform->Position()) < dist_info * distance_factor;
   if (near != isEnabled) go_ROTATE->SetActive(isEnabled = near);
   if (showCars != isEnabledCars) {
@@ -277,6 +290,8 @@ void Carusel::Spin() {
   const double now = Time::Now();
   const float elapsed = static_cast<float>(now - isPlay_start_time);
   rotate_y = SpinYaw(elapsed / rotate_speed_mnozh);
+  if (soundCarusel)
+    soundCarusel->volume = std::clamp(Evaluate(sound_volume_curve, elapsed / rotate_speed_mnozh), 0.0f, 1.0f);
   if (go_ROTATE) go_ROTATE->SetLocalEuler({0, rotate_y, 0});
   const int strips = static_cast<int>(strip_colors.size());
   if (now - rotate_line_time >= rotate_line_speed) {
@@ -292,6 +307,8 @@ void Carusel::Spin() {
   green_line_cur_count = 0;
   green_line_time = now;
   rotate_y_star = rotate_angle;
+  if (soundCarusel) soundCarusel->Stop();
+  if (soundCarusel3) soundCarusel3->volume = backgroundVolume;
   win_car = _pendingWinCar;
   win_nick = _pendingWinNick;
   ShowWinner(win_car, win_nick);
@@ -374,8 +391,10 @@ void CarouselWindow::getCarouselUpdate() {
   carouselAllPanel_current_bet_row->SetActive(c.isDiamonds);
   carouselAllPanel_current_bet_moneys_row->SetActive(!c.isDiamonds);
   const auto clock = Carusel::Clock(c.time_start);
-  carouselAllPanel_timer->SetText(clock[0] + " " + Translate("Auction/h") + "  " + clock[1] + " " +
-                                  Translate("Auction/m") + "  " + clock[2] + " " + Translate("Auction/s"));
+  // The figures at the label's own size, the units at 25 units (the label is set larger).
+  carouselAllPanel_timer->SetText("<b>" + clock[0] + "</b> <size=25>" + Translate("Auction/h") + "</size> <b>" +
+                                  clock[1] + "</b> <size=25>" + Translate("Auction/m") + "</size> <b>" + clock[2] +
+                                  "</b> <size=25>" + Translate("Auction/s") + "</size>");
   const bool leading = c.bet_user_id == player->network->userId;
   carouselAllPanel_like->SetActive(leading);
   carouselAllPanel_button_bet->SetInteractable(!leading);

@@ -13,6 +13,7 @@
 
 namespace Velmora {
 
+class AudioSource;
 class CarController;
 class Material;
 class PacketReadRequest;
@@ -29,9 +30,11 @@ class Carusel : public Component {
 
   Carusel();
   static constexpr float dist_all = 300, dist_cars = 200, dist_info = 50;  // metres
-  // Scales the cars' and the board's reach: at 1 the cars stood within 200 m and took a street view past its budget
-  // of triangles, so they stand within 50 m and the board is read within 12.5 m of the site.
-  static inline float distance_factor = 0.25f;
+  // Scales the cars' and the board's reach.
+  static inline float distance_factor = 1;
+  // The cars' own share of it: at 1 they stood within 200 m and took a street view past its budget of triangles, so
+  // they stand within 50 m. The board costs a few quads and is read within 50 m.
+  static constexpr float cars_reach = 0.25f;
   static constexpr float rotate_speed_mnozh = 5;   // the spin's time stretch
   static constexpr float rotate_line_speed = 1;    // s
   static constexpr float green_line_speed = 0.5f;  // s
@@ -40,6 +43,7 @@ class Carusel : public Component {
   static constexpr Color light_lines_color_0{1, 1, 1, 1};
   static constexpr Color light_lines_color_1{253 / 255.0f, 1, 158 / 255.0f, 1};
   static constexpr Color light_lines_color_2{114 / 255.0f, 1, 105 / 255.0f, 1};
+  static constexpr const char* ColorId = "_Color";  // the strips' shader colour
 
   // The two strips that glow after a spin that stops at that angle, in degrees.
   static std::array<int, 2> WinningStrips(float angle);
@@ -65,8 +69,16 @@ class Carusel : public Component {
   std::shared_ptr<CarController> cars_catalogue;
   Ref<Player> player;
   Ref<CarouselWindow> window;
-  // Seconds of the spin curve's keys (their values 0 to 1), and of the spin sound's volume.
-  std::vector<std::pair<float, float>> rotate_time_curve{{0, 0}, {0.4f, 0.12f}, {1.6f, 0.85f}, {2.4f, 1}};
+  Ref<AudioSource> soundCarusel;   // the turn, a loop whose volume follows `sound_volume_curve`
+  Ref<AudioSource> soundCarusel2;  // the fanfare when a spin starts
+  Ref<AudioSource> soundCarusel3;  // the tune around the platform, lowered during a spin
+  // Keys of (the spin's time ÷ the stretch, a value). The spin curve's values run 0 to 1 and its last key sets the
+  // spin's length; the spin sound's volume swells at the start and dies as the platform slows.
+  using Curve = std::vector<std::pair<float, float>>;
+  Curve rotate_time_curve{{0, 0}, {0.4f, 0.12f}, {1.6f, 0.85f}, {2.4f, 1}};
+  Curve sound_volume_curve{{0, 0}, {0.1f, 1}, {1.6f, 0.8f}, {2.4f, 0}};
+  // A curve between its keys, eased so that it starts and stops softly; the end keys hold beyond them.
+  static float Evaluate(const Curve& curve, float t);
 
   // State from the server.
   bool isEnabledCarusel = true;
@@ -93,6 +105,7 @@ class Carusel : public Component {
   int green_line_1 = 0, green_line_2 = 1, green_line_cur_count = 0;
   double green_line_time = 0;
   std::vector<Color> strip_colors;  // as last set, by strip
+  float backgroundVolume = 1;       // the tune's, while a spin lowers it
 
   double lastTimeCheck = 0;
   bool isEnabled = false, isEnabledCars = false, isEnabledInfo = false;

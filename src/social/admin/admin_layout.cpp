@@ -2,11 +2,17 @@
 
 #include <fmt/format.h>
 
+#include "engine/render/camera.h"
 #include "engine/ui/kit.h"
+#include "engine/ui/label.h"
+#include "player/hud/hud.h"
+#include "player/layers.h"
 #include "player/phone/phone.h"
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "protocol/network.h"
+#include "settings/graphics/camera_settings.h"
+#include "social/admin/admin_controllers.h"
 #include "social/admin/admin_panel.h"
 #include "social/card/player_card.h"
 #include "uikit/tabs/mobile_tab_button.h"
@@ -20,6 +26,13 @@ constexpr float kWideToolWidth = 820;
 constexpr float kFieldWidth = 220;
 constexpr float kAmountWidth = 140;  // two to a row
 constexpr int kIdDigits = 10;
+constexpr float kWideFieldWidth = 320;
+constexpr int kNicknameLength = 32;
+constexpr float kCarIconWidth = 240;
+constexpr float kCarIconHeight = 120;
+constexpr float kSkinIconSize = 96;
+constexpr float kFreeCameraFieldOfView = 64;  // degrees, as the on-foot camera's
+constexpr int kFreeCameraOrder = 1;           // over the player's own cameras
 
 ui::Widget<ui::InputField> Field(ui::Node parent, const std::string& name, float width = kFieldWidth) {
   const ui::Node row = ui::FormRow(parent, name, Term("Admin/Field/" + name)).Gap(12);
@@ -40,6 +53,12 @@ std::pair<ui::WindowParts, Tool&> ToolWindow(AdminPanel& panel, Player& player, 
   tool.acceptButton = ui::PrimaryButton(window.footer, "Accept", accept);
   panel._popups.emplace_back(tool);
   return {window, tool};
+}
+
+// A picture in the middle of its own row.
+ui::Widget<ui::Image> CenteredPicture(ui::Node parent, float width, float height) {
+  const auto row = ui::Row(parent, "Picture").Center();
+  return ui::Picture(row, "Icon").Size(width, height);
 }
 
 const char* const kResourceNames[] = {"Gold", "Gem", "Stone", "Wood", "Block", "WoodBoard", "Metal", "Scrap"};
@@ -179,6 +198,156 @@ void BuildAddMoneys(AdminPanel& panel, ui::Node page) {
   panel._addMoneys = view;
 }
 
+void BuildAccountTransfer(AdminPanel& panel, Player& player) {
+  auto [confirmWindow, confirm] = ToolWindow<Confirmations::AccountTransferConfirm>(
+      panel, player, "AccountTransferConfirm", Term("Admin/AccountTransfer/Move"));
+  ui::Text(confirmWindow, "Question", Term("Admin/AccountTransferConfirm/Question"));
+  const auto ids = ui::Table(confirmWindow, "Ids", 2).Gap(6);
+  ui::Caption(ids, "From", Term("Admin/Field/FromId")).Muted();
+  confirm.fromText = ui::Text(ids, "FromId").Bold();
+  ui::Caption(ids, "To", Term("Admin/Field/ToId")).Muted();
+  confirm.toText = ui::Text(ids, "ToId").Bold();
+  auto [window, tool] =
+      ToolWindow<Functions::AccountTransferView>(panel, player, "AccountTransfer", Term("Admin/Next"));
+  tool.fromIdField = Field(window, "FromId");
+  tool.toIdField = Field(window, "ToId");
+  tool.confirm = confirm;
+  panel._accountTransfer = tool;
+}
+
+void BuildAddCandies(AdminPanel& panel, Player& player) {
+  auto [confirmWindow, confirm] =
+      ToolWindow<Confirmations::AddCandiesConfirm>(panel, player, "AddCandiesConfirm", Term("Admin/Give"));
+  confirm.idText = ui::Heading(confirmWindow, "Id");
+  const auto amount = ui::Row(confirmWindow, "Amount").Gap(8);
+  ui::Caption(amount, "Caption", Term("Admin/Field/Candies")).Muted();
+  confirm.candiesText = ui::Text(amount, "Candies").Bold();
+  auto [window, tool] = ToolWindow<Functions::AddCandiesView>(panel, player, "AddCandies", Term("Admin/Next"));
+  tool.playerIdField = Field(window, "PlayerId");
+  tool.candiesField = Field(window, "Candies");
+  tool.confirm = confirm;
+  panel._addCandies = tool;
+}
+
+void BuildChangeNickname(AdminPanel& panel, Player& player) {
+  auto [confirmWindow, confirm] = ToolWindow<Confirmations::ChangeNicknameConfirm>(
+      panel, player, "ChangeNicknameConfirm", Term("Admin/ChangeNickname/Rename"));
+  confirm.idText = ui::Heading(confirmWindow, "Id");
+  const auto name = ui::Row(confirmWindow, "Name").Gap(8);
+  ui::Caption(name, "Caption", Term("Admin/Field/Nickname")).Muted();
+  confirm.nicknameText = ui::Text(name, "Nickname").Bold().Ellipsis().Grow();
+  auto [window, tool] = ToolWindow<Functions::ChangeNicknameView>(panel, player, "ChangeNickname", Term("Admin/Next"));
+  tool.playerIdField = Field(window, "PlayerId");
+  const ui::Node row = ui::FormRow(window, "Nickname", Term("Admin/Field/Nickname")).Gap(12);
+  tool.nicknameField = ui::TextField(row, "Field", {}, kNicknameLength).Width(kWideFieldWidth);
+  tool.confirm = confirm;
+  panel._changeNickname = tool;
+}
+
+void BuildGiveCar(AdminPanel& panel, Player& player) {
+  auto [confirmWindow, confirm] =
+      ToolWindow<Confirmations::GiveCarConfirm>(panel, player, "GiveCarConfirm", Term("Admin/Give"));
+  confirm.carIcon = CenteredPicture(confirmWindow, kCarIconWidth, kCarIconHeight);
+  confirm.carText = ui::Text(confirmWindow, "Car").Center();
+  confirm.idText = ui::Heading(confirmWindow, "Id").Center();
+  auto [window, tool] = ToolWindow<Functions::GiveCarView>(panel, player, "GiveCar", Term("Admin/Next"));
+  tool.playerIdField = Field(window, "PlayerId");
+  tool.carIcon = CenteredPicture(window, kCarIconWidth, kCarIconHeight);
+  const auto names = ui::Row(window, "Names").Gap(12);
+  tool.carNameText = ui::Text(names, "Name").Bold().Ellipsis().Grow();
+  tool.carIdText = ui::Caption(names, "CarId").Muted().OneLine();
+  tool.carSlider = ui::RangeSlider(window, "Car", 0, 1, true).Grow();
+  tool.confirm = confirm;
+  panel._giveCar = tool;
+}
+
+void BuildGiveSkin(AdminPanel& panel, Player& player) {
+  auto [confirmWindow, confirm] =
+      ToolWindow<Confirmations::GiveSkinConfirm>(panel, player, "GiveSkinConfirm", Term("Admin/Give"));
+  confirm.skinIcon = CenteredPicture(confirmWindow, kSkinIconSize, kSkinIconSize);
+  confirm.skinText = ui::Text(confirmWindow, "Skin").Center();
+  confirm.idText = ui::Heading(confirmWindow, "Id").Center();
+  auto [window, tool] = ToolWindow<Functions::GiveSkinView>(panel, player, "GiveSkin", Term("Admin/Next"));
+  tool.playerIdField = Field(window, "PlayerId");
+  const auto picker = ui::Row(window, "Picker").Gap(12);
+  tool.previousButton = ui::IconButton(picker, "Previous", "chevron_left", 48);
+  tool.skinIcon = ui::Picture(picker, "Icon").Size(kSkinIconSize);
+  const auto about = ui::Column(picker, "About").Gap(4).Grow();
+  tool.skinIdText = ui::Heading(about, "SkinId").OneLine();
+  const auto price = ui::Row(about, "Price").Gap(4);
+  tool.moneyIcon = ui::Icon(price, ui::CurrencySprite(Currency::Money));
+  tool.diamondIcon = ui::Icon(price, ui::CurrencySprite(Currency::Diamonds));
+  tool.priceText = ui::Text(price, "Amount").Bold().OneLine();
+  tool.nextButton = ui::IconButton(picker, "Next", "chevron_right", 48);
+  tool.confirm = confirm;
+  panel._giveSkin = tool;
+}
+
+void BuildCinematic(AdminPanel& panel, Player& player) {
+  const ui::WindowParts window = ui::Window(ui::Node(player.playerUI->phone->mobileCanvas), "Cinematic",
+                                            Term("Admin/Cinematic/Title"), kToolWidth);
+  Functions::CinematicView& view = window.root.Hidden().Add<Functions::CinematicView>();
+  view.player = player;
+  view.closeButton = window.close;
+  view.interfaceToggle = ui::SwitchToggle(window, "Interface", Term("Admin/Cinematic/Interface"));
+  view.noclipToggle = ui::SwitchToggle(window, "Noclip", Term("Admin/Cinematic/Noclip"));
+  const auto note =
+      ui::Note(window, "Description", Term("Admin/Cinematic/Description"), ui::Theme::kAccent, "videocam");
+  view.description = ui::Around(note).GetObject();
+  ui::Caption(window, "Keys", Term("Admin/Cinematic/Keys")).Muted();
+  panel._popups.emplace_back(view);
+  panel._cinematic = view;
+}
+
+template <class Command>
+void AddCommand(AdminPanel& panel, ui::Node parent, const std::string& name, const Term& label, ui::Sprite icon) {
+  const auto button = ui::SecondaryButton(parent, name, label, icon);
+  Command& command = button.GetObject().template Add<Command>();
+  command.button = button;
+  command.labelText = button->label;
+  command.confirm = panel._commandConfirm;
+  command.panel = panel;
+  panel._commandButtons.emplace_back(command);
+}
+
+void BuildCommands(AdminPanel& panel, Player& player, ui::Node tools) {
+  const ui::WindowParts window = ui::Window(ui::Node(player.playerUI->phone->mobileCanvas), "CommandConfirm",
+                                            Term("Admin/Command/Title"), kToolWidth);
+  CommandConfirm& confirm = window.root.Hidden().Add<CommandConfirm>();
+  confirm.player = player;
+  confirm.closeButton = window.close;
+  confirm.commandText = ui::Heading(window, "Command").Center();
+  ui::Spacer(window.footer);
+  confirm.cancelButton = ui::SecondaryButton(window.footer, "Cancel", Term("Common/Cancel"));
+  confirm.acceptButton = ui::PrimaryButton(window.footer, "Accept", Term("Admin/Command/Run"));
+  panel._popups.emplace_back(confirm);
+  panel._commandConfirm = confirm;
+  AddCommand<EnableAndCloseCommandButton>(panel, tools, "Fireworks", Term("Admin/Command/Fireworks"), "celebration");
+  AddCommand<RestartCommandButton>(panel, tools, "Restart", Term("Admin/Command/Restart"), "restart_alt");
+}
+
+void BuildFreeCamera(AdminPanel& panel, Player& player) {
+  Object& object = Object::Create("NoclipCamera");
+  object.SetActive(false);
+  Camera& camera = object.Add<Camera>();
+  camera.fieldOfView = kFreeCameraFieldOfView;
+  camera.order = kFreeCameraOrder;
+  camera.cullingMask = ~MaskOf(Layers::kPreview);
+  object.Add<CameraSettings>(camera);
+  Controllers::NoclipCamera& noclip = object.Add<Controllers::NoclipCamera>();
+  noclip.player = player;
+  noclip.camera = camera;
+  // On an object of its own, which is always shown, so that the keys are heard with the phone closed.
+  Controllers::AdminControllers& controllers = Object::Create("AdminControllers").Add<Controllers::AdminControllers>();
+  player.Register(controllers);
+  controllers.player = player;
+  controllers.adminButton =
+      ui::HudButton(player.playerUI->hud.toolbar, "Admin", "admin_panel_settings", Hud::kSmallButton);
+  controllers.adminButton->OnClick.Subscribe(&panel, &AdminPanel::Open);
+  controllers.cinematic = panel._cinematic;
+  controllers.NoclipCamera = noclip;
+}
+
 void BuildCardShortcuts(AdminPanel& panel, Player& player) {
   const Ref<PlayerCard> card = player.Find<PlayerCard>();
   if (!card) return;
@@ -191,6 +360,9 @@ void BuildCardShortcuts(AdminPanel& panel, Player& player) {
   shortcuts.kickButton = ui::IconButton(row, "Kick", "logout", 40);
   shortcuts.addResourcesButton = ui::IconButton(row, "AddResources", "inventory_2", 40);
   shortcuts.teleportButton = ui::IconButton(row, "Teleport", "my_location", 40);
+  shortcuts.giveCarButton = ui::IconButton(row, "GiveCar", "directions_car", 40);
+  shortcuts.giveSkinButton = ui::IconButton(row, "GiveSkin", "checkroom", 40);
+  shortcuts.renameButton = ui::IconButton(row, "Rename", "badge", 40);
 }
 
 }  // namespace
@@ -211,12 +383,29 @@ AdminPanel& AdminPanel::Build(Player& player) {
   panel.bansButton = ui::SecondaryButton(tools, "Bans", Term("Admin/Bans/Title"), "block");
   panel.teleportButton =
       ui::SecondaryButton(tools, "TeleportToPlayer", Term("Admin/TeleportToPlayer/Title"), "my_location");
+  panel.giveCarButton = ui::SecondaryButton(tools, "GiveCar", Term("Admin/GiveCar/Title"), "directions_car");
+  panel.giveSkinButton = ui::SecondaryButton(tools, "GiveSkin", Term("Admin/GiveSkin/Title"), "checkroom");
+  panel.addCandiesButton = ui::SecondaryButton(tools, "AddCandies", Term("Admin/AddCandies/Title"), "cookie");
+  panel.changeNicknameButton =
+      ui::SecondaryButton(tools, "ChangeNickname", Term("Admin/ChangeNickname/Title"), "badge");
+  panel.accountTransferButton =
+      ui::SecondaryButton(tools, "AccountTransfer", Term("Admin/AccountTransfer/Title"), "swap_horiz");
+  panel.cinematicButton = ui::SecondaryButton(tools, "Cinematic", Term("Admin/Cinematic/Title"), "videocam");
+  BuildCommands(panel, player, tools);
+  panel.adminPanelToggle = ui::SwitchToggle(scroll, "LivePanels", Term("Admin/LivePanels"));
   BuildAddMoneys(panel, scroll);
   BuildAddResources(panel, player);
   BuildGiveVip(panel, player);
   BuildExclude(panel, player);
   BuildTeleport(panel, player);
   BuildBans(panel, player);
+  BuildAccountTransfer(panel, player);
+  BuildAddCandies(panel, player);
+  BuildChangeNickname(panel, player);
+  BuildGiveCar(panel, player);
+  BuildGiveSkin(panel, player);
+  BuildCinematic(panel, player);
+  BuildFreeCamera(panel, player);
   BuildCardShortcuts(panel, player);
 
   // The tab is there for administrators alone, as the login says; the phone is opened only once logged in.

@@ -2,6 +2,7 @@
 
 #include "engine/scene/object.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/toggle.h"
 #include "player/phone/phone.h"
 #include "player/player.h"
 #include "player/player_ui.h"
@@ -16,9 +17,19 @@ void AdminPanel::Initialize() {
                                                       {excludeButton, _exclude.Get()},
                                                       {bansButton, _bans.Get()},
                                                       {teleportButton, _teleport.Get()},
-                                                      {giveVipButton, _giveVip.Get()}};
+                                                      {giveVipButton, _giveVip.Get()},
+                                                      {accountTransferButton, _accountTransfer.Get()},
+                                                      {giveCarButton, _giveCar.Get()},
+                                                      {giveSkinButton, _giveSkin.Get()},
+                                                      {cinematicButton, _cinematic.Get()},
+                                                      {addCandiesButton, _addCandies.Get()},
+                                                      {changeNicknameButton, _changeNickname.Get()}};
   for (const auto& [button, popup] : opens) {
     button->OnClick.Subscribe(this, [popup] { popup->Show(); });
+  }
+  for (const Ref<CommandButton>& command : _commandButtons) command->Initialize();
+  if (adminPanelToggle) {
+    adminPanelToggle->OnChanged.Subscribe(this, [this](bool value) { player->playerUI->AdminPanelOnOff(value); });
   }
   _addMoneys->Initialize();
   _addMoneys->UserInfoRequested.Subscribe(this, &AdminPanel::RequestAddMoneysUserInfo);
@@ -29,9 +40,15 @@ void AdminPanel::Dispose() {
   for (const Ref<AdminFunction>& popup : _popups) {
     if (popup) popup->Dispose();
   }
-  for (const Ref<ui::Button>& button : {addResourcesButton, excludeButton, bansButton, teleportButton, giveVipButton}) {
+  for (const Ref<ui::Button>& button :
+       {addResourcesButton, excludeButton, bansButton, teleportButton, giveVipButton, accountTransferButton,
+        giveCarButton, giveSkinButton, cinematicButton, addCandiesButton, changeNicknameButton}) {
     if (button) button->OnClick.Unsubscribe(this);
   }
+  for (const Ref<CommandButton>& command : _commandButtons) {
+    if (command) command->Dispose();
+  }
+  if (adminPanelToggle) adminPanelToggle->OnChanged.Unsubscribe(this);
   if (_addMoneys) {
     _addMoneys->Dispose();
     _addMoneys->UserInfoRequested.Unsubscribe(this);
@@ -66,6 +83,13 @@ void AdminPanel::OnAddMoneysResult(bool result) {
   _addMoneys->OnResultReceived(result);
 }
 
+void AdminPanel::LaunchFireworks() {
+  player->network->Send(ServerAction::LaunchFireworks);
+  player->playerUI->CloseMobile();
+}
+
+void AdminPanel::AdminRestartServer() { player->network->Send(ServerAction::AdminRestartServer); }
+
 void AdminCardPanel::OnWake() {
   const bool isAdmin = card && card->player && card->player->network && card->player->network->isAdmin;
   GetObject().SetActive(isAdmin);
@@ -74,6 +98,9 @@ void AdminCardPanel::OnWake() {
   kickButton->OnClick.Subscribe(this, [this] { Open(panel->ExcludePlayerView()); });
   addResourcesButton->OnClick.Subscribe(this, [this] { Open(panel->AddResourcesView()); });
   teleportButton->OnClick.Subscribe(this, [this] { Open(panel->TeleportToPlayerView()); });
+  giveCarButton->OnClick.Subscribe(this, [this] { Open(panel->GiveCarView()); });
+  giveSkinButton->OnClick.Subscribe(this, [this] { Open(panel->GiveSkinView()); });
+  renameButton->OnClick.Subscribe(this, [this] { Open(panel->ChangeNicknameView()); });
 }
 
 void AdminCardPanel::Open(IHaveId& tool) {

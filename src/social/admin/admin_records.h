@@ -25,4 +25,19 @@ struct ExcludePlayerInfo {
   int PlayerId = 0;
 };
 
+struct AccountTransferInfo {
+  int FromId = 0;
+  int ToId = 0;
+};
+
+struct GiveCarInfo {
+  int CarId = 0;
+  int PlayerId = 0;
+};
+
+struct GiveSkinInfo {
+  int SkinId = 0;
+  int PlayerId = 0;
+};
+
 }  // namespace Velmora

@@ -1,6 +1,7 @@
 #include "tuning/garage/garage_page.h"
 
 #include "economy/car_market/tuning/tuning_view.h"
+#include "player/lot_sorting_type.h"
 #include "player/race_state.h"
 
 #include "characters/on_foot/third_person_camera_my.h"
@@ -103,11 +104,15 @@ GaragePage& GaragePage::Build(const ui::PageParts& page, Player& player) {
                                         [&root = slotConfirm.root.GetObject()] { root.SetActive(false); });
   view._slotConfirmation = slotConfirm.root.Hidden();
 
+  // Its market button leads to the player's own lots, where the lot can be withdrawn.
   const auto attention = ui::Confirmation(overPhone, "AttentionView", Term("Garage/OnMarketTitle"),
-                                          Term("Garage/OnMarketMessage"), Term("Common/OK"), "storefront");
-  attention.cancel.Hidden();
-  attention.confirm->OnClick.Subscribe(&attention.root.GetObject(),
-                                       [&root = attention.root.GetObject()] { root.SetActive(false); });
+                                          Term("Garage/OnMarketMessage"), Term("Market/GoToMarket"), "storefront");
+  attention.cancel->OnClick.Subscribe(&attention.root.GetObject(),
+                                      [&root = attention.root.GetObject()] { root.SetActive(false); });
+  attention.confirm->OnClick.Subscribe(&attention.root.GetObject(), [&root = attention.root.GetObject(), &player] {
+    root.SetActive(false);
+    player.playerUI->OpenCarMarket(UI::Market::CarMarket::LotSortingType::MyLots, false);
+  });
   view._attentionView = attention.root.Hidden();
 
   view.shop = GarageShop::Build(player, view);

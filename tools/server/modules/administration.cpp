@@ -5,10 +5,19 @@
 #include <climits>
 #include <nlohmann/json.hpp>
 
+#include "characters/catalogue/skin_catalog.h"
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "protocol/wire/currencies.h"
+#include "protocol/wire/feature_codes.h"
 #include "server/login_answer.h"
+#include "server/modules/balances.h"
+#include "server/modules/garage.h"
+#include "server/modules/items.h"
+#include "server/modules/profile.h"
 #include "server/modules/vip_levels.h"
+#include "vehicles/catalogue/car_data.h"
+#include "vehicles/catalogue/car_spec.h"
 
 namespace Velmora::Server {
 namespace {
@@ -34,6 +43,14 @@ Administration::Administration(GameServer& server) : Module(server) {
   On(ServerAction::AdminGetBans, &Administration::SendBans);
   On(ServerAction::AdminBan, &Administration::Ban);
   On(ServerAction::AdminUnban, &Administration::Unban);
+  On(ServerAction::AdminTransferAccount, &Administration::TransferAccount);
+  On(ServerAction::AdminGiveCar, &Administration::GiveCar);
+  On(ServerAction::AdminGiveSkin, &Administration::GiveSkin);
+  On(ServerAction::AdminAddCandies, &Administration::AddCandies);
+  On(ServerAction::AdminChangeNickname, &Administration::ChangeNickname);
+  On(ServerAction::AdminSetInvisibility, &Administration::SetInvisibility);
+  On(ServerAction::LaunchFireworks, &Administration::LaunchFireworks);
+  On(ServerAction::AdminRestartServer, &Administration::RestartServer);
 }
 
 bool Administration::IsAdmin(const Session& session) const {
@@ -199,6 +216,149 @@ void Administration::Unban(Session& session, PacketReadRequest& request) {
   if (!account || !account->contains("ban")) return;
   account->erase("ban");
   Log::Info("Account {} lifted the ban of account {}", AccountId(session.Account()), accountId);
+}
+
+}  // namespace Velmora::Server
+
+namespace Velmora::Server {
+
+// The progress of one account moves onto another, which keeps its own id and login; the first starts afresh. Both
+// players, if online, are put out first, so that they load what is theirs now.
+void Administration::TransferAccount(Session& session, PacketReadRequest& request) {
+  const int fromId = request.getInt();
+  const int toId = request.getInt();
+  if (!Allowed(session, "an account transfer")) return;
+  const Json* from = AccountById(fromId);
+  const Json* to = AccountById(toId);
+  if (!from || !to || from == to || from == &session.Account() || to == &session.Account()) {
+    return Log::Info("Account {} could not move account {} onto {}", AccountId(session.Account()), fromId, toId);
+  }
+  for (const int id : {fromId, toId}) {
+    if (Session* online = OnlineByAccount(id)) server.Drop(online->id);
+  }
+  _pendingTransfers.emplace_back(fromId, toId);
+  Log::Info("Account {} moves account {} onto {}", AccountId(session.Account()), fromId, toId);
+}
+
+void Administration::OnTick() {
+  std::erase_if(_pendingTransfers, [this](const std::pair<int, int>& transfer) {
+    bool waits = false;
+    for (const int id : {transfer.first, transfer.second}) {
+      if (Session* online = OnlineByAccount(id)) {
+        server.Drop(online->id);
+        waits = true;
+      }
+    }
+    if (!waits) MoveAccount(transfer.first, transfer.second);
+    return !waits;
+  });
+}
+
+void Administration::MoveAccount(int fromId, int toId) {
+  Json* from = AccountById(fromId);
+  Json* to = AccountById(toId);
+  if (!from || !to || from == to) return;
+  Json moved = std::move(*from);
+  moved["id"] = toId;
+  *to = std::move(moved);
+  *from = Json{{"id", fromId}};  // the modules give it their start values at its next login
+  Log::Info("Account {} is moved onto {}", fromId, toId);
+}
+
+// Into a free slot of the garage; with none, nothing is given.
+void Administration::GiveCar(Session& session, PacketReadRequest& request) {
+  const int accountId = request.getInt();
+  const int carId = request.getInt();
+  Json* account = Allowed(session, "a car gift") ? AccountById(accountId) : nullptr;
+  const CarSpec* spec = CarData::BuiltIn().GetSpecById(carId);
+  if (!account || !spec || spec->IsBoat() || !account->contains("garage")) return;
+  for (Json& slot : (*account)["garage"]) {
+    if (!slot.is_null()) continue;
+    slot = {{"model", carId}, {"tuning", Json::object()}};
+    Log::Info("Account {} gave account {} car {}", AccountId(session.Account()), accountId, carId);
+    if (Session* online = OnlineByAccount(accountId)) Garage::SendGarage(*online);
+    return;
+  }
+  Log::Info("Account {} could not give car {}: the garage of account {} is full", AccountId(session.Account()), carId,
+            accountId);
+}
+
+void Administration::GiveSkin(Session& session, PacketReadRequest& request) {
+  const int accountId = request.getInt();
+  const int skin = request.getInt();
+  Json* account = Allowed(session, "a skin gift") ? AccountById(accountId) : nullptr;
+  if (!account || skin < 0 || skin >= std::ssize(SkinCatalog()) || !account->contains("skins")) return;
+  std::vector<int> skins = (*account)["skins"];
+  if (std::ranges::find(skins, skin) != skins.end()) return;
+  // Given, not worn: the one worn stays first.
+  skins.push_back(skin);
+  (*account)["skins"] = skins;
+  Log::Info("Account {} gave account {} skin {}", AccountId(session.Account()), accountId, skin);
+  if (Session* online = OnlineByAccount(accountId)) {
+    PacketWriteRequest answer;
+    answer.addInt(static_cast<int>(skins.size()));
+    for (const int owned : skins) answer.addInt(owned);
+    answer.addInt(Balances::Amount(*online, PriceType::Moneys)).addInt(Balances::Amount(*online, PriceType::Diamonds));
+    online->Send(ServerEvent::GetSelectSkin, answer);
+  }
+}
+
+// Candies may also be taken away, down to none.
+void Administration::AddCandies(Session& session, PacketReadRequest& request) {
+  const int accountId = request.getInt();
+  const int candies = request.getInt();
+  Json* account = Allowed(session, "a candy gift") ? AccountById(accountId) : nullptr;
+  if (!account || candies == 0) return;
+  (*account)["candies"] = Clamped(int64_t{account->value("candies", 0)} + candies);
+  Log::Info("Account {} gave account {} {} candies", AccountId(session.Account()), accountId, candies);
+}
+
+// The name is held to the rules of a player's own rename, without its price.
+void Administration::ChangeNickname(Session& session, PacketReadRequest& request) {
+  const int accountId = request.getInt();
+  const std::string name(Text::Trim(request.getString()));
+  Json* account = Allowed(session, "a rename") ? AccountById(accountId) : nullptr;
+  if (!account) return;
+  if (!Profile::IsAcceptableName(name) || server.Get<Profile>().IsTakenByOther(name, *account)) {
+    return Log::Info("Account {} could not rename account {}: the name is not allowed or taken",
+                     AccountId(session.Account()), accountId);
+  }
+  (*account)["name"] = name;
+  Log::Info("Account {} renamed account {}", AccountId(session.Account()), accountId);
+  if (Session* online = OnlineByAccount(accountId)) {
+    online->avatar.name = name;
+    online->Send(ServerEvent::GetChangeNicknameResult,
+                 PacketWriteRequest()
+                     .addInt(Balances::Amount(*online, PriceType::Moneys))
+                     .addString(name)
+                     .addByte(static_cast<uint8_t>(ChangeNicknameResult::Success)));
+  }
+}
+
+// While invisible the administrator's moves go to nobody; the others lose sight of them at once.
+void Administration::SetInvisibility(Session& session, PacketReadRequest& request) {
+  const bool invisible = request.getBool();
+  if (!Allowed(session, "invisibility") || session.avatar.invisible == invisible) return;
+  if (invisible && session.avatar.carId == kNone) {
+    server.SendToOnlookers(session, ServerEvent::getEnterExitCarEnemy, PacketWriteRequest().addInt(session.id));
+  }
+  session.avatar.invisible = invisible;
+  Log::Info("Account {} is {}", AccountId(session.Account()), invisible ? "invisible" : "visible again");
+}
+
+void Administration::LaunchFireworks(Session& session, PacketReadRequest&) {
+  if (!Allowed(session, "fireworks")) return;
+  server.Get<Items>().LaunchFireworks(session.avatar.position);
+  Log::Info("Account {} launched fireworks", AccountId(session.Account()));
+}
+
+// Everyone is warned; the clients count down and come back, and the accounts are kept as they are.
+void Administration::RestartServer(Session& session, PacketReadRequest&) {
+  if (!Allowed(session, "a restart")) return;
+  Log::Info("Account {} restarts the server in {} s", AccountId(session.Account()), kRestartWarningSeconds);
+  server.ForEachListener([](Session& listener) {
+    listener.Send(ServerEvent::getRestartServer, PacketWriteRequest().addInt(kRestartWarningSeconds));
+  });
 }
 
 }  // namespace Velmora::Server

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "server/module.h"
 
 namespace Velmora::Server {
@@ -15,6 +18,8 @@ class Administration : public Module {
   static constexpr int kLongestBanMinutes = 10 * 366 * 24 * 60;
   // The longest VIP grant in days.
   static constexpr int kLongestVipDays = 3650;
+  // Seconds of warning that everyone gets before a restart.
+  static constexpr int kRestartWarningSeconds = 30;
 
   explicit Administration(GameServer& server);
 
@@ -23,6 +28,8 @@ class Administration : public Module {
   static bool IsBanned(Json& account);
 
   void OnLogin(Session& session, LoginAnswer& answer) override;
+  // Carries out the account transfers whose players have left.
+  void OnTick() override;
 
  private:
   // The sender's rights, logged when refused.
@@ -39,6 +46,19 @@ class Administration : public Module {
   void SendBans(Session& session, PacketReadRequest& request);
   void Ban(Session& session, PacketReadRequest& request);
   void Unban(Session& session, PacketReadRequest& request);
+  void TransferAccount(Session& session, PacketReadRequest& request);
+  void GiveCar(Session& session, PacketReadRequest& request);
+  void GiveSkin(Session& session, PacketReadRequest& request);
+  void AddCandies(Session& session, PacketReadRequest& request);
+  void ChangeNickname(Session& session, PacketReadRequest& request);
+  void SetInvisibility(Session& session, PacketReadRequest& request);
+  void LaunchFireworks(Session& session, PacketReadRequest& request);
+  void RestartServer(Session& session, PacketReadRequest& request);
+  void MoveAccount(int fromId, int toId);
+
+  // From and to: each waits until both players have been put out, so that nothing that they leave behind is written
+  // into the moved account.
+  std::vector<std::pair<int, int>> _pendingTransfers;
 };
 
 }  // namespace Velmora::Server

@@ -11,6 +11,7 @@
 #include "protocol/wire/clan_names.h"
 #include "server/login_answer.h"
 #include "server/modules/balances.h"
+#include "server/modules/garage.h"
 #include "vehicles/catalogue/fuel_station_data.h"
 
 namespace Velmora::Server {
@@ -727,6 +728,9 @@ void Clans::Routed(Session& session, PacketReadRequest& request) {
             AddHistory(*clan, ClanHistoryKind::BuyBooster, AccountId(session), kNone, "", option.price);
           } else if (!Balances::Spend(session, PriceType::Diamonds, option.price)) {
             return;
+          } else {
+            // The buyer's own balances, which the clan's answers do not carry.
+            Garage::SendGarage(session);
           }
           Json& boosters = (*clan)["boosters"];
           const std::string key = std::to_string(static_cast<int>(type));

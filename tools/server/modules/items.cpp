@@ -1,5 +1,6 @@
 #include "server/modules/items.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "server/login_answer.h"
@@ -11,6 +12,8 @@ namespace {
 constexpr int kStartCount = 5;       // of each kind, for a new account
 constexpr float kTouchRange = 15;    // metres from a snowman or pumpkin within which a player may burst it
 constexpr float kPlacingRange = 10;  // metres from the player within which an item may be put
+constexpr int kShowFireworks = 8;    // of the administrator's show
+constexpr float kShowRadius = 12;    // metres
 
 std::string Key(ItemType type) { return std::to_string(static_cast<int>(type)); }
 
@@ -69,6 +72,20 @@ void Items::Use(Session& session, ItemType type, Vec3 position, float yaw) {
   cooling.addByte(static_cast<uint8_t>(ItemsActionResponse::CooldownItem)).addInt(static_cast<int>(type));
   session.Send(ServerEvent::GetItemActions, cooling.addInt(ItemCooldown(type)));
   Tell(item);
+}
+
+void Items::LaunchFireworks(Vec3 center) {
+  const double now = GameServer::Now();
+  for (int i = 0; i < kShowFireworks; ++i) {
+    const float angle = 2 * kPi * static_cast<float>(i) / kShowFireworks;
+    const Vec3 position = center + Vec3(std::cos(angle), 0, std::sin(angle)) * kShowRadius;
+    Placed& item = _placed.emplace_back(Placed{.id = _nextId++,
+                                               .type = ItemType::Firework,
+                                               .position = position,
+                                               .yaw = 0,
+                                               .ends = now + ItemLifetime(ItemType::Firework)});
+    Tell(item);
+  }
 }
 
 void Items::DestroyPlaced(Session& session, int id) {

@@ -19,6 +19,9 @@ class Items : public Module {
   void OnLeave(Session& session) override { _cooldowns.erase(session.id); }
   void OnTick() override;
 
+  // Fireworks that nobody pays for, in a ring around a point in the world.
+  void LaunchFireworks(Vec3 center);
+
  private:
   struct Placed {
     int id = 0;

@@ -98,6 +98,7 @@ void Presence::Move(Session& session, PacketReadRequest& request) {
     account["yaw"] = rotation.y;
     account["interior"] = session.avatar.interiorId;
   }
+  if (session.avatar.invisible) return;
   PacketWriteRequest sample;
   sample.addInt(session.id).addVec3(position).addVec3(rotation).addDouble(time).addBool(isGesturing).addBool(isAway);
   server.SendToOnlookers(session, ServerEvent::getPlayers, sample);
@@ -111,7 +112,9 @@ void Presence::Describe(Session& session, PacketReadRequest& request) {
   std::vector<const Session*> players;
   for (int left = request.getShortCount(sizeof(int32_t)); left > 0; --left) {
     const Session* player = server.Find(request.getInt());
-    if (player && player->IsLoaded() && player->avatar.carId == kNone) players.push_back(player);
+    if (player && player->IsLoaded() && player->avatar.carId == kNone && !player->avatar.invisible) {
+      players.push_back(player);
+    }
   }
   PacketWriteRequest answer;
   answer.addShort(static_cast<int16_t>(players.size()));

@@ -137,10 +137,8 @@ void Profile::ChangeNickname(Session& session, PacketReadRequest& request) {
   request.getBool();  // the client's belief that it is free, which the account decides
   Json& account = session.Account();
   const bool isFree = !account.at("renamed").get<bool>();
-  const int length = Text::Length(name);
   ChangeNicknameResult result = ChangeNicknameResult::Success;
-  if (length < kShortestNickname || length > kLongestNickname || !IsPrintable(name) || !IsDecent(name) ||
-      name == account.at("name").get<std::string>()) {
+  if (!IsAcceptableName(name) || name == account.at("name").get<std::string>()) {
     result = ChangeNicknameResult::Invalid;
   } else if (IsTaken(name, session)) {
     result = ChangeNicknameResult::AlreadyIsTaken;
@@ -158,16 +156,25 @@ void Profile::ChangeNickname(Session& session, PacketReadRequest& request) {
                                                          .addByte(static_cast<uint8_t>(result)));
 }
 
+bool Profile::IsAcceptableName(const std::string& name) {
+  const int length = Text::Length(name);
+  return length >= kShortestNickname && length <= kLongestNickname && IsPrintable(name) && IsDecent(name);
+}
+
 bool Profile::IsTaken(const std::string& name, const Session& asker) const {
+  return IsTakenByOther(name, asker.Account());
+}
+
+bool Profile::IsTakenByOther(const std::string& name, const Json& owner) const {
   const std::string lower = Text::ToLower(name);
   bool taken = false;
   for (const Json& account : server.Accounts()) {
-    if (&account != &asker.Account() && account.contains("name") &&
-        Text::ToLower(account.at("name").get<std::string>()) == lower)
+    if (&account != &owner && account.contains("name") && Text::ToLower(account.at("name").get<std::string>()) == lower)
       taken = true;
   }
   server.ForEachListener([&](Session& other) {
-    if (&other != &asker && Text::ToLower(other.avatar.name) == lower) taken = true;
+    const bool isOwner = other.IsLoggedIn() && &other.Account() == &owner;
+    if (!isOwner && Text::ToLower(other.avatar.name) == lower) taken = true;
   });
   return taken;
 }

@@ -14,7 +14,13 @@ class Profile : public Module {
   // The skins of the content's table that anyone may wear, without the unique looks and the administrators'.
   static const std::vector<int>& OrdinarySkins();
 
+  // Whether a name may be worn: its length, its characters and its words.
+  static bool IsAcceptableName(const std::string& name);
+
   explicit Profile(GameServer& server);
+
+  // Whether another account, or another player online, has the name, whatever its case.
+  bool IsTakenByOther(const std::string& name, const Json& account) const;
 
   void NewAccount(Json& account) override;
   void OnLogin(Session& session, LoginAnswer& answer) override;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/json_vectors.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -68,6 +69,13 @@ void WheelOfFortune::OnStateChanged(const RouletteGiveawayState& state) {
   _spinTimer =
       _spinning ? std::clamp(_data.SpinDuration - static_cast<float>(state.TimeToNextState), 0.0f, _data.SpinDuration)
                 : 0;
+  if (_spinning && spinMusic) {
+    spinMusic->Play();
+    if (spinMusic->IsPlaying()) spinMusic->Seek(_spinTimer);
+  }
+  for (const Ref<AudioSource>& source : mutedDuringSpin) {
+    if (source) source->mute = _spinning;
+  }
 }
 
 void WheelOfFortune::SetNumber(int number, bool spinning) {

@@ -8,6 +8,10 @@
 #include "engine/ui/fwd.h"
 #include "rewards/roulette/giveaway/roulette_giveaway.h"
 
+namespace Velmora {
+class AudioSource;
+}
+
 namespace Velmora::Roulette::Giveaway {
 
 enum class WheelState : int { Countdown, Roll };
@@ -58,6 +62,9 @@ class WheelOfFortune : public RouletteGiveawayView {
   float TargetAngle() const { return _targetAngle; }
   float FullDistance() const { return _fullDistance; }
   float SpinTimer() const { return _spinTimer; }
+
+  Ref<AudioSource> spinMusic;                     // joined where the spin phase stands
+  std::vector<Ref<AudioSource>> mutedDuringSpin;  // silent while the music plays
 
  private:
   void OnFrame() override;

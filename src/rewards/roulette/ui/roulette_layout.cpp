@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/audio/audio_source.h"
 #include "engine/ui/kit.h"
 #include "player/player.h"
 #include "player/player_ui.h"
@@ -78,6 +79,15 @@ EndPopup& Result(ui::Node windows, bool won) {
   return popup;
 }
 
+// A sound of the screens, heard the same wherever the player stands.
+AudioSource& FlatSound(ui::Node screen, std::string_view clip, float volume) {
+  auto& source = screen.Add<AudioSource>();
+  source.SetClip(AudioClip::Load(clip));
+  source.spatialBlend = 0;
+  source.volume = volume;
+  return source;
+}
+
 RouletteView& Table(Player& player, ui::Node windows) {
   const RouletteData& data = RouletteData::Get();
   const ui::WindowParts window = ui::Window(windows, "Roulette", Term("Roulette/Title"), 1000);
@@ -85,6 +95,8 @@ RouletteView& Table(Player& player, ui::Node windows) {
   window.root.Add<RouletteStateSubscribtion>(player);
   view.player = player;
   view.closeButton = window.close;
+  view.winSound = FlatSound(window.root, "casino/roulette_win", 0.8f);
+  view.cellSound = FlatSound(window.root, "casino/roulette_cell", 0.6f);
 
   const auto timer = ui::Row(window.header, "Timer").Gap(6);
   ui::Icon(timer, "timer");
@@ -181,7 +193,8 @@ void GiveawayCard(Player& player, ui::Node parent) {
         ->SetAngle(-(section.From + section.To) / 2);
   }
   ui::Icon(stack, "arrow_drop_down", 44).Tint(ui::Theme::kInk).At(ui::Anchor::kTop, {0, 12});
-  stack.Add<WheelOfFortune>(Ref<ui::Element>(&*disc), wheel);
+  auto& wheelView = stack.Add<WheelOfFortune>(Ref<ui::Element>(&*disc), wheel);
+  wheelView.spinMusic = FlatSound(stack, "casino/giveaway_spin", 0.7f);
 
   const auto side = ui::Column(row, "Prize").Gap(6).Grow();
   ui::Caption(side, "Caption", Term("Roulette/Giveaway/Prize")).Muted();

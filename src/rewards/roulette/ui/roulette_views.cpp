@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -421,6 +422,7 @@ void RouletteView::Highlight(int number) {
   if (_highlighted) _highlighted->Highlight(false);
   _highlighted = cells[number];
   _highlighted->Highlight(true);
+  if (cellSound) cellSound->Play();
 }
 
 Routine RouletteView::Roll() {
@@ -435,6 +437,7 @@ void RouletteView::ShowResult(bool won, const RouletteBet& bet, int drawnNumber)
   _roll.Stop();
   Highlight(drawnNumber);
   if (!GetObject().IsShown()) return;
+  if (won && winSound) winSound->Play();
   StartRoutine(ResultAfterDelay(won, bet, drawnNumber));
 }
 

@@ -217,6 +217,8 @@ class RouletteView : public Popup {
   Ref<EndPopup> losePopup;
   Ref<RouletteNumberView> cellTemplate;
   std::vector<Ref<RouletteNumberView>> cells;
+  Ref<AudioSource> winSound;   // flat, played once for a bet that won
+  Ref<AudioSource> cellSound;  // flat, a tick each time a cell lights
 
  private:
   void OnFrame() override;
