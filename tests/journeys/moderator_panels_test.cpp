@@ -38,9 +38,11 @@ std::string BannedBy(int moderatorId, const std::string& line, int reason, int64
       kStart + 3'600'000, reason, kStart - ago, line, moderatorId);
 }
 
+// With its switch on, which keeps the lists and the figures up to date.
 void OpenAdminPage(Journey& game) {
   game.Tap("Hud/Phone", "Phone/Admin");
   game.WaitUntil("the administrator's page", [&] { return game.IsShown("AdminPage/Tools"); });
+  game.Tap("AdminPage/LivePanels");
 }
 
 void TypeInto(Journey& game, const std::string& field, const std::string& text) {
@@ -156,8 +158,8 @@ TEST(ModeratorPanels, AnAdministratorAddsAModeratorAndAnIdThatIsNoNumberSendsNot
   EXPECT_TRUE(account.value("moderator", false));
   EXPECT_EQ(account.value("moderatorDescription", ""), "https://example.org/ann");
 
-  // Leaving the page stops the polls.
-  game.GetPlayer().playerUI->CloseMobile();
+  // The switch off stops the polls.
+  game.Tap("AdminPage/LivePanels");
   game.RunFrames(2);
   const int figures = game.Received().Count(ServerEvent::GetAdmin);
   game.RunFor(3);

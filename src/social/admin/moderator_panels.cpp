@@ -15,6 +15,7 @@
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/input_field.h"
 #include "player/player.h"
+#include "player/player_ui.h"
 #include "protocol/network.h"
 #include "protocol/wire/packet_read_request.h"
 #include "protocol/wire/packet_write_request.h"
@@ -79,20 +80,18 @@ void AdminModeratorsPanels::OnWake() {
   cardOnOffButton->OnClick.Subscribe(this, &AdminModeratorsPanels::adminModeratorOffOn);
 }
 
-void AdminModeratorsPanels::AdminPanelOnOff(bool on) {
-  isAdminPanel = on;
-  if (!on) return;
-  // The first requests go out at once.
-  timeAdminPanel = 0;
-  admin_moderators_panels_time = 0;
-}
-
 bool AdminModeratorsPanels::IsShown(const ModeratorLines& lines) const {
   return lines.panel && lines.panel->GetObject().IsShown();
 }
 
 void AdminModeratorsPanels::OnFrame() {
-  if (!isAdminPanel || !player || !player->network) return;
+  const bool isAdminPanel = player && player->playerUI && player->playerUI->isAdminPanel;
+  if (isAdminPanel && !wasAdminPanel) {
+    timeAdminPanel = 0;
+    admin_moderators_panels_time = 0;
+  }
+  wasAdminPanel = isAdminPanel;
+  if (!isAdminPanel || !player->network) return;
   Network& network = *player->network;
   const double now = Time::Now();
   if (admin_moderators_panels_time < now) {
@@ -242,14 +241,6 @@ std::string AdminModeratorsPanels::UptimeText(int seconds) {
   if (seconds < kHour) return Term("Admin/Stats/Minutes", seconds / 60).Text();
   if (seconds < kDay) return Term("Admin/Stats/Hours", seconds / kHour).Text();
   return Term("Admin/Stats/Days", seconds / kDay).Text();
-}
-
-void AdminAreaWatch::OnEnable() {
-  if (panels) panels->AdminPanelOnOff(true);
-}
-
-void AdminAreaWatch::OnDisable() {
-  if (panels) panels->AdminPanelOnOff(false);
 }
 
 }  // namespace Velmora::UI::Admin

@@ -42,10 +42,10 @@ struct ModeratorLines {
   UI_Admin_Moderators_Line& Take();
 };
 
-// The server's figures and the moderators' panels of the administrator's page. While the page is open
-// (`AdminPanelOnOff`) the figures are asked for once a second, and so is the one panel that is shown; each answer
-// redraws its panel whole, so the card of another moderator never keeps the last card's rows. Registered with the
-// player, where the handlers find it.
+// The server's figures and the moderators' panels of the administrator's page. While the page's switch is on
+// (`PlayerUI::AdminPanelOnOff`, `isAdminPanel`) the figures are asked for once a second, and so is the one panel that
+// is shown; each answer redraws its panel whole, so the card of another moderator never keeps the last card's rows.
+// Registered with the player, where the handlers find it.
 class AdminModeratorsPanels : public Component {
  public:
   // The kinds of the panels' message, in its first number.
@@ -56,7 +56,6 @@ class AdminModeratorsPanels : public Component {
   // Adds the figures and the moderators' card to the administrator's page, and the panels over the phone.
   static AdminModeratorsPanels& Build(Player& player, Object& adminPage, ui::Node pageContent);
 
-  void AdminPanelOnOff(bool on);
   void addAdminModeratorSend();
   void adminModeratorOffOn();
   void adminModeratorOpenCard(int moderator_id);
@@ -71,11 +70,11 @@ class AdminModeratorsPanels : public Component {
   static std::string UptimeText(int seconds);
 
   Ref<Player> player;
-  bool isAdminPanel = false;
   // When the next request is due, in seconds of the frame clock.
   double timeAdminPanel = 0;
   double admin_moderators_panels_time = 0;
   int adminModeratorOffOn_id = -1;
+  bool wasAdminPanel = false;  // the switch at the last frame, so that the first requests go at once
   // The kind and count of the last panels' message; kept for the log, as every message redraws.
   int getAdminModeratorsPanels_type_star = -1;
   int getAdminModeratorsPanels_size_star = -1;
@@ -101,16 +100,6 @@ class AdminModeratorsPanels : public Component {
   bool IsShown(const ModeratorLines& lines) const;
   void ReadBans(PacketReadRequest& prr, ModeratorLines& lines, int count);
   void ReadModerators(PacketReadRequest& prr, int count);
-};
-
-// Turns the administrator's page's polls on while it is shown.
-class AdminAreaWatch : public Component {
- public:
-  Ref<AdminModeratorsPanels> panels;
-
- private:
-  void OnEnable() override;
-  void OnDisable() override;
 };
 
 }  // namespace Velmora::UI::Admin

@@ -137,7 +137,6 @@ AdminModeratorsPanels& AdminModeratorsPanels::Build(Player& player, Object& admi
   BuildFigures(panels, pageContent);
   BuildModeratorsCard(panels, pageContent);
   BuildPanels(panels, ui::Node(player.playerUI->phone->mobileCanvas));
-  adminPage.Add<AdminAreaWatch>().panels = panels;
   return panels;
 }
 
