@@ -35,6 +35,7 @@
 #include "server/modules/reward_list.h"
 #include "server/modules/roulette.h"
 #include "server/modules/seats.h"
+#include "server/modules/server_figures.h"
 #include "server/modules/showroom.h"
 #include "server/modules/taxi.h"
 #include "server/modules/tops.h"
@@ -61,6 +62,7 @@ void AddModules(GameServer& server) {
   server.Add<Bank>();
   server.Add<Chat>();
   server.Add<Moderation>();  // after the chat, whose lines it judges
+  server.Add<ServerFigures>();
   server.Add<PlayerCards>();
   server.Add<Gestures>();
   server.Add<Cars>();
