@@ -3,6 +3,8 @@
 #include "play/game_player.h"
 
 #include "engine/render/camera.h"
+#include "platform/analytics/roulette_bet.h"
+#include "protocol/network.h"
 #include "tuning/tuning_controller.h"
 #include "vehicles/cameras/korvel_camera.h"
 #include "vehicles/own_car/car_access.h"
@@ -16,5 +18,11 @@ Ref<Camera> GamePlayer::cameraActive_Camera() const {
   const bool isRiding = carAccess->enterCarId >= 0;  // in another player's car
   return InCar() || isRiding ? carAccess->camera_Korvel->GetCamera() : ThirdPerson_Camera;
 }
+
+void GamePlayer::OnRuletteBetRequested(const RouletteBet& bet) {
+  network->MakeRouletteBet(static_cast<int>(bet.Type), bet.Index, bet.MoneyAmount);
+}
+
+void GamePlayer::OnRuletteCancelBetRequested() { network->CancelRouletteBet(); }
 
 }  // namespace Velmora

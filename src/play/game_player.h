@@ -28,6 +28,8 @@ class GamePlayer final : public Player {
   // The ad for a tree's gift has paid out.
   void OnNewYearGiftRewarded();
   void OnRewardedAdShowFailed(RewardType rewardType) override;
+  void OnRuletteBetRequested(const RouletteBet& bet) override;
+  void OnRuletteCancelBetRequested() override;
   void UpdateWorldPositionDifference() override;
   InteriorSeats& CurrentSeats() const override;
   void SetWater() override;

@@ -16,6 +16,8 @@
 
 namespace Velmora {
 
+struct RouletteBet;
+
 class Animator;
 class Camera;
 class CarController;
@@ -104,6 +106,10 @@ class Player : public Component, public OwnCar, public PlayerBalances, public Pl
   virtual void OnRewarded(RewardType rewardType) = 0;
   // A rewarded ad could not be shown: the screen that waits for it closes.
   virtual void OnRewardedAdShowFailed(RewardType rewardType) = 0;
+
+  // The roulette table's stake and its withdrawal, sent to the server.
+  virtual void OnRuletteBetRequested(const RouletteBet& bet) = 0;
+  virtual void OnRuletteCancelBetRequested() = 0;
 
   // Each takes the server's new value and redraws (player_balances.cpp).
   void UpdateMoney(int money);

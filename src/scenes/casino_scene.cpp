@@ -46,10 +46,8 @@ void BuildCasino(Player& player) {
   player.playerUI->_popupTriggerActionButton->Bind(PopupTriggerType::Roulette, start);
   Roulette::UI::RouletteView& table = *start.roulette;
   player.Register(table);
-  table.BetRequested.Subscribe(&player, [&player](const RouletteBet& bet) {
-    player.network->MakeRouletteBet(static_cast<int>(bet.type), bet.index, bet.moneyAmount);
-  });
-  table.CancelBet.Subscribe(&player, [&player] { player.network->CancelRouletteBet(); });
+  table.BetRequested.Subscribe(&player, [&player](const RouletteBet& bet) { player.OnRuletteBetRequested(bet); });
+  table.CancelBet.Subscribe(&player, [&player] { player.OnRuletteCancelBetRequested(); });
 
   Object& zone = root.CreateChild("RouletteTable", Roulette::RouletteData::Get().table);
   MakeZone(zone, 1.6f, kCasinoMarker);

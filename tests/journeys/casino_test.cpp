@@ -148,7 +148,7 @@ TEST(Casino, ABetOnARowIsWithdrawnAndPaysNothing) {
   game.Tap("Roulette/CancelBet");
   game.WaitUntil("the bet withdrawn", [&] { return !View(game).BetMade(); });
   EXPECT_EQ(game.GetPlayer().money, 3000);
-  EXPECT_EQ(View(game).CurrentBet().index, 2) << "the choice stays for another try";
+  EXPECT_EQ(View(game).CurrentBet().Index, 2) << "the choice stays for another try";
   Roll(game, 25);
   game.RunFor(2);
   EXPECT_FALSE(game.IsShown("RouletteWin"));

@@ -22,15 +22,15 @@ void IntroAnalyticsLogger::OnNextStage(int stage) {
 
 void RouletteAnalyticsLogger::OnResult(int userId, int level, bool isWin, const RouletteBet& bet,
                                        int startMoneyAmount) {
-  Multiplatform::AnalyticsValue index = bet.index;
-  if (bet.type == RouletteBetType::Color) index = NameOrNumber(bet.index, {"red", "black", "green"});
+  Multiplatform::AnalyticsValue index = bet.Index;
+  if (bet.Type == RouletteBetType::Color) index = NameOrNumber(bet.Index, {"red", "black", "green"});
   Multi::Instance().analytics->ReportEvent(
       "roulette_result", {{"user_id", userId},
                           {"level", level},
                           {"is_win", isWin},
-                          {"bet_type", NameOrNumber(static_cast<int>(bet.type), {"color", "row", "number"})},
+                          {"bet_type", NameOrNumber(static_cast<int>(bet.Type), {"color", "row", "number"})},
                           {"bet_index", index},
-                          {"money", bet.moneyAmount},
+                          {"money", bet.MoneyAmount},
                           {"start_money", startMoneyAmount}});
 }
 

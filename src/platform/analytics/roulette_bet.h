@@ -6,9 +6,9 @@ enum class RouletteBetType { Color, Row, Number };
 
 // A stake on the roulette table.
 struct RouletteBet {
-  RouletteBetType type = RouletteBetType::Color;
-  int index = 0;  // of the colour (red, black, green), the row or the number
-  int moneyAmount = 0;
+  RouletteBetType Type = RouletteBetType::Color;
+  int Index = 0;  // of the colour (red, black, green), the row or the number
+  int MoneyAmount = 0;
 };
 
 }  // namespace Velmora

@@ -55,13 +55,13 @@ std::string ColorTerm(int color) {
 }
 
 std::string RouletteBetLocalization::GetTranslation(const RouletteBet& bet) {
-  if (bet.index < 0) return {};
-  std::string text = std::to_string(bet.moneyAmount) + " " + Translate("Roulette/On") + " ";
-  switch (bet.type) {
-    case RouletteBetType::Row: text += Translate("Roulette/Row") + " " + std::to_string(bet.index + 1); break;
-    case RouletteBetType::Number: text += Translate("Roulette/Number") + " " + std::to_string(bet.index); break;
+  if (bet.Index < 0) return {};
+  std::string text = std::to_string(bet.MoneyAmount) + " " + Translate("Roulette/On") + " ";
+  switch (bet.Type) {
+    case RouletteBetType::Row: text += Translate("Roulette/Row") + " " + std::to_string(bet.Index + 1); break;
+    case RouletteBetType::Number: text += Translate("Roulette/Number") + " " + std::to_string(bet.Index); break;
     case RouletteBetType::Color: {
-      const std::string term = ColorTerm(bet.index);
+      const std::string term = ColorTerm(bet.Index);
       if (term.empty()) return {};
       text += Translate(term) + " " + Translate("Roulette/Color");
       break;

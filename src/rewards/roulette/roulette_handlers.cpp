@@ -15,9 +15,9 @@ using Roulette::UI::RouletteView;
 
 RouletteBet ReadBet(PacketReadRequest& packet) {
   RouletteBet bet;
-  bet.type = static_cast<RouletteBetType>(packet.getInt());
-  bet.index = packet.getInt();
-  bet.moneyAmount = packet.getInt();
+  bet.Type = static_cast<RouletteBetType>(packet.getInt());
+  bet.Index = packet.getInt();
+  bet.MoneyAmount = packet.getInt();
   return bet;
 }
 
@@ -41,7 +41,7 @@ void GetRouletteResult(Network& network, PacketReadRequest& packet) {
   const RouletteBet bet = ReadBet(packet);
   const int startMoneyAmount = packet.getInt();
   const int drawnNumber = packet.getInt();
-  const bool won = bet.moneyAmount > 0;
+  const bool won = bet.MoneyAmount > 0;
   const Ref<RouletteView> view = network.player->Find<RouletteView>();
   if (view && view->IsActive()) view->ShowResult(won, bet, drawnNumber);
   RouletteAnalyticsLogger::OnResult(network.userId, network.player->level, won, bet, startMoneyAmount);

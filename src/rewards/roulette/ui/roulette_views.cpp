@@ -247,18 +247,18 @@ std::string EndPopup::Grouped(int amount) {
 std::string EndPopup::EventText(bool won, const RouletteBet& bet) {
   const std::string code = won ? kWonColor : kLostColor;
   std::string part;
-  switch (bet.type) {
+  switch (bet.Type) {
     case RouletteBetType::Color: {
-      const std::string term = ColorTerm(bet.index);
+      const std::string term = ColorTerm(bet.Index);
       if (term.empty()) throw std::invalid_argument("A roulette colour out of range");
       part = Translate("Roulette/ColorButton") + " <color=#" + code + ">(" + Translate(term) + ")</color>";
       break;
     }
     case RouletteBetType::Row:
-      part = Translate("Roulette/RowButton") + Format(" <color=#{0}>({1})</color>", code, bet.index + 1);
+      part = Translate("Roulette/RowButton") + Format(" <color=#{0}>({1})</color>", code, bet.Index + 1);
       break;
     case RouletteBetType::Number:
-      part = Translate("Roulette/NumberButton") + Format(" <color=#{0}>({1})</color>", code, bet.index);
+      part = Translate("Roulette/NumberButton") + Format(" <color=#{0}>({1})</color>", code, bet.Index);
       break;
     default: throw std::invalid_argument("A roulette bet type out of range");
   }
@@ -267,7 +267,7 @@ std::string EndPopup::EventText(bool won, const RouletteBet& bet) {
 }
 
 void EndPopup::Show(bool won, const RouletteBet& bet, const RouletteNumberView& cell) {
-  const auto type = static_cast<int>(bet.type);
+  const auto type = static_cast<int>(bet.Type);
   if (type < 0 || type >= std::ssize(selections)) throw std::invalid_argument("A roulette bet type out of range");
   const std::string colorTerm = ColorTerm(static_cast<int>(cell.Color));
   if (colorTerm.empty()) throw std::invalid_argument("A roulette colour out of range");
@@ -278,7 +278,7 @@ void EndPopup::Show(bool won, const RouletteBet& bet, const RouletteNumberView& 
   colorText->SetText(Term(colorTerm));
   rowText->SetText(std::to_string(cell.Row));
   eventText->SetText(event);
-  if (won && wonMoneyText) wonMoneyText->SetText(Grouped(bet.moneyAmount));
+  if (won && wonMoneyText) wonMoneyText->SetText(Grouped(bet.MoneyAmount));
   Popup::Show();
 }
 
@@ -336,10 +336,10 @@ void RouletteView::Redraw() {
   } else {
     _roll.Stop();
   }
-  if (_currentBet.index >= 0) betKinds->Select(static_cast<int>(_currentBet.type));
+  if (_currentBet.Index >= 0) betKinds->Select(static_cast<int>(_currentBet.Type));
   timerObject->SetActive(_state == RouletteState::Countdown);
   moneyText->SetText(RouletteBetLocalization::GetTranslation(_currentBet));
-  const bool described = _currentBet.index >= 0 && _currentBet.moneyAmount >= _data->MinBet;
+  const bool described = _currentBet.Index >= 0 && _currentBet.MoneyAmount >= _data->MinBet;
   moneyText->SetActive(described);
   moneyPlaceholder->SetActive(!described);
   if (_betMade || _state == RouletteState::Roll) {
@@ -347,15 +347,15 @@ void RouletteView::Redraw() {
     moneyButton->SetInteractable(false);
   } else {
     betKinds->Enable();
-    moneyButton->SetInteractable(_currentBet.index >= 0);
+    moneyButton->SetInteractable(_currentBet.Index >= 0);
   }
   UpdateButtons();
 }
 
 void RouletteView::UpdateButtons() {
   const bool countdown = _state == RouletteState::Countdown;
-  playButton->SetInteractable(_mayChangeBet && !_betMade && countdown && _currentBet.index >= 0 &&
-                              _currentBet.moneyAmount >= _data->MinBet);
+  playButton->SetInteractable(_mayChangeBet && !_betMade && countdown && _currentBet.Index >= 0 &&
+                              _currentBet.MoneyAmount >= _data->MinBet);
   cancelButton->SetInteractable(_mayChangeBet && _betMade && countdown);
 }
 
@@ -368,25 +368,25 @@ void RouletteView::OnFrame() {
 }
 
 void RouletteView::Choose(const RouletteBet& bet) {
-  _currentBet.type = bet.type;
-  _currentBet.index = bet.index;
+  _currentBet.Type = bet.Type;
+  _currentBet.Index = bet.Index;
   Redraw();
 }
 
 void RouletteView::OpenMoney() {
   moneyPopup->SetPlayerMoney(player ? player->money : 0);
-  moneyPopup->SetMoney(_currentBet.moneyAmount);
+  moneyPopup->SetMoney(_currentBet.MoneyAmount);
   moneyPopup->Show();
 }
 
 void RouletteView::StakeConfirmed(int amount) {
   if (_betMade) return;
-  _currentBet.moneyAmount = std::max(std::min(amount, player ? player->money : 0), 0);
+  _currentBet.MoneyAmount = std::max(std::min(amount, player ? player->money : 0), 0);
   Redraw();
 }
 
 void RouletteView::Play() {
-  if (_currentBet.moneyAmount > 0) BetRequested(_currentBet);
+  if (_currentBet.MoneyAmount > 0) BetRequested(_currentBet);
 }
 
 void RouletteView::Cancel() {
@@ -444,7 +444,7 @@ void RouletteView::ShowResult(bool won, const RouletteBet& bet, int drawnNumber)
 Routine RouletteView::ResultAfterDelay(bool won, RouletteBet bet, int number) {
   co_await Seconds(_data->ShowResultDelay);
   if (number >= 0 && number < std::ssize(cells)) (won ? winPopup : losePopup)->Show(won, bet, *cells[number]);
-  StakeConfirmed(_currentBet.moneyAmount);
+  StakeConfirmed(_currentBet.MoneyAmount);
 }
 
 // ---- The start screen and the best players ----
