@@ -10,6 +10,7 @@
 #include "engine/ui/kit.h"
 #include "engine/ui/literal.h"
 #include "jobs/player_works.h"
+#include "player/hud/time_formats.h"
 #include "player/player.h"
 #include "player/player_cards.h"
 #include "player/player_ui.h"
@@ -30,10 +31,9 @@ std::optional<int> ParseInt(std::string_view text) {
   return value;
 }
 
-// "hh:mm:ss" of the seconds rounded up.
+// "hh:mm:ss" of the seconds rounded up; a countdown from the wire is held within what an int counts.
 std::string Hms(float seconds) {
-  const auto whole = static_cast<int64_t>(std::ceil(std::max(0.0f, seconds)));
-  return Format("{0:00}:{1:00}:{2:00}", whole / 3600, whole / 60 % 60, whole % 60);
+  return GetTimeStringFormatHMS(static_cast<int>(std::ceil(std::clamp(seconds, 0.0f, 2e9f))));
 }
 
 // Offers the lottery once the player has loaded, while the server has announced or started it. It stands on an
