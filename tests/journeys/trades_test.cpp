@@ -445,5 +445,39 @@ TEST(TradeScreens, AWaitEndsWithItsCancelFromEitherSide) {
   EXPECT_FALSE(game.IsShown("Trade/AddButton"));
 }
 
+// Escape closes the card, the wait, the choice of a kind (back to the table) and the table, as the close buttons do.
+TEST(TradeScreens, EscapeClosesEachWindow) {
+  Journey game;
+  ScriptedPlayer bob = game.Join("Bob");
+  StandNear(game, bob);
+  game.Tap("PlayerButtons/PlayerCardButton");
+  game.WaitUntil("the card", [&] { return game.IsShown("PlayerCard/TradeButton"); });
+  game.Press(Key::Escape);
+  EXPECT_FALSE(game.IsShown("PlayerCard/Content"));
+
+  game.Tap("PlayerButtons/PlayerCardButton");
+  game.WaitUntil("the card", [&] { return game.IsShown("PlayerCard/TradeButton"); });
+  game.Tap("PlayerCard/TradeButton");
+  game.WaitUntil("the waiting view", [&] { return game.IsShown("TradeWaiting/Text"); });
+  game.Press(Key::Escape);
+  EXPECT_FALSE(game.IsShown("TradeWaiting/Text"));
+  EXPECT_EQ(SentRequests(game, Trades::TradesRequest::Cancel), 1);
+
+  game.Tap("PlayerButtons/PlayerCardButton");
+  game.WaitUntil("the card", [&] { return game.IsShown("PlayerCard/TradeButton"); });
+  game.Tap("PlayerCard/TradeButton");
+  bob.Send(ServerAction::Trades, Request(Trades::TradesRequest::Start).addInt(game.Account().at("id")));
+  game.WaitUntil("the table", [&] { return game.IsShown("Trade/AddButton"); });
+  game.Tap("Trade/AddButton");
+  game.WaitUntil("the kinds", [&] { return game.IsShown("TradeSelection/Moneys"); });
+  game.Press(Key::Escape);
+  EXPECT_FALSE(game.IsShown("TradeSelection/Moneys"));
+  EXPECT_TRUE(game.IsShown("Trade/AddButton")) << "back to the table, the trade still open";
+  EXPECT_EQ(SentRequests(game, Trades::TradesRequest::Cancel), 1);
+  game.Press(Key::Escape);
+  EXPECT_FALSE(game.IsShown("Trade/AddButton"));
+  EXPECT_EQ(SentRequests(game, Trades::TradesRequest::Cancel), 2);
+}
+
 }  // namespace
 }  // namespace Velmora
