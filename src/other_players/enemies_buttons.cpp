@@ -59,9 +59,8 @@ void Enemies::PlaceButtons() {
     if (camera && object.IsShown() && plate.canvas->IsEnabled()) {
       const Object& eye = camera->GetObject();
       distance = Distance(eye.Position(), object.Position());
-      // A plate under the HUD is not drawn; a button without its name would not say whose card it opens.
       qualifies = distance < kButtonDistance && plate.userId != network->userIdServer &&
-                  glm::dot(eye.Forward(), anchor - eye.Position()) >= 0 && !plate.IsUnderHud();
+                  glm::dot(eye.Forward(), anchor - eye.Position()) >= 0;
     }
     if (!qualifies) {
       if (plate.isButton) RemoveEnemyButtonToPool(plate.go_button_go.Get());

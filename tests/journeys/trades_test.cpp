@@ -485,19 +485,5 @@ TEST(TradeScreens, EscapeClosesEachWindowAndEnterOffersTheAmount) {
   EXPECT_EQ(SentRequests(game, Trades::TradesRequest::Cancel), 2);
 }
 
-// A plate that the HUD covers is not drawn, and neither is its card button: a button alone, with no name beside it,
-// would not say whose card it opens, and would sit among the HUD's own buttons.
-TEST(TradeScreens, APlateUnderTheHudHasNoCardButton) {
-  Journey game;
-  ScriptedPlayer bob = game.Join("Bob");
-  StandNear(game, bob);
-  ui::Element& minimap = *game.GetPlayer().playerUI->hud.minimap;
-  minimap.SetScale(40);  // the map's corner now spans the screen, over the plate
-  game.RunFor(0.3);
-  EXPECT_FALSE(game.IsShown("PlayerButtons/PlayerCardButton"));
-  minimap.SetScale(1);
-  game.WaitUntil("the button back", [&] { return game.IsShown("PlayerButtons/PlayerCardButton"); });
-}
-
 }  // namespace
 }  // namespace Velmora
