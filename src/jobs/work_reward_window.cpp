@@ -1,4 +1,5 @@
 #include "jobs/work_reward_window.h"
+#include "rewards/ads/ad_button_look.h"
 
 #include "engine/core/time.h"
 #include "engine/ui/kit.h"
@@ -30,6 +31,7 @@ WorkRewardWindow& WorkRewardWindow::Build(Player& player) {
 
   view._watch = ui::PrimaryButton(card, "WatchAd", Term("Work/RewardWatchAd"), "smart_display");
   view._watch->OnClick.Subscribe(&view, &WorkRewardWindow::WatchAd);
+  AdButtonLook::Follow(*view._watch);
   return view;
 }
 

@@ -27,6 +27,7 @@ class GamePlayer final : public Player {
   void OnRewarded(RewardType rewardType) override;
   // The ad for a tree's gift has paid out.
   void OnNewYearGiftRewarded();
+  void OnRewardedAdShowFailed(RewardType rewardType) override;
   void UpdateWorldPositionDifference() override;
   InteriorSeats& CurrentSeats() const override;
   void SetWater() override;

@@ -1,3 +1,4 @@
+#include "economy/gas_station/gas_station_view.h"
 #include "economy/gas_station/gas_stations.h"
 #include "jobs/errands/errands.h"
 #include "jobs/factories/factories_list.h"
@@ -6,7 +7,9 @@
 #include "play/game_player.h"
 #include "player/player_ui.h"
 #include "protocol/network.h"
+#include "rewards/gifts/daily_gift.h"
 #include "rewards/new_year/gift_view.h"
+#include "rewards/rewarded_ads/rewarded_ads_views.h"
 #include "tuning/car_rental.h"
 #include "vehicles/hud/no_fuel_window.h"
 
@@ -19,8 +22,18 @@ void GamePlayer::OnNewYearGiftRewarded() {
 void GamePlayer::OnRewarded(RewardType rewardType) {
   switch (rewardType) {
     case RewardType::Money:
+      network->Send(ServerAction::EarnAdReward, PacketWriteRequest().addInt(static_cast<int>(rewardType)));
+      if (const auto prompt = Find<RewardedAds::FlashRewardedAdsView>()) prompt->OnRewarded();
+      break;
     case RewardType::MoneyBooster:
       network->Send(ServerAction::EarnAdReward, PacketWriteRequest().addInt(static_cast<int>(rewardType)));
+      break;
+    case RewardType::DailyGift:
+      if (const auto gift = Find<Gifts::DailyGift>()) gift->OnDailyGiftRewarded();
+      break;
+    case RewardType::RewardedAdOffer:
+      if (const auto offer = Find<RewardedAds::RewardedAdOffer>()) offer->Watch();
+      if (const auto prompt = Find<RewardedAds::FlashRewardedAdsView>()) prompt->OnRewarded();
       break;
     case RewardType::RentCar: playerUI->carRental->OnRentCarRewarded(); break;
     case RewardType::AdditionalRentCarTime: playerUI->carRental->OnAdditionalRentCarTime(); break;
@@ -46,6 +59,13 @@ void GamePlayer::OnRewarded(RewardType rewardType) {
       break;
     case RewardType::NewYearGift: OnNewYearGiftRewarded(); break;
     default: break;
+  }
+}
+
+void GamePlayer::OnRewardedAdShowFailed(RewardType rewardType) {
+  if (rewardType != RewardType::GasStation) return;
+  if (const Ref<GasStations> stations = Find<GasStations>(); stations && stations->gasStationView) {
+    stations->gasStationView->Hide();
   }
 }
 

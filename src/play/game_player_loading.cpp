@@ -26,6 +26,7 @@
 #include "player/player_ui.h"
 #include "protocol/network.h"
 #include "protocol/start_parts.h"
+#include "rewards/gifts/daily_gift.h"
 #include "rewards/reward_list/reward_list_controller.h"
 #include "startup/core.h"
 #include "tuning/tuning_controller.h"
@@ -171,6 +172,10 @@ void GamePlayer::LoadPlayer3() {
   if (VipController) {
     VipController->RequestBuffs();
     VipController->RequestType();
+  }
+  if (const Ref<Gifts::DailyGift> gift = Find<Gifts::DailyGift>();
+      gift && network->startDailyBonus >= 0 && !IsQuestRunning(*this)) {
+    gift->Gift_Daily_Show(network->startDailyBonus);
   }
 }
 

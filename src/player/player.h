@@ -102,6 +102,8 @@ class Player : public Component, public OwnCar, public PlayerBalances, public Pl
 
   // Grants what a watched ad was for.
   virtual void OnRewarded(RewardType rewardType) = 0;
+  // A rewarded ad could not be shown: the screen that waits for it closes.
+  virtual void OnRewardedAdShowFailed(RewardType rewardType) = 0;
 
   // Each takes the server's new value and redraws (player_balances.cpp).
   void UpdateMoney(int money);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "engine/scene/component.h"
 
 namespace Velmora {
@@ -25,6 +26,7 @@ class QuestState : public Component {
   int event_last = -1;      // the last step fired
   Ref<Object> cameraTransform;
   Ref<Camera> camera;  // on `cameraTransform` or under it; empty when it has none
+  Event<> OnEnded;     // once, as the player finishes the quest
 };
 
 // Whether the player's quest runs; false without a player or a quest.

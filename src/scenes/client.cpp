@@ -4,7 +4,6 @@
 #include "protocol/scene_names.h"
 #include "scenes/game_scene.h"
 #include "scenes/start_scenes.h"
-#include "startup/placeholder_ad.h"
 
 namespace Velmora {
 
@@ -15,7 +14,6 @@ Client::Client(const ClientOptions& options) : Application(options.application) 
     settings.contentUrl = *options.contentUrl + (options.contentUrl->ends_with('/') ? "" : "/");
     settings.testContentUrl = settings.contentUrl;
   }
-  PlaceholderAd::Install();
 
   Scenes::Register(kStartScene, PlanStartScene);
   Scenes::Register(kRestartScene, PlanRestartScene);

@@ -6,6 +6,7 @@
 #include "player/hud/money_booster.h"
 #include "player/hud/progress_bar.h"
 #include "player/hud/resource_sprites.h"
+#include "player/hud/window_close_key.h"
 #include "player/phone/phone.h"
 #include "player/player.h"
 #include "player/player_ui.h"
@@ -58,6 +59,7 @@ void BuildRegions(PlayerUI& playerUI) {
   hud.notices = ui::Column(root, "Notices").At(Anchor::kTop, {0, -128}).MaxWidth(470).Center().Gap(kGap);
 
   hud.windows = ui::ScreenCanvas("Windows", ui::Order::kWindows);
+  hud.windows->GetObject().Add<WindowCloseKey>(playerUI);
   const auto alerts = ui::ScreenCanvas("Alerts", ui::Order::kNotices).Dark();
   hud.alerts = ui::Column(alerts).At(Anchor::kTop, {0, -76}).MaxWidth(470).Center().Gap(kGap);
 }

@@ -22,6 +22,7 @@
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "player/pool.h"
+#include "rewards/ads/ad_button_look.h"
 #include "scenes/flat_facets.h"
 #include "tuning/car_rental.h"
 #include "world/zone_marker.h"
@@ -193,11 +194,13 @@ void BuildJobs(Player& player) {
   WorkOffer& booster = WorkOffer::Build(player, "BoosterWindow", Term("Work/BoosterTitle"), Term("Work/BoosterText"),
                                         Term("Work/BoosterWatch"), "rocket_launch");
   booster.confirm->OnClick.Subscribe(&works, &PlayerWorks::BoosterWindowClick);
+  AdButtonLook::Follow(*booster.confirm);
   booster.cancel->OnClick.Subscribe(&works, &PlayerWorks::CloseBoosterWindow);
   works.boosterWindow = booster.GetObject();
   WorkOffer& extraTime = WorkOffer::Build(player, "ExtraTimeWindow", Term("Work/TimeOutTitle"),
                                           Term("Work/TimeOutText"), Term("Work/TimeOutWatch"), "more_time");
   extraTime.confirm->OnClick.Subscribe(&works, &PlayerWorks::BoosterAddTimeWindowClick);
+  AdButtonLook::Follow(*extraTime.confirm);
   extraTime.cancel->SetText(Term("Work/EndJob"));
   extraTime.cancel->OnClick.Subscribe(&works, &PlayerWorks::EndWork);
   works.extraTimeWindow = extraTime.GetObject();

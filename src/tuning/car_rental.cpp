@@ -64,6 +64,13 @@ CarRental& CarRental::Build(Player& player) {
   return rental;
 }
 
+void CarRental::OnStart() {
+  // Each step's button takes the look of an ad that is ready or not, as it comes and goes.
+  _player->network->ads->OnButtonsLookChanged.Subscribe(this, [this](bool) {
+    if (carRentalWindow->IsActive()) ShowSteps();
+  });
+}
+
 void CarRental::OfferRental(int carId, int steps) {
   if (_player->InCar()) return;
   if (const Ref<RaceState> race = _player->Find<RaceState>(); race && race->inRace) return;
@@ -112,6 +119,15 @@ void CarRental::OnRentCarRewarded() {
   _player->playerUI->garagePage->garage_select_car_id = _carId + kRentedCarOffset;
   SpawnRentalCar();
   TellAdWatched(*_player->network);
+}
+
+void CarRental::RentForAdOffer(int carId) {
+  carRentalWindow->SetActive(false);
+  _player->playerUI->CloseMobile();
+  _carId = carId;
+  _player->playerUI->garagePage->garage_select_car_id = carId + kRentedCarOffset;
+  IsExtraRentTime = true;
+  SpawnRentalCar();
 }
 
 void CarRental::SpawnRentalCar() {

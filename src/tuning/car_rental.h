@@ -30,12 +30,15 @@ class CarRental : public Component {
   void RentalCarAddTimeWindowClick();
   // Takes the rented car away.
   void EndRentalCar();
+  // The last step of the rewarded-ad offer: that car, for the longer rental, without a step of its own.
+  void RentForAdOffer(int carId);
 
   bool isRentalCar = false;
   bool IsExtraRentTime = false;    // the next rental lasts longer
   double rentalCarStart_time = 0;  // real seconds; when the rented car's time runs out
 
  private:
+  void OnStart() override;
   void OnFrame() override;
   void OnOwnCarSpawned();
   void SpawnRentalCar();

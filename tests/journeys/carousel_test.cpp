@@ -13,6 +13,7 @@
 #include "rewards/ads/ads.h"
 #include "rewards/carousel/carusel.h"
 #include "server/modules/carousel.h"
+#include "support/interstitials_at_once.h"
 #include "support/journey.h"
 
 namespace Velmora {
@@ -130,6 +131,7 @@ TEST(Carousel, ABidWithoutTheMoneyIsRefused) {
 TEST(Carousel, ANewGameClosesOnlyAnOpenWindowSoAPasserByIsShownNoAd) {
   Journey game;
   Ads::ExtraAds = true;
+  const InterstitialsAtOnce& interstitials = InterstitialsAtOnce::Install();
   game.RunFor(Ads::InterstitialCooldown);  // an ad would be due now
   const Vec3 site = WorkCatalogue::BuiltIn().Site(kSite)->position;
   game.JumpTo(site + Vec3(-30, 0, 0));
@@ -139,7 +141,8 @@ TEST(Carousel, ANewGameClosesOnlyAnOpenWindowSoAPasserByIsShownNoAd) {
   game.WaitUntil("the next game", [&] { return Platform(game).carusel_id == 2; });
   game.RunFrames(3);
   EXPECT_GT(game.Sent().Count(ServerAction::RequestCarouselInfo), polls) << "polled while near";
-  EXPECT_FALSE(game.IsShown("PlaceholderAd"));
+  EXPECT_EQ(interstitials.shown, 0);
+  InterstitialsAtOnce::Uninstall();
   Ads::ExtraAds = false;
 }
 

@@ -184,7 +184,7 @@ TEST(Clans, AMemberOfAnOpenClanJoinsFromTheTopAndLeavesAskedFirst) {
   TypeInto(game, "TopPanel/Search", "zz");
   EXPECT_FALSE(game.Sees("Harbour Crew [HRB]"));
   TypeInto(game, "TopPanel/Search", "hr");
-  game.Tap("Clan0/Open");
+  game.Tap("TopPanel/0/Open");
   game.WaitUntil("the card", [&] { return game.IsShown("ClansPage/Card"); });
   EXPECT_FALSE(game.IsShown("Card/Exit"));
   game.Tap("Card/Join");
@@ -194,6 +194,7 @@ TEST(Clans, AMemberOfAnOpenClanJoinsFromTheTopAndLeavesAskedFirst) {
   game.WaitUntil("membership", [&] { return ClanId(game) != kNoClanId; });
   EXPECT_EQ(game.GetNetwork().startClanRole, kClanLowestRank);
   game.WaitUntil("the exit", [&] { return game.IsShown("Card/Exit"); });
+  EXPECT_TRUE(game.Find("Menu2/Top").IsInteractable()) << "the top opens again from the card";
   EXPECT_FALSE(game.IsShown("Card/Delete"));
   EXPECT_FALSE(game.IsShown("Card/Join"));
 

@@ -302,6 +302,21 @@ TEST(DailyTasks, AStreakOrAListLongerThanTheWindowIsCutToIt) {
   game.Shot("daily_tasks_full");
 }
 
+TEST(DailyTasks, JOpensTheWindowAndJOrEscapeClosesIt) {
+  Journey game({.dailyTasks = true});
+  game.RunFor(1);
+  for (const Key closing : {Key::J, Key::Escape}) {
+    game.Press(Key::J);
+    game.WaitUntil(
+        "the window", [&] { return game.IsShown("DailyTasks/Task0"); }, 5);
+    game.RunFor(0.3);
+    EXPECT_TRUE(game.IsShown("DailyTasks")) << "it stays open after the key that opened it";
+    game.Press(closing);
+    game.RunFor(0.3);
+    EXPECT_FALSE(game.IsShown("DailyTasks")) << (closing == Key::J ? "J" : "Escape") << " closes it";
+  }
+}
+
 // The longest names and descriptions, a task done and the toast, in a language whose words run long.
 void ShowInLanguage(LanguageType language, const std::string& name) {
   Journey game({.language = language, .dailyTasks = true});

@@ -162,7 +162,7 @@ TEST(Errands, AChestOpensThroughAnAd) {
   game.Shot("errand_chest_offer");
   const int money = player.money;
   game.Tap("WorkOneTimeChest/Confirm");
-  game.RunFor(6.5);
+  game.RunFor(10.5);
   game.WaitUntil("the pay", [&] { return game.Received().Count(ServerEvent::getWorkOneTime) == 1; });
   EXPECT_EQ(player.money, money + 500);
   EXPECT_FALSE(game.IsShown("WorkOneTimeChest"));

@@ -91,7 +91,7 @@ TEST(Factories, ABuiltFactoryIsFedFromThePhoneAndRunsItsBatch) {
   EXPECT_EQ(game.Text("FactoriesAddResi/Value"), "200");
   game.Shot("factories_add");
   game.Tap("FactoriesAddResi/Confirm");
-  game.RunFor(7);  // the ad
+  game.RunFor(10.5);  // the ad
   PacketReadRequest add = game.Sent().Last(ServerAction::FactoryAddResources);
   EXPECT_EQ(add.getInt(), 0);
   EXPECT_EQ(add.getInt(), 200);

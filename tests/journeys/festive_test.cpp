@@ -253,6 +253,11 @@ TEST(NewYear, SwitchedOnWhilePlayingBringsTreesMusicAndSnowAndAGiftOpensForAnAd)
   EXPECT_TRUE(game.IsShown("Gift/OpenForAdLater")) << "the ad waits half a minute";
   EXPECT_FALSE(game.IsShown("Gift/OpenGift"));
   game.Shot("new_year_gift_waiting");
+  game.Press(Key::Keypad0);
+  game.RunFrames(2);
+  PacketReadRequest reset = game.Sent().Last(ServerAction::Gifts);
+  EXPECT_EQ(reset.getByte(), 3) << "the developers' key asks for the gift's times afresh";
+  EXPECT_EQ(reset.getInt(), 1);
   game.RunFor(31);
   EXPECT_TRUE(game.IsShown("Gift/OpenForAd"));
   game.Tap("Gift/OpenForAd");

@@ -251,7 +251,7 @@ TEST(Garage, ACarIsRentedForAnAdAndGivenBackWhenItsTimeIsUp) {
   EXPECT_EQ(game.Text("GarageShop/Tier"), "x1");
   EXPECT_FALSE(game.IsShown("GarageShop/BuyCar")) << "a car for rent alone is not sold";
   game.Tap("GarageShop/Rent");
-  game.RunFor(6.5);
+  game.RunFor(10.5);
   const auto request = game.Sent().Last(ServerAction::SpawnRentalCar);
   game.WaitUntil("the rented car", [&] { return player.IsCar() && player.car_id == 99; });
   EXPECT_EQ(game.Sent().Last(ServerAction::ExtraRewardedAdTime).getInt(), 2);
@@ -278,11 +278,12 @@ TEST(Garage, ARentalOfTwoAdsTakesBothSteps) {
   EXPECT_FALSE(game.IsShown("RentalOffer/Step3"));
   game.Shot("rental_offer");
   game.Tap("RentalOffer/Step1/Watch");
-  game.RunFor(6.5);
+  game.RunFor(10.5);
   EXPECT_TRUE(game.IsShown("RentalOffer/Step1/Done"));
   EXPECT_FALSE(game.GetPlayer().IsCar()) << "one ad of two rents nothing";
+  game.WaitUntil("the next ad", [&] { return game.IsShown("RentalOffer/Step2/Watch"); });
   game.Tap("RentalOffer/Step2/Watch");
-  game.RunFor(6.5);
+  game.RunFor(10.5);
   game.WaitUntil("the rented car", [&] { return game.GetPlayer().IsCar() && game.GetPlayer().car_id == 4; });
 
   // The stand-in rents out what the shop offers for rent, and nothing else.

@@ -124,6 +124,18 @@ TEST(Lottery, TheKioskBeforeTheCasinoOpensTheWindow) {
   game.WaitUntil("the lottery", [&] { return game.IsShown("Lottery/Main"); });
 }
 
+TEST(Lottery, EscapeEndsTypingFirstAndThenClosesTheWindow) {
+  Journey game;
+  Open(game);
+  game.Tap("Lottery/Main/Stake/Tickets");
+  game.Press(Key::Escape);
+  game.RunFor(0.5);
+  EXPECT_TRUE(game.IsShown("Lottery/Main")) << "the first Escape was the field's";
+  game.Press(Key::Escape);
+  game.RunFor(0.5);
+  EXPECT_FALSE(game.IsShown("Windows/Lottery")) << "the second closes the window";
+}
+
 TEST(LotteryThresholds, ShowAtMostTheNextClaimableOne) {
   struct Case {
     int experience, lastClaimed, button;

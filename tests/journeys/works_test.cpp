@@ -161,8 +161,7 @@ TEST(Works, APlanterTakesSaplingsAndPlantsThreeSpots) {
   game.Shot("work_booster");
   game.Tap("BoosterWindow/Confirm");
   EXPECT_FALSE(booster.IsActive());
-  game.RunFor(7);
-  if (game.IsShown("PlaceholderAd")) game.Tap("PlaceholderAd/Close");
+  game.RunFor(10.5);
   game.WaitUntil(
       "the booster's reward", [&] { return game.Sent().Count(ServerAction::EarnAdReward) == 1; }, 5);
   EXPECT_EQ(game.Sent().Last(ServerAction::EarnAdReward).getInt(), 2);
@@ -348,18 +347,18 @@ TEST(Works, WhenTheTimeRunsOutAnAdGivesAMinuteMore) {
   EXPECT_EQ(game.Text("WorkWidget/WorkTime"), "00:00");
   game.Shot("work_time_up");
   game.Tap("ExtraTimeWindow/Confirm");
-  game.RunFor(7);
-  if (game.IsShown("PlaceholderAd")) game.Tap("PlaceholderAd/Close");
+  game.RunFor(10.5);
   game.WaitUntil(
       "the minute", [&] { return game.Sent().Count(ServerAction::ExtraRewardedAdTime) == 1; }, 5);
   EXPECT_EQ(game.Sent().Last(ServerAction::ExtraRewardedAdTime).getInt(), 1);
   EXPECT_FALSE(game.IsShown("ExtraTimeWindow"));
+  // A minute more, and the job's clock does not count the ten seconds of the ad either.
   const float left = *works.RemainingTime();
-  EXPECT_GT(left, 58);
-  EXPECT_LE(left, 60);
+  EXPECT_GT(left, 68);
+  EXPECT_LE(left, 70.1);
 
   // Its other button ends the job.
-  game.RunFor(61);
+  game.RunFor(71);
   game.WaitUntil(
       "the offer again", [&] { return game.IsShown("ExtraTimeWindow"); }, 2);
   game.Tap("ExtraTimeWindow/Cancel");

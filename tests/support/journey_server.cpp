@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "protocol/wire/alt_server.h"
+#include "server/modules/daily_tasks.h"
 #include "server/modules/profile.h"
 #include "server/web_site.h"
 
@@ -151,6 +152,8 @@ void JourneyServer::PrepareAccount(Server::Session& session) {
   Server::Json changes = Server::Json::parse(*patch);
   // A journey begins with a player who knows the island, unless it says otherwise: {"introDone": false}.
   if (!changes.contains("introDone")) changes["introDone"] = true;
+  // And who has taken today's gift, unless it says otherwise: {"dailyGift": {"day": 4, "takenOn": -1}}.
+  if (!changes.contains("dailyGift")) changes["dailyGift"] = {{"day", 1}, {"takenOn", Server::DailyTasks::Today()}};
   session.Account().update(changes);
 }
 

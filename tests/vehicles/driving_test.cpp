@@ -1,3 +1,4 @@
+#include "engine/physics/wheel_collider.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/services/prefs.h"
@@ -86,6 +87,37 @@ TEST_F(CarBehaviour, GrassBogsASaloonDownButNotAnOffroaderOrABoostedCar) {
   Release();
   Drive(kOffroader);
   EXPECT_GT(speedAfterARun(), 90);
+}
+
+// From a standstill the heavy tow truck pulls away off grass, and up a town kerb with its nose against it, whether on
+// the road or on the grass beside one; a player stopped there must not need a rescue.
+TEST_F(CarBehaviour, TheTowTruckPullsAwayOffGrassAndUpAKerb) {
+  constexpr int kTowTruck = 18;
+  struct Case {
+    const char* ground;
+    float kerb;  // metres high, across the way 0.05 m ahead of the front tyres; 0 for none. A street's kerb is
+                 // about 0.15 m, a job site's 0.35 m.
+  };
+  for (const auto& [material, kerb] : {Case{GroundMaterials::kGrass, 0}, Case{GroundMaterials::kAsphalt, 0.15f},
+                                       Case{GroundMaterials::kGrass, 0.15f}, Case{GroundMaterials::kGrass, 0.35f}}) {
+    SCOPED_TRACE(testing::Message() << material << " kerb " << kerb);
+    Pave(material);
+    Drive(kTowTruck);
+    float nose = 0;
+    for (const auto& wheel : car->GetObject().GetAllInChildren<WheelCollider>())
+      nose = std::max(nose, wheel->GetObject().Position().z + wheel->radius);
+    Ref<Collider> step;
+    if (kerb > 0)
+      step = Object::Create("Kerb").Add<BoxCollider>(Vec3(20, kerb, 3), Vec3(0, kerb / 2, nose + 0.05f + 1.5f));
+    Hold({Key::W});
+    const double took = RunUntil([&] { return car->GetObject().Position().z > 8; }, 15);
+    EXPECT_LT(took, 8) << "still at " << car->GetObject().Position().z << " m, " << car->speed << " km/h, "
+                       << car->engineRPM << " rpm, gear " << car->currentGear << ", TCS " << car->TCSAct;
+    Hold({});
+    Release();
+    if (step) Destroy(step->GetObject());
+    RunFrames();
+  }
 }
 
 TEST_F(CarBehaviour, ACarOnItsRoofIsRightedAfterThreeSeconds) {

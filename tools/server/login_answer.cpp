@@ -43,13 +43,13 @@ PacketWriteRequest LoginAnswer::Write() const {
   packet.addString(name);
   WriteGarage(packet, garage);
   packet.addInt(static_cast<int>(nextSlotPriceType)).addInt(nextSlotPrice);
-  packet.addBool(isAdmin).addInt(hasNoAds ? 1 : 0).addInt(0);  // no daily bonus
+  packet.addBool(isAdmin).addInt(hasNoAds ? 1 : 0).addInt(dailyBonus);
   WriteCount(packet, skins.size());
   for (const int skin : skins) packet.addInt(skin);
   WriteCount(packet, buildings.size());
   for (const auto& [id, level] : buildings) packet.addInt(id).addInt(level);
   packet.addInt(oldVersionMilliseconds).addInt(chatBan).addInt(accountId).addInt(sessionId);
-  packet.addInt(0).addInt(0).addInt(0);  // festive switches
+  for (const int stock : christmasGifts) packet.addInt(stock);
   packet.addBool(lotteryReady).addBool(lotteryStarted).addBool(lotteryEnded);
   packet.addInt(raceId);
   packet.addBool(announcement.has_value());

@@ -59,6 +59,8 @@ struct LoginAnswer {
   std::vector<int> hats;
   int hat = kNone;
   int chatBan = 0;
+  int dailyBonus = -1;                  // the day of the daily gift that is due; -1 for none
+  std::array<int, 3> christmasGifts{};  // the stocks of snow, fire and music
   int clanId = kNone;
   int clanRole = kNone;
 

@@ -20,6 +20,7 @@
 #include "server/modules/fuel.h"
 #include "server/modules/garage.h"
 #include "server/modules/gestures.h"
+#include "server/modules/gifts.h"
 #include "server/modules/housing.h"
 #include "server/modules/introduction.h"
 #include "server/modules/items.h"
@@ -34,6 +35,7 @@
 #include "server/modules/reward_list.h"
 #include "server/modules/roulette.h"
 #include "server/modules/seats.h"
+#include "server/modules/server_figures.h"
 #include "server/modules/showroom.h"
 #include "server/modules/taxi.h"
 #include "server/modules/tops.h"
@@ -60,6 +62,7 @@ void AddModules(GameServer& server) {
   server.Add<Bank>();
   server.Add<Chat>();
   server.Add<Moderation>();  // after the chat, whose lines it judges
+  server.Add<ServerFigures>();
   server.Add<PlayerCards>();
   server.Add<Gestures>();
   server.Add<Cars>();
@@ -68,6 +71,7 @@ void AddModules(GameServer& server) {
   server.Add<Garage>();
   server.Add<CarAuction>();
   server.Add<RewardList>();
+  server.Add<Gifts>();  // after the items, the reward list and the garage
   server.Add<TuningShop>();
   server.Add<Showroom>();
   server.Add<Roulette>();

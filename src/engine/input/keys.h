@@ -14,6 +14,7 @@ enum class Key : uint8_t {
   Space, Enter, KeypadEnter, Escape, Tab, Backspace, Delete, Minus, Equals,
   Left, Right, Up, Down, Home, End, PageUp, PageDown,
   LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
+  Keypad0,
   Count,
 };
 // clang-format on

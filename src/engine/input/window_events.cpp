@@ -21,6 +21,7 @@ Key ToKey(SDL_Scancode code) {
     case SDL_SCANCODE_SPACE: return Key::Space;
     case SDL_SCANCODE_RETURN: return Key::Enter;
     case SDL_SCANCODE_KP_ENTER: return Key::KeypadEnter;
+    case SDL_SCANCODE_KP_0: return Key::Keypad0;
     case SDL_SCANCODE_AC_BACK:
     case SDL_SCANCODE_ESCAPE: return Key::Escape;
     case SDL_SCANCODE_TAB: return Key::Tab;

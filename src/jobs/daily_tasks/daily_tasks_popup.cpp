@@ -116,6 +116,8 @@ DailyTasks& DailyTasks::Build(Player& player) {
   const auto open = ui::HudButton(playerUI.hud.menu, "DailyTasksButton", "task_alt");
   view._openButton = open;
   AddShortcut(*open, Key::J);
+  // The window frees the cursor, which the open button's shortcut waits for: its own close button takes J.
+  AddShortcut(*window.close, Key::J)._workWithCursorNoLoked = true;
   return view;
 }
 

@@ -6,6 +6,7 @@
 #include "jobs/player_works.h"
 #include "player/player.h"
 #include "player/player_ui.h"
+#include "rewards/ads/ad_button_look.h"
 
 namespace Velmora {
 
@@ -34,6 +35,7 @@ Errands& Errands::Build(Player& player, WorldWorksOneTime& works) {
                                       Term("Work/ChestOpen"), "redeem");
   errands._chestPrice = ui::Amount(chest, "Price", ui::CurrencySprite(ui::Currency::Money));
   errands._chestOpen = chest.confirm;
+  AdButtonLook::Follow(*chest.confirm);
   errands._chestOpen->OnClick.Subscribe(&errands, &Errands::WorkOneTime_Chest_WindowClick);
   chest.cancel->OnClick.Subscribe(&errands, [&errands] { errands.WorkOneTime_chest_window->SetActive(false); });
   errands.WorkOneTime_chest_window = chest.root.Hidden();

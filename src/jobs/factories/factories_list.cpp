@@ -1,4 +1,5 @@
 #include "jobs/factories/factories_list.h"
+#include "rewards/ads/ad_button_look.h"
 
 #include "engine/core/format.h"
 #include "engine/core/log.h"
@@ -60,6 +61,7 @@ FactoriesList& FactoriesList::Build(Player& player) {
     ui::Icon(stores, ResourceSprite(ResourceType{factory ? factory->outputResource : 0}), 24);
     row.output = ui::Text(stores, "Output").Grow();
     row.add = ui::SecondaryButton(stores, "Add", Term("Factories/Add"), "smart_display");
+    AdButtonLook::Follow(*row.add);
     row.take = ui::PrimaryButton(stores, "Take", Term("Factories/Take"), "smart_display");
     row.add->OnClick.Subscribe(&list, [&list, index] { list.FactoriesAddResi_Open(index); });
     row.take->OnClick.Subscribe(&list, [&list, index] { list.FactoriesRemoveResi(index); });

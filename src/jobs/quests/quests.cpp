@@ -477,6 +477,7 @@ void Quests::EndQuest() {
   player->playerUI->timeReview = Time::Real() + kReviewDelay;
   Prefs::Delete(kSaveKey);
   Prefs::Save();
+  OnEnded();
 }
 
 void Quests::CutsceneOn() {

@@ -6,6 +6,7 @@
 #include "platform/services/app_lovin_ads_provider.h"
 #include "platform/services/google_play_auth_provider.h"
 #include "platform/services/simple_providers.h"
+#include "platform/services/velmora_api_ads_provider.h"
 
 namespace Velmora::Multiplatform {
 
@@ -24,6 +25,12 @@ Multi Multi::CreateAndroidInstance(const MultiplatformSettings& settings) {
       .attribution = std::make_unique<AndroidAttributionProvider>(),
       .leaderboard = std::make_unique<DummyLeaderBoardProvider>(),
   };
+}
+
+Multi Multi::CreateDesktopInstance(const MultiplatformSettings& settings) {
+  Multi multi = CreateAndroidInstance(settings);
+  multi.ads = std::make_unique<VelmoraApiAdsProvider>();
+  return multi;
 }
 
 }  // namespace Velmora::Multiplatform

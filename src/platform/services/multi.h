@@ -14,8 +14,10 @@ struct MultiplatformSettings;
 struct Multi {
   static Multi& Instance();
   static void Initialize() { Instance(); }
-  static Multi CreateInstance(const MultiplatformSettings& settings) { return CreateAndroidInstance(settings); }
+  static Multi CreateInstance(const MultiplatformSettings& settings) { return CreateDesktopInstance(settings); }
   static Multi CreateAndroidInstance(const MultiplatformSettings& settings);
+  // As on Android, but the rewarded ads are the game's own, from its API.
+  static Multi CreateDesktopInstance(const MultiplatformSettings& settings);
 
   Platform platform = Platform::GooglePlay;
   std::unique_ptr<IAuthProvider> auth;

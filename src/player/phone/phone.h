@@ -13,7 +13,7 @@ class MobileTabGroup;
 class PlayerUI;
 
 // The places of the phone's tabs, from the top. The first that exists is the one the phone opens on.
-enum class PhoneTab { Profile, Garage, Items, Factories, Map, Clan, Business, Market, Admin, Settings };
+enum class PhoneTab { Profile, Garage, Items, Factories, Map, Clan, Business, Market, Tops, Admin, Settings };
 
 // The in-game menu: the player's level and balances and a tab for each feature, beside the open page.
 // PlayerUI opens and closes it.

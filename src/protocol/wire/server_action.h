@@ -165,6 +165,10 @@ enum class ServerAction : uint8_t {
   AdminRestartServer = 252,
 };
 
+// The administrator's request for the server's figures, sent by its byte with an int32 0 and answered by
+// ServerEvent::GetAdmin. It stands outside ServerAction, as the ping does.
+inline constexpr uint8_t AdminGetServerStats = 253;
+
 // The transport's own ping, which carries an int32 id and is answered outside the message numbering.
 inline constexpr uint8_t kPingAction = 255;
 

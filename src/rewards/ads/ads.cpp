@@ -99,6 +99,7 @@ void Ads::OnRewardedShowFailed() {
   _isShowing = false;
   _rewardedLogger.OnShowFailed();
   ShowNoAdsNotice();
+  if (_network->player) _network->player->OnRewardedAdShowFailed(_rewardType);
 }
 
 void Ads::OnRewardEarned() {
@@ -110,6 +111,10 @@ void Ads::OnRewardEarned() {
 void Ads::OnRewardedClosed() {
   _isRewardedAdLoaded = _isShowing = false;
   ApplyButtonsLook(false);
+  // The job's timer does not count the time spent watching.
+  if (const Ref<Player> player = _network->player; player && player->isWork) {
+    player->workStartTime += static_cast<float>(std::max(Time::Real() - _showTime, 0.0));
+  }
   _rewardedLogger.OnClose();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "engine/ui/easing.h"
 #include "engine/ui/kit.h"
 #include "player/player.h"
@@ -18,6 +19,8 @@ namespace Velmora::FestiveEvents::NewYear::Gifts::Ui {
 namespace {
 
 constexpr float kGiftSize = 170;
+// A request code of the gifts that their request codes leave out: a gift's times started afresh.
+constexpr uint8_t kResetRequest = 3;
 constexpr Color kGold = Color::Hex(0xF6B53A);
 constexpr Color kGiftRed = Color::Hex(0xE0483C);
 constexpr Color kDim = Color::Hex(0x9AA1AC);
@@ -97,6 +100,8 @@ void GiftView::FillSprites(bool isReady) {
 }
 
 void GiftView::OnFrame() {
+  // The developers' key: asks the server to start this gift's times afresh, which it does only for an administrator.
+  if (Input::WentDown(Key::Keypad0) && _currentId >= 0) Send(kResetRequest, _currentId);
   const float delta = Time::Delta();
   if (_giftTween >= 0) {
     _giftTween += delta;

@@ -18,6 +18,7 @@
 #include "social/chat/chat.h"
 #include "social/clans/clan_boosters.h"
 #include "social/clans/clan_controller.h"
+#include "social/clans/clan_list_adapter.h"
 #include "social/clans/ui_clan_views.h"
 #include "uikit/text/text_convector.h"
 
@@ -211,6 +212,7 @@ void UI_Clan::ShowStart() {
   v.menu2MyClan->SetSelected(IsOwnCard());
   v.menu2MyClan->SetInteractable(!IsOwnCard());
   v.menu2Top->SetSelected(false);
+  v.menu2Top->SetInteractable(true);
   Show(v.card, true);
   ShowCardPanel(0);
   Show(v.moneyPanel, isChlen);
@@ -972,33 +974,21 @@ void UI_Clan::GetOpenTop(PacketReadRequest& prr) {
     top.push_back(std::move(clan));
   }
   SortTop(top);
-  RefreshTop();
+  views->_clanListAdapter->SetClanInfos(top);
 }
 
-void UI_Clan::ApplySearch(const std::string& searchText) {
-  _searchText = searchText;
-  RefreshTop();
-}
+void UI_Clan::ApplySearch(const std::string& searchText) { views->_clanListAdapter->ApplySearch(searchText); }
 
-void UI_Clan::RefreshTop() {
-  Views& v = *views;
-  v.ClearTop();
-  std::map<int, int> places;
-  for (size_t i = 0; i < top.size(); ++i) places[top[i].id_clan] = static_cast<int>(i) + 1;
-  const std::vector<ClanInfo> shown = SearchClans(top, _searchText);
-  Show(v.topEmpty, shown.empty());
-  for (const ClanInfo& clan : shown) {
-    Clan_Top_Panel_Line& line = v.AddTop();
-    line.top->SetText(std::to_string(places[clan.id_clan]));
-    line.clan_name->SetText(NameWithTag(clan.clan_name, clan.clan_name_mini));
-    line.type->SetText(TypeName(clan.type));
-    line.level->SetText(std::to_string(clan.level));
-    line.count->SetText(std::to_string(clan.count) + " / " + std::to_string(clan.count_max));
-    line.exp_top->SetText(Grouped(clan.exp_top));
-    line.button->SetText(Text::ToLower(Translate(clan.is_open ? "Clan/Opened" : "Clan/Closed")));
-    const int id = clan.id_clan;
-    line.button->OnClick.Subscribe(this, [this, id] { OpenClan_ID(id); });
-  }
+void UI_Clan::BindTopRow(Clan_Top_Panel_Line& line, const ClanInfo& clan, int place) {
+  line.top->SetText(std::to_string(place));
+  line.clan_name->SetText(NameWithTag(clan.clan_name, clan.clan_name_mini));
+  line.type->SetText(TypeName(clan.type));
+  line.level->SetText(std::to_string(clan.level));
+  line.count->SetText(std::to_string(clan.count) + " / " + std::to_string(clan.count_max));
+  line.exp_top->SetText(Grouped(clan.exp_top));
+  line.button->SetText(Text::ToLower(Translate(clan.is_open ? "Clan/Opened" : "Clan/Closed")));
+  const int id = clan.id_clan;
+  line.button->OnClick.Subscribe(this, [this, id] { OpenClan_ID(id); });
 }
 
 }  // namespace Velmora::Clans

@@ -20,6 +20,7 @@ namespace Velmora::Clans {
 
 class PurchasingBoostersView;
 class CurrentBoostersView;
+struct Clan_Top_Panel_Line;
 
 // The picture of a clan icon; a placeholder for an id outside the table.
 ui::Sprite ClanIconSprite(int iconId);
@@ -146,7 +147,7 @@ class UI_Clan : public Component {
   void RebuildMembers(bool afterKick, int kickRights);
   void RebuildHistory(std::vector<history_array_Class> history);
   void ReadHistory(PacketReadRequest& prr);
-  void RefreshTop();
+  void BindTopRow(Clan_Top_Panel_Line& line, const ClanInfo& clan, int place);
   void FormStep();
   void CheckNameField();
   void CheckTagField(const std::string& tag);
@@ -164,7 +165,6 @@ class UI_Clan : public Component {
   bool _openedById = false;
   bool _formDirty = false;
   std::string _lastExample;
-  std::string _searchText;
 };
 
 }  // namespace Velmora::Clans

@@ -6,6 +6,7 @@
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "social/clans/clan_boosters.h"
+#include "social/clans/clan_list_adapter.h"
 #include "social/clans/ui_clan.h"
 #include "social/clans/ui_clan_views.h"
 
@@ -14,6 +15,7 @@ namespace {
 
 constexpr float kFormWidth = 560;
 constexpr float kInfoWidth = 330;
+constexpr float kTopRowHeight = 64;
 
 void Clear(const Ref<ui::Element>& parent) {
   if (!parent) return;
@@ -100,11 +102,17 @@ ui::Button& UI_Clan::Views::AddIcon(int iconId, const std::string& price, int ki
 
 void UI_Clan::Views::ClearIcons() { Clear(iconList); }
 
-Clan_Top_Panel_Line& UI_Clan::Views::AddTop() {
-  const auto row = ui::Row(ui::Node(*topList), "Clan" + std::to_string(CardClan_top_lines_list.size()))
-                       .Gap(ui::Theme::kGap)
-                       .Padding(8, 4);
-  Clan_Top_Panel_Line line;
+void UI_Clan::Views::ClearTop() {
+  Clear(topList);
+  CardClan_top_lines_list.clear();
+}
+
+namespace {
+
+// The clan top's row, which the list copies for the rows in sight.
+ClanTopLineView& TopLineTemplate(ui::Node parent) {
+  const auto row = ui::Row(parent, "TopLine").Gap(ui::Theme::kGap).Padding(8, 4).Height(kTopRowHeight).Hidden();
+  Clan_Top_Panel_Line& line = row.Add<ClanTopLineView>().line;
   line.top = ui::Heading(row, "Place").Width(44);
   const auto names = ui::Column(row, "Names").Grow();
   line.clan_name = ui::Text(names, "Name").Bold().Ellipsis();
@@ -113,14 +121,10 @@ Clan_Top_Panel_Line& UI_Clan::Views::AddTop() {
   line.count = ui::Caption(row, "Count").Width(70);
   line.exp_top = ui::Caption(row, "Exp").Width(90).Right();
   line.button = ui::SecondaryButton(row, "Open", " ").Width(150);
-  CardClan_top_lines_list.push_back(line);
-  return CardClan_top_lines_list.back();
+  return row.GetObject().Require<ClanTopLineView>();
 }
 
-void UI_Clan::Views::ClearTop() {
-  Clear(topList);
-  CardClan_top_lines_list.clear();
-}
+}  // namespace
 
 UI_Clan& UI_Clan::Build(PlayerUI& playerUI) {
   const ui::PageParts page = playerUI.phone->AddTab(PhoneTab::Clan, "Clans", Term("Clan/Title"), "groups");
@@ -150,9 +154,18 @@ UI_Clan& UI_Clan::Build(PlayerUI& playerUI) {
   const auto topPanel = ui::Column(stack, "TopPanel").Gap(ui::Theme::kGap);
   v.topPanel = Hide(topPanel.GetObject());
   v.search = ui::TextField(topPanel, "Search", Term("Clan/Search"), 24);
-  const ui::Scrolled topScroll = ui::Scroll(topPanel, "List");
-  v.topList = topScroll.content;
+  // The list keeps rows only for the clans in sight; its scroll bar stands beside it.
+  const auto listRow = ui::Row(topPanel, "ListRow").Across(ui::Align::Stretch).Gap(8).Grow();
+  const ui::Scrolled topScroll = ui::Scroll(listRow, "List");
+  topScroll.view.Grow();
+  topScroll.view->showsBar = false;
+  ClanListAdapter& clanList = topScroll.view.Add<ClanListAdapter>();
+  clanList.scrollbar = ui::RangeSlider(listRow, "Scrollbar").Height(ui::kAuto).MinWidth(0).Width(28);
+  clanList.scrollbar->vertical = true;
   v.topEmpty = Hide(ui::EmptyState(topPanel, "groups", Term("Clan/NoClans")).Named("Empty").GetObject());
+  clanList.empty = v.topEmpty;
+  clanList.rowTemplate = TopLineTemplate(topPanel);
+  v._clanListAdapter = clanList;
   v.requirement = ui::Note(topPanel, "Requirement", {}, ui::Theme::kAccent, "info");
 
   // The type choice.
@@ -440,6 +453,9 @@ UI_Clan& UI_Clan::Build(PlayerUI& playerUI) {
   });
   v.menu2MyClan->OnClick.Subscribe(&window, [&window] { window.OpenClan(); });
   v.search->OnChanged.Subscribe(&window, [&window](const std::string& text) { window.ApplySearch(text); });
+  v._clanListAdapter->bindRow = [&window](Clan_Top_Panel_Line& line, const ClanInfo& clan, int place) {
+    window.BindTopRow(line, clan, place);
+  };
   v.logoButton->OnClick.Subscribe(&window, [&window] { window.SelectIconPanel(); });
   v.createButton->OnClick.Subscribe(&window, [&window] { window.ClickCreateClan(); });
   v.saveButton->OnClick.Subscribe(&window, [&window] { window.ClickChangeClan(); });

@@ -11,6 +11,7 @@ namespace Velmora::Clans {
 
 class PurchasingBoostersView;
 class CurrentBoostersView;
+class ClanListAdapter;
 
 // One line of a member list.
 struct Clan_Players_Panel_Line {
@@ -36,6 +37,7 @@ struct UI_Clan::Views {
   Ref<ui::InputField> search;
   Ref<ui::Element> topList;
   Ref<Object> topEmpty;
+  Ref<ClanListAdapter> _clanListAdapter;
 
   // The form.
   Ref<Object> createOnly, iconPanel, levelWarningObject;
@@ -85,7 +87,6 @@ struct UI_Clan::Views {
   void ClearHistory();
   ui::Button& AddIcon(int iconId, const std::string& price, int kind);
   void ClearIcons();
-  Clan_Top_Panel_Line& AddTop();
   void ClearTop();
 
   std::vector<Clan_Players_Panel_Line> CardClan_players_lines_list;

@@ -35,7 +35,9 @@ asio::awaitable<void> Serve(const WebHost::Answer& answer, Socket socket) {
     co_await http::async_read(socket, buffer, request, asio::use_awaitable);
     keepAlive = request.keep_alive();
 
-    WebResponse answered = answer({std::string(request.method_string()), std::string(request.target())});
+    const auto here = socket.local_endpoint();
+    WebResponse answered = answer({std::string(request.method_string()), std::string(request.target()),
+                                   fmt::format("http://{}:{}", here.address().to_string(), here.port())});
     http::response<http::string_body> response(http::int_to_status(answered.status), request.version());
     response.set(http::field::content_type, answered.contentType);
     response.keep_alive(keepAlive);

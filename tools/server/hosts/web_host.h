@@ -9,6 +9,7 @@ namespace Velmora::Server {
 struct WebRequest {
   std::string method;
   std::string target;  // path and query, still escaped
+  std::string origin;  // the address at which it was asked, "http://127.0.0.1:8080", for links back to it
 };
 
 struct WebResponse {

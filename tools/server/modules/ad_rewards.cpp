@@ -7,10 +7,15 @@ namespace {
 
 constexpr int kMoneyReward = 1;
 constexpr int kMoneyPerAd = 1'500;
+// The rewarded-ad offer's two money steps.
+constexpr int kOfferMoney[] = {2'000, 5'000};
 
 }  // namespace
 
-AdRewards::AdRewards(GameServer& server) : Module(server) { On(ServerAction::EarnAdReward, &AdRewards::Earn); }
+AdRewards::AdRewards(GameServer& server) : Module(server) {
+  On(ServerAction::EarnAdReward, &AdRewards::Earn);
+  On(ServerAction::EarnRewardedAdOfferReward, &AdRewards::EarnOffer);
+}
 
 void AdRewards::Earn(Session& session, PacketReadRequest& packet) {
   const int type = packet.getInt();
@@ -21,6 +26,17 @@ void AdRewards::Earn(Session& session, PacketReadRequest& packet) {
     answer.addInt(Balances::Amount(session, PriceType::Moneys));
   }
   session.Send(ServerEvent::GetReward, answer);
+}
+
+}  // namespace Velmora::Server
+
+namespace Velmora::Server {
+
+void AdRewards::EarnOffer(Session& session, PacketReadRequest& packet) {
+  const uint8_t step = packet.getByte();
+  if (step >= std::size(kOfferMoney)) return;
+  Balances::Give(session, PriceType::Moneys, kOfferMoney[step]);
+  session.Send(ServerEvent::getUpdateMoneys, PacketWriteRequest().addInt(Balances::Amount(session, PriceType::Moneys)));
 }
 
 }  // namespace Velmora::Server

@@ -49,29 +49,41 @@ void Items::Request(Session& session, PacketReadRequest& request) {
   }
 }
 
+bool Items::CanPlace(const Session& session, ItemType type, Vec3 position, float yaw) const {
+  if (!IsItemType(type) || !IsFinite(position) || !std::isfinite(yaw) || session.avatar.interiorId != 0) return false;
+  if (Distance(position, session.avatar.position) > kPlacingRange) return false;
+  return type != ItemType::Jukebox || std::ranges::none_of(_placed, [&](const Placed& other) {
+           return other.type == ItemType::Jukebox && Distance(other.position, position) < kJukeboxAudibleRadius;
+         });
+}
+
+void Items::Place(ItemType type, Vec3 position, float yaw) {
+  const double now = GameServer::Now();
+  Tell(_placed.emplace_back(
+      Placed{.id = _nextId++, .type = type, .position = position, .yaw = yaw, .ends = now + ItemLifetime(type)}));
+}
+
+bool Items::PlaceGift(Session& session, ItemType type, Vec3 position, float yaw) {
+  if (!CanPlace(session, type, position, yaw)) return false;
+  Place(type, position, yaw);
+  return true;
+}
+
 void Items::Use(Session& session, ItemType type, Vec3 position, float yaw) {
-  if (!IsItemType(type) || !IsFinite(position) || !std::isfinite(yaw) || session.avatar.interiorId != 0) return;
-  if (Distance(position, session.avatar.position) > kPlacingRange) return;
+  if (!CanPlace(session, type, position, yaw)) return;
   Json& count = session.Account().at("inventory")[Key(type)];
   if (count.is_null() || count.get<int>() <= 0) return;
   const double now = GameServer::Now();
   double& cooldown = _cooldowns[session.id][type];
   if (cooldown > now) return;
-  if (type == ItemType::Jukebox && std::ranges::any_of(_placed, [&](const Placed& other) {
-        return other.type == ItemType::Jukebox && Distance(other.position, position) < kJukeboxAudibleRadius;
-      })) {
-    return;
-  }
 
   count = count.get<int>() - 1;
   cooldown = now + ItemCooldown(type);
-  Placed& item = _placed.emplace_back(
-      Placed{.id = _nextId++, .type = type, .position = position, .yaw = yaw, .ends = now + ItemLifetime(type)});
   SendCounts(session);
   PacketWriteRequest cooling;
   cooling.addByte(static_cast<uint8_t>(ItemsActionResponse::CooldownItem)).addInt(static_cast<int>(type));
   session.Send(ServerEvent::GetItemActions, cooling.addInt(ItemCooldown(type)));
-  Tell(item);
+  Place(type, position, yaw);
 }
 
 void Items::LaunchFireworks(Vec3 center) {

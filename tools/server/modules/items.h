@@ -23,6 +23,9 @@ class Items : public Module {
   void LaunchFireworks(Vec3 center);
   // The account's counts of each kind, as the client keeps them.
   static void SendCounts(Session& session);
+  // Puts an item that the player was given, not one of the inventory's, where they stand; false when it may not go
+  // there.
+  bool PlaceGift(Session& session, ItemType type, Vec3 position, float yaw);
 
  private:
   struct Placed {
@@ -36,6 +39,8 @@ class Items : public Module {
 
   void Request(Session& session, PacketReadRequest& request);
   void Use(Session& session, ItemType type, Vec3 position, float yaw);
+  bool CanPlace(const Session& session, ItemType type, Vec3 position, float yaw) const;
+  void Place(ItemType type, Vec3 position, float yaw);
   void DestroyPlaced(Session& session, int id);
   // Shows the item to those in sight who have not been told of it yet.
   void Tell(Placed& item) const;

@@ -4,7 +4,8 @@
 
 namespace Velmora::Server {
 
-// The leaderboards of the loading screen. It ranks the stored accounts; there are no clans to rank.
+// The leaderboards of the loading screen and the phone: the best ten accounts by experience, the best ten clan members
+// by what they earned their clan, and the best ten clans by their top experience.
 class Tops : public Module {
  public:
   explicit Tops(GameServer& server);
