@@ -3,7 +3,6 @@
 #include "economy/vip/ui/vip_type_view.h"
 #include "economy/vip/vip_controller.h"
 #include "engine/ui/kit.h"
-#include "player/check_input_type_is_keyboard.h"
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "social/card/player_card.h"
@@ -21,7 +20,6 @@ TransferView& Transfer(ui::Node windows, PlayerCard& card) {
   auto& view = window.root.Hidden().Add<TransferView>();
   view.card = card;
   view.closeButton = window.close;
-  AddShortcut(*window.close, Key::Escape)._workWithCursorNoLoked = true;
   view.nameText = ui::Heading(window, "Name").Ellipsis();
   const auto field = [&](const char* name, Currency currency, Term caption, Ref<ui::InputField>& input,
                          Ref<ui::Label>& limit) {
@@ -49,7 +47,6 @@ PlayerCard& PlayerCard::Build(Player& player, std::function<bool()> checkAuth) {
   auto& card = window.root.Hidden().Add<PlayerCard>();
   card.player = player;
   card.closeButton = window.close;
-  AddShortcut(*window.close, Key::Escape)._workWithCursorNoLoked = true;
   card.loading = ui::Caption(window, "Loading", Term("PlayerCard/Loading")).Center();
 
   const auto content = ui::Column(window, "Content").Gap(10);

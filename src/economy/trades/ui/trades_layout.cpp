@@ -7,7 +7,6 @@
 #include "economy/trades/ui/trades_view.h"
 #include "engine/ui/kit.h"
 #include "engine/ui/widgets/slider.h"
-#include "player/check_input_type_is_keyboard.h"
 #include "player/player.h"
 #include "player/player_ui.h"
 #include "uikit/icons/item_icon.h"
@@ -24,13 +23,6 @@ constexpr float kAddWidth = 600;
 constexpr float kCarWidth = 1000;  // room for the garage's stage and the car's figures
 constexpr float kBigIconWidth = 260;
 constexpr float kBigIconHeight = 150;
-
-// Escape closes a trade window as it does the phone and the map: its close button, with the key cap.
-ui::WindowParts EscapableWindow(ui::Node windows, std::string name, ui::Words title, float width) {
-  ui::WindowParts window = ui::Window(windows, std::move(name), std::move(title), width);
-  AddShortcut(*window.close, Key::Escape)._workWithCursorNoLoked = true;
-  return window;
-}
 
 // The prefab of a filled slot, hidden, which the pool copies.
 items::ItemView& BuildItemView(ui::Node parent) {
@@ -70,7 +62,7 @@ Ref<ui::Button> Grouped(ui::Node parent, const char* name, Ref<ui::Element>& gro
 }
 
 WaitingView& BuildWaiting(ui::Node windows) {
-  const ui::WindowParts window = EscapableWindow(windows, "TradeWaiting", Term("Trades/Waiting"), 520);
+  const ui::WindowParts window = ui::Window(windows, "TradeWaiting", Term("Trades/Waiting"), 520);
   auto& view = window.root.Hidden().Add<WaitingView>();
   view._closeButton = window.close;
   const auto body = ui::Column(window, "Body").Gap(12).Center();
@@ -82,7 +74,7 @@ WaitingView& BuildWaiting(ui::Node windows) {
 }
 
 SuccessView& BuildSuccess(ui::Node windows) {
-  const ui::WindowParts window = EscapableWindow(windows, "TradeSuccess", Term("Trades/Success"), 520);
+  const ui::WindowParts window = ui::Window(windows, "TradeSuccess", Term("Trades/Success"), 520);
   auto& view = window.root.Hidden().Add<SuccessView>();
   view._closeButton = window.close;
   const auto body = ui::Column(window, "Body").Gap(12).Center();
@@ -96,7 +88,7 @@ SuccessView& BuildSuccess(ui::Node windows) {
 // The frame of an add screen: the item in the middle, paged by the arrows beside it, and cancel and add below.
 template <class View>
 View& BuildAdd(ui::Node windows, const char* name, const char* kind, ui::Node& middle, float width = kAddWidth) {
-  const ui::WindowParts window = EscapableWindow(windows, name, Term(std::string("Trades/Add/") + kind), width);
+  const ui::WindowParts window = ui::Window(windows, name, Term(std::string("Trades/Add/") + kind), width);
   auto& view = window.root.Hidden().template Add<View>();
   view._closeButton = window.close;
   const auto row = ui::Row(window, "Pages").Gap(12);
@@ -138,7 +130,7 @@ View& BuildListed(ui::Node windows, const char* name, const char* kind, float wi
 }
 
 SelectionView& BuildSelection(ui::Node windows) {
-  const ui::WindowParts window = EscapableWindow(windows, "TradeSelection", Term("Trades/Choose"), 720);
+  const ui::WindowParts window = ui::Window(windows, "TradeSelection", Term("Trades/Choose"), 720);
   auto& view = window.root.Hidden().Add<SelectionView>();
   view._closeButton = window.close;
   const auto grid = ui::Grid(window, "Kinds", 200).Gap(12);
@@ -170,7 +162,7 @@ SelectionView& BuildSelection(ui::Node windows) {
 
 TradesView& TradesView::Build(Player& player) {
   const ui::Node windows(*player.playerUI->hud.windows);
-  const ui::WindowParts window = EscapableWindow(windows, "Trade", Term("Trades/Title"), kTableWidth);
+  const ui::WindowParts window = ui::Window(windows, "Trade", Term("Trades/Title"), kTableWidth);
   auto& view = window.root.Hidden().Add<TradesView>();
   view._player = player;
   view._closeButton = window.close;
