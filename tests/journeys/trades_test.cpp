@@ -445,5 +445,45 @@ TEST(TradeScreens, AWaitEndsWithItsCancelFromEitherSide) {
   EXPECT_FALSE(game.IsShown("Trade/AddButton"));
 }
 
+// Escape closes the card, the wait, the choice of a kind (back to the table) and the table, as the close buttons do;
+// Enter in the amount field offers the amount.
+TEST(TradeScreens, EscapeClosesEachWindowAndEnterOffersTheAmount) {
+  Journey game({.account = R"({"money": 20000})"});
+  ScriptedPlayer bob = game.Join("Bob");
+  StandNear(game, bob);
+  game.Tap("PlayerButtons/PlayerCardButton");
+  game.WaitUntil("the card", [&] { return game.IsShown("PlayerCard/TradeButton"); });
+  game.Press(Key::Escape);
+  EXPECT_FALSE(game.IsShown("PlayerCard/Content"));
+
+  game.Tap("PlayerButtons/PlayerCardButton");
+  game.WaitUntil("the card", [&] { return game.IsShown("PlayerCard/TradeButton"); });
+  game.Tap("PlayerCard/TradeButton");
+  game.WaitUntil("the waiting view", [&] { return game.IsShown("TradeWaiting/Text"); });
+  game.Press(Key::Escape);
+  EXPECT_FALSE(game.IsShown("TradeWaiting/Text"));
+  EXPECT_EQ(SentRequests(game, Trades::TradesRequest::Cancel), 1);
+
+  game.Tap("PlayerButtons/PlayerCardButton");
+  game.WaitUntil("the card", [&] { return game.IsShown("PlayerCard/TradeButton"); });
+  game.Tap("PlayerCard/TradeButton");
+  bob.Send(ServerAction::Trades, Request(Trades::TradesRequest::Start).addInt(game.Account().at("id")));
+  game.WaitUntil("the table", [&] { return game.IsShown("Trade/AddButton"); });
+  game.Tap("Trade/AddButton", "TradeSelection/Moneys");
+  TypeInto(game, "TradeAddMoney/Amount", "300");
+  game.Press(Key::Enter);
+  game.WaitUntil("the money on the table", [&] { return game.IsShown("Trade/OwnItems/Slot0/TradeItem"); });
+  EXPECT_EQ(SentRequests(game, Trades::TradesRequest::AddMoney), 1);
+  game.Tap("Trade/AddButton");
+  game.WaitUntil("the kinds", [&] { return game.IsShown("TradeSelection/Moneys"); });
+  game.Press(Key::Escape);
+  EXPECT_FALSE(game.IsShown("TradeSelection/Moneys"));
+  EXPECT_TRUE(game.IsShown("Trade/AddButton")) << "back to the table, the trade still open";
+  EXPECT_EQ(SentRequests(game, Trades::TradesRequest::Cancel), 1);
+  game.Press(Key::Escape);
+  EXPECT_FALSE(game.IsShown("Trade/AddButton"));
+  EXPECT_EQ(SentRequests(game, Trades::TradesRequest::Cancel), 2);
+}
+
 }  // namespace
 }  // namespace Velmora

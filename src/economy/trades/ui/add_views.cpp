@@ -121,6 +121,8 @@ void AddView::Send(ItemType type, int value) {
 void AddCurrencyView::Initialize() {
   AddView::Initialize();
   _field->OnChanged.Subscribe(this, &AddCurrencyView::Changed);
+  // Enter in the field offers the amount, as the add button does.
+  _field->OnSubmit.Subscribe(this, [this](const std::string&) { Add(); });
 }
 
 int AddCurrencyView::Limit() const {
