@@ -3,7 +3,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <gmock/gmock.h>
+
+#include "characters/on_foot/character_camera.h"
 #include "engine/scene/object.h"
+#include "engine/services/prefs.h"
 #include "engine/ui/element.h"
 #include "navigation/map/map_position_convector.h"
 #include "player/player.h"
@@ -13,6 +17,7 @@
 #include "server/modules/air_drop.h"
 #include "social/chat/chat.h"
 #include "support/journey.h"
+#include "world/scenery/day_night_cycle.h"
 
 namespace Velmora {
 namespace {
@@ -133,13 +138,21 @@ TEST(AirDrop, ACrateWithoutAFreshPositionGoesAndAQuietAnnouncementPostsNothing) 
 
 class AirDropIn : public testing::TestWithParam<LanguageType> {};
 
+// By day, with the chat open, a few steps before the crate and looking at it.
 TEST_P(AirDropIn, TheChatLineAndTheAreaRead) {
-  Journey game({.language = GetParam()});
+  Journey game({.language = GetParam(), .prepare = [] { Prefs::SetInt("isChatActive", 1); }});
+  game.GetPlayer()._dayNightCycle->SetMode(DayNightCycleMode::Day);
   Drops(game).DropNow();
   game.WaitUntil("the crate", [&] { return CrateShown(game); });
   const Vec3 crate = *Drops(game).Crate();
-  game.JumpTo(crate + Vec3(2, 0.8f, 0));
+  game.JumpTo(crate + Vec3(0, 0.8f, -2.2f));
+  CharacterCamera& camera = *game.GetPlayer().characterCamera;
+  camera.mouseX = 0;
+  camera.mouseY = 12;
+  camera.currentZoom = 5;
   game.WaitUntil("the button", [&] { return game.IsShown("Hud/Action"); });
+  game.RunFor(1.5);
+  EXPECT_THAT(game.Text("Chat/Lines"), testing::HasSubstr(Translate("Game/Airdrop propped")));
   game.Shot("air_drop_" + std::string(LanguageCode(GetParam())));
 }
 

@@ -95,8 +95,8 @@ AirDrop& BuildAirDrop(Player& player) {
   crate.CreateChild("Body").Add<BoxCollider>(Vec3(1.6f, 1.1f, 1.2f), kUp * 0.55f);
   // Red smoke from the flare, seen from afar.
   crate.CreateChild("Smoke", Vec3(0.45f, 1.5f, 0.3f))
-      .Add<ParticleEffect>(ParticleSettings{.rate = 10,
-                                            .maxParticles = 80,
+      .Add<ParticleEffect>(ParticleSettings{.rate = 6,
+                                            .maxParticles = 40,
                                             .playOnEnable = true,
                                             .box = Vec3(0.2f),
                                             .direction = kUp,
@@ -104,9 +104,9 @@ AirDrop& BuildAirDrop(Player& player) {
                                             .speed = {1.6f, 2.4f},
                                             .lifetime = {3.5f, 5.0f},
                                             .acceleration = {0.2f, 0, 0},
-                                            .size = {0.5f, 0.9f},
-                                            .growth = 2.2f,
-                                            .startColor = Color::Hex(0xE8412E).WithAlpha(0.8f),
+                                            .size = {0.3f, 0.5f},
+                                            .growth = 1.2f,
+                                            .startColor = Color::Hex(0xE8412E).WithAlpha(0.55f),
                                             .endColor = Color::Hex(0xF2A08A).WithAlpha(0)});
   Object& zone = crate.CreateChild("Area");
   MakeZone(zone, AirDrop::kCrateReach, kCrateZone);
