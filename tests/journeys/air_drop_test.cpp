@@ -160,3 +160,21 @@ INSTANTIATE_TEST_SUITE_P(Languages, AirDropIn, testing::ValuesIn(kLanguages));
 
 }  // namespace
 }  // namespace Velmora
+
+namespace Velmora {
+namespace {
+
+// A player who logs in while a crate stands is told of it, and sees it.
+TEST(AirDrop, OneWhoLogsInDuringADropSeesTheCrate) {
+  Journey game({.account = R"({"position": [-1943, 175.25, 6945]})", .waitForPlayer = false});
+  Drops(game).DropNow();
+  game.WaitForPlayer();
+  game.WaitUntil("the crate", [&] { return CrateShown(game); });
+  EXPECT_TRUE(CircleShown(game));
+  game.RunFor(5);
+  EXPECT_TRUE(CrateShown(game));
+  EXPECT_LT(Distance(Drop(game).airDrop->Position(), game.GetPlayer().ToLocal(*Drops(game).Crate())), 0.01f);
+}
+
+}  // namespace
+}  // namespace Velmora
