@@ -6,7 +6,9 @@
 #include <gmock/gmock.h>
 
 #include "characters/on_foot/character_camera.h"
+#include "engine/core/json_vectors.h"
 #include "engine/scene/object.h"
+#include "engine/services/built_in.h"
 #include "engine/services/prefs.h"
 #include "engine/ui/element.h"
 #include "navigation/map/map_position_convector.h"
@@ -174,6 +176,33 @@ TEST(AirDrop, OneWhoLogsInDuringADropSeesTheCrate) {
   game.RunFor(5);
   EXPECT_TRUE(CrateShown(game));
   EXPECT_LT(Distance(Drop(game).airDrop->Position(), game.GetPlayer().ToLocal(*Drops(game).Crate())), 0.01f);
+}
+
+}  // namespace
+}  // namespace Velmora
+
+namespace Velmora {
+namespace {
+
+// A crate that lands in another area of the action button would be hidden behind that area's offer. Zones reach up
+// to 5 m and the crate's 2.5 m.
+TEST(AirDrop, ItsPointsLieClearOfTheJobSitesAndOneTimeWorks) {
+  const Server::Json drops = Server::Json::parse(BuiltIn::Read("data/air_drop.json"));
+  const Server::Json works = Server::Json::parse(BuiltIn::Read("data/works.json"));
+  std::vector<Vec3> taken;
+  for (const Server::Json& work : works.at("oneTimeWorks")) {
+    for (const Server::Json& point : work.at("points")) taken.push_back(ReadVec3(point.at("at")));
+  }
+  for (const Server::Json& kind : works.at("sites")) {
+    for (const Server::Json& site : kind) {
+      if (site.contains("at")) taken.push_back(ReadVec3(site.at("at")));
+    }
+  }
+  ASSERT_FALSE(taken.empty());
+  for (const Server::Json& point : drops.at("points")) {
+    const Vec3 drop = ReadVec3(point);
+    for (const Vec3& other : taken) EXPECT_GT(Distance(drop, other), 10.0f) << point.dump();
+  }
 }
 
 }  // namespace
