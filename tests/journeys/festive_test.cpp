@@ -87,7 +87,9 @@ TEST(ItemHunt, TwoPlayersSeeOneCandyVanishCandiesAreBoughtAndASpinStopsOnTheServ
 
   // The player walks into another: it goes at once, Bea is told, and the count comes back.
   const auto [id, place] = *std::next(Calendar(game).Candies().begin());
-  game.JumpTo(place + Vec3(3, 0.8f, 0));
+  // From the square's middle: the corner candies stand by posts that block a walk from outside.
+  const Vec3 middle(-1930, place.y, 6945);
+  game.JumpTo(place + Normalized(middle - place) * 3.0f + Vec3(0, 0.8f, 0));
   game.WalkTo(place, 0.3f, 20, [&] { return Hunt(game).Candies == 1; });
   game.WaitUntil("the candy counted", [&] { return Hunt(game).Candies == 1; });
   game.WaitUntil("Bea told", [&] { return std::ranges::count(Despawned(bea.Received()), id) == 1; });

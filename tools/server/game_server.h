@@ -40,7 +40,12 @@ class GameServer {
     // The festive calendar at start: "off", "on" (a hunt in a few minutes) or "hunt" (one now); empty leaves the state
     // file's.
     std::string festive;
+    // Minutes between two air drops; none when 0. The program's default is kAirDropMinutes.
+    int airDropMinutes = 0;
+    // A crate lands at start.
+    bool airDropNow = false;
   };
+  static constexpr int kAirDropMinutes = 30;
   using Handler = std::function<void(Session&, PacketReadRequest&)>;
 
   // Metres. A little short of the distance at which a client hides others, so that none flickers at the border.

@@ -90,6 +90,10 @@ int main(int argc, char** argv) {
                  "The festive event at start: off, on (the New Year and a hunt in a few minutes) or hunt (a hunt now); "
                  "by default as the state file keeps it")
       ->check(CLI::IsMember({"off", "on", "hunt"}));
+  options.airDropMinutes = GameServer::kAirDropMinutes;
+  app.add_option("--air-drop-minutes", options.airDropMinutes, "Minutes between two air drops; 0 for none")
+      ->check(CLI::Range(0, 24 * 60));
+  app.add_flag("--air-drop-now", options.airDropNow, "Drop a supply crate at start");
   CLI11_PARSE(app, argc, argv);
 
   for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { isStopping = 1; });

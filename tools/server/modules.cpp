@@ -2,6 +2,7 @@
 #include "server/game_server.h"
 #include "server/modules/ad_rewards.h"
 #include "server/modules/administration.h"
+#include "server/modules/air_drop.h"
 #include "server/modules/balances.h"
 #include "server/modules/bank.h"
 #include "server/modules/car_auction.h"
@@ -94,6 +95,7 @@ void AddModules(GameServer& server) {
   server.Add<Races>();           // after the cars and the balances
   server.Add<Administration>();  // after the VIP levels, which it grants
   server.Add<Trades>();          // after the cars, the garage and the profile, whose keys it moves
+  server.Add<AirDrop>();         // after the balances
   server.Add<Festive>();         // after the balances, the garage, the items and the reward list
   server.Add<Bots>();
 }
