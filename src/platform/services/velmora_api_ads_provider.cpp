@@ -63,12 +63,16 @@ std::optional<std::pair<uint32_t, uint32_t>> DeclaredSize(std::span<const uint8_
 }
 
 // Aborts its transfer when the download ends early.
+std::span<const uint8_t> AsBytes(const std::string& file) {
+  return {reinterpret_cast<const uint8_t*>(file.data()), file.size()};
+}
+
 struct RunningDownload {
   ~RunningDownload() { operation.Cancel(); }
   Operation<HttpResponse> operation;
 };
 
-Task<std::optional<ui::Sprite>> DownloadSlide(std::string url, std::stop_token cancellation) {
+Task<std::optional<std::string>> DownloadSlide(std::string url, std::stop_token cancellation) {
   if (!IsWebAddress(url)) {
     Log::Warning("An ad's slide is not at an http or https address, and is left out");
     co_return std::nullopt;
@@ -85,13 +89,11 @@ Task<std::optional<ui::Sprite>> DownloadSlide(std::string url, std::stop_token c
     Log::Warning("An ad's slide did not arrive: {}", response.error);
     co_return std::nullopt;
   }
-  const auto* bytes = reinterpret_cast<const uint8_t*>(response.body.data());
-  std::optional<ImageData> picture = DecodeSlide({bytes, response.body.size()});
-  if (!picture) {
+  if (!DecodeSlide(AsBytes(response.body))) {
     Log::Warning("An ad's slide is not a picture that can be shown");
     co_return std::nullopt;
   }
-  co_return ui::Sprite(Texture::Create(*picture, {.mipmaps = false}));
+  co_return response.body;
 }
 
 }  // namespace
@@ -153,7 +155,7 @@ Routine VelmoraApiAdsProvider::Load(std::stop_token cancellation) {
     const size_t count = std::min(ad.slideUrls.size(), kMaxSlides);
     for (size_t i = 0; i < count && !cancellation.stop_requested(); ++i) {
       if (IsBlank(ad.slideUrls[i])) continue;
-      std::optional<ui::Sprite> slide = co_await DownloadSlide(ad.slideUrls[i], cancellation);
+      std::optional<std::string> slide = co_await DownloadSlide(ad.slideUrls[i], cancellation);
       if (slide) _slides.push_back(std::move(*slide));
     }
     if (cancellation.stop_requested()) co_return;
@@ -195,7 +197,12 @@ void VelmoraApiAdsProvider::ShowRewarded(Callback onShow, Callback onShowFailed,
       view->CancelRequested.Subscribe(this, [this] { Complete(); });
       view->RedirectRequested.Subscribe(this, &VelmoraApiAdsProvider::OnRedirect);
       view->Elapsed.Subscribe(this, &VelmoraApiAdsProvider::OnElapsed);
-      view->Initialize(_slides, RewardDuration);
+      std::vector<ui::Sprite> pictures;
+      for (const std::string& file : _slides) {
+        if (std::optional<ImageData> picture = DecodeSlide(AsBytes(file)))
+          pictures.emplace_back(Texture::Create(*picture, {.mipmaps = false}));
+      }
+      view->Initialize(pictures, RewardDuration);
       view->SetHasLink(!IsBlank(_redirectUrl));
       Call(onShow);
       return;

@@ -56,8 +56,10 @@ class VelmoraApiAdsProvider final : public IAdsProvider, public Tracked {
   void OnRedirect() const;
   void Complete();
 
-  std::vector<ui::Sprite> _slides;  // each holds its texture
-  bool _hasScreen = false;          // the screen's template came with the last load
+  // The slides as downloaded, each checked to decode. Their textures exist only while the ad is shown: four screens
+  // of pixels would otherwise stay in memory for the whole game, for an ad that may never be watched.
+  std::vector<std::string> _slides;
+  bool _hasScreen = false;  // the screen's template came with the last load
   Ref<Api::UI::RewardedAdView> _view;
   std::stop_source _loadCancellation;
   Callback _onClose, _onEarnReward;
