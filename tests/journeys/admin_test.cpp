@@ -14,27 +14,13 @@
 #include "protocol/network.h"
 #include "server/game_server.h"
 #include "server/modules/administration.h"
+#include "support/admin_journey.h"
 #include "support/journey.h"
 
 namespace Velmora {
 namespace {
 
 using testing::HasSubstr;
-
-constexpr const char* kAdminAccount = R"({"admin": true})";
-
-int AccountIdOf(const ScriptedPlayer& player) { return player.GetSession().Account().at("id").get<int>(); }
-
-void TypeInto(Journey& game, const std::string& field, const std::string& text) {
-  game.Tap(field);
-  for (int i = 0; i < 12; ++i) game.Press(Key::Backspace);
-  game.Type(text);
-}
-
-void OpenPanel(Journey& game) {
-  game.Tap("Hud/Phone", "Phone/Admin");
-  game.WaitUntil("the administrator's page", [&] { return game.IsShown("AdminPage/Tools"); });
-}
 
 bool Interactable(Journey& game, std::string_view path) { return game.Find(path).IsInteractable(); }
 

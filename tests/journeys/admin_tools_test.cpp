@@ -20,27 +20,13 @@
 #include "social/admin/admin_controllers.h"
 #include "social/admin/admin_panel.h"
 #include "social/profile/skin_selector_view.h"
+#include "support/admin_journey.h"
 #include "support/journey.h"
 
 namespace Velmora {
 namespace {
 
 using testing::HasSubstr;
-
-constexpr const char* kAdminAccount = R"({"admin": true})";
-
-int AccountIdOf(const ScriptedPlayer& player) { return player.GetSession().Account().at("id").get<int>(); }
-
-void TypeInto(Journey& game, const std::string& field, const std::string& text) {
-  game.Tap(field);
-  for (int i = 0; i < 16; ++i) game.Press(Key::Backspace);
-  game.Type(text);
-}
-
-void OpenPanel(Journey& game) {
-  game.Tap("Hud/Phone", "Phone/Admin");
-  game.WaitUntil("the administrator's page", [&] { return game.IsShown("AdminPage/Tools"); });
-}
 
 int FilledSlots(const Server::Json& account) {
   int filled = 0;
