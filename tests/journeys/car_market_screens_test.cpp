@@ -11,6 +11,7 @@
 #include "player/player_ui.h"
 #include "protocol/network.h"
 #include "protocol/wire/feature_codes.h"
+#include "support/car_market_journey.h"
 #include "support/journey.h"
 #include "uikit/widgets/cells_progress_bar.h"
 #include "vehicles/catalogue/my_cars.h"
@@ -22,16 +23,6 @@ namespace {
 using CarMarket::CarLot;
 using CarMarket::CarMarketController;
 using CarMarket::CarMarketRequest;
-
-// The starter car with its engine at level 3 and a matte body, and two empty slots.
-constexpr const char* kTunedStarter =
-    R"({"money": 1000, "garage": [{"model": 1, "tuning": {"2": 3, "0": "1:2:40:90:200"}}, null, null]})";
-
-PacketWriteRequest Ask(CarMarketRequest request) {
-  PacketWriteRequest packet;
-  packet.addByte(static_cast<uint8_t>(request));
-  return packet;
-}
 
 Vec3 WorkerZone(const char* market) {
   const WorldSites::Place& place = WorldSites::Get().Find(market);
