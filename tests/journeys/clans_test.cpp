@@ -304,6 +304,77 @@ TEST(Clans, BoostersAndBusinessesComeWithEveryCard) {
   game.WaitForText("Businesses: 1");
 }
 
+void ReopenCard(Journey& game) {
+  game.Tap("Phone/Close");
+  OpenClanTab(game);
+  game.WaitUntil("the card", [&] { return game.IsShown("ClansPage/Card"); });
+  game.RunFor(0.3);
+}
+
+// The shop lists the active booster first with its time left, prices the member limit by the current one, and lets
+// only the leader or a holder of right 2 buy, as the clan money allows.
+TEST(Clans, TheShopShowsTimeLeftPricesTheLimitAndFollowsRightsAndMoney) {
+  Journey game({.account = kFounder});
+  Found(game, "Tow Kings", "TOWKI");
+  Server::Json& clan = *ClansOf(game).FindClan(ClanId(game));
+  clan["limit"] = 30;
+  clan["money"] = 149999;
+  const int64_t left = ((26 * 60 + 5) * 60 + 30) * int64_t{1000};  // 1 d 2 h 5 min and a little
+  clan["boosters"]["1"] = Server::GameServer::UtcMilliseconds() + left;
+  ReopenCard(game);
+
+  // The active income booster has its icon on the card, whose tooltip names it and goes after a while.
+  game.Tap("Card/Active0");
+  EXPECT_EQ(game.Text("Card/Tooltip"), "Business income ×1.5");
+  game.Shot("clan_booster_tooltip");
+  game.RunFor(3.2);
+  EXPECT_FALSE(game.IsShown("Card/Tooltip"));
+  EXPECT_FALSE(game.IsShown("Card/Active1")) << "neither the member limit nor an inactive booster has an icon";
+
+  game.Tap("Card/Upgrades");
+  EXPECT_EQ(game.Text("Booster0/Title"), "Business income ×1.5") << "the active booster comes first";
+  EXPECT_EQ(game.Text("Booster0/Duration"), "(1 d 2 h 5 min left)");
+  EXPECT_EQ(game.Text("Booster1/Title"), "Members: 30 → 40");
+  EXPECT_EQ(game.Text("Booster1/Duration"), "(for ever)");
+  EXPECT_EQ(game.Text("Booster1/Price"), "150\u00A0000");
+  EXPECT_FALSE(game.Find("Booster1/Buy").IsInteractable()) << "149,999 is short of 150,000";
+  EXPECT_EQ(game.Text("Booster2/Duration"), "(for 7 days)");
+  game.Shot("clan_shop_active");
+
+  // A coin option is weighed against the clan money, a diamond option against the buyer's own diamonds.
+  game.Tap("Booster0/Buy");
+  EXPECT_TRUE(game.Find("BoosterOptions/Option0/Buy").IsInteractable()) << "50 diamonds of 100";
+  game.Tap("BoosterOptions/Money");
+  EXPECT_EQ(game.Text("BoosterOptions/Option0/MoneyPrice"), "150\u00A0000");
+  EXPECT_FALSE(game.Find("BoosterOptions/Option0/Buy").IsInteractable());
+  EXPECT_EQ(game.Text("BoosterOptions/Option0/Buy"), "Not enough");
+  EXPECT_FALSE(game.IsShown("BoosterOptions/Option2")) << "an element without an option is hidden";
+  game.Tap("BoosterOptions/Close");
+
+  // Clan money pushed while the shop is open enables what it now pays for.
+  game.Push(ServerEvent::GetClanEvent,
+            PacketWriteRequest().addByte(static_cast<uint8_t>(ClanResponse::MoneyChanged)).addInt(150000));
+  EXPECT_TRUE(game.Find("Booster1/Buy").IsInteractable());
+  clan["money"] = 150000;
+
+  // A member of rank 2 with rights 1 and 3 may buy nothing; with right 2 as well, what the money allows.
+  const auto setRights = [&](int rights) {
+    clan["members"][0]["role"] = 2;
+    clan["members"][0]["rights"] = rights;
+    game.GetNetwork().startClanRole = 2;  // as the login tells a member of that rank
+    ReopenCard(game);
+    game.Tap("Card/Upgrades");
+  };
+  setRights(13);
+  for (const char* row : {"Booster0/Buy", "Booster1/Buy", "Booster2/Buy"})
+    EXPECT_FALSE(game.Find(row).IsInteractable()) << row;
+  EXPECT_TRUE(game.IsShown("MissingRight"));
+  setRights(123);
+  EXPECT_TRUE(game.Find("Booster0/Buy").IsInteractable());
+  EXPECT_TRUE(game.Find("Booster1/Buy").IsInteractable()) << "the clan money now is 150,000";
+  EXPECT_FALSE(game.IsShown("MissingRight"));
+}
+
 // Every clan screen in one language, with its labels checked for fit.
 void ShowTheClanScreens(LanguageType language) {
   Journey game({.account = kFounder, .language = language});

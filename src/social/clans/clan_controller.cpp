@@ -26,9 +26,11 @@ void ClanController::BuyMaxPlayerBooster() {
 }
 
 Booster ClanController::GetMaxPlayerBooster() const {
-  return {.BoosterType = ClanBoosterType::MaxPlayers,
-          .CurrencyType = ClanCurrencyType::Coin,
-          .Price = ClanCapacityPrice(currentLimit)};
+  Booster booster;
+  booster.BoosterType = ClanBoosterType::MaxPlayers;
+  booster.CurrencyType = ClanCurrencyType::Coin;
+  booster.Price = ClanCapacityPrice(currentLimit);
+  return booster;
 }
 
 void ClanController::SetBoostersInfo(PacketReadRequest& packet) {

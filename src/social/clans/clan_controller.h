@@ -7,6 +7,7 @@
 #include "engine/scene/component.h"
 #include "protocol/wire/clan_codes.h"
 #include "protocol/wire/packet_read_request.h"
+#include "uikit/lists/scroll_list.h"
 
 namespace Velmora {
 class Player;
@@ -22,7 +23,8 @@ struct BoosterPrice {
   int Discount = 0;  // percent, shown only
 };
 
-struct Booster {
+// A row of the booster shop.
+struct Booster : ScrollList::Model {
   ClanBoosterType BoosterType = ClanBoosterType::MaxPlayers;
   float Multiplier = 1;
   std::optional<std::vector<BoosterPrice>> Prices;  // none for the member-limit booster
@@ -34,7 +36,8 @@ struct Booster {
   bool HasPrices() const { return Prices && !Prices->empty(); }
 };
 
-struct Business {
+// A row of the clan's businesses.
+struct Business : ScrollList::Model {
   int BuildingType = 0;  // kBusinessJobSite or kBusinessGasStation
   int BuildingId = 0;
 };

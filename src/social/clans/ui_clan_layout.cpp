@@ -245,13 +245,7 @@ UI_Clan& UI_Clan::Build(PlayerUI& playerUI) {
   v.moneyText = ui::Price(money, "Amount", Currency::Money);
   ui::Spacer(money);
   const auto deposit = ui::SecondaryButton(money, "Deposit", Term("Clan/Deposit"), "add");
-  const auto current = ui::Column(info, "Boosters");
-  auto& currentBoosters = current.Add<CurrentBoostersView>();
-  v.currentBoosters = currentBoosters;
-  currentBoosters.icons = ui::Row(current, "Active").Gap(4);
-  currentBoosters.tooltip = ui::Caption(current, "Tooltip");
-  currentBoosters.tooltip->GetObject().SetActive(false);
-  currentBoosters.businessesButton = ui::LinkButton(current, "Businesses", " ", "store");
+  v.currentBoosters = BuildCurrentBoosters(info, playerUI);
   const auto joins = ui::Column(info, "Buttons").Gap(ui::Theme::kGap);
   const auto join = ui::PrimaryButton(joins, "Join", Term("Clan/Join"));
   const auto request = ui::PrimaryButton(joins, "Request", Term("Clan/SendRequest"));
@@ -300,40 +294,7 @@ UI_Clan& UI_Clan::Build(PlayerUI& playerUI) {
   v.missingRight = Hide(
       ui::Around(ui::Note(upgradesPanel, "MissingRight", Term("Clan/NoRightBoosters"), ui::Theme::kNegative, "lock"))
           .GetObject());
-  const ui::Scrolled shopScroll = ui::Scroll(upgradesPanel, "Shop");
-  auto& shop = upgradesPanel.Add<PurchasingBoostersView>();
-  v.boosters = shop;
-  shop.list = shopScroll.content;
-
-  // The booster dialogs.
-  const ui::WindowParts chooser =
-      ui::Window(ui::Node(playerUI.phone->mobileCanvas), "BoosterOptions", Term("Clan/Activate"), 620);
-  shop.chooser = Hide(chooser.root.GetObject());
-  chooser.close->OnClick.Subscribe(&shop, [&shop] { shop.chooser->SetActive(false); });
-  const auto chooserHead = ui::Row(chooser, "Head").Gap(ui::Theme::kGap);
-  shop.chooserImage = ui::Picture(chooserHead, "Image").Size(56);
-  shop.chooserTitle = ui::Heading(chooserHead, "Title").Grow();
-  const auto currencyTabs = ui::TabBar(chooser, "Currency");
-  shop.diamondsTab = ui::Tab(currencyTabs, "Diamonds", Term("Clan/ForDiamonds"));
-  shop.moneyTab = ui::Tab(currencyTabs, "Money", Term("Clan/ForClanMoney"));
-  shop.chooserList = ui::Column(chooser, "Options").Gap(4);
-  const ui::ConfirmationParts buyConfirm =
-      Dialog(playerUI, "BoosterConfirm", Term("Clan/ConfirmPurchase"), {}, Term("Clan/Buy"));
-  shop.confirm = buyConfirm.root.GetObject();
-  shop.confirmTitle = buyConfirm.message;
-  const auto priceRow = ui::Row(buyConfirm.body, "Price").Gap(8);
-  shop.confirmCurrency = ui::Picture(priceRow, "Currency").Size(28);
-  shop.confirmPrice = ui::Heading(priceRow, "Amount");
-  shop.confirmButton = buyConfirm.confirm;
-  buyConfirm.cancel->OnClick.Subscribe(&shop, [&shop] { shop.confirm->SetActive(false); });
-
-  const ui::WindowParts businesses =
-      ui::Window(ui::Node(playerUI.phone->mobileCanvas), "ClanBusinesses", Term("Clan/Businesses"), 560);
-  currentBoosters.businesses = Hide(businesses.root.GetObject());
-  currentBoosters.businessesList = ui::Column(businesses, "List").Gap(4);
-  ui::Note(businesses, "Empty", Term("Clan/BusinessesHint"));
-  businesses.close->OnClick.Subscribe(&currentBoosters,
-                                      [&currentBoosters] { currentBoosters.businesses->SetActive(false); });
+  v.boosters = BuildBoosterShop(upgradesPanel, playerUI, window);
 
   // The dialogs.
   const ui::ConfirmationParts kick =
