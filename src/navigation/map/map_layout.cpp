@@ -24,7 +24,7 @@ constexpr int kFullMapOrder = ui::Order::kHud + 50;  // over the HUD, under the 
 constexpr Color kSea = Color::Hex(0x8ec3e0);         // the map picture's open sea, around it
 constexpr float kGap = 8;
 
-// The picture and its icon layers, from the bottom: other players, places, the player's own.
+// The picture and its layers, from the bottom: other players, places, taxis, place names, the player's own.
 void BuildContent(Map& map, ui::Node window) {
   const Vec2 least = map.catalogue->least;
   const Vec2 most = map.catalogue->most;
@@ -35,20 +35,22 @@ void BuildContent(Map& map, ui::Node window) {
   picture->fit = ui::Sprite::Fit::Stretch;
   picture->SetSize(most - least);
   map._content = picture;
-  map._labelsParent = ui::Stack(picture, "Names").Cover().IgnorePointer().Hidden();
-  for (const MapCatalogue::Label& label : map.catalogue->labels) {
-    const Vec2 position = MapPositionConvector::WorldToMapPosition(label.position);
-    ui::Text(map._labelsParent, "Name", Term("Map/Place/" + label.id))
-        .At(Anchor::kCenter, position)
-        .Tint(ui::Theme::kInk)
-        .FontSize(24)
-        .Bold()
-        .OneLine();
-  }
   // Other players go under the places, whose icons stay readable in a crowd.
   map._iconsEnemyParent = ui::Stack(picture, "Others").Cover();
   map._iconsParent = ui::Stack(picture, "Places").Cover();
   map._iconsTaxiParent = ui::Stack(picture, "Taxi").Cover();
+  // The names of places stand over the icons of a busy town, and under the player's own arrow.
+  map._labelsParent = ui::Stack(picture, "Names").Cover().IgnorePointer().Hidden();
+  for (const MapCatalogue::Label& label : map.catalogue->labels) {
+    const Vec2 position = MapPositionConvector::WorldToMapPosition(label.position);
+    // On a pale pill, so that a name stays readable over the icons and the roads under it.
+    const auto pill = ui::Shape(map._labelsParent, "Name", kWhite.WithAlpha(0.7f))
+                          .Round()
+                          .AsRow()
+                          .Padding(10, 2)
+                          .At(Anchor::kCenter, position);
+    ui::Text(pill, "Text", Term("Map/Place/" + label.id)).Tint(ui::Theme::kInk).FontSize(24).Bold().OneLine();
+  }
   map._iconsPlayerParent = ui::Stack(picture, "Own").Cover();
 }
 
