@@ -13,6 +13,7 @@ namespace {
 constexpr float kBoosterIconSize = 48;
 constexpr float kActiveIconSize = 40;
 constexpr float kCurrencySize = 24;
+constexpr int kMultiplierKinds = 2;  // income and experience, each of which may have an icon
 constexpr float kChooserWidth = 620;
 constexpr float kBusinessesWidth = 560;
 constexpr float kBusinessesHeight = 420;
@@ -133,7 +134,9 @@ CurrentBoostersView& BuildCurrentBoosters(ui::Node info, PlayerUI& playerUI) {
   prefab._image = icon;
   view._iconPrefab = prefab;
   const auto tooltip = ui::Badge(column, "Tooltip", {}, ui::Theme::kInk);
-  auto& popup = ui::Around(tooltip).Hidden().Add<BoosterPopup>();
+  // Beside the icons, over whatever is there, so that showing it moves nothing that the pointer may be after.
+  const float besideIcons = (kActiveIconSize + 4) * kMultiplierKinds;
+  auto& popup = ui::Around(tooltip).At(ui::Anchor::kTopLeft, {besideIcons, -8}).Hidden().Add<BoosterPopup>();
   popup._text = tooltip;
   view._boosterPopup = popup;
   view._businessesButton = ui::LinkButton(column, "Businesses", " ", "store");
