@@ -30,17 +30,12 @@ constexpr int kOwnerRowBytes = 20;                 // of an owners row
 constexpr int kHistoryRowBytes = 18;
 constexpr Color colorAuctionOk = Color::Hex(0x323232);
 constexpr Color kColorAuctionShort = Color::Hex(0xFF0000);
+constexpr float kHistoryRowPitch = 55;  // a history row with the gap below it, in canvas units
+constexpr float kRowGap = 4;
+constexpr float kRowSides = 16;  // as a list row's
 
 std::string Grouped(int64_t value) { return FormatNumber(static_cast<double>(value), "n0"); }
 std::string Two(int value) { return FormatNumber(value, "D2"); }
-
-void Clear(const Ref<ui::Element>& parent) {
-  const std::vector<Object*> children(parent->GetObject().Children().begin(), parent->GetObject().Children().end());
-  for (Object* child : children) {
-    child->SetActive(false);
-    Destroy(*child);
-  }
-}
 
 std::string ClanOwner(int clanType, const std::string& name) {
   return Text::ToLower(Translate("Clan/Type_" + std::to_string(clanType))) + " <b>" + Literal(name) + "</b>";
@@ -84,16 +79,53 @@ int BetStepDown(int64_t amount) {
 }
 
 struct UI_Business::Parts {
-  std::array<Ref<ui::Button>, 3> menu;
-  std::array<Ref<Object>, 3> panel;
-  std::array<Ref<ui::Element>, 3> list;
-  Ref<Object> panel_error;
+  Ref<ui::Button> menu_1, menu_2, menu_3;
+  Ref<Object> panel_1, panel_2, panel_3, panel_error;
   Ref<ui::Label> timeAuction_text;
   // The bet panel.
   Ref<Object> auctionPanelBuy, auctionPanelBuyQuestion, clanMoneyPanel, _onlyClanLeadersText;
   Ref<ui::Label> betName, betAmount, minusText, plusText, questionText, clanMoneyText;
   Ref<ui::Button> minus, plus, betButton, questionOk;
+
+  std::array<Ref<ui::Button>, 3> Menus() const { return {menu_1, menu_2, menu_3}; }
+  std::array<Ref<Object>, 3> Panels() const { return {panel_1, panel_2, panel_3}; }
 };
+
+namespace {
+
+// A tab's hidden row, which its rows are copied from: the business's icon and name, its money and experience, and
+// the tab's own cells.
+UI_Business_Line& BuildLine(ui::Node list, int tab) {
+  const ui::ListRowParts row = ui::ListRow(list, "Line", {}, {}, imageFuel);
+  row.root.Hidden();
+  UI_Business_Line& line = row.root.Add<UI_Business_Line>();
+  line.go = row.root.GetObject();
+  // The icon tile is the row's first child, and its picture the tile's.
+  line.image = line.go->Children().front()->Children().front()->Get<ui::Image>();
+  line.name_text = row.title.Ellipsis();
+  const ui::Node lines(*row.title.GetObject().Parent());
+  const auto detail = ui::Row(lines, "Detail").Gap(6);
+  line.moneys_text = ui::Caption(detail, "Moneys").OneLine();
+  ui::Caption(detail, "Dot", Literal("·")).Muted();
+  line.exp_text = ui::Caption(detail, "Exp").OneLine();
+  if (tab == kBusinessHistoryTab) {
+    // Rows stand one pitch apart, so that the list is as high as its rows.
+    row.root.Height(kHistoryRowPitch - kRowGap).Padding(kRowSides, 2);
+    line.date_text = ui::Caption(row.root, "Date").Muted().OneLine();
+  }
+  if (tab == kBusinessAuctionTab) {
+    line.price_text = ui::Price(row.root, "Price", Currency::Money);
+    line.bet_like =
+        ui::Icon(row.root, ui::Sprite::Icon("thumb_up", ui::Theme::kPositive), 28).Named("BetLike").GetObject();
+    line.bet_button = ui::PrimaryButton(row.root, "BetButton", Term("Business/Bet"));
+  } else {
+    line.price_text = ui::Text(row.root, "Owner").Ellipsis().MaxWidth(440);
+  }
+  line.gps_button = ui::IconButton(row.root, "Gps", "near_me", 44);
+  return line;
+}
+
+}  // namespace
 
 bool UI_Business::Describe(int type, int id, std::string& name, ui::Sprite& icon) {
   if (type == kBusinessGasStation) {
@@ -122,14 +154,19 @@ UI_Business& UI_Business::Build(PlayerUI& playerUI) {
   const char* names[] = {"Auction", "Owners", "Income"};
   const char* terms[] = {"Business/Auction", "Business/Owners", "Business/Income"};
   const auto stack = ui::Stack(page, "Panels").Grow();
+  Ref<ui::Button>* menus[] = {&p.menu_1, &p.menu_2, &p.menu_3};
+  Ref<Object>* panels[] = {&p.panel_1, &p.panel_2, &p.panel_3};
+  Ref<UI_Business_Line>* templates[] = {&window.business_Line, &window.business_Line_owners,
+                                        &window.business_Line_moneys};
   for (int i = 0; i < 3; ++i) {
-    p.menu[i] = ui::Tab(tabs, names[i], Term(terms[i]));
-    p.menu[i]->OnClick.Subscribe(&window, [&window, i] { window.MenuClick(i + 1); });
-    const ui::Scrolled scroll = ui::Scroll(stack, std::string(names[i]) + "Panel");
-    p.panel[i] = scroll.view.GetObject();
-    p.list[i] = scroll.content.Gap(4);
-    p.panel[i]->SetActive(false);
+    *menus[i] = ui::Tab(tabs, names[i], Term(terms[i]));
+    (*menus[i])->OnClick.Subscribe(&window, [&window, i] { window.MenuClick(i + 1); });
+    const ui::Scrolled scroll = ui::Scroll(stack, std::string(names[i]) + "Panel").Gap(kRowGap);
+    *panels[i] = scroll.view.GetObject();
+    (*panels[i])->SetActive(false);
+    *templates[i] = BuildLine(scroll.content, i + 1);
   }
+  window.business_moneys_view_rect = ui::Node(*window.business_Line_moneys->go->Parent());
   p.panel_error = ui::EmptyState(stack, "error", Term("Business/Error")).Named("Error").GetObject();
   p.panel_error->SetActive(false);
 
@@ -174,20 +211,22 @@ void UI_Business::BusinessOpenWindow() {
   isOn = true;
   active_window = 1;
   timeSend = 0;
-  p.menu[0]->SetInteractable(false);
-  p.menu[0]->SetSelected(true);
-  for (int i = 1; i < 3; ++i) {
-    p.menu[i]->SetInteractable(true);
-    p.menu[i]->SetSelected(false);
+  for (const Ref<ui::Button>& menu : p.Menus()) {
+    menu->SetInteractable(menu != p.menu_1);
+    menu->SetSelected(menu == p.menu_1);
   }
-  for (const Ref<Object>& panel : p.panel) panel->SetActive(false);
+  for (const Ref<Object>& panel : p.Panels()) panel->SetActive(false);
   p.auctionPanelBuy->SetActive(false);
   p.auctionPanelBuyQuestion->SetActive(false);
 }
 
 void UI_Business::BusinessCloseWindow() {
   isOn = false;
-  for (const Ref<ui::Element>& list : parts->list) Clear(list);
+  for (auto* lines : {&listLines, &listLines_owners, &listLines_moneys}) {
+    for (const Ref<UI_Business_Line>& line : *lines)
+      if (line) DestroyNow(*line->go);
+    lines->clear();
+  }
   businessData1.clear();
   businessData2.clear();
   businessData3.clear();
@@ -196,14 +235,14 @@ void UI_Business::BusinessCloseWindow() {
 void UI_Business::MenuClick(int id) {
   Parts& p = *parts;
   for (int i = 0; i < 3; ++i) {
-    p.menu[i]->SetInteractable(true);
-    p.menu[i]->SetSelected(false);
-    p.panel[i]->SetActive(false);
+    p.Menus()[i]->SetInteractable(true);
+    p.Menus()[i]->SetSelected(false);
+    p.Panels()[i]->SetActive(false);
   }
   if (id < 1 || id > 3) return;
   active_window = id;
-  p.menu[id - 1]->SetInteractable(false);
-  p.menu[id - 1]->SetSelected(true);
+  p.Menus()[id - 1]->SetInteractable(false);
+  p.Menus()[id - 1]->SetSelected(true);
   if (id != kBusinessAuctionTab)
     _playerUI->player->network->Send(ServerAction::RequestBusinessList, PacketWriteRequest().addInt(id));
 }
@@ -220,12 +259,12 @@ void UI_Business::getBusinessUpdateResult(PacketReadRequest& reader) {
   const int tab = reader.getInt();
   if (tab == kBusinessErrorTab) return p.panel_error->SetActive(true);
   p.panel_error->SetActive(false);
-  for (const Ref<Object>& panel : p.panel) panel->SetActive(false);
+  for (const Ref<Object>& panel : p.Panels()) panel->SetActive(false);
   if (tab < 1 || tab > 3) return;
   ReadRows(reader, tab);
   if (!isOn) return;  // the phone closed meanwhile: the lists stay empty
   ShowRows(tab);
-  if (tab == active_window) p.panel[tab - 1]->SetActive(true);
+  if (tab == active_window) p.Panels()[tab - 1]->SetActive(true);
 }
 
 void UI_Business::ReadRows(PacketReadRequest& reader, int tab) {
@@ -293,39 +332,68 @@ void UI_Business::ReadRows(PacketReadRequest& reader, int tab) {
 }
 
 void UI_Business::ShowRows(int tab) {
-  const Ref<ui::Element>& list = parts->list[tab - 1];
-  Clear(list);
   const std::vector<BusinessData>& data = tab == 1 ? businessData1 : tab == 2 ? businessData2 : businessData3;
   std::vector<const BusinessData*> rows;
   if (tab == kBusinessHistoryTab)
     for (const auto& row : data) rows.push_back(&row);
   else
     rows = Ordered(data);
-  int index = 0;
-  for (const BusinessData* row : rows) {
-    std::string name;
-    ui::Sprite icon;
-    if (!Describe(row->type, row->id, name, icon)) continue;  // a row of an unknown kind is dropped
-    const ui::ListRowParts line =
-        ui::ListRow(ui::Node(*list), "Row" + std::to_string(index++), name,
-                    Grouped(row->moneys) + " · " + Grouped(row->exp) + Translate("Game/AddExp"), icon);
-    if (tab == kBusinessHistoryTab) ui::Caption(line.root, "Date", Literal(row->date)).Muted();
-    if (tab == kBusinessAuctionTab) {
-      ui::Price(line.root, "Price", Currency::Money)->SetText(Grouped(row->bet));
-      const auto like = ui::Icon(line.root, ui::Sprite::Icon("thumb_up", ui::Theme::kPositive), 28).Named("BetLike");
-      const auto betButton = ui::PrimaryButton(line.root, "BetButton", Term("Business/Bet"));
-      like.GetObject().SetActive(row->isMyBet);
-      betButton.GetObject().SetActive(!row->isMyBet);
-      const BusinessData copy = *row;
-      betButton->OnClick.Subscribe(
-          this, [this, copy, name] { OpenBet(copy.id, copy.type, copy.bet, copy.bet_id, name, false); });
-    } else {
-      ui::Text(line.root, "Owner", row->owner).Ellipsis().MaxWidth(260);
-    }
-    const auto gps = ui::IconButton(line.root, "Gps", "near_me", 44);
-    const int id = row->id, type = row->type;
-    gps->OnClick.Subscribe(this, [this, id, type] { GPS_Mobile(id, type); });
+  std::string name;
+  ui::Sprite icon;
+  std::erase_if(rows, [&](const BusinessData* row) { return !Describe(row->type, row->id, name, icon); });
+  MakeRows(tab, rows.size());
+  const std::vector<Ref<UI_Business_Line>>& lines = tab == 1   ? listLines
+                                                    : tab == 2 ? listLines_owners
+                                                               : listLines_moneys;
+  for (size_t i = 0; i < rows.size(); ++i) FillRow(*lines[i], *rows[i], tab);
+  if (tab == kBusinessHistoryTab) business_moneys_view_rect->SetHeight(kHistoryRowPitch * rows.size());
+}
+
+// A new count replaces the tab's rows with fresh copies of its template; the same count keeps them, and only their
+// cells are written again, since the auction is asked for every second.
+void UI_Business::MakeRows(int tab, size_t count) {
+  std::vector<Ref<UI_Business_Line>>& lines = tab == 1 ? listLines : tab == 2 ? listLines_owners : listLines_moneys;
+  if (lines.size() == count) return;
+  if (!lines.empty()) {
+    for (const Ref<UI_Business_Line>& line : lines)
+      if (line) DestroyNow(*line->go);
+    lines.clear();
+    Log::Error("{}", tab == 1   ? "listLines.Count != 0. business"
+                     : tab == 2 ? "listLines_owners.Count != 0. business"
+                                : "listLines_moneys.Count != 0. business");
   }
+  const UI_Business_Line& line = tab == 1 ? *business_Line : tab == 2 ? *business_Line_owners : *business_Line_moneys;
+  Object& parent = *line.go->Parent();
+  for (size_t i = 0; i < count; ++i) {
+    UI_Business_Line& copy = Instantiate(line, {.parent = &parent, .active = false});
+    copy.go->SetName("Row" + std::to_string(i));
+    copy.go->SetActive(true);
+    lines.emplace_back(copy);
+  }
+}
+
+void UI_Business::FillRow(UI_Business_Line& line, const BusinessData& row, int tab) {
+  std::string name;
+  ui::Sprite icon;
+  Describe(row.type, row.id, name, icon);
+  line.image->SetSprite(icon);
+  line.image->SetColor(icon.TakesInk() ? ui::Theme::kAccent : kWhite);
+  line.name_text->SetText(name);
+  line.moneys_text->SetText(Grouped(row.moneys));
+  line.exp_text->SetText(Grouped(row.exp) + Translate("Game/AddExp"));
+  if (tab == kBusinessAuctionTab) {
+    line.price_text->SetText(Grouped(row.bet));
+    line.bet_like->SetActive(row.isMyBet);
+    line.bet_button->GetObject().SetActive(!row.isMyBet);
+    line.bet_button->OnClick.Unsubscribe(this);
+    line.bet_button->OnClick.Subscribe(
+        this, [this, row, name] { OpenBet(row.id, row.type, row.bet, row.bet_id, name, false); });
+  } else {
+    line.price_text->SetText(row.owner);
+  }
+  if (tab == kBusinessHistoryTab) line.date_text->SetText(Literal(row.date));
+  line.gps_button->OnClick.Unsubscribe(this);
+  line.gps_button->OnClick.Subscribe(this, [this, id = row.id, type = row.type] { GPS_Mobile(id, type); });
 }
 
 bool UI_Business::IsLeader() const { return _playerUI->player->network->startClanRole == kClanLeader; }

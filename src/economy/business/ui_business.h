@@ -12,6 +12,17 @@ namespace Velmora {
 
 class PlayerUI;
 
+// One row of a businesses list, copied from its tab's template and reused while the tab's count stays the same.
+class UI_Business_Line : public Component {
+ public:
+  Ref<Object> go;
+  Ref<ui::Image> image;
+  Ref<ui::Label> name_text, price_text, moneys_text, exp_text, date_text;
+  Ref<ui::Button> bet_button;
+  Ref<Object> bet_like;  // shown while the player's side holds the best bet
+  Ref<ui::Button> gps_button;
+};
+
 // The businesses' texts: a time left as days, hours and minutes, the minutes rounded up and carried into the hours.
 struct AuctionTime {
   int days = 0, hours = 0, minutes = 0;
@@ -53,6 +64,11 @@ class UI_Business : public Component {
   double timeSend = 0;  // game clock
   int moneys_clan = 0;
   std::vector<BusinessData> businessData1, businessData2, businessData3;
+  // The hidden rows that each tab's rows are copied from, and the rows shown.
+  Ref<UI_Business_Line> business_Line, business_Line_owners, business_Line_moneys;
+  std::vector<Ref<UI_Business_Line>> listLines, listLines_owners, listLines_moneys;
+  // The income history's list, as high as its rows.
+  Ref<ui::Element> business_moneys_view_rect;
   int auction_bet_id = -1, auction_bet_type = -1, auction_bet_bet = 0, auction_bet_bet_id = 0;
   int64_t auctionPanelBuy_bet = 0;
   bool is_auction_clan = true;
@@ -65,6 +81,8 @@ class UI_Business : public Component {
   void OnEnable() override;
   void ReadRows(PacketReadRequest& reader, int tab);
   void ShowRows(int tab);
+  void MakeRows(int tab, size_t count);
+  void FillRow(UI_Business_Line& line, const BusinessData& row, int tab);
   void RefreshBetButtons();
   bool IsLeader() const;
 
