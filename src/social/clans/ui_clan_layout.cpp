@@ -134,8 +134,8 @@ ClanTopLineView& TopLineTemplate(ui::Node parent) {
 ClanHistoryLineView& HistoryLineTemplate(ui::Node parent) {
   const auto row = ui::Row(parent, "HistoryLine").Gap(ui::Theme::kGap).Padding(8, 4).Hidden();
   Clan_History_Panel_Line& line = row.Add<ClanHistoryLineView>().line;
-  line.date = ui::Caption(row, "Date").Muted().Width(130);
-  line.player = ui::Text(row, "Player").Ellipsis().Width(190);
+  line.date = ui::Caption(row, "Date").Muted().OneLine().Width(150);
+  line.player = ui::Text(row, "Player").Ellipsis().Width(170);
   line.action = ui::Text(row, "Action").Grow();
   line.param_1 = ui::Text(row, "Param").Bold();
   line.param_1_go = line.param_1->GetObject();
@@ -270,7 +270,7 @@ UI_Clan& UI_Clan::Build(PlayerUI& playerUI) {
   const auto head = ui::Row(info, "Head").Gap(ui::Theme::kGap);
   v.icon = ui::Picture(head, "Icon", "shield").Size(64);
   const auto titles = ui::Column(head, "Titles").Grow();
-  v.nameText = ui::Heading(titles, "Name").Ellipsis();
+  v.nameText = ui::Heading(titles, "Name");  // a long name with its tag takes two lines
   v.typeText = ui::Caption(titles, "Type").Muted();
   v.expBar = ui::Column(info, "Experience").GetObject();
   v.levelText = ui::Text(ui::Node(*v.expBar), "Level").Bold();
