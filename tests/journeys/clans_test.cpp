@@ -474,7 +474,7 @@ namespace {
 TEST(Clans, TheLeaderEditsKicksAndHandsOverEachAskedFirst) {
   Journey game({.account = kFounder});
   ScriptedPlayer bob = game.Join("Bob");
-  ScriptedPlayer cid = game.Join("Cid");
+  ScriptedPlayer cid = game.Join("<b>Cid");
   Found(game, "Harbour Crew", "HARBO");
   const int clanId = ClanId(game);
 
@@ -494,8 +494,11 @@ TEST(Clans, TheLeaderEditsKicksAndHandsOverEachAskedFirst) {
   game.WaitUntil("two members", [&] { return ClansOf(game).FindClan(clanId)->at("members").size() == 3; });
   game.Tap("Phone/Close");
   OpenClanTab(game);
-  game.Tap("Card/Members", "Member2/Kick");
+  game.Tap("Card/Members");
+  EXPECT_TRUE(game.Sees("<b>Cid")) << "a nickname is drawn as typed";
+  game.Tap("Member2/Kick");
   EXPECT_TRUE(game.IsShown("KickDialog")) << "removing asks first";
+  EXPECT_EQ(game.Text("KickDialog/Name"), "<b>Cid");
   game.Tap("KickDialog/Confirm");
   game.WaitForText("2 / 10");
   EXPECT_EQ(ClansOf(game).FindClan(clanId)->at("members").size(), 2u);
