@@ -123,8 +123,11 @@ ClanTopLineView& TopLineTemplate(ui::Node parent) {
   line.clan_name = ui::Text(names, "Name").Bold().Ellipsis();
   line.type = ui::Caption(names, "Type").Muted();
   line.level = ui::Badge(row, "Level", " ");
+  // Marks say what the bare figures are: members, and the experience that ranks the top.
+  ui::Icon(row, "group", 20);
   line.count = ui::Caption(row, "Count").Width(70);
-  line.exp_top = ui::Caption(row, "Exp").Width(90).Right();
+  ui::Icon(row, "star", 20);
+  line.exp_top = ui::Caption(row, "Exp").Width(90);
   line.button = ui::SecondaryButton(row, "Open", " ").Width(150);
   line.button_type = Ref<ui::Label>(line.button->GetObject().GetInChildren<ui::Label>(Search::All));
   return row.GetObject().Require<ClanTopLineView>();
@@ -135,8 +138,10 @@ ClanHistoryLineView& HistoryLineTemplate(ui::Node parent) {
   const auto row = ui::Row(parent, "HistoryLine").Gap(ui::Theme::kGap).Padding(8, 4).Hidden();
   Clan_History_Panel_Line& line = row.Add<ClanHistoryLineView>().line;
   line.date = ui::Caption(row, "Date").Muted().OneLine().Width(150);
-  line.player = ui::Text(row, "Player").Ellipsis().Width(170);
-  line.action = ui::Text(row, "Action").Grow();
+  // Who acted above what was done, so that a long action keeps the width of the line.
+  const auto what = ui::Column(row, "What").Grow();
+  line.player = ui::Text(what, "Player").Bold().Ellipsis();
+  line.action = ui::Text(what, "Action");
   line.param_1 = ui::Text(row, "Param").Bold();
   line.param_1_go = line.param_1->GetObject();
   line.param_2 = ui::Price(row, "Amount", Currency::Money, ui::Theme::kTextSize);
