@@ -391,6 +391,9 @@ void ShowTheClanScreens(LanguageType language) {
   game.Shot("clan_deposit_" + code);
   game.Tap("DepositDialog/Close", "Card/Settings");
   game.Shot("clan_edit_" + code);
+  game.Tap("Menu2/Top");
+  game.WaitForText("Ночные волки [НОЧНЫ]");
+  game.Shot("clan_top_" + code);
 }
 
 TEST(Clans, ScreensInEnglish) { ShowTheClanScreens(LanguageType::English); }
