@@ -23,6 +23,7 @@
 #include "social/chat/chat.h"
 #include "social/clans/clan_controller.h"
 #include "social/clans/ui_clan.h"
+#include "social/clans/ui_clan_views.h"
 #include "support/journey.h"
 
 namespace Velmora {
@@ -62,6 +63,15 @@ void Found(Journey& game, const std::string& name, const std::string& tag) {
   game.WaitUntil("the new clan's card", [&] { return ClanId(game) != kNoClanId && game.IsShown("ClansPage/Card"); });
 }
 
+Clans::UI_Clan::Views& ViewsOf(Journey& game) { return *game.GetPlayer().Find<Clans::UI_Clan>()->views; }
+
+// The shown history line of that action, or null.
+const Clans::Clan_History_Panel_Line* HistoryLine(Journey& game, const char* actionTerm) {
+  for (const Clans::Clan_History_Panel_Line& line : ViewsOf(game).CardClan_history_lines_list)
+    if (line.action->GetObject().IsShown() && line.action->GetText().starts_with(Translate(actionTerm))) return &line;
+  return nullptr;
+}
+
 int CountEvents(const PacketLog<ServerEvent>& log, ServerEvent event) {
   return static_cast<int>(log.All(event).size());
 }
@@ -88,8 +98,9 @@ TEST(Clans, AFounderTakesInAMemberWhoPaysInAndBothTalkInTheClanChannel) {
   game.Tap("Phone/Close");
   OpenClanTab(game);
   game.Tap("Card/Members");
-  EXPECT_EQ(game.Text("Member1/Role"), Translate("Clan/Request"));
+  EXPECT_EQ(game.Text("Member1/Role"), "") << "a request has no rank";
   EXPECT_TRUE(game.IsShown("Member1/Accept"));
+  EXPECT_EQ(game.Text("Member1/Exp"), "");
   EXPECT_FALSE(game.IsShown("Member0/Kick")) << "nobody kicks the leader";
   game.Shot("clan_request");
   game.Tap("Member1/Accept");
@@ -144,6 +155,29 @@ TEST(Clans, AFounderTakesInAMemberWhoPaysInAndBothTalkInTheClanChannel) {
   game.Tap("Card/History");
   game.Shot("clan_history");
 
+  // Each history line names who acted and shows its one parameter in the cell of its kind.
+  const std::string bobName = fmt::format("Bob [{}]", bob.Id());
+  const std::string founder = fmt::format("{} [{}]", game.GetNetwork().startName, game.GetNetwork().userId);
+  ASSERT_EQ(ViewsOf(game).CardClan_history_lines_list.size(), 5u);
+  struct Expected {
+    const char* action;
+    std::string text, amount;
+  };
+  for (const Expected& expected :
+       {Expected{"Clan/History_create", "", ""}, Expected{"Clan/History_AcceptPlayer", bobName, ""},
+        Expected{"Clan/History_EditRole", bobName, ""}, Expected{"Clan/History_EditPrava", bobName, ""},
+        Expected{"Clan/History_add_moneys", "", "+ 60,000"}}) {
+    const Clans::Clan_History_Panel_Line* line = HistoryLine(game, expected.action);
+    ASSERT_NE(line, nullptr) << expected.action;
+    EXPECT_EQ(line->player->GetText(), founder) << expected.action;
+    EXPECT_EQ(line->param_1_go->IsShown(), !expected.text.empty()) << expected.action;
+    EXPECT_EQ(line->param_2_go->IsShown(), !expected.amount.empty()) << expected.action;
+    EXPECT_EQ(line->param_1->GetText(), expected.text) << expected.action;
+    EXPECT_EQ(line->param_2->GetText(), expected.amount) << expected.action;
+  }
+  EXPECT_EQ(HistoryLine(game, "Clan/History_EditRole")->action->GetText(),
+            Translate("Clan/History_EditRole") + " " + Clans::RankName(1, 2));
+
   // The clan channel carries a line each way.
   bob.Send(ServerAction::SendChatMessage,
            PacketWriteRequest().addString("Привет, клан").addInt(static_cast<int>(ChatType::Clan)));
@@ -180,6 +214,7 @@ TEST(Clans, AMemberOfAnOpenClanJoinsFromTheTopAndLeavesAskedFirst) {
 
   OpenClanTab(game);
   game.WaitForText("Harbour Crew [HRB]");
+  EXPECT_EQ(game.Sent().All(ServerAction::OpenClanTop).size(), 1u) << "the top is asked for as its panel shows";
   game.Shot("clan_top");
   TypeInto(game, "TopPanel/Search", "zz");
   EXPECT_FALSE(game.Sees("Harbour Crew [HRB]"));
@@ -194,9 +229,14 @@ TEST(Clans, AMemberOfAnOpenClanJoinsFromTheTopAndLeavesAskedFirst) {
   game.WaitUntil("membership", [&] { return ClanId(game) != kNoClanId; });
   EXPECT_EQ(game.GetNetwork().startClanRole, kClanLowestRank);
   game.WaitUntil("the exit", [&] { return game.IsShown("Card/Exit"); });
-  EXPECT_TRUE(game.Find("Menu2/Top").IsInteractable()) << "the top opens again from the card";
   EXPECT_FALSE(game.IsShown("Card/Delete"));
   EXPECT_FALSE(game.IsShown("Card/Join"));
+  game.Tap("Menu2/Top");
+  game.WaitUntil("the top again", [&] { return game.Sent().All(ServerAction::OpenClanTop).size() == 2; });
+  game.WaitForText("Harbour Crew [HRB]");
+  game.Tap("Menu2/MyClan");
+  game.WaitUntil("the card again", [&] { return game.IsShown("Card/Exit"); });
+  EXPECT_FALSE(game.IsShown("ClansPage/TopPanel"));
 
   game.Tap("Card/Exit");
   EXPECT_TRUE(game.IsShown("ExitDialog"));
@@ -390,7 +430,13 @@ void ShowTheClanScreens(LanguageType language) {
   game.Find("Form/Open").GetObject().Require<ui::Dropdown>().SetValue(1);
   game.Tap("Form/Logo");
   game.Shot("clan_form_" + code);
+  // Each choice shows its price in plain digits, a free one says so; picking one puts the choices away.
+  EXPECT_EQ(game.Text("Form/Icon0/Price"), Translate("Clan/Free"));
+  EXPECT_EQ(game.Text("Form/Icon4/Price"), "20000");
+  EXPECT_EQ(game.Text("Form/Icon7/Price"), "25");
   game.Tap("Form/Icon6");
+  EXPECT_TRUE(ViewsOf(game).icons_go_list.empty());
+  EXPECT_FALSE(game.IsShown("Form/IconPanel"));
   game.Tap("Form/CreateClan");
   game.Shot("clan_confirm_" + code);
   game.Tap("FormConfirm/Confirm");
@@ -416,6 +462,9 @@ void ShowTheClanScreens(LanguageType language) {
   game.Shot("clan_deposit_" + code);
   game.Tap("DepositDialog/Close", "Card/Settings");
   game.Shot("clan_edit_" + code);
+  game.Tap("Menu2/Top");
+  game.WaitForText("Ночные волки [НОЧНЫ]");
+  game.Shot("clan_top_" + code);
 }
 
 TEST(Clans, ScreensInEnglish) { ShowTheClanScreens(LanguageType::English); }
@@ -499,7 +548,7 @@ namespace {
 TEST(Clans, TheLeaderEditsKicksAndHandsOverEachAskedFirst) {
   Journey game({.account = kFounder});
   ScriptedPlayer bob = game.Join("Bob");
-  ScriptedPlayer cid = game.Join("Cid");
+  ScriptedPlayer cid = game.Join("<b>Cid");
   Found(game, "Harbour Crew", "HARBO");
   const int clanId = ClanId(game);
 
@@ -519,8 +568,11 @@ TEST(Clans, TheLeaderEditsKicksAndHandsOverEachAskedFirst) {
   game.WaitUntil("two members", [&] { return ClansOf(game).FindClan(clanId)->at("members").size() == 3; });
   game.Tap("Phone/Close");
   OpenClanTab(game);
-  game.Tap("Card/Members", "Member2/Kick");
+  game.Tap("Card/Members");
+  EXPECT_TRUE(game.Sees("<b>Cid")) << "a nickname is drawn as typed";
+  game.Tap("Member2/Kick");
   EXPECT_TRUE(game.IsShown("KickDialog")) << "removing asks first";
+  EXPECT_EQ(game.Text("KickDialog/Name"), "<b>Cid");
   game.Tap("KickDialog/Confirm");
   game.WaitForText("2 / 10");
   EXPECT_EQ(ClansOf(game).FindClan(clanId)->at("members").size(), 2u);

@@ -41,6 +41,10 @@ TEST(ClanRules, PricesAndDeposits) {
   EXPECT_FALSE(IsDepositAllowed(4999, 100000));
   EXPECT_TRUE(IsDepositAllowed(5000, 5000));
   EXPECT_FALSE(IsDepositAllowed(5001, 5000));
+  EXPECT_EQ(IconKind(0, 0), ClanIconKind::Free);
+  EXPECT_EQ(IconKind(20000, 0), ClanIconKind::Money);
+  EXPECT_EQ(IconKind(0, 10), ClanIconKind::Diamonds);
+  EXPECT_EQ(IconKind(20000, 10), ClanIconKind::Never) << "an icon priced in both is never offered";
 }
 
 TEST(ClanRules, MembersHistoryAndTopAreOrdered) {

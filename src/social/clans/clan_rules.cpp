@@ -31,6 +31,11 @@ bool HasRight(int role, const Rights& rights, ClanRight right) {
   return role == kClanLeader || rights[static_cast<int>(right)];
 }
 
+ClanIconKind IconKind(int moneys, int diamonds) {
+  if (moneys == 0) return diamonds == 0 ? ClanIconKind::Free : ClanIconKind::Diamonds;
+  return diamonds == 0 ? ClanIconKind::Money : ClanIconKind::Never;
+}
+
 int64_t EditCost(bool nameChanged, bool tagChanged, bool iconChanged, int iconId) {
   int64_t cost = 0;
   if (nameChanged) cost += kClanRenamePrice;

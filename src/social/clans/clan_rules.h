@@ -48,6 +48,10 @@ struct ClanInfo {
   int exp_top = 0;
 };
 
+// How an icon of the table is paid for; one priced in both is never offered.
+enum class ClanIconKind : int { Free, Money, Diamonds, Never };
+ClanIconKind IconKind(int moneys, int diamonds);
+
 // Flags 1 to 4 of a rights number (index 0 unused).
 using Rights = std::array<bool, 5>;
 Rights SplitToDigits(int prava);

@@ -76,9 +76,10 @@ UtcTime UnixTimeStampToDateTime(int64_t seconds) {
   return UtcFromUnixMilliseconds(std::clamp<int64_t>(seconds, 0, kLatest) * 1000);
 }
 
-ui::Sprite ClanIconSprite(int iconId) {
-  if (!IsClanIcon(iconId)) return "shield";
-  return ui::Sprite::Load("pictures/clans/icon_" + std::to_string(iconId) + ".svg");
+const ClanIcon& UI_Clan::IconOf(int iconId) const {
+  static const ClanIcon placeholder{.sprite = "shield"};
+  if (iconId < 0 || iconId >= static_cast<int>(clan_Icons.size())) return placeholder;
+  return clan_Icons[static_cast<size_t>(iconId)];
 }
 
 std::string TypeLabel(int type) { return Translate("Clan/Type_" + std::to_string(type)) + ":"; }
@@ -90,6 +91,14 @@ std::string RankName(int type, int role) {
 }
 
 // --- Life ---
+
+void Clan_Top_Event_Script::OnEnable() {
+  if (ui_Clan) ui_Clan->OpenTop();
+}
+
+void Clan_Top_Event_Script::OnDisable() {
+  if (ui_Clan) ui_Clan->CloseTop();
+}
 
 void UI_Clan::OnWake() {
   views->requirement->SetText(Term("Clan/Requirement", kClanFoundingLevel));
@@ -188,7 +197,6 @@ void UI_Clan::OpenClan_OK_Top() {
   v.menu2Top->SetInteractable(false);
   v.menu2MyClan->SetSelected(false);
   v.menu2MyClan->SetInteractable(true);
-  OpenTop();
 }
 
 void UI_Clan::ShowTypeChoice() {
@@ -310,7 +318,7 @@ void UI_Clan::ReadCard(PacketReadRequest& prr, bool isEnter) {
   v.topText->SetText(std::to_string(topPlace));
   v.topExpText->SetText(Grouped(topExp));
   v.openText->SetText(Text::ToLower(Translate(clan_isOpen ? "Clan/Opened" : "Clan/Closed")));
-  v.icon->SetSprite(ClanIconSprite(clan_icon_id));
+  v.icon->SetSprite(IconOf(clan_icon_id).sprite);
 
   // Members, then join requests for those who may see them.
   members.clear();
@@ -351,14 +359,14 @@ void UI_Clan::RebuildMembers(bool afterKick, int kickRights) {
     Clan_Players_Panel_Line& line = v.AddMember(member.pl_clan_name);
     line.level->SetText(std::to_string(member.pl_clan_level));
     line.exp->SetText(isChlen && !isRequest ? Grouped(member.pl_clan_exp) : "");
-    line.role->SetText(isRequest ? Translate("Clan/Request") : RankName(type_clan_create, member.pl_clan_role));
+    line.role->SetText(isRequest ? "" : RankName(type_clan_create, member.pl_clan_role));
     Show(line.online, isChlen && !isRequest && member.pl_clan_online);
     Show(line.offline, isChlen && !isRequest && !member.pl_clan_online);
     const bool isSelf = member.pl_clan_id == me;
     const bool isLeaderLine = member.pl_clan_role == kClanLeader;
-    Show(line.delete_button, mayKick && !isSelf && !isLeaderLine);
-    Show(line.edit_button, mayEdit && !isRequest && !isLeaderLine && !isSelf);
-    Show(line.accept_button, isRequest && mayKick);
+    Show(line.delete_go, mayKick && !isSelf && !isLeaderLine);
+    Show(line.edit_go, mayEdit && !isRequest && !isLeaderLine && !isSelf);
+    Show(line.accept_go, isRequest && mayKick);
     line.accept_button->SetInteractable(players_count < players_count_max);
     const int id = member.pl_clan_id;
     const std::string name = member.pl_clan_name;
@@ -395,49 +403,52 @@ void UI_Clan::RebuildHistory(std::vector<history_array_Class> history) {
   v.ClearHistory();
   for (const history_array_Class& entry : history) {
     const auto kind = static_cast<ClanHistoryKind>(entry.type_id);
-    std::string action, parameter;
+    // A kind shows either a text in the first cell or an amount in the second, or neither.
+    std::string action, text, amount;
     const std::string concerned = Format("{0} [{1}]", Literal(entry.user_2_name), entry.user_2);
     const std::string red = std::string(TextConvector::HaventMoneyColor);
     switch (kind) {
       using enum ClanHistoryKind;
       case Create: action = "Clan/History_create"; break;
-      case Kick: action = "Clan/History_kick", parameter = concerned; break;
+      case Kick: action = "Clan/History_kick", text = concerned; break;
       case Exit: action = "Clan/History_exit"; break;
       case Enter: action = "Clan/History_enter"; break;
-      case ChangeName: action = "Clan/History_change_name", parameter = Literal(entry.user_2_name); break;
-      case ChangeTag: action = "Clan/History_change_mini_name", parameter = Literal(entry.user_2_name); break;
+      case ChangeName: action = "Clan/History_change_name", text = Literal(entry.user_2_name); break;
+      case ChangeTag: action = "Clan/History_change_mini_name", text = Literal(entry.user_2_name); break;
       case ChangeIcon: action = "Clan/History_change_icon"; break;
       case ChangeIsOpen:
         action = "Clan/History_change_is_open";
-        parameter = Translate(entry.var_int_1 != 0 ? "Clan/Closed" : "Clan/Opened");
+        text = Translate(entry.var_int_1 != 0 ? "Clan/Closed" : "Clan/Opened");
         break;
-      case AddMoneys: action = "Clan/History_add_moneys", parameter = "+ " + Grouped(entry.var_int_1); break;
+      case AddMoneys: action = "Clan/History_add_moneys", amount = "+ " + Grouped(entry.var_int_1); break;
       case UpgradeMaxPlayers:
-        action = "Clan/History_upgrade_max_players", parameter = std::to_string(entry.var_int_1);
+        action = "Clan/History_upgrade_max_players", text = std::to_string(entry.var_int_1);
         break;
       case RemoveMoneys:
         action = "Clan/History_remove_moneys";
-        parameter = TextConvector::Colored(red, "- " + Grouped(entry.var_int_1));
+        amount = TextConvector::Colored(red, "- " + Grouped(entry.var_int_1));
         break;
-      case EditRole:
-        action = "Clan/History_EditRole";
-        parameter = concerned;
-        break;
-      case EditRights: action = "Clan/History_EditPrava", parameter = concerned; break;
-      case AcceptPlayer: action = "Clan/History_AcceptPlayer", parameter = concerned; break;
+      case EditRole: action = "Clan/History_EditRole", text = concerned; break;
+      case EditRights: action = "Clan/History_EditPrava", text = concerned; break;
+      case AcceptPlayer: action = "Clan/History_AcceptPlayer", text = concerned; break;
       case BuyBooster:
         action = "Clan/History/BuyBooster";
-        parameter = TextConvector::Colored(red, "- " + Grouped(entry.var_int_1));
+        amount = TextConvector::Colored(red, "- " + Grouped(entry.var_int_1));
         break;
-      case BusinessIncome: action = "Clan/History/BusinessIncome", parameter = "+ " + Grouped(entry.var_int_1); break;
+      case BusinessIncome: action = "Clan/History/BusinessIncome", amount = "+ " + Grouped(entry.var_int_1); break;
     }
     std::string actionText = action.empty() ? std::string() : Translate(action);
     if (kind == ClanHistoryKind::EditRole) actionText += " " + RankName(type_clan_create, entry.var_int_1);
-    const std::string actor = kind == ClanHistoryKind::BusinessIncome
-                                  ? Translate("Common/Clan")
-                                  : Format("{0} [{1}]", Literal(entry.user_1_name), entry.user_1);
-    const std::string date = FormatDate(UnixTimeStampToDateTime(entry.time), "dd.MM.yyyy HH:mm", Zone::Local);
-    v.AddHistory(actor, actionText, parameter, date);
+    Clan_History_Panel_Line& line = v.AddHistory();
+    line.player->SetText(kind == ClanHistoryKind::BusinessIncome
+                             ? Translate("Common/Clan")
+                             : Format("{0} [{1}]", Literal(entry.user_1_name), entry.user_1));
+    line.action->SetText(actionText);
+    line.param_1->SetText(text);
+    line.param_2->SetText(amount);
+    Show(line.param_1_go, !text.empty());
+    Show(line.param_2_go, !amount.empty());
+    line.date->SetText(FormatDate(UnixTimeStampToDateTime(entry.time), "dd.MM.yyyy HH:mm", Zone::Local));
   }
 }
 
@@ -495,11 +506,11 @@ void UI_Clan::CreateClan_SetType(int type) {
   Show(v.diamondCell, false);
   v.feeText->SetText(Grouped(kClanFoundingPrice));
   std::vector<int> free;
-  for (int i = 0; i < static_cast<int>(kClanIcons.size()); ++i)
-    if (kClanIcons[i].moneys == 0 && kClanIcons[i].diamonds == 0) free.push_back(i);
+  for (int i = 0; i < static_cast<int>(clan_Icons.size()); ++i)
+    if (IconKind(clan_Icons[i].moneys, clan_Icons[i].diamonds) == ClanIconKind::Free) free.push_back(i);
   static std::mt19937 random{std::random_device{}()};
   icon_id_clan = free.empty() ? 0 : free[std::uniform_int_distribution<size_t>(0, free.size() - 1)(random)];
-  v.logoButton->SetIcon(ClanIconSprite(icon_id_clan));
+  v.logoButton->SetIcon(IconOf(icon_id_clan).sprite);
   _formDirty = true;
   Show(v.createButton, true);
   Show(v.saveButton, false);
@@ -510,28 +521,24 @@ void UI_Clan::SelectIconPanel() {
   Show(v.iconPanel, true);
   v.ClearIcons();
   // Free icons first, then those for money, then those for diamonds; one with both prices is never offered.
-  for (int group = 0; group < 3; ++group)
-    for (int i = 0; i < static_cast<int>(kClanIcons.size()); ++i) {
-      const Clan_Icon price = kClanIcons[i];
-      const int kind = price.moneys == 0 && price.diamonds == 0 ? 0
-                       : price.diamonds == 0                    ? 1
-                       : price.moneys == 0                      ? 2
-                                                                : 3;
-      if (kind != group) continue;
-      ui::Button& choice = v.AddIcon(i,
-                                     kind == 1   ? std::to_string(price.moneys)
-                                     : kind == 2 ? std::to_string(price.diamonds)
-                                                 : "",
-                                     kind);
-      choice.OnClick.Subscribe(this, [this, i] { ClickSelectIconPanel(i); });
+  for (const ClanIconKind group : {ClanIconKind::Free, ClanIconKind::Money, ClanIconKind::Diamonds})
+    for (int i = 0; i < static_cast<int>(clan_Icons.size()); ++i) {
+      const ClanIcon& icon = clan_Icons[static_cast<size_t>(i)];
+      if (IconKind(icon.moneys, icon.diamonds) != group) continue;
+      Clan_Icon_UI_Go& choice = v.AddIcon(group);
+      choice.button->GetObject().SetName("Icon" + std::to_string(i));
+      choice.image->SetSprite(icon.sprite);
+      if (group == ClanIconKind::Money) choice.price->SetText(std::to_string(icon.moneys));
+      if (group == ClanIconKind::Diamonds) choice.price->SetText(std::to_string(icon.diamonds));
+      choice.button->OnClick.Subscribe(this, [this, i] { ClickSelectIconPanel(i); });
     }
 }
 
 void UI_Clan::ClickSelectIconPanel(int id) {
-  if (!IsClanIcon(id)) return;
+  if (id < 0 || id >= static_cast<int>(clan_Icons.size())) return;
   Views& v = *views;
   icon_id_clan = id;
-  v.logoButton->SetIcon(ClanIconSprite(id));
+  v.logoButton->SetIcon(IconOf(id).sprite);
   Show(v.iconPanel, false);
   v.ClearIcons();
   _formDirty = true;
@@ -540,7 +547,7 @@ void UI_Clan::ClickSelectIconPanel(int id) {
 
 void UI_Clan::ShowFormTexts() {
   Views& v = *views;
-  const Clan_Icon price = IsClanIcon(icon_id_clan) ? kClanIcons[icon_id_clan] : Clan_Icon{};
+  const ClanIcon& price = IconOf(icon_id_clan);
   int64_t moneys = 0;
   if (isCreateClan) {
     moneys = int64_t{kClanFoundingPrice} + price.moneys;
@@ -639,7 +646,7 @@ void UI_Clan::getCheckNameMiniNameClan(PacketReadRequest& prr) {
 }
 
 void UI_Clan::RefreshCreateButton() {
-  const Clan_Icon price = IsClanIcon(icon_id_clan) ? kClanIcons[icon_id_clan] : Clan_Icon{};
+  const ClanIcon& price = IconOf(icon_id_clan);
   const bool ok = Text::Length(name_star) >= kClanShortestName && Text::Length(miniName_star) >= kClanShortestTag &&
                   _playerUI->player->level >= kClanFoundingLevel &&
                   Money() >= int64_t{kClanFoundingPrice} + price.moneys && Diamonds() >= price.diamonds && !nameTaken &&
@@ -653,7 +660,7 @@ void UI_Clan::RefreshSaveButton() {
   const bool changed = name_star != clan_name || miniName_star != clan_name_mini || icon_id_clan != clan_icon_id ||
                        isOpen != clan_isOpen;
   const bool iconChanged = icon_id_clan != clan_icon_id;
-  const Clan_Icon price = IsClanIcon(icon_id_clan) ? kClanIcons[icon_id_clan] : Clan_Icon{};
+  const ClanIcon& price = IconOf(icon_id_clan);
   const int64_t cost = EditCost(name_star != clan_name, miniName_star != clan_name_mini, iconChanged, icon_id_clan);
   const bool ok = changed && Text::Length(name_star) >= kClanShortestName &&
                   Text::Length(miniName_star) >= kClanShortestTag && Money() >= cost &&
@@ -663,7 +670,7 @@ void UI_Clan::RefreshSaveButton() {
 
 void UI_Clan::OpenFormConfirmation(bool isEdit) {
   Views& v = *views;
-  const Clan_Icon price = IsClanIcon(icon_id_clan) ? kClanIcons[icon_id_clan] : Clan_Icon{};
+  const ClanIcon& price = IconOf(icon_id_clan);
   const bool iconCosts = !isEdit || icon_id_clan != clan_icon_id;
   const int64_t moneys = isEdit ? EditCost(name_star != clan_name, miniName_star != clan_name_mini,
                                            icon_id_clan != clan_icon_id, icon_id_clan)
@@ -727,7 +734,7 @@ void UI_Clan::OpenChangeClan() {
   v.nameField->SetTextSilently(clan_name);
   v.tagField->SetTextSilently(clan_name_mini);
   icon_id_clan = clan_icon_id;
-  v.logoButton->SetIcon(ClanIconSprite(icon_id_clan));
+  v.logoButton->SetIcon(IconOf(icon_id_clan).sprite);
   v.feeText->SetText("0");
   Show(v.diamondCell, false);
   Show(v.levelWarningBox, false);
@@ -986,7 +993,7 @@ void UI_Clan::BindTopRow(Clan_Top_Panel_Line& line, const ClanInfo& clan, int pl
   line.level->SetText(std::to_string(clan.level));
   line.count->SetText(std::to_string(clan.count) + " / " + std::to_string(clan.count_max));
   line.exp_top->SetText(Grouped(clan.exp_top));
-  line.button->SetText(Text::ToLower(Translate(clan.is_open ? "Clan/Opened" : "Clan/Closed")));
+  line.button_type->SetText(Text::ToLower(Translate(clan.is_open ? "Clan/Opened" : "Clan/Closed")));
   const int id = clan.id_clan;
   line.button->OnClick.Subscribe(this, [this, id] { OpenClan_ID(id); });
 }

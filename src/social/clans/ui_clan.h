@@ -22,8 +22,12 @@ class PurchasingBoostersView;
 class CurrentBoostersView;
 struct Clan_Top_Panel_Line;
 
-// The picture of a clan icon; a placeholder for an id outside the table.
-ui::Sprite ClanIconSprite(int iconId);
+// One icon that a clan may take: its picture and its prices.
+struct ClanIcon {
+  ui::Sprite sprite;
+  int moneys = 0;
+  int diamonds = 0;
+};
 // Unix seconds as an instant, which the history shows in local time.
 UtcTime UnixTimeStampToDateTime(int64_t seconds);
 // Opens the phone on the clan tab with that clan's card: for the player card and others.
@@ -114,6 +118,11 @@ class UI_Clan : public Component {
   int prava = -1;
   Rights clan_prava_array{};
   int pendingRequestClan = -1;  // the clan to which the player has a pending join request
+
+  // The icons that a clan may take, indexed by icon id.
+  std::vector<ClanIcon> clan_Icons;
+  // The icon of that id; a placeholder, free, for an id outside the table.
+  const ClanIcon& IconOf(int iconId) const;
 
   // The form.
   std::string name_star, name_star_temp, miniName_star;

@@ -66,9 +66,14 @@ Clan_Players_Panel_Line& UI_Clan::Views::AddMember(const std::string& nickname) 
   line.exp = ui::Caption(row.root, "Exp").Width(90).Right();
   line.online = ui::Icon(row.root, ui::Sprite::Icon("circle", ui::Theme::kPositive), 16).Named("Online").GetObject();
   line.offline = ui::Icon(row.root, ui::Sprite::Icon("circle", ui::Theme::kMutedInk), 16).Named("Offline").GetObject();
-  line.accept_button = ui::IconButton(row.root, "Accept", "check", 40);
-  line.edit_button = ui::IconButton(row.root, "Edit", "edit", 40);
-  line.delete_button = ui::IconButton(row.root, "Kick", "close", 40);
+  const auto cell = [&row](const char* name, const char* button, const char* icon, Ref<Object>& go) {
+    const auto box = ui::Row(row.root, name);
+    go = box.GetObject();
+    return ui::IconButton(box, button, icon, 40);
+  };
+  line.accept_button = cell("AcceptCell", "Accept", "check", line.accept_go);
+  line.edit_button = cell("EditCell", "Edit", "edit", line.edit_go);
+  line.delete_button = cell("KickCell", "Kick", "close", line.delete_go);
   CardClan_players_lines_list.push_back(line);
   return CardClan_players_lines_list.back();
 }
@@ -78,29 +83,29 @@ void UI_Clan::Views::ClearMembers() {
   CardClan_players_lines_list.clear();
 }
 
-void UI_Clan::Views::AddHistory(const std::string& actor, const std::string& action, const std::string& parameter,
-                                const std::string& date) {
-  const auto row = ui::Row(ui::Node(*historyList), "Entry" + std::to_string(historyList->GetObject().Children().size()))
-                       .Gap(ui::Theme::kGap)
-                       .Padding(8, 4);
-  ui::Caption(row, "Date", date).Muted().Width(130);
-  ui::Text(row, "Player", actor).Ellipsis().Width(190);
-  ui::Text(row, "Action", action).Grow();
-  ui::Text(row, "Param", parameter).Bold();
+Clan_History_Panel_Line& UI_Clan::Views::AddHistory() {
+  auto& copy = Instantiate(*historyTemplate, {.parent = &historyList->GetObject(), .active = true});
+  copy.GetObject().SetName("Entry" + std::to_string(lineCount++));
+  CardClan_history_lines_list.push_back(copy.line);
+  return CardClan_history_lines_list.back();
 }
 
-void UI_Clan::Views::ClearHistory() { Clear(historyList); }
-
-ui::Button& UI_Clan::Views::AddIcon(int iconId, const std::string& price, int kind) {
-  const auto tile = ui::Tile(ui::Node(*iconList), "Icon" + std::to_string(iconId)).Width(96);
-  ui::Picture(tile, "Image", ClanIconSprite(iconId)).Size(56);
-  if (kind == 1) ui::Price(tile, "Price", Currency::Money, ui::Theme::kCaptionSize)->SetText(price);
-  if (kind == 2) ui::Price(tile, "Price", Currency::Diamonds, ui::Theme::kCaptionSize)->SetText(price);
-  if (kind == 0) ui::Caption(tile, "Price", Term("Clan/Free"));
-  return *tile;
+void UI_Clan::Views::ClearHistory() {
+  Clear(historyList);
+  CardClan_history_lines_list.clear();
 }
 
-void UI_Clan::Views::ClearIcons() { Clear(iconList); }
+Clan_Icon_UI_Go& UI_Clan::Views::AddIcon(ClanIconKind kind) {
+  auto& copy = Instantiate(*iconTemplates.at(static_cast<size_t>(kind)), {.parent = &iconList->GetObject()});
+  copy.GetObject().SetActive(true);
+  icons_go_list.push_back(copy.choice);
+  return icons_go_list.back();
+}
+
+void UI_Clan::Views::ClearIcons() {
+  Clear(iconList);
+  icons_go_list.clear();
+}
 
 void UI_Clan::Views::ClearTop() {
   Clear(topList);
@@ -118,10 +123,43 @@ ClanTopLineView& TopLineTemplate(ui::Node parent) {
   line.clan_name = ui::Text(names, "Name").Bold().Ellipsis();
   line.type = ui::Caption(names, "Type").Muted();
   line.level = ui::Badge(row, "Level", " ");
+  // Marks say what the bare figures are: members, and the experience that ranks the top.
+  ui::Icon(row, "group", 20);
   line.count = ui::Caption(row, "Count").Width(70);
-  line.exp_top = ui::Caption(row, "Exp").Width(90).Right();
+  ui::Icon(row, "star", 20);
+  line.exp_top = ui::Caption(row, "Exp").Width(90);
   line.button = ui::SecondaryButton(row, "Open", " ").Width(150);
+  line.button_type = Ref<ui::Label>(line.button->GetObject().GetInChildren<ui::Label>(Search::All));
   return row.GetObject().Require<ClanTopLineView>();
+}
+
+// A history line: the date, who acted, what was done, and one of the two parameter cells.
+ClanHistoryLineView& HistoryLineTemplate(ui::Node parent) {
+  const auto row = ui::Row(parent, "HistoryLine").Gap(ui::Theme::kGap).Padding(8, 4).Hidden();
+  Clan_History_Panel_Line& line = row.Add<ClanHistoryLineView>().line;
+  line.date = ui::Caption(row, "Date").Muted().OneLine().Width(150);
+  // Who acted above what was done, so that a long action keeps the width of the line.
+  const auto what = ui::Column(row, "What").Grow();
+  line.player = ui::Text(what, "Player").Bold().Ellipsis();
+  line.action = ui::Text(what, "Action");
+  line.param_1 = ui::Text(row, "Param").Bold();
+  line.param_1_go = line.param_1->GetObject();
+  line.param_2 = ui::Price(row, "Amount", Currency::Money, ui::Theme::kTextSize);
+  line.param_2_go = ui::Around(line.param_2).GetObject();
+  return row.GetObject().Require<ClanHistoryLineView>();
+}
+
+// An icon choice of each kind: a free one says so, the others show their price in money or diamonds.
+ClanIconChoiceView& IconTemplate(ui::Node parent, ClanIconKind kind) {
+  const auto tile = ui::Tile(parent, "IconTemplate").Width(96).Hidden();
+  Clan_Icon_UI_Go& choice = tile.Add<ClanIconChoiceView>().choice;
+  choice.button = tile;
+  choice.image = ui::Picture(tile, "Image").Size(56);
+  if (kind == ClanIconKind::Free) choice.price = ui::Caption(tile, "Price", Term("Clan/Free"));
+  if (kind == ClanIconKind::Money) choice.price = ui::Price(tile, "Price", Currency::Money, ui::Theme::kCaptionSize);
+  if (kind == ClanIconKind::Diamonds)
+    choice.price = ui::Price(tile, "Price", Currency::Diamonds, ui::Theme::kCaptionSize);
+  return tile.GetObject().Require<ClanIconChoiceView>();
 }
 
 }  // namespace
@@ -130,6 +168,10 @@ UI_Clan& UI_Clan::Build(PlayerUI& playerUI) {
   const ui::PageParts page = playerUI.phone->AddTab(PhoneTab::Clan, "Clans", Term("Clan/Title"), "groups");
   auto& window = page.root.Add<UI_Clan>();
   window._playerUI = playerUI;
+  for (size_t id = 0; id < kClanIcons.size(); ++id)
+    window.clan_Icons.push_back({.sprite = ui::Sprite::Load("pictures/clans/icon_" + std::to_string(id) + ".svg"),
+                                 .moneys = kClanIcons[id].moneys,
+                                 .diamonds = kClanIcons[id].diamonds});
   window.views = std::make_shared<Views>();
   Views& v = *window.views;
   v.root = page.body.GetObject();
@@ -153,6 +195,7 @@ UI_Clan& UI_Clan::Build(PlayerUI& playerUI) {
   // The top.
   const auto topPanel = ui::Column(stack, "TopPanel").Gap(ui::Theme::kGap);
   v.topPanel = Hide(topPanel.GetObject());
+  topPanel.Add<Clan_Top_Event_Script>().ui_Clan = window;
   v.search = ui::TextField(topPanel, "Search", Term("Clan/Search"), 24);
   // The list keeps rows only for the clans in sight; its scroll bar stands beside it.
   const auto listRow = ui::Row(topPanel, "ListRow").Across(ui::Align::Stretch).Gap(8).Grow();
@@ -201,6 +244,8 @@ UI_Clan& UI_Clan::Build(PlayerUI& playerUI) {
   const auto iconPanel = ui::Inset(fields, "IconPanel");
   v.iconPanel = Hide(iconPanel.GetObject());
   v.iconList = ui::Grid(iconPanel, "Icons", 100);
+  for (const ClanIconKind kind : {ClanIconKind::Free, ClanIconKind::Money, ClanIconKind::Diamonds})
+    v.iconTemplates[static_cast<size_t>(kind)] = IconTemplate(iconPanel, kind);
 
   const auto side = ui::Column(form, "Side").Gap(ui::Theme::kGap).Grow();
   const auto examples = ui::Card(side, Term("Clan/Example"));
@@ -230,7 +275,7 @@ UI_Clan& UI_Clan::Build(PlayerUI& playerUI) {
   const auto head = ui::Row(info, "Head").Gap(ui::Theme::kGap);
   v.icon = ui::Picture(head, "Icon", "shield").Size(64);
   const auto titles = ui::Column(head, "Titles").Grow();
-  v.nameText = ui::Heading(titles, "Name").Ellipsis();
+  v.nameText = ui::Heading(titles, "Name");  // a long name with its tag takes two lines
   v.typeText = ui::Caption(titles, "Type").Muted();
   v.expBar = ui::Column(info, "Experience").GetObject();
   v.levelText = ui::Text(ui::Node(*v.expBar), "Level").Bold();
@@ -289,6 +334,7 @@ UI_Clan& UI_Clan::Build(PlayerUI& playerUI) {
   const auto historyPanel = ui::Column(panels, "HistoryPanel");
   v.historyPanel = Hide(historyPanel.GetObject());
   v.historyList = ui::Scroll(historyPanel, "List").content;
+  v.historyTemplate = HistoryLineTemplate(historyPanel);
   const auto upgradesPanel = ui::Column(panels, "UpgradesPanel").Gap(ui::Theme::kGap);
   v.upgradesPanel = Hide(upgradesPanel.GetObject());
   v.missingRight = Hide(
