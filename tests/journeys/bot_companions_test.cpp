@@ -1,8 +1,9 @@
-// A player alone with the bots: a bot asks to join the player's new clan and is accepted, and money sent from the
-// bot's card arrives in its account.
+// A player alone with the bots: a bot asks to join the player's new clan and is accepted, money sent from the bot's
+// card arrives in its account, and a bot's plate opens its card.
 
 #include <nlohmann/json.hpp>
 
+#include "engine/render/camera.h"
 #include "engine/ui/widgets/dropdown.h"
 #include "engine/ui/widgets/input_field.h"
 #include "player/player.h"
@@ -72,6 +73,34 @@ TEST(BotCompanions, ABotAsksToJoinThePlayersClanAndTakesMoneyFromItsCard) {
   game.Tap("Transfer/Send");
   game.WaitUntil("the money sent", [&] { return game.GetPlayer().money == moneyBefore - kClanFoundingPrice - 2500; });
   EXPECT_EQ(bot.at("money"), botMoney + 2500);
+}
+
+TEST(BotCompanions, ABotsPlateOpensItsCardWithItsLevelAndClan) {
+  Journey game({.bots = 3});
+  const Server::Session* founder = nullptr;
+  for (int id = 1; id < 10; ++id) {
+    const Server::Session* session = game.GetServer().Find(id);
+    if (session && session->IsBot() && session->avatar.clan == "Night Owls") founder = session;
+  }
+  ASSERT_TRUE(founder) << "the first bot founded the open clan";
+
+  // A step behind where the walker will be once the ground has come, so that the camera sees its plate close by.
+  for (int attempt = 0; attempt < 5 && !game.IsShown("PlayerButtons/PlayerCardButton"); ++attempt) {
+    const Vec3 before = founder->avatar.position;
+    game.RunFrames(10);
+    const Vec3 velocity = (founder->avatar.position - before) / static_cast<float>(10 * Journey::kFrame);
+    const Vec3 forward = Normalized(Horizontal(game.GetPlayer().cameraActive_Camera()->GetObject().Forward()));
+    game.JumpTo(founder->avatar.position + velocity * 1.2f - forward);
+    game.RunFrames(3);
+  }
+  game.Tap("PlayerButtons/PlayerCardButton");
+  EXPECT_EQ(game.Sent().Last(ServerAction::OpenPlayerCard).getInt(), founder->id);
+  game.WaitUntil("the bot's card", [&] { return game.IsShown("PlayerCard/Content"); });
+  EXPECT_EQ(game.Text("PlayerCard/Nickname"), founder->avatar.name);
+  EXPECT_EQ(game.Text("PlayerCard/Level"), std::to_string(founder->Account().at("level").get<int>()));
+  EXPECT_EQ(game.Text("PlayerCard/Clan"), "Night Owls [OWL]");
+  EXPECT_TRUE(game.IsShown("PlayerCard/ClanButton"));
+  game.Shot("bot_card_from_plate");
 }
 
 }  // namespace
