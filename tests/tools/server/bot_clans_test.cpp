@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kBots = 12;
+constexpr int kBots = 60;
 
 class BotClansTest : public SceneTest {
  public:
@@ -75,6 +75,11 @@ TEST_F(BotClansTest, ABotsCardOpensFromItsPlateAndWhatItIsSentOutlastsARestart) 
     EXPECT_TRUE(owls->at("open").get<bool>());
     EXPECT_FALSE(crew->at("open").get<bool>());
     EXPECT_EQ(owls->at("members").at(0).at("id"), AccountOf(*bots[0]));
+    EXPECT_GT(owls->at("members").size(), 1u) << "others walked into the open one";
+    EXPECT_FALSE(crew->at("requests").empty()) << "and asked to join the closed one";
+    for (const Json* clan : {owls, crew}) {
+      EXPECT_LE(clan->at("members").size() + clan->at("requests").size(), 5u) << "leaving room for players";
+    }
     EXPECT_EQ(crew->at("members").at(0).at("id"), AccountOf(*bots[1]));
     EXPECT_GE(bots[0]->Account().at("level").get<int>(), kClanFoundingLevel);
     EXPECT_EQ(bots[0]->avatar.clan, "Night Owls") << "the plate carries the real clan";

@@ -20,8 +20,10 @@ struct Founding {
 constexpr Founding kFoundings[] = {{"Night Owls", "OWL", 0, 0, false}, {"Harbour Crew", "HRB", 1, 2, true}};
 static_assert(std::size(kFoundings) <= Bot::kFounders);
 
-// Of the bots made at a start, about so many join a bots' clan.
+// Of the bots made at a start, about so many join a bots' clan or ask to, while it has fewer than kMostAtStart members
+// and requests: a crowd of bots leaves room for players.
 constexpr float kJoinChance = 0.25f;
+constexpr size_t kMostAtStart = 5;
 
 int IdOf(const Json& json) { return json.value("id", kNone); }
 
@@ -92,6 +94,8 @@ void BotClans::JoinAtStart() {
     Bot& bot = *_bots[number];
     if (!bot.IsNew() || !IsFree(bot.Account()) || !_rng.Chance(kJoinChance)) continue;
     const int clanId = _rng.Pick(clans);
+    const Json& clan = *_server.Get<Clans>().FindClan(clanId);
+    if (clan.at("members").size() + clan.at("requests").size() >= kMostAtStart) continue;
     _asked.emplace(IdOf(bot.Account()), clanId);
     bot.Client().Send(ServerAction::EnterClan, PacketWriteRequest().addInt(clanId));
   }
