@@ -106,7 +106,7 @@ void GameServer::Login(Session& session, PacketReadRequest& packet) {
     return session.Send(ServerEvent::GetLoginToServerResult, answer.Write());
   }
 
-  Json& account = _accounts->Open(deviceId, !session.IsBot());
+  Json& account = _accounts->Open(deviceId, session.IsBot());
   Json defaults = {{"id", account["id"]}};
   for (const auto& module : _modules) module->NewAccount(defaults);
   for (const auto& [key, value] : defaults.items()) account.emplace(key, value);
@@ -194,6 +194,16 @@ void GameServer::AddModule(std::type_index type, std::unique_ptr<Module> module)
 
 void GameServer::Route(ServerAction action, Handler handler) { _routes.emplace(action, std::move(handler)); }
 Json& GameServer::Accounts() const { return _accounts->All(); }
+Json& GameServer::BotAccounts() const { return _accounts->Bots(); }
+
+Json* GameServer::FindAccount(int accountId) const {
+  for (Json* accounts : {&_accounts->All(), &_accounts->Bots()}) {
+    for (Json& account : *accounts) {
+      if (account.is_object() && account.value("id", kNone) == accountId) return &account;
+    }
+  }
+  return nullptr;
+}
 
 Json& GameServer::World() const { return _accounts->World(); }
 

@@ -91,8 +91,12 @@ class GameServer {
     return static_cast<M&>(*_modulesByType.at(typeid(M)));
   }
   void Route(ServerAction action, Handler handler);
-  // The stored accounts, by device id.
+  // The stored accounts of players, by device id.
   Json& Accounts() const;
+  // Those of the bots, kept apart so that they count in no figure or top of players.
+  Json& BotAccounts() const;
+  // A player's or a bot's account, signed in or not; null when there is none.
+  Json* FindAccount(int accountId) const;
   // What every player shares, stored with the accounts; each module keeps its own keys.
   Json& World() const;
 

@@ -10,7 +10,8 @@ namespace Velmora::Server {
 // player. It must not outlive the server.
 class LocalClient {
  public:
-  // Logs in and reports itself loaded. Without a link it is a bot, which hears nothing and whose account is not kept.
+  // Logs in and reports itself loaded. Without a link it is a bot, which hears nothing and whose account is kept apart
+  // from the players'.
   LocalClient(GameServer& server, const std::string& deviceId, std::unique_ptr<Link> link = nullptr);
 
   int Id() const { return _id; }

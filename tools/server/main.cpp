@@ -63,7 +63,10 @@ int main(int argc, char** argv) {
   app.add_option("--port", port, "Loopback port of the API and the content; a free one by default")
       ->check(CLI::Range(0, UINT16_MAX));
   app.add_option("--state", options.stateFile, "JSON file that keeps the accounts")->type_name("FILE");
-  app.add_option("--bots", options.bots, "Number of walking and driving bots")->check(CLI::Range(0, kMostBots));
+  app.add_option("--bots", options.bots,
+                 "Number of walking and driving bots, each with an account kept in the state file; the first found a "
+                 "clan each, some join them, and a player's clan draws a few")
+      ->check(CLI::Range(0, kMostBots));
   app.add_option(
          "--admin", options.admins,
          "Account id of an administrator, who gets the phone's administrator panel; may be given more than once")

@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <nlohmann/json.hpp>
+
 #include "characters/catalogue/character_types.h"
+#include "protocol/wire/clan_codes.h"
 #include "server/modules/profile.h"
 
 namespace Velmora::Server {
@@ -11,9 +14,8 @@ namespace {
 constexpr const char* kNames[] = {"Mira",  "Anton", "Jules", "Оля",   "Pablo", "Greta", "Timur", "Nadia",
                                   "Felix", "Лев",   "Ines",  "Oskar", "Dasha", "Marco", "Lena",  "Hugo",
                                   "Zoya",  "Emil",  "Rosa",  "Bruno", "Kira",  "Jonas", "Alba",  "Stas"};
-constexpr std::pair<const char*, const char*> kClans[] = {{"Night Owls", "OWL"}, {"Harbour Crew", "HRB"}};
 constexpr float kHatChance = 0.35f;
-constexpr float kClanChance = 0.25f;
+constexpr uint64_t kAccountSeeds = 10'000;
 
 std::string NameOf(int number) {
   const int round = number / static_cast<int>(std::size(kNames));
@@ -26,11 +28,25 @@ std::string NameOf(int number) {
 Bot::Bot(GameServer& server, int number, float leadDistance)
     : client(server, fmt::format("bot {}", number)), rng(number), _leadDistance(leadDistance) {
   Avatar& avatar = client.GetSession().avatar;
-  avatar.name = NameOf(number);
   avatar.skin = rng.Pick(Profile::OrdinarySkins());
   if (rng.Chance(kHatChance)) avatar.hat = rng.Range(0, kHatCount);
-  if (rng.Chance(kClanChance)) std::tie(avatar.clan, avatar.clanTag) = rng.Pick(kClans);
+  // The account is made once and kept: a later start finds what players have sent the bot, and its clan.
+  Json& account = client.GetSession().Account();
+  _isNew = !account.value("isBot", false);
+  if (_isNew) {
+    // Drawn apart from the bot's ways, which stay the same whether its account is new or found.
+    Rng draw(kAccountSeeds + number);
+    const bool isFounder = number < kFounders;
+    account["isBot"] = true;
+    account["name"] = NameOf(number);
+    account["level"] = isFounder ? draw.Range(kClanFoundingLevel, 46) : draw.Range(2, kClanFoundingLevel);
+    account["money"] = isFounder ? kClanFoundingPrice + draw.Range(20'000, 80'000) : draw.Range(500, 40'000);
+    account["diamonds"] = draw.Range(0, 60);
+  }
+  avatar.name = account.at("name").get<std::string>();
 }
+
+Json& Bot::Account() const { return client.GetSession().Account(); }
 
 void Bot::StartRoute(Vec3 position, Vec3 firstWaypoint) {
   _position = _lead = position;

@@ -17,9 +17,13 @@ struct Ring {
   }
 };
 
-// A made-up player. It follows a lead point that runs along its route, which rounds every corner.
+// A made-up player, with an account of its own that is kept apart from the players'. It follows a lead point that runs
+// along its route, which rounds every corner.
 class Bot {
  public:
+  // The first bots are of the level, and have the money, to found a clan.
+  static constexpr int kFounders = 2;
+
   Bot(GameServer& server, int number, float leadDistance);
   virtual ~Bot() = default;
 
@@ -30,6 +34,11 @@ class Bot {
 
   Vec3 Position() const { return _position; }
   Vec3 Forward() const { return Normalized(_lead - _position); }
+  // Sends what a player's client would.
+  LocalClient& Client() { return client; }
+  Json& Account() const;
+  // Its account was made at this start, not found in the state file.
+  bool IsNew() const { return _isNew; }
 
  protected:
   // The route's next point, asked for when the lead has reached the last one.
@@ -44,6 +53,7 @@ class Bot {
 
  private:
   const float _leadDistance;  // metres
+  bool _isNew = false;
   Vec3 _position;
   Vec3 _lead;
   Vec3 _waypoint;

@@ -4,6 +4,7 @@
 
 #include "engine/core/time.h"
 #include "plan/world_plan.h"
+#include "server/bots/bot_clans.h"
 #include "server/bots/driver.h"
 #include "server/bots/walker.h"
 #include "server/modules/cars.h"
@@ -29,6 +30,9 @@ class Bots::Crowd {
   explicit Crowd(GameServer& server)
       : _server(server), _plan(Plan::WorldPlan::Starter()), _lanes(Plan::BuildLaneGraph(_plan.roads)) {
     for (int number = 0; number < server.options.bots; ++number) Add(number);
+    std::vector<Bot*> bots;
+    for (const auto& bot : _bots) bots.push_back(bot.get());
+    _clans = std::make_unique<BotClans>(server, std::move(bots));
   }
 
   void Tick() {
@@ -38,6 +42,7 @@ class Bots::Crowd {
     const float deltaTime = std::min(static_cast<float>(now - std::exchange(_lastStep, now)), kLongestStep);
 
     LookAround();
+    _clans->Tick();
     BringBack(*_bots[_turn++ % _bots.size()]);
     for (const auto& bot : _bots) bot->Step(deltaTime);
   }
@@ -79,7 +84,8 @@ class Bots::Crowd {
   GameServer& _server;
   const Plan::WorldPlan _plan;
   const std::vector<Plan::LaneNode> _lanes;
-  std::vector<std::unique_ptr<Bot>> _bots;
+  std::vector<std::unique_ptr<Bot>> _bots;  // in the order of their numbers
+  std::unique_ptr<BotClans> _clans;
   std::vector<const Bot*> _drivers;
   std::vector<RoadUser> _traffic;
   std::vector<CarFootprint> _playerCars;

@@ -131,6 +131,8 @@ Json* Clans::FindClan(int clanId) const {
   return found == list.end() ? nullptr : &*found;
 }
 
+const Json& Clans::AllClans() const { return List()["list"]; }
+
 void Clans::WriteMembership(PacketWriteRequest& packet, const Json& account) const {
   Json* clan = FindClan(Int(account, "clanId", kNoClanId));
   const Json* member = clan ? MemberOf(*clan, Int(account, "id", kNone)) : nullptr;
@@ -148,18 +150,13 @@ Json* Clans::MemberOf(Json& clan, int accountId) const {
   return nullptr;
 }
 
-Json* Clans::AccountById(int accountId) const {
-  for (Json& account : server.Accounts())
-    if (account.is_object() && Int(account, "id", kNone) == accountId) return &account;
-  return nullptr;
-}
+// A bot's too, so that bots found, join and are named in clans as players are.
+Json* Clans::AccountById(int accountId) const { return server.FindAccount(accountId); }
 
+// A bot in the world is online as well; what is sent to it goes nowhere.
 Session* Clans::Online(int accountId) const {
-  Session* found = nullptr;
-  server.ForEachListener([&](Session& session) {
-    if (!found && AccountId(session) == accountId) found = &session;
-  });
-  return found;
+  Session* session = server.FindByAccount(accountId);
+  return session && session->IsLoaded() ? session : nullptr;
 }
 
 int Clans::AccountId(const Session& session) { return session.Account().at("id"); }

@@ -31,6 +31,8 @@ class Clans : public Module {
   void PayIncome();
   // Null when there is no such clan.
   Json* FindClan(int clanId) const;
+  // Every clan, keyed by its id as text.
+  const Json& AllClans() const;
   // The account's clan as a player card names it: kNoClanId alone, or the clan's id, name, tag and type and the
   // account's role in it.
   void WriteMembership(PacketWriteRequest& packet, const Json& account) const;

@@ -43,13 +43,8 @@ PlayerCards::PlayerCards(GameServer& server) : Module(server) {
 
 void PlayerCards::NewAccount(Json& account) { account["cardTransfers"] = Json::object(); }
 
-Json* PlayerCards::AccountById(int accountId) const {
-  if (Session* online = OnlineByAccount(accountId)) return &online->Account();
-  for (Json& account : server.Accounts()) {
-    if (AccountId(account) == accountId) return &account;
-  }
-  return nullptr;
-}
+// A bot's too: what a player sends one stays in its account.
+Json* PlayerCards::AccountById(int accountId) const { return server.FindAccount(accountId); }
 
 Session* PlayerCards::OnlineByAccount(int accountId) const {
   Session* found = nullptr;
@@ -69,6 +64,10 @@ void PlayerCards::OpenByAccountId(Session& session, PacketReadRequest& request) 
 }
 
 int PlayerCards::TopPlace(const Json& account) const {
+  // The tops rank players alone.
+  for (const Json& bot : server.BotAccounts()) {
+    if (&bot == &account) return kNone;
+  }
   const int64_t exp = TotalExp(account);
   size_t ahead = 0;
   for (const Json& other : server.Accounts()) {
