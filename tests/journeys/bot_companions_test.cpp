@@ -53,7 +53,7 @@ TEST(BotCompanions, ABotAsksToJoinThePlayersClanAndTakesMoneyFromItsCard) {
   OpenClanTab(game);
   game.Tap("Card/Members");
   EXPECT_THAT(game.Text("Member1"), testing::HasSubstr(bot.at("name").get<std::string>()));
-  EXPECT_EQ(game.Text("Member1/Role"), Translate("Clan/Request"));
+  EXPECT_EQ(game.Text("Member1/Role"), "") << "a request has no rank yet";
   game.Shot("bot_request");
   game.Tap("Member1/Accept", "AcceptDialog/Confirm");
   game.WaitForText("2 / 10");
