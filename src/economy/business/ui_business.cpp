@@ -105,6 +105,8 @@ UI_Business_Line& BuildLine(ui::Node list, int tab) {
   line.name_text = row.title.Ellipsis();
   const ui::Node lines(*row.title.GetObject().Parent());
   const auto detail = ui::Row(lines, "Detail").Gap(6);
+  // What the business earns its owner at each payout: money, and experience.
+  ui::Icon(detail, ui::CurrencySprite(Currency::Money), 16);
   line.moneys_text = ui::Caption(detail, "Moneys").OneLine();
   ui::Caption(detail, "Dot", Literal("·")).Muted();
   line.exp_text = ui::Caption(detail, "Exp").OneLine();
