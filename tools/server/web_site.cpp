@@ -4,9 +4,8 @@
 
 #include <charconv>
 
-#include "engine/assets/image_codec.h"
-#include "engine/services/built_in.h"
 #include "engine/services/files.h"
+#include "server/ad_slides.h"
 
 namespace Velmora::Server {
 namespace {
@@ -45,40 +44,29 @@ WebResponse ContentFile(const std::filesystem::path& folder, std::string_view es
   return bytes ? WebResponse{.contentType = "application/octet-stream", .body = std::move(*bytes)} : NotFound();
 }
 
-// The stand-in's one advertiser: a kiosk of ices on the beach, in four slides.
-constexpr int kSlides = 4;
+// The stand-in's one advertiser, whose slides the bake has drawn.
 constexpr std::string_view kAdvertisementPath = "/advertisements/current";
 constexpr std::string_view kSlidesPrefix = "/advertisements/slides/";
 constexpr const char* kAdvertiserLink = "https://velmora.example/ads/sunny-cones";
-constexpr int kSlideWidth = 1280, kSlideHeight = 720;
 
 WebResponse Advertisement(const WebRequest& request) {
   std::string slides;
-  for (int slide = 1; slide <= kSlides; ++slide) {
+  for (int slide = 1; slide <= kAdSlides; ++slide) {
     slides += fmt::format(R"({}"{}{}{}.png")", slide > 1 ? "," : "", request.origin, kSlidesPrefix, slide);
   }
   return {.contentType = "application/json",
           .body = fmt::format(R"({{"redirectUrl":"{}","slideUrls":[{}]}})", kAdvertiserLink, slides)};
 }
 
-// Drawn from the built-in pictures once, on the web host's thread.
-WebResponse Slide(std::string_view name) {
+WebResponse Slide(const std::filesystem::path& contentFolder, std::string_view name) {
   int slide = 0;
   const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), slide);
   if (error != std::errc() || std::string_view(end, name.data() + name.size()) != ".png" || slide < 1 ||
-      slide > kSlides) {
+      slide > kAdSlides) {
     return NotFound();
   }
-  static const std::array<std::string, kSlides> pictures = [] {
-    std::array<std::string, kSlides> drawn;
-    for (int i = 0; i < kSlides; ++i) {
-      const std::string svg = BuiltIn::Read(fmt::format("pictures/ads/slide_{}.svg", i + 1));
-      const std::vector<uint8_t> png = EncodePng(RasteriseSvg(svg, kSlideWidth, kSlideHeight));
-      drawn[i].assign(png.begin(), png.end());
-    }
-    return drawn;
-  }();
-  return {.contentType = "image/png", .body = pictures[slide - 1]};
+  auto bytes = ReadFile(contentFolder / AdSlideFile(slide));
+  return bytes ? WebResponse{.contentType = "image/png", .body = std::move(*bytes)} : NotFound();
 }
 
 }  // namespace
@@ -89,7 +77,7 @@ WebResponse WebSite::operator()(const WebRequest& request) const {
   if (request.method != "GET") return NotFound();
   if (path.starts_with(kContentPrefix)) return ContentFile(contentFolder, path.substr(kContentPrefix.size()));
   if (path == kAdvertisementPath) return Advertisement(request);
-  if (path.starts_with(kSlidesPrefix)) return Slide(path.substr(kSlidesPrefix.size()));
+  if (path.starts_with(kSlidesPrefix)) return Slide(contentFolder, path.substr(kSlidesPrefix.size()));
   if (path != "/servers/available") return NotFound();
 
   const bool isWeb = target.find(fmt::format("ConnectionType={}", kWebSocketConnection)) != target.npos;
