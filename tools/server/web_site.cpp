@@ -5,7 +5,6 @@
 #include <charconv>
 
 #include "engine/services/files.h"
-#include "server/ad_slides.h"
 
 namespace Velmora::Server {
 namespace {
@@ -44,7 +43,9 @@ WebResponse ContentFile(const std::filesystem::path& folder, std::string_view es
   return bytes ? WebResponse{.contentType = "application/octet-stream", .body = std::move(*bytes)} : NotFound();
 }
 
-// The stand-in's one advertiser, whose slides the bake has drawn.
+// The stand-in's one advertiser: a kiosk of ices on the beach, in four slides, which the bake draws into the content
+// folder's advertisements/.
+constexpr int kAdSlides = 4;
 constexpr std::string_view kAdvertisementPath = "/advertisements/current";
 constexpr std::string_view kSlidesPrefix = "/advertisements/slides/";
 constexpr const char* kAdvertiserLink = "https://velmora.example/ads/sunny-cones";
@@ -65,7 +66,7 @@ WebResponse Slide(const std::filesystem::path& contentFolder, std::string_view n
       slide > kAdSlides) {
     return NotFound();
   }
-  auto bytes = ReadFile(contentFolder / AdSlideFile(slide));
+  auto bytes = ReadFile(contentFolder / "advertisements" / fmt::format("slide_{}.png", slide));
   return bytes ? WebResponse{.contentType = "image/png", .body = std::move(*bytes)} : NotFound();
 }
 

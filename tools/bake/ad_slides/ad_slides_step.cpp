@@ -1,23 +1,27 @@
-// The stand-in's advertisement: its four slides drawn once, here, so that the stand-in serves them as they are instead
-// of drawing them when the first client asks, which held every start-up back by the drawing.
-
-#include <fmt/format.h>
+// The stand-in's advertisement: each drawing of content/pictures/ads/ made once, here, into the content folder's
+// advertisements/ as a PNG of the same name, which the stand-in serves as it is. Drawn when the first client asked,
+// they held every start-up back.
 
 #include "bake/kit/folders.h"
 #include "bake/kit/output.h"
 #include "engine/assets/image_codec.h"
 #include "engine/services/files.h"
-#include "server/ad_slides.h"
 
 namespace Velmora::Bake {
+namespace {
+
+constexpr int kSlideWidth = 1280, kSlideHeight = 720;  // pixels, the screen that shows them
+
+}  // namespace
 
 void BakeAdSlides(const Folders& folders) {
-  for (int slide = 1; slide <= Server::kAdSlides; ++slide) {
-    const std::filesystem::path source = folders.source / fmt::format("pictures/ads/slide_{}.svg", slide);
-    const std::optional<std::string> svg = ReadFile(source);
-    if (!svg) throw std::runtime_error(source.string() + " cannot be read");
-    const ImageData picture = RasteriseSvg(*svg, Server::kAdSlideWidth, Server::kAdSlideHeight);
-    WriteFile(folders.content / Server::AdSlideFile(slide), EncodePng(picture));
+  namespace fs = std::filesystem;
+  for (const fs::directory_entry& file : fs::directory_iterator(folders.source / "pictures/ads")) {
+    if (file.path().extension() != ".svg") continue;
+    const std::optional<std::string> svg = ReadFile(file.path());
+    if (!svg) throw std::runtime_error(file.path().string() + " cannot be read");
+    const fs::path slide = fs::path(file.path().filename()).replace_extension(".png");
+    WriteFile(folders.content / "advertisements" / slide, EncodePng(RasteriseSvg(*svg, kSlideWidth, kSlideHeight)));
   }
 }
 
