@@ -158,7 +158,7 @@ TEST(Clans, AFounderTakesInAMemberWhoPaysInAndBothTalkInTheClanChannel) {
   // Each history line names who acted and shows its one parameter in the cell of its kind.
   const std::string bobName = fmt::format("Bob [{}]", bob.Id());
   const std::string founder = fmt::format("{} [{}]", game.GetNetwork().startName, game.GetNetwork().userId);
-  ASSERT_EQ(ViewsOf(game).CardClan_history_lines_list.size(), 5u);
+  ASSERT_EQ(ViewsOf(game).CardClan_history_lines_list.size(), 6u) << "the upgrade is in the history at once";
   struct Expected {
     const char* action;
     std::string text, amount;
@@ -166,7 +166,7 @@ TEST(Clans, AFounderTakesInAMemberWhoPaysInAndBothTalkInTheClanChannel) {
   for (const Expected& expected :
        {Expected{"Clan/History_create", "", ""}, Expected{"Clan/History_AcceptPlayer", bobName, ""},
         Expected{"Clan/History_EditRole", bobName, ""}, Expected{"Clan/History_EditPrava", bobName, ""},
-        Expected{"Clan/History_add_moneys", "", "+ 60,000"}}) {
+        Expected{"Clan/History_add_moneys", "", "+ 60,000"}, Expected{"Clan/History_upgrade_max_players", "20", ""}}) {
     const Clans::Clan_History_Panel_Line* line = HistoryLine(game, expected.action);
     ASSERT_NE(line, nullptr) << expected.action;
     EXPECT_EQ(line->player->GetText(), founder) << expected.action;

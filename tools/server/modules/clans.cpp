@@ -622,6 +622,10 @@ void Clans::Upgrade(Session& session, PacketReadRequest&) {
                                                       .addInt(static_cast<int>((*clan)["members"].size()))
                                                       .addInt(limit + kClanLimitStep)
                                                       .addInt(Int(*clan, "money")));
+  // The history shows the upgrade at once, as it shows a deposit.
+  PacketWriteRequest history;
+  WriteHistory(history, *clan);
+  session.Send(ServerEvent::GetUpdateClanHistory, history);
 }
 
 void Clans::OpenTop(Session& session, PacketReadRequest&) {
