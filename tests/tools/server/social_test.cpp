@@ -83,11 +83,13 @@ std::pair<int, int> Rename(ScriptedPlayer& player, const std::string& name) {
 TEST_F(SocialTest, TheFirstRenameIsFreeAndBadOrTakenNamesAreRefused) {
   ScriptedPlayer ann(server, "a"), bob(server, "b");
   bob.GetSession().Account()["name"] = bob.GetSession().avatar.name = "Bobby";
+  server.BotAccounts()["bot 99"] = {{"id", 1000099}, {"name", "Jules"}};  // a bot of an earlier run, away now
   Balances::Give(ann.GetSession(), PriceType::Moneys, -Balances::Amount(ann.GetSession(), PriceType::Moneys) + 7000);
   const std::pair<std::string, std::pair<int, int>> cases[] = {
       {std::string(kShortestNickname - 1, 'A'), {2, 7000}},
       {std::string(kLongestNickname + 1, 'x'), {2, 7000}},
       {"bobby", {1, 7000}},
+      {"JULES", {1, 7000}},
       {"Mr Shithead", {2, 7000}},
       {"Tab\tName", {2, 7000}},
       {" Annie ", {0, 7000}},

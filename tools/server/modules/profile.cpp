@@ -168,10 +168,13 @@ bool Profile::IsTaken(const std::string& name, const Session& asker) const {
 bool Profile::IsTakenByOther(const std::string& name, const Json& owner) const {
   const std::string lower = Text::ToLower(name);
   bool taken = false;
-  for (const Json& account : server.Accounts()) {
-    if (&account != &owner && account.contains("name") && Text::ToLower(account.at("name").get<std::string>()) == lower)
-      taken = true;
-  }
+  // Bots' accounts too: those of an earlier run with more bots keep their names while they are away.
+  for (const Json* accounts : {&server.Accounts(), &server.BotAccounts()})
+    for (const Json& account : *accounts) {
+      if (&account != &owner && account.contains("name") &&
+          Text::ToLower(account.at("name").get<std::string>()) == lower)
+        taken = true;
+    }
   server.ForEachListener([&](Session& other) {
     const bool isOwner = other.IsLoggedIn() && &other.Account() == &owner;
     if (!isOwner && Text::ToLower(other.avatar.name) == lower) taken = true;
