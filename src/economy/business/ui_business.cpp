@@ -222,13 +222,25 @@ void UI_Business::BusinessOpenWindow() {
   p.auctionPanelBuyQuestion->SetActive(false);
 }
 
+std::vector<Ref<UI_Business_Line>>& UI_Business::LinesOf(int tab) {
+  return tab == kBusinessAuctionTab ? listLines : tab == kBusinessOwnersTab ? listLines_owners : listLines_moneys;
+}
+
+const UI_Business_Line& UI_Business::TemplateOf(int tab) const {
+  return tab == kBusinessAuctionTab  ? *business_Line
+         : tab == kBusinessOwnersTab ? *business_Line_owners
+                                     : *business_Line_moneys;
+}
+
+void UI_Business::DestroyLines(std::vector<Ref<UI_Business_Line>>& lines) {
+  for (const Ref<UI_Business_Line>& line : lines)
+    if (line) DestroyNow(*line->go);
+  lines.clear();
+}
+
 void UI_Business::BusinessCloseWindow() {
   isOn = false;
-  for (auto* lines : {&listLines, &listLines_owners, &listLines_moneys}) {
-    for (const Ref<UI_Business_Line>& line : *lines)
-      if (line) DestroyNow(*line->go);
-    lines->clear();
-  }
+  for (int tab = kBusinessAuctionTab; tab <= kBusinessHistoryTab; ++tab) DestroyLines(LinesOf(tab));
   businessData1.clear();
   businessData2.clear();
   businessData3.clear();
@@ -236,15 +248,17 @@ void UI_Business::BusinessCloseWindow() {
 
 void UI_Business::MenuClick(int id) {
   Parts& p = *parts;
+  const auto menus = p.Menus();
+  const auto panels = p.Panels();
   for (int i = 0; i < 3; ++i) {
-    p.Menus()[i]->SetInteractable(true);
-    p.Menus()[i]->SetSelected(false);
-    p.Panels()[i]->SetActive(false);
+    menus[i]->SetInteractable(true);
+    menus[i]->SetSelected(false);
+    panels[i]->SetActive(false);
   }
   if (id < 1 || id > 3) return;
   active_window = id;
-  p.Menus()[id - 1]->SetInteractable(false);
-  p.Menus()[id - 1]->SetSelected(true);
+  menus[id - 1]->SetInteractable(false);
+  menus[id - 1]->SetSelected(true);
   if (id != kBusinessAuctionTab)
     _playerUI->player->network->Send(ServerAction::RequestBusinessList, PacketWriteRequest().addInt(id));
 }
@@ -344,9 +358,7 @@ void UI_Business::ShowRows(int tab) {
   ui::Sprite icon;
   std::erase_if(rows, [&](const BusinessData* row) { return !Describe(row->type, row->id, name, icon); });
   MakeRows(tab, rows.size());
-  const std::vector<Ref<UI_Business_Line>>& lines = tab == 1   ? listLines
-                                                    : tab == 2 ? listLines_owners
-                                                               : listLines_moneys;
+  const std::vector<Ref<UI_Business_Line>>& lines = LinesOf(tab);
   for (size_t i = 0; i < rows.size(); ++i) FillRow(*lines[i], *rows[i], tab);
   if (tab == kBusinessHistoryTab) business_moneys_view_rect->SetHeight(kHistoryRowPitch * rows.size());
 }
@@ -354,17 +366,15 @@ void UI_Business::ShowRows(int tab) {
 // A new count replaces the tab's rows with fresh copies of its template; the same count keeps them, and only their
 // cells are written again, since the auction is asked for every second.
 void UI_Business::MakeRows(int tab, size_t count) {
-  std::vector<Ref<UI_Business_Line>>& lines = tab == 1 ? listLines : tab == 2 ? listLines_owners : listLines_moneys;
+  std::vector<Ref<UI_Business_Line>>& lines = LinesOf(tab);
   if (lines.size() == count) return;
   if (!lines.empty()) {
-    for (const Ref<UI_Business_Line>& line : lines)
-      if (line) DestroyNow(*line->go);
-    lines.clear();
+    DestroyLines(lines);
     Log::Error("{}", tab == 1   ? "listLines.Count != 0. business"
                      : tab == 2 ? "listLines_owners.Count != 0. business"
                                 : "listLines_moneys.Count != 0. business");
   }
-  const UI_Business_Line& line = tab == 1 ? *business_Line : tab == 2 ? *business_Line_owners : *business_Line_moneys;
+  const UI_Business_Line& line = TemplateOf(tab);
   Object& parent = *line.go->Parent();
   for (size_t i = 0; i < count; ++i) {
     UI_Business_Line& copy = Instantiate(line, {.parent = &parent, .active = false});

@@ -82,6 +82,10 @@ class UI_Business : public Component {
   void ReadRows(PacketReadRequest& reader, int tab);
   void ShowRows(int tab);
   void MakeRows(int tab, size_t count);
+  // A tab's rows and the template they are copied from.
+  std::vector<Ref<UI_Business_Line>>& LinesOf(int tab);
+  const UI_Business_Line& TemplateOf(int tab) const;
+  static void DestroyLines(std::vector<Ref<UI_Business_Line>>& lines);
   void FillRow(UI_Business_Line& line, const BusinessData& row, int tab);
   void RefreshBetButtons();
   bool IsLeader() const;
